@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// Text and number rules shared by every window and writer. Numbers are always
+// read and written with "." as the decimal point, whatever the locale.
+namespace convert {
+
+// Removes blanks (U+0020) at both ends; tabs and line breaks are kept.
+QString TrimBlanks(const QString& text);
+
+// The number at the start of a text: leading blanks skipped, an optional sign,
+// digits with at most one "."; 0 when there is none. Never fails.
+double LeadingNumber(const QString& text);
+
+// True when the whole text (blanks at the ends allowed) is a number: an
+// optional sign, digits with at most one ".", an optional exponent.
+bool IsNumber(const QString& text);
+
+// The whole text as a number; raises RuntimeError 13 (Type mismatch) on an
+// empty text or one that is no number.
+double ToDouble(const QString& text);
+
+// Rounding to a whole number: halves away from zero (the "#0" format) and
+// halves to the even neighbour (whole-number conversion: 2.5 -> 2, 3.5 -> 4).
+double RoundHalfAwayFromZero(double value);
+double RoundHalfEven(double value);
+
+// Whole-number conversions with the half-to-even rule; RuntimeError 6
+// (Overflow) when the result does not fit.
+qint32 ToInt32(double value);
+qint64 ToInt64(double value);
+
+// "########0.00": two decimals, no grouping, "." as decimal point.
+QString FormatFixed2(double value);
+
+// Plain general number text: 12 x 2.5 gives "30", 2.50 gives "2.5".
+QString FormatGeneral(double value);
+
+// Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
+// dd-MM-yyyy, two-digit years, an optional time after the date).
+QString FormatDate(const QDate& date);
+std::optional<QDate> ParseDate(const QString& text);
+
+// Windows-1252: the proposal file is written in it (a character outside it
+// becomes "?"); a file is read as UTF-8 when its bytes are valid UTF-8,
+// else as Windows-1252.
+QByteArray EncodeWindows1252(const QString& text);
+QString DecodeWindows1252(const QByteArray& bytes);
+QString DecodeFileText(const QByteArray& bytes);
+
+} // namespace convert
