@@ -1,1 +1,538 @@
-// placeholder, implemented next
+#include "platform/Convert.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace convert {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Reads an ASCII number text (optional "-", digits, ".", exponent) with the
+// standard library's locale-free reader. Returns false when the value does
+// not fit a double; a value too small to represent reads as zero.
+bool readAscii(const std::string& text, double& value)
+{
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc() && end == last)
+        return true;
+    if (ec != std::errc::result_out_of_range)
+        return false;
+
+    // Out of range: find out whether the magnitude is too large or too small.
+    bool negative = false;
+    const char* p = first;
+    if (p != last && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    long long position = 0; // decimal exponent of the first significant digit
+    bool seenPoint = false;
+    bool seenSignificant = false;
+    long long digitsBeforePoint = 0;
+    long long zerosAfterPoint = 0;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+            continue;
+        }
+        if (!seenSignificant && *p == '0') {
+            if (seenPoint)
+                ++zerosAfterPoint;
+            continue;
+        }
+        if (!seenSignificant) {
+            seenSignificant = true;
+            if (seenPoint)
+                position = -zerosAfterPoint - 1;
+        }
+        if (!seenPoint)
+            ++digitsBeforePoint;
+    }
+    if (!seenSignificant) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    if (digitsBeforePoint > 0)
+        position = digitsBeforePoint - 1;
+    long long exponent = 0;
+    if (p != last) {
+        ++p; // the 'e'
+        bool negativeExponent = false;
+        if (p != last && (*p == '+' || *p == '-')) {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        for (; p != last; ++p) {
+            if (exponent < 1000000000LL)
+                exponent = exponent * 10 + (*p - '0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (position + exponent < 0) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    return false;
+}
+
+// The blanks-trimmed text when it is a whole number text (optional sign,
+// digits with at most one ".", at least one digit, optional exponent),
+// in ASCII without a "+" sign; std::nullopt otherwise.
+std::optional<std::string> numberText(const QString& text)
+{
+    const QString t = TrimBlanks(text);
+    std::string out;
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        if (t[i] == QLatin1Char('-'))
+            out += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (isDigit(c)) {
+            ++digits;
+            out += char(c.unicode());
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            out += '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        out += 'e';
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+            out += char(t[i].unicode());
+            ++i;
+        }
+        int exponentDigits = 0;
+        for (; i < n && isDigit(t[i]); ++i) {
+            ++exponentDigits;
+            out += char(t[i].unicode());
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    return out;
+}
+
+// A finite double as its shortest round-trip decimal digits and the decimal
+// exponent of the last digit: value = digits x 10^exponent.
+struct Decimal {
+    bool negative = false;
+    std::string digits; // no leading zeros unless the value is zero ("0")
+    int exponent = 0;
+};
+
+Decimal shortestDecimal(double value)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    const std::string text(buffer.data(), result.ptr);
+    Decimal d;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    const std::size_t e = text.find('e');
+    for (; i < e; ++i) {
+        if (text[i] != '.')
+            d.digits += text[i];
+    }
+    const int scientificExponent = std::stoi(text.substr(e + 1));
+    d.exponent = scientificExponent - int(d.digits.size()) + 1;
+    return d;
+}
+
+// Adds one to a string of decimal digits.
+void incrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+void requireFinite(double value)
+{
+    if (!std::isfinite(value))
+        throw RuntimeError::Overflow();
+}
+
+} // namespace
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+double LeadingNumber(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    std::string ascii;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            ascii += '-';
+        ++i;
+    }
+    bool point = false;
+    bool anyDigit = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            ascii += char(c.unicode());
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            ascii += '.';
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    double value = 0.0;
+    if (!readAscii(ascii, value))
+        return ascii.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                    : std::numeric_limits<double>::infinity();
+    return value;
+}
+
+bool IsNumber(const QString& text)
+{
+    return numberText(text).has_value();
+}
+
+double ToDouble(const QString& text)
+{
+    const auto ascii = numberText(text);
+    if (!ascii)
+        throw RuntimeError::TypeMismatch();
+    double value = 0.0;
+    if (!readAscii(*ascii, value))
+        throw RuntimeError::Overflow();
+    return value;
+}
+
+double RoundHalfAwayFromZero(double value)
+{
+    return std::round(value);
+}
+
+double RoundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction < 0.5)
+        return lower;
+    if (fraction > 0.5)
+        return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+qint32 ToInt32(double value)
+{
+    const double rounded = RoundHalfEven(value);
+    if (!(rounded >= double(std::numeric_limits<qint32>::min())
+          && rounded <= double(std::numeric_limits<qint32>::max())))
+        throw RuntimeError::Overflow();
+    return qint32(rounded);
+}
+
+qint64 ToInt64(double value)
+{
+    const double rounded = RoundHalfEven(value);
+    // 2^63 is exactly representable; the largest qint64 is not.
+    if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
+        throw RuntimeError::Overflow();
+    return qint64(rounded);
+}
+
+// Halves are rounded away from zero on the number's shortest decimal text,
+// the text the user typed or a calculation shows, not on the binary value:
+// 2.675 gives "2.68", 0.125 gives "0.13", -1.005 gives "-1.01". A value that
+// rounds to zero prints without sign ("0.00"). Infinities and NaN raise
+// RuntimeError 6 (Overflow).
+QString FormatFixed2(double value)
+{
+    requireFinite(value);
+    const Decimal d = shortestDecimal(value);
+    std::string cents; // the result's digits, in hundredths
+    if (d.exponent >= -2) {
+        cents = d.digits + std::string(std::size_t(d.exponent + 2), '0');
+    } else {
+        const std::size_t dropped = std::size_t(-2 - d.exponent);
+        std::string digits = d.digits;
+        if (digits.size() <= dropped)
+            digits.insert(digits.begin(), dropped + 1 - digits.size(), '0');
+        cents = digits.substr(0, digits.size() - dropped);
+        if (digits[digits.size() - dropped] >= '5')
+            incrementDigits(cents);
+    }
+    const std::size_t firstNonZero = cents.find_first_not_of('0');
+    const bool zero = firstNonZero == std::string::npos;
+    cents.erase(0, std::min(zero ? cents.size() : firstNonZero, cents.size()));
+    if (cents.size() < 3)
+        cents.insert(cents.begin(), 3 - cents.size(), '0');
+    cents.insert(cents.end() - 2, '.');
+    if (d.negative && !zero)
+        cents.insert(cents.begin(), '-');
+    return QString::fromLatin1(cents.data(), qsizetype(cents.size()));
+}
+
+// Up to 15 significant digits, trailing zeros dropped; scientific notation
+// ("1E+16", "1.5E-10") when the decimal exponent is 15 or more or below -4,
+// else plain digits. Infinities and NaN raise RuntimeError 6 (Overflow).
+QString FormatGeneral(double value)
+{
+    requireFinite(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, 14);
+    const std::string text(buffer.data(), result.ptr);
+    bool negative = false;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (; i < e; ++i) {
+        if (text[i] != '.')
+            digits += text[i];
+    }
+    const int exponent = std::stoi(text.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out += '0';
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out += std::string(std::size_t(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const std::size_t integerDigits = std::size_t(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            out += digits;
+            out += std::string(integerDigits - digits.size(), '0');
+        } else {
+            out += digits.substr(0, integerDigits);
+            out += '.';
+            out += digits.substr(integerDigits);
+        }
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+QString FormatDate(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+// Accepted: day, month and year separated by one of "/", "-", "." (the same
+// one twice), day and month of one or two digits, a year of two or four
+// digits (00-29 -> 20xx, 30-99 -> 19xx); or a four-digit year first
+// (yyyy-MM-dd, also with "/" or "."). After the date may follow a time
+// ("10:30", "10:30:15", "10:30:15.250", "10:30 PM"), separated by blanks or,
+// after a year-first date, by "T"; it is ignored.
+std::optional<QDate> ParseDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:(\\d{1,2})([/.\\-])(\\d{1,2})\\2(\\d{4}|\\d{2})"
+        "|(\\d{4})([/.\\-])(\\d{1,2})\\6(\\d{1,2}))"
+        "(?:(?: +|(?<=\\d)T)\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)? *(?:[AaPp][Mm])?)?$"));
+    const auto match = pattern.match(TrimBlanks(text));
+    if (!match.hasMatch())
+        return std::nullopt;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    if (match.capturedLength(1) > 0) {
+        day = match.captured(1).toInt();
+        month = match.captured(3).toInt();
+        const QString yearText = match.captured(4);
+        year = yearText.toInt();
+        if (yearText.size() == 2)
+            year += year < 30 ? 2000 : 1900;
+        // "T" before the time belongs to year-first dates only.
+        if (match.captured(0).contains(QLatin1Char('T')))
+            return std::nullopt;
+    } else {
+        year = match.captured(5).toInt();
+        month = match.captured(7).toInt();
+        day = match.captured(8).toInt();
+    }
+    if (!QDate::isValid(year, month, day))
+        return std::nullopt;
+    return QDate(year, month, day);
+}
+
+namespace {
+
+// Bytes 0x80-0x9F of Windows-1252. The five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the code points of the
+// same value, so every byte reads as some character and writes back unchanged.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char encodeCodePoint(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return char(cp);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == cp)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length)
+            return false;
+        if (p[1] < low || p[1] > high)
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if (p[k] < 0x80 || p[k] > 0xBF)
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodeWindows1252(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i; // one character outside the code page
+            out += '?';
+        } else if (c.isSurrogate()) {
+            out += '?';
+        } else {
+            out += encodeCodePoint(c.unicode());
+        }
+    }
+    return out;
+}
+
+QString DecodeWindows1252(const QByteArray& bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *dst++ = (b >= 0x80 && b <= 0x9F) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QString DecodeFileText(const QByteArray& bytes)
+{
+    if (isValidUtf8(bytes)) {
+        QByteArrayView view(bytes);
+        if (view.startsWith("\xEF\xBB\xBF"))
+            view = view.sliced(3);
+        return QString::fromUtf8(view);
+    }
+    return DecodeWindows1252(bytes);
+}
+
+} // namespace convert

@@ -34,10 +34,14 @@ double RoundHalfEven(double value);
 qint32 ToInt32(double value);
 qint64 ToInt64(double value);
 
-// "########0.00": two decimals, no grouping, "." as decimal point.
+// "########0.00": two decimals, no grouping, "." as decimal point; halves
+// away from zero on the shortest decimal text (2.675 -> "2.68"); a value
+// that rounds to zero has no sign. RuntimeError 6 for infinities and NaN.
 QString FormatFixed2(double value);
 
-// Plain general number text: 12 x 2.5 gives "30", 2.50 gives "2.5".
+// Plain general number text with up to 15 significant digits: 12 x 2.5
+// gives "30", 2.50 gives "2.5", 1e16 gives "1E+16". RuntimeError 6 for
+// infinities and NaN.
 QString FormatGeneral(double value);
 
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,

@@ -1,0 +1,402 @@
+#include "platform/Convert.h"
+#include "platform/RuntimeError.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace convert;
+
+namespace {
+
+// The number of the RuntimeError a call raises, 0 when it raises none.
+template <typename F>
+int errorNumberOf(F&& call)
+{
+    try {
+        call();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Numbers read and written with ".", whatever locale is in force.
+void checkDotNumbers()
+{
+    QCOMPARE(ToDouble("2.5"), 2.5);
+    QVERIFY(!IsNumber("2,5"));
+    QCOMPARE(LeadingNumber("1.5"), 1.5);
+    QCOMPARE(FormatFixed2(1234.5), QStringLiteral("1234.50"));
+    QCOMPARE(FormatGeneral(2.5), QStringLiteral("2.5"));
+    QCOMPARE(FormatGeneral(1e16), QStringLiteral("1E+16"));
+    QCOMPARE(FormatDate(QDate(2020, 3, 5)), QStringLiteral("05/03/2020"));
+}
+
+} // namespace
+
+class TestConvert : public QObject {
+    Q_OBJECT
+private slots:
+    void trimBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both ends") << "  ab c  " << "ab c";
+        QTest::newRow("tab kept") << "\tx\t" << "\tx\t";
+        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n";
+        QTest::newRow("only blanks") << "   " << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void trimBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(TrimBlanks(text), expected);
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("digits then letters") << "12abc" << 12.0;
+        QTest::newRow("blanks sign fraction") << "  -3.5x" << -3.5;
+        QTest::newRow("plus sign") << "+7" << 7.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no exponent") << "1E3" << 1.0;
+        QTest::newRow("comma stops") << "1,5" << 1.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(LeadingNumber(text), expected);
+    }
+
+    void toDouble_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("integer") << "12" << true << 12.0;
+        QTest::newRow("fraction") << "2.5" << true << 2.5;
+        QTest::newRow("blanks at ends") << "  2.5 " << true << 2.5;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("minus") << "-3" << true << -3.0;
+        QTest::newRow("plus") << "+3" << true << 3.0;
+        QTest::newRow("exponent") << "1E3" << true << 1000.0;
+        QTest::newRow("negative exponent") << "25e-1" << true << 2.5;
+        QTest::newRow("tiny reads as zero") << "1e-400" << true << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("sign alone") << "-" << false << 0.0;
+        QTest::newRow("point alone") << "." << false << 0.0;
+        QTest::newRow("trailing letter") << "12a" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("blanks only") << "   " << false << 0.0;
+        QTest::newRow("comma decimal") << "2,5" << false << 0.0;
+        QTest::newRow("grouping") << "1,234" << false << 0.0;
+        QTest::newRow("inner blank") << "1 2" << false << 0.0;
+        QTest::newRow("sign then blank") << "- 2" << false << 0.0;
+        QTest::newRow("tab at end") << "2\t" << false << 0.0;
+        QTest::newRow("exponent without digits") << "1E" << false << 0.0;
+        QTest::newRow("brackets") << "(5)" << false << 0.0;
+        QTest::newRow("infinity word") << "inf" << false << 0.0;
+    }
+    void toDouble()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, expected);
+        QCOMPARE(IsNumber(text), isNumber);
+        if (isNumber) {
+            QCOMPARE(ToDouble(text), expected);
+        } else {
+            QCOMPARE(errorNumberOf([&] { ToDouble(text); }), 13);
+        }
+    }
+    void toDoubleTooLargeIsOverflow()
+    {
+        QVERIFY(IsNumber("1E400"));
+        QCOMPARE(errorNumberOf([] { ToDouble("1E400"); }), 6);
+        QCOMPARE(errorNumberOf([] { ToDouble("-1E400"); }), 6);
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("awayFromZero");
+        QTest::addColumn<double>("halfEven");
+        QTest::newRow("2.5") << 2.5 << 3.0 << 2.0;
+        QTest::newRow("3.5") << 3.5 << 4.0 << 4.0;
+        QTest::newRow("-2.5") << -2.5 << -3.0 << -2.0;
+        QTest::newRow("-3.5") << -3.5 << -4.0 << -4.0;
+        QTest::newRow("0.5") << 0.5 << 1.0 << 0.0;
+        QTest::newRow("1.4") << 1.4 << 1.0 << 1.0;
+        QTest::newRow("1.6") << 1.6 << 2.0 << 2.0;
+        QTest::newRow("-1.6") << -1.6 << -2.0 << -2.0;
+        QTest::newRow("whole") << 7.0 << 7.0 << 7.0;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(double, awayFromZero);
+        QFETCH(double, halfEven);
+        QCOMPARE(RoundHalfAwayFromZero(value), awayFromZero);
+        QCOMPARE(RoundHalfEven(value), halfEven);
+    }
+
+    void toInt_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("expected32"); // ignored when overflow32
+        QTest::addColumn<bool>("overflow32");
+        QTest::addColumn<bool>("overflow64");
+        QTest::newRow("half to even") << 2.5 << qint64(2) << false << false;
+        QTest::newRow("negative half") << -3.5 << qint64(-4) << false << false;
+        QTest::newRow("int32 max") << 2147483647.0 << qint64(2147483647) << false << false;
+        QTest::newRow("int32 max + 0.4") << 2147483647.4 << qint64(2147483647) << false << false;
+        QTest::newRow("int32 min") << -2147483648.0 << qint64(-2147483648LL) << false << false;
+        QTest::newRow("above int32") << 2147483648.0 << qint64(0) << true << false;
+        QTest::newRow("rounds above int32") << 2147483647.5 << qint64(0) << true << false;
+        QTest::newRow("below int32") << -2147483649.0 << qint64(0) << true << false;
+        QTest::newRow("2^63") << 9223372036854775808.0 << qint64(0) << true << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << qint64(0) << true << true;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << qint64(0) << true << true;
+    }
+    void toInt()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, expected32);
+        QFETCH(bool, overflow32);
+        QFETCH(bool, overflow64);
+        if (overflow32)
+            QCOMPARE(errorNumberOf([&] { ToInt32(value); }), 6);
+        else
+            QCOMPARE(qint64(ToInt32(value)), expected32);
+        if (overflow64)
+            QCOMPARE(errorNumberOf([&] { ToInt64(value); }), 6);
+        else
+            QCOMPARE(ToInt64(value), qint64(RoundHalfEven(value)));
+    }
+    void toInt64Range()
+    {
+        QCOMPARE(ToInt64(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+        QCOMPARE(ToInt64(1e15 + 0.5), qint64(1000000000000000LL));
+    }
+
+    void formatFixed2_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0 << "0.00";
+        QTest::newRow("negative zero") << -0.0 << "0.00";
+        QTest::newRow("rounds to zero, negative") << -0.004 << "0.00";
+        QTest::newRow("whole") << 30.0 << "30.00";
+        QTest::newRow("one decimal") << 2.5 << "2.50";
+        QTest::newRow("below one") << 0.5 << "0.50";
+        QTest::newRow("typed half 2.675") << 2.675 << "2.68";
+        QTest::newRow("typed half 0.125") << 0.125 << "0.13";
+        QTest::newRow("typed half 1.005") << 1.005 << "1.01";
+        QTest::newRow("negative typed half") << -1.005 << "-1.01";
+        QTest::newRow("below half") << 1.004999 << "1.00";
+        QTest::newRow("carry") << 9.995 << "10.00";
+        QTest::newRow("carry to new digit") << 999.999 << "1000.00";
+        QTest::newRow("small rounds up") << 0.005 << "0.01";
+        QTest::newRow("tiny") << 1e-10 << "0.00";
+        QTest::newRow("no grouping") << 1234567.891 << "1234567.89";
+        QTest::newRow("large") << 1e16 << "10000000000000000.00";
+        QTest::newRow("sum 0.1 + 0.2") << 0.1 + 0.2 << "0.30";
+        QTest::newRow("negative") << -12.3 << "-12.30";
+    }
+    void formatFixed2()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatFixed2(value), expected);
+    }
+
+    void formatGeneral_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("product") << 12 * 2.5 << "30";
+        QTest::newRow("trailing zeros dropped") << 2.50 << "2.5";
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("negative half") << -0.5 << "-0.5";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("no grouping") << 1234567.0 << "1234567";
+        QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("rounded to 15 digits") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("1e15") << 1e15 << "1E+15";
+        QTest::newRow("1e16") << 1e16 << "1E+16";
+        QTest::newRow("mantissa kept") << 1.5e20 << "1.5E+20";
+        QTest::newRow("small plain") << 0.0001 << "0.0001";
+        QTest::newRow("small scientific") << 0.00001 << "1E-05";
+        QTest::newRow("smaller") << -1.5e-10 << "-1.5E-10";
+    }
+    void formatGeneral()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatGeneral(value), expected);
+    }
+    void formattingNonFiniteIsOverflow()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QCOMPARE(errorNumberOf([&] { FormatFixed2(inf); }), 6);
+        QCOMPARE(errorNumberOf([&] { FormatGeneral(-inf); }), 6);
+        QCOMPARE(errorNumberOf([] { FormatGeneral(std::nan("")); }), 6);
+    }
+
+    void numbersIgnoreTheQtLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+        checkDotNumbers();
+    }
+    void numbersIgnoreTheCLocale()
+    {
+        const char* old = std::setlocale(LC_NUMERIC, nullptr);
+        const QByteArray saved = old ? QByteArray(old) : QByteArray("C");
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+            QSKIP("no C locale with a decimal comma installed");
+        const auto restore = qScopeGuard([&] { std::setlocale(LC_NUMERIC, saved.constData()); });
+        checkDotNumbers();
+    }
+
+    void formatDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("padded") << QDate(2020, 3, 5) << "05/03/2020";
+        QTest::newRow("two digits") << QDate(1999, 12, 31) << "31/12/1999";
+        QTest::newRow("invalid") << QDate() << "";
+    }
+    void formatDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatDate(date), expected);
+    }
+
+    void parseDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected"); // invalid: no date
+        QTest::newRow("dd/MM/yyyy") << "05/03/2020" << QDate(2020, 3, 5);
+        QTest::newRow("d/M/yyyy") << "5/3/2020" << QDate(2020, 3, 5);
+        QTest::newRow("dd-MM-yyyy") << "05-03-2020" << QDate(2020, 3, 5);
+        QTest::newRow("d-M-yy") << "5-3-20" << QDate(2020, 3, 5);
+        QTest::newRow("dd.MM.yyyy") << "05.03.2020" << QDate(2020, 3, 5);
+        QTest::newRow("yyyy-MM-dd") << "2020-03-05" << QDate(2020, 3, 5);
+        QTest::newRow("year 29 is 2029") << "01/01/29" << QDate(2029, 1, 1);
+        QTest::newRow("year 30 is 1930") << "01/01/30" << QDate(1930, 1, 1);
+        QTest::newRow("year 00 is 2000") << "29/02/00" << QDate(2000, 2, 29);
+        QTest::newRow("blanks at ends") << "  05/03/2020 " << QDate(2020, 3, 5);
+        QTest::newRow("time after date") << "05/03/2020 10:30:15" << QDate(2020, 3, 5);
+        QTest::newRow("time with AM/PM") << "5/3/2020 1:05 PM" << QDate(2020, 3, 5);
+        QTest::newRow("ISO date and time") << "2020-03-05T10:30:00" << QDate(2020, 3, 5);
+        QTest::newRow("leap day") << "29/02/2020" << QDate(2020, 2, 29);
+        QTest::newRow("31 February") << "31/02/2020" << QDate();
+        QTest::newRow("not a leap year") << "29/02/2019" << QDate();
+        QTest::newRow("month 13") << "01/13/2020" << QDate();
+        QTest::newRow("day 0") << "00/01/2020" << QDate();
+        QTest::newRow("mixed separators") << "05/03-2020" << QDate();
+        QTest::newRow("three-digit year") << "05/03/202" << QDate();
+        QTest::newRow("garbage") << "abc" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("words after date") << "05/03/2020 xyz" << QDate();
+        QTest::newRow("T after day-first date") << "05/03/2020T10:30" << QDate();
+    }
+    void parseDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        const auto parsed = ParseDate(text);
+        if (expected.isValid()) {
+            QVERIFY(parsed.has_value());
+            QCOMPARE(*parsed, expected);
+        } else {
+            QVERIFY(!parsed.has_value());
+        }
+    }
+
+    void windows1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Plot <1> & co" << QByteArray("Plot <1> & co");
+        QTest::newRow("euro") << QString(QChar(0x20AC)) << QByteArray("\x80");
+        QTest::newRow("curly quotes") << QString::fromUtf16(u"\u201Cx\u201D") << QByteArray("\x93x\x94");
+        QTest::newRow("dashes") << QString::fromUtf16(u"\u2013\u2014") << QByteArray("\x96\x97");
+        QTest::newRow("Y diaeresis") << QString(QChar(0x0178)) << QByteArray("\x9F");
+        QTest::newRow("latin-1") << QString::fromUtf16(u"\u00A0\u00E9\u00FF") << QByteArray("\xA0\xE9\xFF");
+        QTest::newRow("undefined byte 0x81") << QString(QChar(0x0081)) << QByteArray("\x81");
+        QTest::newRow("undefined byte 0x9D") << QString(QChar(0x009D)) << QByteArray("\x9D");
+    }
+    void windows1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(EncodeWindows1252(text), bytes);
+        QCOMPARE(DecodeWindows1252(bytes), text);
+    }
+    void windows1252OutsideBecomesQuestionMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("devanagari") << QString::fromUtf16(u"a\u0915b") << QByteArray("a?b");
+        QTest::newRow("C1 control without byte") << QString(QChar(0x0080)) << QByteArray("?");
+        QTest::newRow("one ? per emoji") << QString::fromUtf16(u"x\U0001F600y") << QByteArray("x?y");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    }
+    void windows1252OutsideBecomesQuestionMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(EncodeWindows1252(text), bytes);
+    }
+    void windows1252EveryByteRoundTrips()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        const QString text = DecodeWindows1252(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(EncodeWindows1252(text), all);
+    }
+
+    void decodeFileText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QString::fromUtf16(u"caf\u00E9 \u20AC");
+        QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBFok") << "ok";
+        QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80") << QString::fromUtf16(u"caf\u00E9 \u20AC");
+        QTest::newRow("quotes in 1252") << QByteArray("\x93x\x94") << QString::fromUtf16(u"\u201Cx\u201D");
+        QTest::newRow("overlong is not utf-8") << QByteArray("\xC0\xAF") << QString::fromUtf16(u"\u00C0\u00AF");
+        QTest::newRow("surrogate is not utf-8") << QByteArray("\xED\xA0\x80") << QString::fromUtf16(u"\u00ED\u00A0\u20AC");
+        QTest::newRow("truncated sequence") << QByteArray("a\xE2\x82") << QString::fromUtf16(u"a\u00E2\u201A");
+        QTest::newRow("ascii") << QByteArray("<INWARDINFO/>") << "<INWARDINFO/>";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void decodeFileText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(DecodeFileText(bytes), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConvert)
+#include "tst_convert.moc"
