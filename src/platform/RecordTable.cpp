@@ -1,12 +1,12 @@
 #include "platform/RecordTable.h"
 
+#include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -34,95 +34,6 @@ RuntimeError errClosed()
 RuntimeError errOpen()
 {
     return {3705, QStringLiteral("Operation is not allowed when the object is open.")};
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
-
-// A whole text as a number, "." as the decimal point whatever the locale.
-std::optional<double> parseNumber(const QString& text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?$"));
-    const QString t = trimBlanks(text);
-    if (!number.match(t).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-// Rounds halves to the even neighbour and checks the 32-bit range.
-qint32 toInt32(double value)
-{
-    if (!std::isfinite(value))
-        throw RuntimeError::Overflow();
-    const double rounded = std::nearbyint(value); // default mode: half to even
-    if (rounded < double(std::numeric_limits<qint32>::min())
-        || rounded > double(std::numeric_limits<qint32>::max()))
-        throw RuntimeError::Overflow();
-    return qint32(rounded);
-}
-
-int expandYear(int year, int digits)
-{
-    if (digits > 2)
-        return year;
-    return year < 30 ? 2000 + year : 1900 + year;
-}
-
-// Dates as typed or written: day first ("dd/MM/yyyy", "d-M-yy", ...) or ISO
-// "yyyy-MM-dd", each optionally followed by a time of day.
-std::optional<QDateTime> parseDateTime(const QString& text)
-{
-    static const QRegularExpression dayFirst(QStringLiteral(
-        "^(\\d{1,2})\\s*[/.-]\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{4}|\\d{2})"
-        "(?:[ T]+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
-    static const QRegularExpression yearFirst(QStringLiteral(
-        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})"
-        "(?:[ T]+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
-    const QString t = text.trimmed();
-    int day = 0, month = 0, year = 0;
-    QRegularExpressionMatch m = dayFirst.match(t);
-    if (m.hasMatch()) {
-        day = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        year = expandYear(m.captured(3).toInt(), int(m.captured(3).size()));
-    } else {
-        m = yearFirst.match(t);
-        if (!m.hasMatch())
-            return std::nullopt;
-        year = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        day = m.captured(3).toInt();
-    }
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    QTime time(0, 0);
-    if (!m.captured(4).isEmpty()) {
-        int hour = m.captured(4).toInt();
-        const QString ampm = m.captured(7).toUpper();
-        if (!ampm.isEmpty()) {
-            if (hour < 1 || hour > 12)
-                return std::nullopt;
-            hour = hour % 12 + (ampm == QLatin1String("PM") ? 12 : 0);
-        }
-        time = QTime(hour, m.captured(5).toInt(), m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
-        if (!time.isValid())
-            return std::nullopt;
-    }
-    return QDateTime(date, time);
 }
 
 bool isNumericVariant(const QVariant& v)
@@ -350,7 +261,7 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
     if (value.isNull() || !value.isValid())
         return {};
     const FieldType type = m_columns.at(column).type;
-    if (type != Text && isTextVariant(value) && trimBlanks(value.toString()).isEmpty())
+    if (type != Text && isTextVariant(value) && convert::TrimBlanks(value.toString()).isEmpty())
         return {};
 
     switch (type) {
@@ -362,15 +273,12 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
         } else if (isNumericVariant(value)) {
             number = value.toDouble();
         } else if (isTextVariant(value)) {
-            const std::optional<double> parsed = parseNumber(value.toString());
-            if (!parsed)
-                throw RuntimeError::TypeMismatch();
-            number = *parsed;
+            number = convert::ToDouble(value.toString()); // 13 when not a number
         } else {
             throw RuntimeError::TypeMismatch();
         }
         if (type == Integer)
-            return QVariant::fromValue<qint32>(toInt32(number));
+            return QVariant::fromValue<qint32>(convert::ToInt32(number)); // half to even, 6 out of range
         if (!std::isfinite(number))
             throw RuntimeError::Overflow();
         return number;
@@ -387,10 +295,12 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
             return QDateTime(value.toDate(), QTime(0, 0));
         }
         if (isTextVariant(value)) {
-            const std::optional<QDateTime> parsed = parseDateTime(value.toString());
+            // Read leniently like every date the system reads; a time after
+            // the date is accepted and dropped.
+            const std::optional<QDate> parsed = convert::ParseDate(value.toString());
             if (!parsed)
                 throw RuntimeError::TypeMismatch();
-            return *parsed;
+            return QDateTime(*parsed, QTime(0, 0));
         }
         throw RuntimeError::TypeMismatch();
     }
@@ -400,15 +310,15 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
         if (isNumericVariant(value))
             return value.toDouble() != 0;
         if (isTextVariant(value)) {
-            const QString t = trimBlanks(value.toString());
+            const QString t = convert::TrimBlanks(value.toString());
             if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
                 || t.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0)
                 return true;
             if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0
                 || t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0)
                 return false;
-            if (const std::optional<double> parsed = parseNumber(t))
-                return *parsed != 0;
+            if (convert::IsNumber(t))
+                return convert::ToDouble(t) != 0;
         }
         throw RuntimeError::TypeMismatch();
     }
@@ -418,14 +328,14 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
             return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         case QMetaType::Double:
         case QMetaType::Float:
-            return QString::number(value.toDouble(), 'g', 15);
+            return convert::FormatGeneral(value.toDouble());
         case QMetaType::QDate:
-            return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            return convert::FormatDate(value.toDate());
         case QMetaType::QDateTime: {
             const QDateTime dt = value.toDateTime();
             if (dt.time() == QTime(0, 0))
-                return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-            return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+                return convert::FormatDate(dt.date());
+            return convert::FormatDate(dt.date()) + dt.toString(QStringLiteral(" HH:mm:ss"));
         }
         default:
             if (!value.canConvert<QString>())
@@ -629,7 +539,7 @@ void RecordTable::setFilter(const QString& expression)
 {
     requireOpen();
     QList<Condition> conditions;
-    if (!trimBlanks(expression).isEmpty())
+    if (!convert::TrimBlanks(expression).isEmpty())
         conditions = parseFilter(expression); // raises before anything changes
     m_filter = conditions;
     m_filterText = expression;
@@ -644,7 +554,7 @@ void RecordTable::setSort(const QString& expression)
         QRegularExpression::CaseInsensitiveOption);
     int column = -1;
     bool descending = false;
-    if (!trimBlanks(expression).isEmpty()) {
+    if (!convert::TrimBlanks(expression).isEmpty()) {
         const QRegularExpressionMatch m = pattern.match(expression);
         if (!m.hasMatch())
             throw errArguments();

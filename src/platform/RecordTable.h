@@ -99,8 +99,9 @@ public:
     // Writes a column of the current row, converted to the column's type:
     // Integer -> qint32 (numbers or numeric text, fractions rounded half to
     // even; 13 for other text, 6 out of range), Double -> double (13 for
-    // non-numeric text), Date -> QDateTime (QDate, QDateTime or text such as
-    // "dd/MM/yyyy", optionally followed by a time; 13 otherwise), Boolean ->
+    // non-numeric text), Date -> QDateTime (QDate, QDateTime, or text read
+    // leniently as convert::ParseDate reads it, at midnight; 13 otherwise),
+    // Boolean ->
     // bool (bool, numbers: non-zero is true, text "True"/"False"/"Yes"/"No"
     // or a number; 13 otherwise), Text -> QString, kept whole even when
     // longer than the declared width. A null value stays null; so does an

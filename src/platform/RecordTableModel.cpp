@@ -1,5 +1,6 @@
 #include "platform/RecordTableModel.h"
 
+#include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 
 #include <QDateTime>
@@ -153,12 +154,12 @@ QString RecordTableModel::displayText(int row, int column) const
     case RecordTable::Integer:
         return QString::number(value.toInt());
     case RecordTable::Double:
-        return QString::number(value.toDouble(), 'g', 15);
+        return convert::FormatGeneral(value.toDouble());
     case RecordTable::Date: {
         const QDateTime dt = value.toDateTime();
         if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            return convert::FormatDate(dt.date());
+        return convert::FormatDate(dt.date()) + dt.toString(QStringLiteral(" HH:mm:ss"));
     }
     case RecordTable::Boolean:
         if (isColumnYesNo(column))

@@ -150,8 +150,11 @@ private slots:
                                         << QVariant(QDateTime(QDate(2023, 11, 5), QTime(0, 0)));
         QTest::newRow("date from short text") << "When" << QVariant("5-1-23")
                                               << QVariant(QDateTime(QDate(2023, 1, 5), QTime(0, 0)));
-        QTest::newRow("date with time") << "When" << QVariant("05/11/2023 14:30:10")
-                                        << QVariant(QDateTime(QDate(2023, 11, 5), QTime(14, 30, 10)));
+        QTest::newRow("date text with time") << "When" << QVariant("05/11/2023 14:30:10")
+                                             << QVariant(QDateTime(QDate(2023, 11, 5), QTime(0, 0)));
+        QTest::newRow("date keeps its time") << "When" << QVariant(QDateTime(QDate(2023, 11, 5), QTime(9, 15)))
+                                             << QVariant(QDateTime(QDate(2023, 11, 5), QTime(9, 15)));
+        QTest::newRow("text from date") << "Name" << QVariant(QDate(2023, 1, 5)) << QVariant(QStringLiteral("05/01/2023"));
         QTest::newRow("date iso") << "When" << QVariant("2023-11-05")
                                   << QVariant(QDateTime(QDate(2023, 11, 5), QTime(0, 0)));
         QTest::newRow("text from number") << "Name" << QVariant(2.5) << QVariant(QStringLiteral("2.5"));
