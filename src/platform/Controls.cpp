@@ -1,0 +1,520 @@
+#include "platform/Controls.h"
+
+#include "platform/Convert.h"
+#include "platform/Form.h"
+#include "platform/Guard.h"
+#include "platform/RuntimeError.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QValidator>
+
+// ---------------------------------------------------------------------------
+// Character filtering: typed, pasted and dropped text pass the same handlers.
+
+int Control::filterChar(int keyAscii)
+{
+    int code = keyAscii;
+    guard::RunAction([&] {
+        if (Parent && Parent->keyPreview())
+            Parent->previewKeyPress(code);
+        if (code != 0 && KeyPress)
+            KeyPress(code);
+    });
+    return code;
+}
+
+QString Control::filterInserted(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar ch : text) {
+        const int code = filterChar(ch.unicode());
+        if (code != 0)
+            kept.append(QChar(char16_t(code)));
+    }
+    return kept;
+}
+
+// Filters whatever an edit inserts into a line box: the inserted stretch is
+// found by comparing with the text before the edit.
+class InsertFilter : public QValidator {
+public:
+    explicit InsertFilter(TextBox* box) : QValidator(box), m_box(box) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        const QString& before = m_box->m_lastText;
+        if (input == before)
+            return Acceptable;
+        const qsizetype n1 = before.size();
+        const qsizetype n2 = input.size();
+        qsizetype p = 0;
+        while (p < n1 && p < n2 && before.at(p) == input.at(p))
+            ++p;
+        qsizetype s = 0;
+        while (s < n1 - p && s < n2 - p && before.at(n1 - 1 - s) == input.at(n2 - 1 - s))
+            ++s;
+        const QString inserted = input.mid(p, n2 - p - s);
+        if (inserted.isEmpty())
+            return Acceptable;
+        const QString kept = m_box->filterInserted(inserted);
+        if (kept != inserted) {
+            input = input.left(p) + kept + input.right(s);
+            pos = int(p + kept.size());
+        }
+        return Acceptable;
+    }
+
+private:
+    TextBox* m_box;
+};
+
+// ---------------------------------------------------------------------------
+// Colours and focus
+
+namespace ctl {
+
+QColor ColorFromBGR(quint32 bgr)
+{
+    if (bgr & 0x80000000u) {
+        switch (bgr & 0xFFu) {
+        case 15: return QColor(240, 240, 240);   // button face
+        case 8: return QColor(0, 0, 0);          // window text
+        default: return QColor(255, 255, 255);   // window background, title text
+        }
+    }
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+static const char* kBackProperty = "uzoviriBackColor";
+static const char* kForeProperty = "uzoviriForeColor";
+
+void SetBackColor(QWidget* w, quint32 bgr)
+{
+    if (!w)
+        return;
+    const QVariant old = w->property(kBackProperty);
+    if (old.isValid() && old.toUInt() == bgr)
+        return;
+    w->setProperty(kBackProperty, bgr);
+    const QColor c = ColorFromBGR(bgr);
+    QPalette pal = w->palette();
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QDateEdit*>(w)) {
+        pal.setColor(QPalette::Base, c);
+    } else if (qobject_cast<QComboBox*>(w)) {
+        pal.setColor(QPalette::Base, c);
+        pal.setColor(QPalette::Button, c);
+    } else if (qobject_cast<QPushButton*>(w)) {
+        pal.setColor(QPalette::Button, c);
+    } else {
+        pal.setColor(QPalette::Window, c);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+quint32 BackColor(const QWidget* w)
+{
+    if (!w)
+        return 0;
+    const QVariant v = w->property(kBackProperty);
+    if (v.isValid())
+        return v.toUInt();
+    const QColor c = (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
+                         ? w->palette().color(QPalette::Base)
+                         : w->palette().color(QPalette::Window);
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+void SetForeColor(QWidget* w, quint32 bgr)
+{
+    if (!w)
+        return;
+    w->setProperty(kForeProperty, bgr);
+    QPalette pal = w->palette();
+    const QColor c = ColorFromBGR(bgr);
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+quint32 ForeColor(const QWidget* w)
+{
+    if (!w)
+        return 0;
+    const QVariant v = w->property(kForeProperty);
+    if (v.isValid())
+        return v.toUInt();
+    const QColor c = w->palette().color(QPalette::WindowText);
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+void SetFocus(QWidget* w)
+{
+    if (!w || !w->isEnabled())
+        return;
+    if (!w->window()->isVisible() || !w->isVisible())
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+Control* ControlOf(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* c = dynamic_cast<Control*>(p))
+            return c;
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+} // namespace ctl
+
+void ThrowMissingArrayElement(int index)
+{
+    throw RuntimeError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+}
+
+// ---------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new InsertFilter(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_lastText = t; });
+    connect(this, &QLineEdit::textEdited, this, [this] { guard::RunAction(Change); });
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (text == QLineEdit::text())
+        return;
+    QLineEdit::setText(text);
+    m_lastText = text;
+    guard::Raise(Change);
+}
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_byCode)
+            guard::RunAction(Change);
+    });
+}
+
+void TextArea::setText(const QString& text)
+{
+    if (text == toPlainText())
+        return;
+    m_byCode = true;
+    setPlainText(text);
+    m_byCode = false;
+    guard::Raise(Change);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();
+        return;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QString kept = filterInserted(t);
+        if (kept.isEmpty())
+            return;
+        if (kept != t) {
+            insertPlainText(kept);
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    insertPlainText(filterInserted(source->text()));
+}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        guard::RunAction(Click);
+}
+
+void Label::dragEnterEvent(QDragEnterEvent* e)
+{
+    guard::RunAction(OLEDragOver);
+    QLabel::dragEnterEvent(e);
+}
+
+Picture::Picture(QWidget* parent, ControlKind kind) : QLabel(parent), m_kind(kind) {}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        guard::RunAction(Click);
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { guard::RunAction(Click); });
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+{
+    setAutoExclusive(false);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (m_justChosen) {
+            m_justChosen = false;
+            guard::RunAction(Click);
+        }
+    });
+}
+
+void OptionButton::clearSiblings()
+{
+    QWidget* container = parentWidget();
+    if (!container)
+        return;
+    for (OptionButton* other : container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isChecked()) {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+        }
+    }
+}
+
+void OptionButton::setValue(bool chosen)
+{
+    if (chosen == isChecked())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setChecked(chosen);
+    }
+    if (chosen) {
+        clearSiblings();
+        guard::Raise(Click);
+    }
+}
+
+void OptionButton::nextCheckState()
+{
+    if (isChecked())
+        return;   // clicking the chosen button keeps it chosen
+    {
+        const QSignalBlocker block(this);
+        setChecked(true);
+    }
+    clearSiblings();
+    m_justChosen = true;
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] { guard::RunAction(Click); });
+}
+
+void CheckBox::setValue(int v)
+{
+    const bool on = v != 0;
+    if (on == isChecked())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setChecked(on);
+    }
+    guard::Raise(Click);
+}
+
+ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
+{
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        m_index = i;
+        guard::RunAction(Click);
+    });
+    if (editable) {
+        connect(this, &QComboBox::editTextChanged, this, [this] {
+            if (lineEdit() && lineEdit()->isModified())
+                guard::RunAction(Change);
+        });
+    }
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        throw RuntimeError::InvalidPropertyValue();
+    m_index = index;
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    guard::Raise(Click);
+}
+
+void ComboBox::addItem(const QString& text)
+{
+    const QSignalBlocker block(this);
+    QComboBox::addItem(text);
+    if (m_index != currentIndex())
+        setCurrentIndex(m_index);
+}
+
+void ComboBox::clear()
+{
+    const QSignalBlocker block(this);
+    QComboBox::clear();
+    m_index = -1;
+    if (isEditable())
+        setEditText(QString());
+}
+
+qint64 ComboBox::itemDataAt(int i) const
+{
+    if (i < 0 || i >= count())
+        throw RuntimeError::InvalidPropertyValue();
+    return itemData(i).toLongLong();
+}
+
+void ComboBox::setItemDataAt(int i, qint64 value)
+{
+    if (i < 0 || i >= count())
+        throw RuntimeError::InvalidPropertyValue();
+    setItemData(i, value);
+}
+
+QString ComboBox::text() const
+{
+    if (isEditable())
+        return currentText();
+    return m_index >= 0 ? itemText(m_index) : QString();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (isEditable()) {
+        const QSignalBlocker block(this);
+        const int found = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        m_index = found;
+        setCurrentIndex(found);
+        setEditText(text);
+        return;
+    }
+    const int found = findText(text, Qt::MatchFixedString);
+    if (found < 0)
+        throw RuntimeError(383, QStringLiteral("'Text' property is read-only"));
+    setListIndex(found);
+}
+
+DatePicker::DatePicker(QWidget* parent, const QString& format) : QDateEdit(parent)
+{
+    setDisplayFormat(format);
+    setCalendarPopup(true);
+    setDate(QDate::currentDate());
+    m_time = QTime::currentTime();
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!m_byCode)
+            guard::RunAction(Change);
+    });
+}
+
+QString DatePicker::controlText() const { return convert::FormatDate(date()); }
+
+QDateTime DatePicker::value() const { return QDateTime(date(), m_time); }
+
+void DatePicker::setValue(const QDateTime& v)
+{
+    const bool changed = v.date() != date();
+    m_byCode = true;
+    setDate(v.date());
+    m_byCode = false;
+    m_time = v.time();
+    if (changed)
+        guard::Raise(Change);
+}
+
+void DatePicker::setValueText(const QString& text)
+{
+    const auto d = convert::ParseDate(text);
+    if (!d)
+        throw RuntimeError::TypeMismatch();
+    setValue(*d);
+}
+
+Frame::Frame(const QString& caption, QWidget* parent, bool border) : QGroupBox(caption, parent)
+{
+    if (!border)
+        setFlat(true);
+}
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this](int) {
+        const int previous = m_previous;
+        m_previous = currentIndex();
+        if (!m_byCode && TabClick)
+            guard::RunAction([&] { TabClick(previous); });
+    });
+}
+
+void TabPanel::setTab(int t)
+{
+    if (t < 0 || t >= count())
+        throw RuntimeError::InvalidPropertyValue();
+    const int previous = currentIndex();
+    m_byCode = true;
+    setCurrentIndex(t);
+    m_byCode = false;
+    m_previous = t;
+    if (TabClick && previous != t)
+        TabClick(previous);
+}
+
+Line::Line(QWidget* parent, bool vertical) : QFrame(parent)
+{
+    setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+}
+
+RichText::RichText(QWidget* parent) : QTextBrowser(parent) {}
+
+Timer::Timer(QObject* parent, int intervalMs, bool enabled) : QObject(parent)
+{
+    m_timer.setInterval(intervalMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { guard::RunAction(Tick); });
+    setEnabled(enabled);
+}
+
+void Timer::setInterval(int ms)
+{
+    m_timer.setInterval(ms);
+    if (m_enabled)
+        m_timer.start();
+}
+
+void Timer::setEnabled(bool on)
+{
+    m_enabled = on;
+    if (on && m_timer.interval() > 0)
+        m_timer.start();
+    else
+        m_timer.stop();
+}

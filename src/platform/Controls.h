@@ -1,0 +1,309 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+
+class Form;
+
+// The kinds of control a window walks (painter, focus colour, readers).
+enum class ControlKind {
+    Label, TextBox, CommandButton, OptionButton, CheckBox, ComboBox, Frame, DatePicker,
+    TabPanel, Picture, Image, Line, Shape, Timer, Grid, RichText, Other
+};
+
+// What every control of a window carries besides its Qt widget: its name and
+// array index, its kind, and its event handlers. Events raised by code (a text
+// set, an option chosen, a list position set) call the handler directly;
+// events raised by the user run inside the action guard.
+class Control {
+public:
+    virtual ~Control() = default;
+
+    QString Name;
+    int Index = -1;                 // position in a control array, -1 when none
+    Form* Parent = nullptr;
+    bool CausesValidation = true;   // moving the focus here validates the field left
+
+    std::function<void()> Click;
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(bool& cancel)> Validate;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+
+    virtual ControlKind kind() const = 0;
+    virtual QWidget* widget() = 0;      // nullptr for a timer
+
+    // The control's text where it has one (text box, label, list, button).
+    virtual QString controlText() const { return QString(); }
+    virtual void setControlText(const QString&) {}
+
+    // Runs a typed or inserted character through the window's key preview
+    // and this control's key handler; 0 when the character is swallowed.
+    int filterChar(int keyAscii);
+    QString filterInserted(const QString& text);
+};
+
+// Colours are &HBBGGRR values; &H80000000 plus an index names a system colour.
+namespace ctl {
+QColor ColorFromBGR(quint32 bgr);
+void SetBackColor(QWidget* w, quint32 bgr);
+quint32 BackColor(const QWidget* w);
+void SetForeColor(QWidget* w, quint32 bgr);
+quint32 ForeColor(const QWidget* w);
+// Gives the control the focus; a hidden or disabled control, or one on a hidden
+// window, is skipped without failing.
+void SetFocus(QWidget* w);
+inline void SetFocus(Control* c) { if (c) SetFocus(c->widget()); }
+Control* ControlOf(QWidget* w);   // the registered control that holds the widget
+} // namespace ctl
+
+class TextBox : public QLineEdit, public Control {
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::TextBox; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    void setControlText(const QString& t) override { setText(t); }
+    // Setting the text raises Change when it differs.
+    void setText(const QString& text);
+
+private:
+    friend class InsertFilter;
+    QString m_lastText;
+};
+
+// A multi-line text box; Enter does not insert a line break (the window's
+// Enter handling moves on), Tab moves the focus.
+class TextArea : public QPlainTextEdit, public Control {
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::TextBox; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    void setControlText(const QString& t) override { setText(t); }
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool m_byCode = false;
+};
+
+class Label : public QLabel, public Control {
+public:
+    explicit Label(const QString& caption = QString(), QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::Label; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    void setControlText(const QString& t) override { setText(t); }
+    std::function<void()> OLEDragOver;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+};
+
+class Picture : public QLabel, public Control {
+public:
+    explicit Picture(QWidget* parent = nullptr, ControlKind kind = ControlKind::Picture);
+    ControlKind kind() const override { return m_kind; }
+    QWidget* widget() override { return this; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    ControlKind m_kind;
+};
+
+class CommandButton : public QPushButton, public Control {
+public:
+    explicit CommandButton(const QString& caption = QString(), QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::CommandButton; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    void setControlText(const QString& t) override { setText(t); }
+};
+
+// An option button. Buttons with the same parent widget exclude one another;
+// a pair may have neither chosen. Choosing (by click or by code) raises Click;
+// un-choosing raises nothing.
+class OptionButton : public QRadioButton, public Control {
+public:
+    explicit OptionButton(const QString& caption = QString(), QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::OptionButton; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    bool value() const { return isChecked(); }
+    void setValue(bool chosen);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void clearSiblings();
+    bool m_justChosen = false;
+};
+
+// A check box: 0 or 1; a change by code or by the user raises Click.
+class CheckBox : public QCheckBox, public Control {
+public:
+    explicit CheckBox(const QString& caption = QString(), QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::CheckBox; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v);
+};
+
+// A list: position -1 when nothing is chosen. Setting the position raises
+// Click; a position the list does not have raises run-time error 380.
+class ComboBox : public QComboBox, public Control {
+public:
+    explicit ComboBox(QWidget* parent = nullptr, bool editable = false);
+    ControlKind kind() const override { return ControlKind::ComboBox; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return text(); }
+    void setControlText(const QString& t) override { setText(t); }
+
+    int listIndex() const { return m_index; }
+    void setListIndex(int index);
+    int listCount() const { return count(); }
+    QString list(int i) const { return itemText(i); }
+    void addItem(const QString& text);
+    void clear();
+    qint64 itemDataAt(int i) const;
+    void setItemDataAt(int i, qint64 value);
+    QString text() const;
+    // A list that cannot be typed into takes only a text it holds (error 383
+    // otherwise); an editable one takes any text.
+    void setText(const QString& text);
+
+private:
+    int m_index = -1;
+};
+
+// A date picker with a custom display format; holds a date and a time.
+class DatePicker : public QDateEdit, public Control {
+public:
+    explicit DatePicker(QWidget* parent = nullptr, const QString& format = QStringLiteral("dd/MM/yyyy"));
+    ControlKind kind() const override { return ControlKind::DatePicker; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override;
+    void setControlText(const QString& t) override { setValueText(t); }
+    QDateTime value() const;
+    void setValue(const QDateTime& v);
+    void setValue(const QDate& d) { setValue(QDateTime(d, QTime(0, 0))); }
+    // Converts a text as the picker does; error 13 when it is no date.
+    void setValueText(const QString& text);
+
+private:
+    QTime m_time;
+    bool m_byCode = false;
+};
+
+class Frame : public QGroupBox, public Control {
+public:
+    explicit Frame(const QString& caption = QString(), QWidget* parent = nullptr, bool border = true);
+    ControlKind kind() const override { return ControlKind::Frame; }
+    QWidget* widget() override { return this; }
+    QString controlText() const override { return title(); }
+    void setControlText(const QString& t) override { setTitle(t); }
+};
+
+// A tab panel. Setting the tab raises Click with the previous tab.
+class TabPanel : public QTabWidget, public Control {
+public:
+    explicit TabPanel(QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::TabPanel; }
+    QWidget* widget() override { return this; }
+    int tab() const { return currentIndex(); }
+    void setTab(int t);
+    std::function<void(int previousTab)> TabClick;
+
+private:
+    bool m_byCode = false;
+    int m_previous = 0;
+};
+
+class Line : public QFrame, public Control {
+public:
+    explicit Line(QWidget* parent = nullptr, bool vertical = false);
+    ControlKind kind() const override { return ControlKind::Line; }
+    QWidget* widget() override { return this; }
+};
+
+class RichText : public QTextBrowser, public Control {
+public:
+    explicit RichText(QWidget* parent = nullptr);
+    ControlKind kind() const override { return ControlKind::RichText; }
+    QWidget* widget() override { return this; }
+};
+
+// A window timer; its tick runs as a user action.
+class Timer : public QObject, public Control {
+public:
+    explicit Timer(QObject* parent = nullptr, int intervalMs = 0, bool enabled = false);
+    ControlKind kind() const override { return ControlKind::Timer; }
+    QWidget* widget() override { return nullptr; }
+    std::function<void()> Tick;
+    int interval() const { return m_timer.interval(); }
+    void setInterval(int ms);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+
+private:
+    QTimer m_timer;
+    bool m_enabled = false;
+};
+
+// A control array: elements reached by their Index, which may have gaps.
+template <class T>
+class ControlArray {
+public:
+    T* operator[](int index) const
+    {
+        auto it = m_items.find(index);
+        if (it == m_items.end())
+            throwMissing(index);
+        return it.value();
+    }
+    T* operator()(int index) const { return (*this)[index]; }
+    bool contains(int index) const { return m_items.contains(index); }
+    void insert(int index, T* item) { m_items.insert(index, item); }
+    QList<int> indexes() const { return m_items.keys(); }
+    QList<T*> items() const { return m_items.values(); }
+    int count() const { return int(m_items.size()); }
+    void clear() { m_items.clear(); }
+    QString Name;
+
+private:
+    [[noreturn]] static void throwMissing(int index);
+    QMap<int, T*> m_items;
+};
+
+[[noreturn]] void ThrowMissingArrayElement(int index);
+
+template <class T>
+void ControlArray<T>::throwMissing(int index)
+{
+    ThrowMissingArrayElement(index);
+}

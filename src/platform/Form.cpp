@@ -1,0 +1,535 @@
+#include "platform/Form.h"
+
+#include "platform/Guard.h"
+#include "platform/RuntimeError.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QList<Form*>& registry()
+{
+    static QList<Form*> forms;
+    return forms;
+}
+
+QPointer<QMdiArea>& mdiAreaRef()
+{
+    static QPointer<QMdiArea> area;
+    return area;
+}
+
+QPointer<QWidget>& ownerRef()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+std::function<void(Form&)>& modalRunner()
+{
+    static std::function<void(Form&)> runner;
+    return runner;
+}
+
+// Key codes as the windows' key handlers know them.
+int keyCodeOf(const QKeyEvent* e)
+{
+    const int k = e->key();
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;
+    return 0;
+}
+
+int shiftOf(const QKeyEvent* e)
+{
+    int s = 0;
+    if (e->modifiers() & Qt::ShiftModifier) s |= 1;
+    if (e->modifiers() & Qt::ControlModifier) s |= 2;
+    if (e->modifiers() & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+} // namespace
+
+// The client surface of a window: passes resize and close to the window.
+class FormSurface : public QWidget {
+public:
+    FormSurface(Form* form) : m_form(form) {}
+    Form* form() const { return m_form; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (m_form && m_form->isLoaded() && !m_form->m_loading)
+            guard::RunAction([this] { m_form->Form_Resize(); });
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        bool accept = true;
+        if (m_form)
+            guard::RunAction([&] { m_form->userClose(accept); });
+        e->ignore();   // the window destroys its widgets itself when it accepts
+        Q_UNUSED(accept);
+    }
+
+private:
+    Form* m_form;
+};
+
+// Window-wide key preview, focus events and validation on leaving a field.
+class FormRuntime : public QObject {
+public:
+    static FormRuntime& instance()
+    {
+        static FormRuntime* rt = [] {
+            auto* r = new FormRuntime();
+            qApp->installEventFilter(r);
+            connect(qApp, &QApplication::focusChanged, r, &FormRuntime::onFocusChanged);
+            return r;
+        }();
+        return *rt;
+    }
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::KeyPress) {
+            auto* w = qobject_cast<QWidget*>(obj);
+            auto* ke = static_cast<QKeyEvent*>(ev);
+            if (!w || (ev == m_lastKey && ke->timestamp() == m_lastKeyTime))
+                return false;
+            m_lastKey = ev;
+            m_lastKeyTime = ke->timestamp();
+            return handleKeyDown(w, ke);
+        }
+        if (ev->type() == QEvent::MouseButtonPress) {
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (w && ev != m_lastPress)
+                return handleMousePress(w, ev);
+        }
+        return false;
+    }
+
+private:
+    bool handleKeyDown(QWidget* w, QKeyEvent* ke)
+    {
+        Form* form = Form::formOf(w);
+        if (!form)
+            return false;
+        int code = keyCodeOf(ke);
+        if (code == 0)
+            return false;
+        const int shift = shiftOf(ke);
+        if (form->keyPreview())
+            guard::RunAction([&] { form->previewKeyDown(code, shift); });
+        if (code != 0) {
+            if (Control* c = ctl::ControlOf(w); c && c->Parent == form && c->KeyDown)
+                guard::RunAction([&] { c->KeyDown(code, shift); });
+        }
+        return code == 0;
+    }
+
+    bool handleMousePress(QWidget* w, QEvent* ev)
+    {
+        m_lastPress = ev;
+        Control* to = ctl::ControlOf(w);
+        if (!to || !to->widget() || !to->widget()->isEnabled() || !(to->widget()->focusPolicy() & Qt::ClickFocus))
+            return false;
+        Control* from = ctl::ControlOf(QApplication::focusWidget());
+        if (!validateMove(from, to))
+            return true;   // the focus stays; the click does not happen
+        m_validatedFrom = from;
+        m_validatedTo = to;
+        return false;
+    }
+
+    bool validateMove(Control* from, Control* to)
+    {
+        if (!from || !to || from == to || m_validating)
+            return true;
+        if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
+            return true;
+        bool cancel = false;
+        m_validating = true;
+        guard::RunAction([&] { from->Validate(cancel); });
+        m_validating = false;
+        return !cancel;
+    }
+
+    void onFocusChanged(QWidget* oldW, QWidget* nowW)
+    {
+        Control* from = ctl::ControlOf(oldW);
+        Control* to = ctl::ControlOf(nowW);
+        if (from == to || m_validating)
+            return;
+        const bool checked = (from == m_validatedFrom && to == m_validatedTo);
+        m_validatedFrom = m_validatedTo = nullptr;
+        if (!checked && !validateMove(from, to)) {
+            // Keep the focus in the field, unless its check placed it elsewhere.
+            if (ctl::ControlOf(QApplication::focusWidget()) == to && from->widget()) {
+                m_validating = true;
+                from->widget()->setFocus(Qt::OtherFocusReason);
+                m_validating = false;
+            }
+            return;
+        }
+        if (from && from->LostFocus)
+            guard::RunAction(from->LostFocus);
+        if (to && to->GotFocus)
+            guard::RunAction(to->GotFocus);
+    }
+
+    const QEvent* m_lastKey = nullptr;
+    quint64 m_lastKeyTime = 0;
+    const QEvent* m_lastPress = nullptr;
+    bool m_validating = false;
+    Control* m_validatedFrom = nullptr;
+    Control* m_validatedTo = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+
+Form::Form(const QString& name, Kind kind) : m_name(name), m_kind(kind)
+{
+    registry().append(this);
+    static bool cleanupRegistered = false;
+    if (!cleanupRegistered) {
+        cleanupRegistered = true;
+        // Widgets must go before the application object does.
+        qAddPostRoutine([] {
+            for (Form* f : registry())
+                f->destroyWidgets();
+        });
+    }
+}
+
+Form::~Form()
+{
+    registry().removeAll(this);
+}
+
+const QList<Form*>& Form::all() { return registry(); }
+
+void Form::setMdiArea(QMdiArea* area) { mdiAreaRef() = area; }
+QMdiArea* Form::mdiArea() { return mdiAreaRef(); }
+void Form::setOwnerWindow(QWidget* owner) { ownerRef() = owner; }
+void Form::setModalRunner(std::function<void(Form&)> runner) { modalRunner() = std::move(runner); }
+
+Form* Form::formOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* s = dynamic_cast<const FormSurface*>(p))
+            return s->form();
+    }
+    return nullptr;
+}
+
+Form* Form::active()
+{
+    QWidget* aw = QApplication::activeWindow();
+    if (!aw)
+        return nullptr;
+    if (QMdiArea* area = mdiAreaRef(); area && aw == area->window()) {
+        QMdiSubWindow* sub = area->activeSubWindow();
+        return sub ? formOf(sub->widget()) : nullptr;
+    }
+    return formOf(aw);
+}
+
+void Form::unloadAll()
+{
+    const QList<Form*> forms = registry();
+    for (Form* f : forms)
+        f->destroyWidgets();
+}
+
+void Form::unloadProposalWindows()
+{
+    const QList<Form*> forms = registry();
+    for (Form* f : forms)
+        if (f->holdsProposalData())
+            f->unload();
+}
+
+void Form::setDesignSize(int widthTwips, int heightTwips)
+{
+    m_designWidth = widthTwips;
+    m_designHeight = heightTwips;
+}
+
+void Form::registerControl(Control* c, const QString& name, int index)
+{
+    c->Name = name;
+    c->Index = index;
+    c->Parent = this;
+    m_controls.append(c);
+}
+
+Control* Form::control(const QString& name, int index) const
+{
+    for (Control* c : m_controls)
+        if (c->Index == index && c->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+Control* Form::activeControl() const
+{
+    Control* c = ctl::ControlOf(QApplication::focusWidget());
+    return (c && c->Parent == this) ? c : nullptr;
+}
+
+void Form::load() { ensureLoaded(true); }
+
+void Form::ensureLoaded(bool showChild)
+{
+    if (m_surface)
+        return;
+    FormRuntime::instance();
+    auto* surface = new FormSurface(this);
+    surface->setObjectName(m_name);
+    m_surface = surface;
+    m_loading = true;
+    try {
+        createControls(surface);
+        if (m_kind == Kind::MdiChild && mdiAreaRef()) {
+            m_sub = mdiAreaRef()->addSubWindow(surface);
+            m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            const QSize size = m_designWidth > 0
+                                   ? QSize(twips::ToPixels(m_designWidth), twips::ToPixels(m_designHeight))
+                                   : m_sub->sizeHint();
+            m_sub->setGeometry(0, 0, size.width(), size.height());
+            m_sub->hide();
+        } else {
+            Qt::WindowFlags flags = (m_kind == Kind::Modal) ? Qt::Dialog : Qt::Window;
+            surface->setParent(ownerRef(), flags);
+            if (m_designWidth > 0)
+                surface->resize(twips::ToPixels(m_designWidth), twips::ToPixels(m_designHeight));
+            else
+                surface->resize(surface->sizeHint());
+        }
+        Form_Load();
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    m_loading = false;
+    if (showChild && m_kind == Kind::MdiChild && m_sub && m_surface)
+        m_sub->show();
+    else if (showChild && m_kind == Kind::MdiChild && !m_sub && m_surface)
+        m_surface->show();
+}
+
+void Form::show()
+{
+    ensureLoaded(true);
+    if (!m_surface)
+        return;
+    if (m_kind == Kind::Modal) {
+        runModal();
+        return;
+    }
+    QWidget* frame = frameWidget();
+    frame->show();
+    bringToFront();
+}
+
+void Form::bringToFront()
+{
+    if (!m_surface)
+        return;
+    if (m_sub) {
+        if (QMdiArea* area = mdiAreaRef())
+            area->setActiveSubWindow(m_sub);
+        m_sub->raise();
+    } else {
+        m_surface->raise();
+        m_surface->activateWindow();
+    }
+}
+
+void Form::runModal()
+{
+    if (modalRunner()) {
+        m_surface->show();
+        modalRunner()(*this);
+        return;
+    }
+    QPointer<QWidget> surface = m_surface;
+    surface->setWindowModality(Qt::ApplicationModal);
+    surface->show();
+    surface->raise();
+    surface->activateWindow();
+    QEventLoop loop;
+    while (surface && surface == m_surface && surface->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Form::hide()
+{
+    ensureLoaded(false);
+    if (QWidget* frame = frameWidget())
+        frame->hide();
+}
+
+bool Form::isVisible() const
+{
+    const QWidget* frame = frameWidget();
+    return frame && !frame->isHidden();
+}
+
+void Form::setFocus()
+{
+    if (!isVisible())
+        return;
+    bringToFront();
+    if (QWidget* w = QApplication::focusWidget(); w && formOf(w) == this)
+        return;
+    if (m_surface)
+        m_surface->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Form::surface()
+{
+    ensureLoaded(true);
+    return m_surface;
+}
+
+QWidget* Form::frameWidget() const
+{
+    if (m_sub)
+        return m_sub;
+    return m_surface;
+}
+
+int Form::Top() { ensureLoaded(true); return twips::FromPixels(frameWidget()->y()); }
+int Form::Left() { ensureLoaded(true); return twips::FromPixels(frameWidget()->x()); }
+int Form::Width() { ensureLoaded(true); return twips::FromPixels(frameWidget()->frameGeometry().width()); }
+int Form::Height() { ensureLoaded(true); return twips::FromPixels(frameWidget()->frameGeometry().height()); }
+
+void Form::setTop(int t) { move(Left(), t); }
+void Form::setLeft(int l) { move(l, Top()); }
+
+void Form::move(int left, int top)
+{
+    ensureLoaded(true);
+    frameWidget()->move(twips::ToPixels(left), twips::ToPixels(top));
+}
+
+void Form::setWidth(int w)
+{
+    ensureLoaded(true);
+    QWidget* f = frameWidget();
+    const int extra = f->frameGeometry().width() - f->width();
+    f->resize(qMax(0, twips::ToPixels(w) - extra), f->height());
+}
+
+void Form::setHeight(int h)
+{
+    ensureLoaded(true);
+    QWidget* f = frameWidget();
+    const int extra = f->frameGeometry().height() - f->height();
+    f->resize(f->width(), qMax(0, twips::ToPixels(h) - extra));
+}
+
+QString Form::caption()
+{
+    ensureLoaded(true);
+    return frameWidget()->windowTitle();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    ensureLoaded(true);
+    m_surface->setWindowTitle(caption);
+    if (m_sub)
+        m_sub->setWindowTitle(caption);
+}
+
+void Form::setBackColor(quint32 bgr)
+{
+    ensureLoaded(true);
+    ctl::SetBackColor(m_surface, bgr);
+}
+
+quint32 Form::backColor()
+{
+    ensureLoaded(true);
+    return ctl::BackColor(m_surface);
+}
+
+void Form::unload()
+{
+    if (!m_surface)
+        return;
+    bool cancel = false;
+    Form_QueryUnload(cancel, vbFormCode);
+    if (cancel)
+        return;
+    Form_Unload(cancel);
+    if (cancel)
+        return;
+    destroyWidgets();
+}
+
+void Form::userClose(bool& accept)
+{
+    bool cancel = false;
+    Form_QueryUnload(cancel, vbFormControlMenu);
+    if (!cancel)
+        Form_Unload(cancel);
+    accept = !cancel;
+    if (accept)
+        destroyWidgets();
+}
+
+void Form::setTabOrder(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void Form::destroyWidgets()
+{
+    for (auto& clearArray : m_arrays)
+        clearArray();
+    m_controls.clear();
+    QPointer<QWidget> frame = m_sub ? static_cast<QWidget*>(m_sub) : static_cast<QWidget*>(m_surface);
+    m_surface = nullptr;
+    m_sub = nullptr;
+    if (!frame)
+        return;
+    frame->hide();
+    if (QCoreApplication::closingDown())
+        delete frame;
+    else
+        frame->deleteLater();
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// A window of the program. Every window exists once, as a default instance
+// reached through its class's instance() (never loads) and get() (loads on
+// first touch). Loading builds the window's controls in their design state
+// and runs its load step; unloading destroys the controls, so the next touch
+// starts afresh, while the window object's own variables keep their values.
+//
+// Kinds: a child of the main window (shown as soon as it is loaded), a
+// top-level window owned by the main window, or a modal window.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { MdiChild, TopLevel, Modal };
+    // Unload modes handed to Form_QueryUnload.
+    enum : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbFormMDIForm = 4 };
+
+    Form(const QString& name, Kind kind);
+    ~Form() override;
+
+    const QString& name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+
+    bool isLoaded() const { return m_surface != nullptr; }
+    void load();
+    void unload();
+    void show();
+    void hide();
+    bool isVisible() const;
+    void setFocus();               // skipped when the window is not shown
+    void bringToFront();
+
+    QWidget* surface();            // the window's client surface; loads
+    QWidget* frameWidget() const;  // what frames it on screen (sub-window or the surface itself)
+
+    // Geometry in twips; for a child window relative to the main window's client area.
+    int Top();
+    int Left();
+    int Width();
+    int Height();
+    void setTop(int t);
+    void setLeft(int l);
+    void setWidth(int w);
+    void setHeight(int h);
+    void move(int left, int top);
+
+    QString caption();
+    void setCaption(const QString& caption);
+    void setBackColor(quint32 bgr);
+    quint32 backColor();
+
+    bool keyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    void previewKeyPress(int& keyAscii) { Form_KeyPress(keyAscii); }
+    void previewKeyDown(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
+
+    // The window's controls in their order, found by name and index.
+    const QList<Control*>& controls() const { return m_controls; }
+    Control* control(const QString& name, int index = -1) const;
+    Control* activeControl() const;
+
+    // Windows that hold proposal data are reset when a new proposal starts.
+    bool holdsProposalData() const { return m_holdsProposalData; }
+
+    // Every default instance made so far.
+    static const QList<Form*>& all();
+    static Form* formOf(const QWidget* w);     // the loaded window that holds the widget
+    static Form* active();                     // the window the user works in
+    static void unloadAll();
+    static void unloadProposalWindows();
+
+    // Where child and owned windows go (the main window sets these).
+    static void setMdiArea(QMdiArea* area);
+    static QMdiArea* mdiArea();
+    static void setOwnerWindow(QWidget* owner);
+
+    // Modal windows: tests replace the blocking run.
+    static void setModalRunner(std::function<void(Form&)> runner);
+
+protected:
+    virtual void createControls(QWidget* surface) = 0;
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(bool& /*cancel*/, int /*unloadMode*/) {}
+    virtual void Form_Unload(bool& /*cancel*/) {}
+    virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
+    virtual void Form_KeyPress(int& /*keyAscii*/) {}
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+
+    void setHoldsProposalData(bool on) { m_holdsProposalData = on; }
+    void setDesignSize(int widthTwips, int heightTwips);
+
+    // Registers a control built by createControls.
+    template <class T>
+    T* reg(T* c, const QString& name, int index = -1)
+    {
+        registerControl(c, name, index);
+        return c;
+    }
+    template <class T>
+    T* reg(ControlArray<T>& array, T* c, const QString& name, int index)
+    {
+        if (!m_arrays.contains(static_cast<void*>(&array))) {
+            m_arrays.insert(static_cast<void*>(&array), [&array] { array.clear(); });
+        }
+        array.Name = name;
+        array.insert(index, c);
+        registerControl(c, name, index);
+        return c;
+    }
+
+    // Sets the Tab order of the window's controls.
+    static void setTabOrder(const QList<QWidget*>& order);
+
+private:
+    friend class FormSurface;
+    friend class FormRuntime;
+    void registerControl(Control* c, const QString& name, int index);
+    void ensureLoaded(bool showChild);
+    void userClose(bool& accept);
+    void destroyWidgets();
+    void runModal();
+
+    QString m_name;
+    Kind m_kind;
+    bool m_keyPreview = false;
+    bool m_holdsProposalData = false;
+    bool m_loading = false;
+    QPointer<QWidget> m_surface;
+    QPointer<QMdiSubWindow> m_sub;
+    QList<Control*> m_controls;
+    QHash<void*, std::function<void()>> m_arrays;
+    int m_designWidth = 0;
+    int m_designHeight = 0;
+};
+
+// The default instance of a window class T: instance() never loads, get()
+// loads it on first touch.
+template <class T>
+class FormT : public Form {
+public:
+    using Form::Form;
+    static T& instance()
+    {
+        static T* self = new T();
+        return *self;
+    }
+    static T& get()
+    {
+        T& f = instance();
+        f.load();
+        return f;
+    }
+};

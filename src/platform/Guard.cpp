@@ -1,0 +1,28 @@
+#include "platform/Guard.h"
+
+#include "platform/AppInfo.h"
+#include "platform/MessageService.h"
+#include "platform/RuntimeError.h"
+
+#include <exception>
+
+namespace guard {
+
+void RunAction(const std::function<void()>& action)
+{
+    if (!action)
+        return;
+    try {
+        action();
+    } catch (const appinfo::ProgramEnded&) {
+        // The program is ending; nothing more runs.
+    } catch (const RuntimeError& e) {
+        msg::MsgBox(QString::number(e.number()) + QStringLiteral(" : ") + e.description(), msg::vbCritical);
+    } catch (const std::exception& e) {
+        msg::MsgBox(QString::fromLocal8Bit(e.what()), msg::vbCritical);
+    } catch (...) {
+        msg::MsgBox(QStringLiteral("Unexpected failure"), msg::vbCritical);
+    }
+}
+
+} // namespace guard

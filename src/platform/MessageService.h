@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Message boxes. Every box of the program goes through MsgBox, so tests can
+// script the answers and read what was shown.
+namespace msg {
+
+// Buttons, icons and default button, as the old runtime numbered them.
+enum : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+// Answers.
+enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct Request {
+    QString prompt;
+    int style = 0;      // buttons + icon + default button
+    QString title;      // as shown: the program's title when the caller gave none
+    int buttons() const { return style & 7; }
+    int icon() const { return style & 0x70; }
+};
+
+// Shows the box and returns the answer.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// Replaces the real box (tests); an empty function restores it.
+void SetHandler(std::function<int(const Request&)> handler);
+
+} // namespace msg
