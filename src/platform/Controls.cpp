@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Colors.h"
 #include "platform/Convert.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
@@ -78,18 +79,6 @@ private:
 
 namespace ctl {
 
-QColor ColorFromBGR(quint32 bgr)
-{
-    if (bgr & 0x80000000u) {
-        switch (bgr & 0xFFu) {
-        case 15: return QColor(240, 240, 240);   // button face
-        case 8: return QColor(0, 0, 0);          // window text
-        default: return QColor(255, 255, 255);   // window background, title text
-        }
-    }
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 static const char* kBackProperty = "uzoviriBackColor";
 static const char* kForeProperty = "uzoviriForeColor";
 
@@ -101,7 +90,7 @@ void SetBackColor(QWidget* w, quint32 bgr)
     if (old.isValid() && old.toUInt() == bgr)
         return;
     w->setProperty(kBackProperty, bgr);
-    const QColor c = ColorFromBGR(bgr);
+    const QColor c = colors::FromBGR(bgr);
     QPalette pal = w->palette();
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QDateEdit*>(w)) {
         pal.setColor(QPalette::Base, c);
@@ -124,10 +113,9 @@ quint32 BackColor(const QWidget* w)
     const QVariant v = w->property(kBackProperty);
     if (v.isValid())
         return v.toUInt();
-    const QColor c = (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
-                         ? w->palette().color(QPalette::Base)
-                         : w->palette().color(QPalette::Window);
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+    return colors::ToBGR((qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
+                             ? w->palette().color(QPalette::Base)
+                             : w->palette().color(QPalette::Window));
 }
 
 void SetForeColor(QWidget* w, quint32 bgr)
@@ -136,7 +124,7 @@ void SetForeColor(QWidget* w, quint32 bgr)
         return;
     w->setProperty(kForeProperty, bgr);
     QPalette pal = w->palette();
-    const QColor c = ColorFromBGR(bgr);
+    const QColor c = colors::FromBGR(bgr);
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
@@ -150,8 +138,7 @@ quint32 ForeColor(const QWidget* w)
     const QVariant v = w->property(kForeProperty);
     if (v.isValid())
         return v.toUInt();
-    const QColor c = w->palette().color(QPalette::WindowText);
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+    return colors::ToBGR(w->palette().color(QPalette::WindowText));
 }
 
 void SetFocus(QWidget* w)
@@ -194,8 +181,8 @@ void TextBox::setText(const QString& text)
 {
     if (text == QLineEdit::text())
         return;
+    m_lastText = text;   // a text set by code is taken whole, unfiltered
     QLineEdit::setText(text);
-    m_lastText = text;
     guard::Raise(Change);
 }
 

@@ -60,7 +60,6 @@ public:
 
 // Colours are &HBBGGRR values; &H80000000 plus an index names a system colour.
 namespace ctl {
-QColor ColorFromBGR(quint32 bgr);
 void SetBackColor(QWidget* w, quint32 bgr);
 quint32 BackColor(const QWidget* w);
 void SetForeColor(QWidget* w, quint32 bgr);
@@ -68,7 +67,7 @@ quint32 ForeColor(const QWidget* w);
 // Gives the control the focus; a hidden or disabled control, or one on a hidden
 // window, is skipped without failing.
 void SetFocus(QWidget* w);
-inline void SetFocus(Control* c) { if (c) SetFocus(c->widget()); }
+inline void SetFocusControl(Control* c) { if (c) SetFocus(c->widget()); }
 Control* ControlOf(QWidget* w);   // the registered control that holds the widget
 } // namespace ctl
 

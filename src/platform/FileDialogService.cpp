@@ -1,6 +1,7 @@
 #include "platform/FileDialogService.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -14,6 +15,8 @@ std::function<std::optional<QString>(const Request&)>& handler()
 
 std::optional<QString> showReal(const Request& r)
 {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return std::nullopt;   // no screen: nothing could be chosen
     QFileDialog dlg(QApplication::activeWindow(), r.title);
     dlg.setNameFilter(r.filter);
     dlg.setDefaultSuffix(r.defaultExt);

@@ -5,11 +5,13 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 
 namespace {
 
@@ -132,8 +134,16 @@ public:
         }
         if (ev->type() == QEvent::MouseButtonPress) {
             auto* w = qobject_cast<QWidget*>(obj);
-            if (w && ev != m_lastPress)
-                return handleMousePress(w, ev);
+            auto* me = static_cast<QMouseEvent*>(ev);
+            if (!w || (ev == m_lastPress && me->timestamp() == m_lastPressTime))
+                return false;
+            if (me->timestamp() == m_lastPressTime && me->globalPosition() == m_lastPressPos)
+                return m_lastPressRefused;   // the same press delivered again
+            m_lastPress = ev;
+            m_lastPressTime = me->timestamp();
+            m_lastPressPos = me->globalPosition();
+            m_lastPressRefused = handleMousePress(w);
+            return m_lastPressRefused;
         }
         return false;
     }
@@ -157,10 +167,17 @@ private:
         return code == 0;
     }
 
-    bool handleMousePress(QWidget* w, QEvent* ev)
+    bool handleMousePress(QWidget* w)
     {
-        m_lastPress = ev;
         Control* to = ctl::ControlOf(w);
+        // The application gives the focus before the press arrives here; when
+        // that move was refused, the press is refused too.
+        if (m_refusedPress) {
+            const bool refuse = (to == m_refusedPress);
+            m_refusedPress = nullptr;
+            if (refuse)
+                return true;
+        }
         if (!to || !to->widget() || !to->widget()->isEnabled() || !(to->widget()->focusPolicy() & Qt::ClickFocus))
             return false;
         Control* from = ctl::ControlOf(QApplication::focusWidget());
@@ -176,6 +193,8 @@ private:
         if (!from || !to || from == to || m_validating)
             return true;
         if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
+            return true;
+        if (from->Parent->m_destroying)
             return true;
         bool cancel = false;
         m_validating = true;
@@ -193,6 +212,8 @@ private:
         const bool checked = (from == m_validatedFrom && to == m_validatedTo);
         m_validatedFrom = m_validatedTo = nullptr;
         if (!checked && !validateMove(from, to)) {
+            if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                m_refusedPress = to;
             // Keep the focus in the field, unless its check placed it elsewhere.
             if (ctl::ControlOf(QApplication::focusWidget()) == to && from->widget()) {
                 m_validating = true;
@@ -210,7 +231,11 @@ private:
     const QEvent* m_lastKey = nullptr;
     quint64 m_lastKeyTime = 0;
     const QEvent* m_lastPress = nullptr;
+    quint64 m_lastPressTime = 0;
+    QPointF m_lastPressPos;
+    bool m_lastPressRefused = false;
     bool m_validating = false;
+    Control* m_refusedPress = nullptr;
     Control* m_validatedFrom = nullptr;
     Control* m_validatedTo = nullptr;
 };
@@ -384,6 +409,10 @@ void Form::runModal()
         return;
     }
     QPointer<QWidget> surface = m_surface;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        surface->show();   // no screen: nothing could close a modal window
+        return;
+    }
     surface->setWindowModality(Qt::ApplicationModal);
     surface->show();
     surface->raise();
@@ -521,15 +550,19 @@ void Form::destroyWidgets()
 {
     for (auto& clearArray : m_arrays)
         clearArray();
+    m_destroying = true;
     m_controls.clear();
     QPointer<QWidget> frame = m_sub ? static_cast<QWidget*>(m_sub) : static_cast<QWidget*>(m_surface);
     m_surface = nullptr;
     m_sub = nullptr;
-    if (!frame)
+    if (!frame) {
+        m_destroying = false;
         return;
+    }
     frame->hide();
     if (QCoreApplication::closingDown())
         delete frame;
     else
         frame->deleteLater();
+    m_destroying = false;
 }

@@ -137,6 +137,7 @@ private:
     bool m_keyPreview = false;
     bool m_holdsProposalData = false;
     bool m_loading = false;
+    bool m_destroying = false;
     QPointer<QWidget> m_surface;
     QPointer<QMdiSubWindow> m_sub;
     QList<Control*> m_controls;

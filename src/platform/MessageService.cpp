@@ -3,6 +3,7 @@
 #include "platform/AppInfo.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace msg {
@@ -15,6 +16,11 @@ std::function<int(const Request&)>& handler()
 
 int showReal(const Request& r)
 {
+    // Without a screen (tests, batch runs) nothing could answer the box.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qWarning("message box not shown (no screen): %s", qPrintable(r.prompt));
+        return (r.buttons() == vbYesNo || r.buttons() == vbYesNoCancel) ? vbNo : (r.buttons() == vbOKOnly ? vbOK : vbCancel);
+    }
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
     box.setText(r.prompt);

@@ -1,0 +1,506 @@
+#include "platform/FileDialogService.h"
+#include "platform/Form.h"
+#include "platform/Guard.h"
+#include "platform/KeyQueue.h"
+#include "platform/MessageService.h"
+#include "platform/RuntimeError.h"
+#include "ScriptedServices.h"
+
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace testsupport;
+
+// A small window with one control of each kind the runtime must handle.
+class SampleForm : public FormT<SampleForm> {
+public:
+    SampleForm() : FormT("SampleForm", Kind::MdiChild) {}
+
+    TextBox* txtA = nullptr;
+    TextBox* txtB = nullptr;
+    TextBox* txtNum = nullptr;
+    TextArea* txtRemark = nullptr;
+    Frame* fraYesNo = nullptr;
+    OptionButton* OptY = nullptr;
+    OptionButton* OptN = nullptr;
+    ComboBox* cboList = nullptr;
+    CheckBox* chkFlag = nullptr;
+    CommandButton* cmdGo = nullptr;
+    CommandButton* cmdClose = nullptr;
+    ControlArray<OptionButton> optArr;
+
+    // The window's own variables: they outlive an unload.
+    int loads = 0;
+    int persistent = 0;
+    QStringList events;
+    bool enterAsTab = false;
+    bool checkA = false;
+
+protected:
+    void createControls(QWidget* s) override
+    {
+        auto* lay = new QVBoxLayout(s);
+        txtA = reg(new TextBox(s), "txtA");
+        txtB = reg(new TextBox(s), "txtB");
+        txtNum = reg(new TextBox(s), "txtNum");
+        txtRemark = reg(new TextArea(s), "txtRemark");
+        fraYesNo = reg(new Frame(QString(), s, false), "fraYesNo");
+        auto* fl = new QHBoxLayout(fraYesNo);
+        OptY = reg(new OptionButton("Yes", fraYesNo), "OptY");
+        OptN = reg(new OptionButton("No", fraYesNo), "OptN");
+        fl->addWidget(OptY);
+        fl->addWidget(OptN);
+        auto* arrFrame = new QWidget(s);
+        auto* al = new QHBoxLayout(arrFrame);
+        for (int i : {1, 0}) {
+            auto* o = reg(optArr, new OptionButton(i ? "Yes" : "No", arrFrame), "optArr", i);
+            al->addWidget(o);
+            o->Click = [this, i] { events << QStringLiteral("optArr_Click(%1)").arg(i); };
+        }
+        cboList = reg(new ComboBox(s), "cboList");
+        cboList->addItem("First");
+        cboList->addItem("Second");
+        chkFlag = reg(new CheckBox("Flag", s), "chkFlag");
+        cmdGo = reg(new CommandButton("Go", s), "cmdGo");
+        cmdClose = reg(new CommandButton("Close", s), "cmdClose");
+        for (QWidget* w : {static_cast<QWidget*>(txtA), static_cast<QWidget*>(txtB), static_cast<QWidget*>(txtNum),
+                           static_cast<QWidget*>(txtRemark), static_cast<QWidget*>(fraYesNo), arrFrame,
+                           static_cast<QWidget*>(cboList), static_cast<QWidget*>(chkFlag), static_cast<QWidget*>(cmdGo),
+                           static_cast<QWidget*>(cmdClose)})
+            lay->addWidget(w);
+
+        txtA->Change = [this] { events << "txtA_Change"; };
+        txtA->Validate = [this](bool& cancel) {
+            events << "txtA_Validate";
+            if (checkA && txtA->text().trimmed().isEmpty()) {
+                msg::MsgBox("A Can not be blank !", msg::vbInformation);
+                cancel = true;
+            }
+        };
+        txtNum->KeyPress = [](int& k) {
+            if (k != 8 && !QStringLiteral("0123456789.").contains(QChar(k)))
+                k = 0;
+        };
+        OptY->Click = [this] { events << "OptY_Click"; };
+        OptN->Click = [this] { events << "OptN_Click"; };
+        cboList->Click = [this] { events << "cboList_Click"; };
+        chkFlag->Click = [this] { events << "chkFlag_Click"; };
+        cmdGo->Click = [this] { events << "cmdGo_Click"; };
+        cmdClose->CausesValidation = false;
+        cmdClose->Click = [this] { events << "cmdClose_Click"; };
+        setKeyPreview(true);
+    }
+    void Form_Load() override { ++loads; }
+    void Form_KeyPress(int& k) override
+    {
+        if (QStringLiteral("#$%&*@^~").contains(QChar(k)))
+            k = 0;
+    }
+    void Form_KeyDown(int& keyCode, int) override
+    {
+        if (enterAsTab && keyCode == 13)
+            keys::QueueTab();
+    }
+};
+
+class TestFormRuntime : public QObject {
+    Q_OBJECT
+
+    QMdiArea* m_area = nullptr;
+    QWidget* m_main = nullptr;
+
+    SampleForm& shownSample()
+    {
+        SampleForm& f = SampleForm::get();
+        f.show();
+        m_main->activateWindow();
+        QApplication::setActiveWindow(m_main);
+        f.bringToFront();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_main = new QWidget;
+        m_area = new QMdiArea(m_main);
+        auto* lay = new QVBoxLayout(m_main);
+        lay->addWidget(m_area);
+        m_main->resize(900, 700);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        Form::setMdiArea(m_area);
+        Form::setOwnerWindow(m_main);
+    }
+
+    void cleanup()
+    {
+        SampleForm::instance().unload();
+        SampleForm::instance().events.clear();
+        SampleForm::instance().enterAsTab = false;
+        SampleForm::instance().checkA = false;
+        QCoreApplication::processEvents();
+    }
+
+    void cleanupTestCase()
+    {
+        Form::unloadAll();
+        delete m_main;
+    }
+
+    // --- default instances --------------------------------------------------
+
+    void touchLoadsAndShowsChildWindow()
+    {
+        SampleForm& f = SampleForm::instance();
+        QVERIFY(!f.isLoaded());
+        const int before = f.loads;
+        SampleForm::get().txtA->setText("x");
+        QVERIFY(f.isLoaded());
+        QCOMPARE(f.loads, before + 1);
+        QVERIFY(f.isVisible());
+        SampleForm::get();
+        QCOMPARE(f.loads, before + 1);   // the load step runs once per load
+    }
+
+    void hideOfUnloadedWindowLoadsItHidden()
+    {
+        SampleForm& f = SampleForm::instance();
+        QVERIFY(!f.isLoaded());
+        f.hide();
+        QVERIFY(f.isLoaded());
+        QVERIFY(!f.isVisible());
+    }
+
+    void unloadResetsControlsButKeepsVariables()
+    {
+        SampleForm& f = SampleForm::get();
+        f.txtA->setText("typed");
+        f.OptY->setValue(true);
+        f.cboList->setListIndex(1);
+        f.persistent = 42;
+        const int loads = f.loads;
+        f.unload();
+        QVERIFY(!f.isLoaded());
+        SampleForm& again = SampleForm::get();
+        QCOMPARE(again.txtA->text(), QString());
+        QVERIFY(!again.OptY->value());
+        QCOMPARE(again.cboList->listIndex(), -1);
+        QCOMPARE(again.persistent, 42);
+        QCOMPARE(again.loads, loads + 1);
+        QCOMPARE(again.optArr.count(), 2);
+    }
+
+    void unloadOfUnloadedWindowDoesNothing()
+    {
+        SampleForm& f = SampleForm::instance();
+        QVERIFY(!f.isLoaded());
+        f.unload();
+        QVERIFY(!f.isLoaded());
+    }
+
+    void controlsWalkInOrderWithKinds()
+    {
+        SampleForm& f = SampleForm::get();
+        QStringList names;
+        for (Control* c : f.controls())
+            names << c->Name + (c->Index >= 0 ? QStringLiteral("(%1)").arg(c->Index) : QString());
+        QCOMPARE(names, (QStringList{"txtA", "txtB", "txtNum", "txtRemark", "fraYesNo", "OptY", "OptN", "optArr(1)",
+                                     "optArr(0)", "cboList", "chkFlag", "cmdGo", "cmdClose"}));
+        QCOMPARE(f.control("txtRemark")->kind(), ControlKind::TextBox);
+        QCOMPARE(f.control("optArr", 0)->kind(), ControlKind::OptionButton);
+        QCOMPARE(f.control("fraYesNo")->kind(), ControlKind::Frame);
+        QVERIFY(f.control("optArr", 2) == nullptr);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, f.optArr[2]);
+    }
+
+    // --- events raised by code ----------------------------------------------
+
+    void settingTextRaisesChangeOnlyWhenItDiffers()
+    {
+        SampleForm& f = SampleForm::get();
+        f.txtA->setText("abc");
+        f.txtA->setText("abc");
+        QCOMPARE(f.events, QStringList{"txtA_Change"});
+    }
+
+    void optionPairCanHaveNeitherChosen()
+    {
+        SampleForm& f = SampleForm::get();
+        QVERIFY(!f.OptY->value() && !f.OptN->value());
+        f.OptY->setValue(true);
+        QVERIFY(f.OptY->value() && !f.OptN->value());
+        f.OptN->setValue(true);
+        QVERIFY(!f.OptY->value() && f.OptN->value());
+        f.OptN->setValue(false);   // un-choosing raises nothing
+        QVERIFY(!f.OptY->value() && !f.OptN->value());
+        QCOMPARE(f.events, (QStringList{"OptY_Click", "OptN_Click"}));
+    }
+
+    void optionArrayHandlersGetTheirIndex()
+    {
+        SampleForm& f = SampleForm::get();
+        f.optArr[1]->setValue(true);
+        f.optArr[0]->setValue(true);
+        QVERIFY(!f.optArr[1]->value());
+        QCOMPARE(f.events, (QStringList{"optArr_Click(1)", "optArr_Click(0)"}));
+        // Buttons in other containers are not affected.
+        f.OptY->setValue(true);
+        QVERIFY(f.optArr[0]->value());
+    }
+
+    void userClickOnOptionChoosesItOnce()
+    {
+        SampleForm& f = shownSample();
+        const QPoint onText(8, f.OptY->height() / 2);
+        QTest::mouseClick(f.OptY, Qt::LeftButton, {}, onText);
+        QTest::mouseClick(f.OptY, Qt::LeftButton, {}, onText);   // already chosen: stays chosen, no second click
+        QVERIFY(f.OptY->value());
+        QCOMPARE(f.events.count("OptY_Click"), 1);
+        QTest::mouseClick(f.OptN, Qt::LeftButton, {}, onText);
+        QVERIFY(!f.OptY->value() && f.OptN->value());
+    }
+
+    void listPositionRaisesClickAndRefusesMissingPosition()
+    {
+        SampleForm& f = SampleForm::get();
+        f.cboList->setListIndex(1);
+        QCOMPARE(f.cboList->text(), QStringLiteral("Second"));
+        QCOMPARE(f.events, QStringList{"cboList_Click"});
+        try {
+            f.cboList->setListIndex(2);
+            QFAIL("no error raised");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), 380);
+        }
+        QCOMPARE(f.cboList->listIndex(), 1);
+        f.cboList->addItem("Third");   // adding keeps the position
+        QCOMPARE(f.cboList->listIndex(), 1);
+    }
+
+    void newListHasNothingChosen()
+    {
+        SampleForm& f = SampleForm::get();
+        QCOMPARE(f.cboList->listIndex(), -1);
+        QCOMPARE(f.cboList->text(), QString());
+    }
+
+    void checkBoxChangeRaisesClick()
+    {
+        SampleForm& f = SampleForm::get();
+        f.chkFlag->setValue(1);
+        f.chkFlag->setValue(1);
+        f.chkFlag->setValue(0);
+        QCOMPARE(f.events, (QStringList{"chkFlag_Click", "chkFlag_Click"}));
+    }
+
+    void failureInCodeRaisedEventReachesTheCaller()
+    {
+        SampleForm& f = SampleForm::get();
+        f.OptY->Click = [] { throw RuntimeError::TypeMismatch(); };
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, f.OptY->setValue(true));
+    }
+
+    // --- keys, paste and drop ----------------------------------------------
+
+    void typedAndPastedTextPassTheSameFilters_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("decimal typed") << "txtNum" << "1a2-3.5" << "123.5";
+        QTest::newRow("special typed") << "txtB" << "a#b$c~d" << "abcd";
+        QTest::newRow("special in area") << "txtRemark" << "x^y@z" << "xyz";
+    }
+    void typedAndPastedTextPassTheSameFilters()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        SampleForm& f = shownSample();
+        QWidget* w = f.control(box)->widget();
+        w->setFocus();
+        QTest::keyClicks(w, input);
+        QCOMPARE(f.control(box)->controlText(), expected);
+
+        // The same text pasted.
+        f.control(box)->setControlText(QString());
+        QApplication::clipboard()->setText(input);
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->paste();
+        else
+            qobject_cast<QPlainTextEdit*>(w)->paste();
+        QCOMPARE(f.control(box)->controlText(), expected);
+    }
+
+    void pasteIntoTheMiddleFiltersOnlyTheInsertedText()
+    {
+        SampleForm& f = shownSample();
+        f.txtNum->setText("12");
+        f.txtNum->setCursorPosition(1);
+        f.txtNum->insert("x9#");   // as a drop or paste would
+        QCOMPARE(f.txtNum->text(), QStringLiteral("192"));
+        // A value set by code is kept whole, even with characters the keys refuse.
+        f.txtB->setText("a#b");
+        f.txtB->end(false);
+        f.txtB->insert("c");
+        QCOMPARE(f.txtB->text(), QStringLiteral("a#bc"));
+    }
+
+    void droppedTextIsFiltered()
+    {
+        SampleForm& f = shownSample();
+        QMimeData data;
+        data.setText("7a.5#");
+        f.txtRemark->setFocus();
+        // The multi-line box inserts mime data through one entry point.
+        QMetaObject::invokeMethod(f.txtRemark, [&] { f.txtRemark->insertPlainText(QString()); });
+        struct Access : TextArea { using TextArea::insertFromMimeData; };
+        static_cast<Access*>(f.txtRemark)->insertFromMimeData(&data);
+        QCOMPARE(f.txtRemark->text(), QStringLiteral("7a.5"));
+    }
+
+    void queuedTabMovesOnAfterTheHandler()
+    {
+        SampleForm& f = shownSample();
+        f.enterAsTab = true;
+        f.txtB->setFocus();
+        QTRY_VERIFY(f.txtB->hasFocus());
+        QTest::keyClick(f.txtB, Qt::Key_Return);
+        QVERIFY(f.txtB->hasFocus());   // the Tab runs after the handler has returned
+        QTRY_VERIFY(f.txtNum->hasFocus());
+    }
+
+    // --- validation ------------------------------------------------------------
+
+    void clickOnValidatingControlChecksTheFieldLeft()
+    {
+        ScriptedMessages msgs;
+        SampleForm& f = shownSample();
+        f.checkA = true;
+        f.txtA->setFocus();
+        QTRY_VERIFY(f.txtA->hasFocus());
+        QTest::mouseClick(f.cmdGo, Qt::LeftButton);
+        QCOMPARE(msgs.prompts(), QStringList{"A Can not be blank !"});
+        QVERIFY(!f.events.contains("cmdGo_Click"));   // cancelled: the click does not happen
+        QVERIFY(f.txtA->hasFocus());
+
+        f.txtA->setText("filled");
+        QTest::mouseClick(f.cmdGo, Qt::LeftButton);
+        QVERIFY(f.events.contains("cmdGo_Click"));
+        QCOMPARE(msgs.shown().size(), 1);
+    }
+
+    void controlThatDoesNotValidateLetsTheFocusGo()
+    {
+        ScriptedMessages msgs;
+        SampleForm& f = shownSample();
+        f.checkA = true;
+        f.txtA->setFocus();
+        QTRY_VERIFY(f.txtA->hasFocus());
+        QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+        QVERIFY(msgs.shown().isEmpty());
+        QVERIFY(f.events.contains("cmdClose_Click"));
+    }
+
+    void tabOntoValidatingControlIsCancelled()
+    {
+        ScriptedMessages msgs;
+        SampleForm& f = shownSample();
+        f.checkA = true;
+        f.txtA->setFocus();
+        QTRY_VERIFY(f.txtA->hasFocus());
+        QTest::keyClick(f.txtA, Qt::Key_Tab);
+        QCOMPARE(msgs.prompts(), QStringList{"A Can not be blank !"});
+        QVERIFY(f.txtA->hasFocus());
+        f.txtB->CausesValidation = false;
+        QTest::keyClick(f.txtA, Qt::Key_Tab);
+        QVERIFY(f.txtB->hasFocus());
+        QCOMPARE(msgs.shown().size(), 1);
+    }
+
+    void focusOnHiddenControlOrWindowIsSkipped()
+    {
+        SampleForm& f = SampleForm::get();
+        f.txtB->hide();
+        ctl::SetFocus(f.txtB);   // no failure
+        QVERIFY(!f.txtB->hasFocus());
+        f.hide();
+        f.setFocus();            // no failure
+        QVERIFY(!f.isVisible());
+    }
+
+    // --- services ----------------------------------------------------------------
+
+    void messageBoxWithoutTitleShowsTheProgramTitle()
+    {
+        ScriptedMessages msgs;
+        msgs.answer(msg::vbNo);
+        QCOMPARE(msg::MsgBox("Question ?", msg::vbYesNo + msg::vbQuestion), int(msg::vbNo));
+        QCOMPARE(msgs.last().title, QStringLiteral("Ostrin Davuzizov Uzoviri"));
+        QCOMPARE(msgs.last().buttons(), int(msg::vbYesNo));
+        QCOMPARE(msgs.last().icon(), int(msg::vbQuestion));
+        msg::MsgBox("x", msg::vbInformation, "Own title");
+        QCOMPARE(msgs.last().title, QStringLiteral("Own title"));
+        QCOMPARE(msg::MsgBox("y"), int(msg::vbOK));   // an empty queue answers OK
+    }
+
+    void fileDialogCancelKeepsTheName()
+    {
+        ScriptedFileDialogs dialogs;
+        CommonDialog dlg;
+        dlg.DialogTitle = "Select Proposals Path";
+        dlg.DefaultExt = "xml";
+        dlg.Filter = "xml File(s) (*.xml)";
+        dlg.FileName = "*.xml";
+        dlg.ShowOpen();
+        QCOMPARE(dlg.FileName, QStringLiteral("*.xml"));
+        QCOMPARE(dialogs.asked().size(), 1);
+        QCOMPARE(dialogs.asked()[0].title, QStringLiteral("Select Proposals Path"));
+        QCOMPARE(dialogs.asked()[0].filter, QStringLiteral("xml File(s) (*.xml)"));
+        QVERIFY(dialogs.asked()[0].kind == filedialog::Request::Kind::Open);
+
+        dialogs.choose("/tmp/proposal");
+        dlg.ShowSave();
+        QCOMPARE(dlg.FileName, QStringLiteral("/tmp/proposal.xml"));   // the default extension is added
+        dialogs.choose("/tmp/other.XML");
+        dlg.ShowSave();
+        QCOMPARE(dlg.FileName, QStringLiteral("/tmp/other.XML"));
+    }
+
+    void failingUserActionIsReportedAndTheProgramGoesOn()
+    {
+        ScriptedMessages msgs;
+        SampleForm& f = shownSample();
+        f.cmdClose->Click = [] { throw RuntimeError::TypeMismatch(); };
+        QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+        QCOMPARE(msgs.prompts(), QStringList{"13 : Type mismatch"});
+        QCOMPARE(msgs.last().icon(), int(msg::vbCritical));
+        guard::RunAction([] { throw std::runtime_error("boom"); });
+        QCOMPARE(msgs.shown().size(), 2);
+    }
+
+    void userCloseUnloadsTheWindow()
+    {
+        SampleForm& f = shownSample();
+        f.frameWidget()->close();
+        QVERIFY(!f.isLoaded());
+    }
+
+    void geometryIsInTwips()
+    {
+        SampleForm& f = SampleForm::get();
+        f.move(1500, 300);
+        QCOMPARE(f.Left(), 1500);
+        QCOMPARE(f.Top(), 300);
+        f.setHeight(6000);
+        QCOMPARE(f.Height(), 6000);
+    }
+};
+
+QTEST_MAIN(TestFormRuntime)
+#include "tst_formruntime.moc"
