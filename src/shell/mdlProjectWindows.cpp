@@ -1,0 +1,60 @@
+#include "shell/mdlProjectWindows.h"
+
+#include "platform/Form.h"
+#include "platform/MessageService.h"
+#include "shell/mdlProject.h"
+
+#include <QDateTime>
+
+namespace mdlProject {
+
+void PaintControls(Form& window)
+{
+    for (Control* c : window.controls()) {
+        switch (c->kind()) {
+        case ControlKind::DatePicker:
+        case ControlKind::TextBox:
+        case ControlKind::CommandButton:
+        case ControlKind::ComboBox:
+        case ControlKind::Timer:
+        case ControlKind::Line:
+            break;
+        default:
+            ctl::SetBackColor(c->widget(), FormBackColor);
+            break;
+        }
+    }
+}
+
+void SetDatesToday(Form& window)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (Control* c : window.controls())
+        if (c->kind() == ControlKind::DatePicker)
+            static_cast<DatePicker*>(c)->setValue(now);
+}
+
+void CalcAmount(TextBox* valueBox, TextBox* rateBox, TextBox* amountBox, bool compute)
+{
+    switch (CheckAmountInput(valueBox->text())) {
+    case AmountInputFault::Alpha:
+        msg::MsgBox(QStringLiteral("Enter Numeric Data"), msg::vbInformation + msg::vbOKOnly, QStringLiteral("Payment Detail"));
+        valueBox->setText(QString());
+        ctl::SetFocus(valueBox);
+        return;
+    case AmountInputFault::Special:
+        msg::MsgBox(QStringLiteral("Do not enter any special character [!@#$%^&*]"), msg::vbInformation + msg::vbOKOnly,
+                    QStringLiteral("Payment Details"));
+        valueBox->setText(QString());
+        ctl::SetFocus(valueBox);
+        return;
+    case AmountInputFault::None:
+        break;
+    }
+    if (valueBox->text().isEmpty() || rateBox->text().isEmpty() || !compute)
+        return;
+    if (const auto amount = CalcAmountText(valueBox->text(), rateBox->text()))
+        amountBox->setText(*amount);
+}
+
+} // namespace mdlProject

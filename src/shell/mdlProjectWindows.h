@@ -1,0 +1,26 @@
+#pragma once
+
+class Form;
+class TextBox;
+
+// The shared services that act on windows.
+namespace mdlProject {
+
+// Gives every control of the window FormBackColor, except date pickers, text
+// boxes, command buttons, combo boxes, timers and lines; the window itself is
+// not painted.
+void PaintControls(Form& window);
+
+// Every date picker of the window gets the current date and time.
+void SetDatesToday(Form& window);
+
+// The amount of a payment row (or the check of a checklist page box, with
+// all three boxes the same and compute False): refuses a value holding a
+// letter ("Enter Numeric Data", titled "Payment Detail") or a special
+// character ("Do not enter any special character [!@#$%^&*]", titled
+// "Payment Details") by emptying and focusing the value box; with compute
+// set, writes value x rate into the amount box. A value or rate that is no
+// number writes nothing.
+void CalcAmount(TextBox* valueBox, TextBox* rateBox, TextBox* amountBox, bool compute);
+
+} // namespace mdlProject
