@@ -1,10 +1,19 @@
+#include "platform/AppInfo.h"
+#include "platform/Form.h"
+#include "shell/mdiInterface.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStyleFactory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.showMaximized();
-    return app.exec();
+    QApplication::setApplicationName(appinfo::Title());
+    QApplication::setApplicationVersion(appinfo::VersionText());
+    // One style everywhere, so that the windows' colours show as set.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    mdiInterface::instance().start();
+    const int rc = app.exec();
+    Form::unloadAll();
+    return rc;
 }

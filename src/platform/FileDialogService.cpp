@@ -59,7 +59,7 @@ void CommonDialog::show(filedialog::Request::Kind kind)
     filedialog::Request r{kind, DialogTitle, DefaultExt, Filter, FileName};
     if (auto chosen = filedialog::Show(r)) {
         QString name = *chosen;
-        if (!DefaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        if (!DefaultExt.isEmpty() && !name.trimmed().isEmpty() && QFileInfo(name).suffix().isEmpty())
             name += QLatin1Char('.') + DefaultExt;
         FileName = name;
     }

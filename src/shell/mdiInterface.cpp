@@ -1,9 +1,460 @@
 #include "shell/mdiInterface.h"
 
+#include "platform/AppInfo.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/Guard.h"
+#include "platform/MessageService.h"
+#include "platform/RuntimeError.h"
+#include "shell/ProposalState.h"
+#include "shell/SharedTables.h"
+#include "shell/docNTS.h"
+#include "shell/mdlProject.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QRadialGradient>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+
+using namespace mdlProject;
+
+namespace {
+
+const QString kNewCaption = QStringLiteral("Ostrin Davuzizov Uzoviri - New file  ");
+const QString kOpenCaptionPrefix = QStringLiteral("Ostrin Davuzizov Uzoviri  ");
+const QString kExitPrompt = QStringLiteral(" Do you want to Exit  ! ");
+const QString kExitTitle = QStringLiteral("ZARVI KAVREL UTILITY ");
+const QString kReadTitle = QStringLiteral(" Particulars of Development (Read XML) ");
+
+// The data-entry windows that New and Open unload, in this order.
+const QStringList kDataEntryWindows = {
+    "AnnexureACont", "frmAnnexureA", "frmbuildingcompletioncertificate", "frmcompletionuptoplinthlevel",
+    "frmDocCheckList", "frmforpartoccupancycertificate", "frmMain712", "frmNaOrder",
+    "frmnoticeofcommencementofwork", "frmofsupervision", "frmPayDetail", "frmPlotExtractRelation", "frmPRCEXT",
+    "frmScrutinyULC", "frmtdrfortransferringownership", "frmULC20aDetails", "frmUS22", "frmUS84"};
+
+Form* windowNamed(const QString& name)
+{
+    for (Form* f : Form::all())
+        if (f->name() == name)
+            return f;
+    return nullptr;
+}
+
+} // namespace
+
 mdiInterface& mdiInterface::instance()
 {
     static mdiInterface* self = new mdiInterface();
     return *self;
 }
 
-mdiInterface::mdiInterface() = default;
+mdiInterface::mdiInterface()
+{
+    setObjectName(QStringLiteral("mdiInterface"));
+    setWindowTitle(appinfo::Title());
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
+    buildMenus();
+
+    StatusBar1 = statusBar();
+    m_statusTitle = new QLabel(appinfo::Title(), StatusBar1);
+    m_statusCredit = new QLabel(QStringLiteral("Building permission proposals for the building-plan department"), StatusBar1);
+    m_statusTitle->setFrameShape(QFrame::Panel);
+    m_statusTitle->setFrameShadow(QFrame::Sunken);
+    m_statusCredit->setFrameShape(QFrame::Panel);
+    m_statusCredit->setFrameShadow(QFrame::Sunken);
+    StatusBar1->addWidget(m_statusTitle, 1);
+    StatusBar1->addWidget(m_statusCredit, 2);
+
+    Timer1 = new Timer(this, 100, true);
+    Timer1->Name = QStringLiteral("Timer1");
+    Timer1->Tick = [this] { Timer1_Timer(); };
+    Timer2 = new Timer(this, 100, false);
+    Timer2->Name = QStringLiteral("Timer2");
+    Timer2->Tick = [this] { Timer2_Timer(); };
+
+    Form::setMdiArea(mdiArea);
+    Form::setOwnerWindow(this);
+}
+
+void mdiInterface::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto entry = [this](QMenu* menu, const char* name, const QString& caption, void (mdiInterface::*handler)(),
+                        const QKeySequence& shortcut = QKeySequence()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        if (handler)
+            connect(a, &QAction::triggered, this, [this, handler] { guard::RunAction([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    auto hidden = [](QAction* a) {
+        a->setVisible(false);
+        a->setEnabled(false);
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew = entry(mnuFile, "mnuNew", QStringLiteral("&New"), &mdiInterface::mnuNew_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuOpen = entry(mnuFile, "mnuOpen", QStringLiteral("&Open"), &mdiInterface::mnuOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSeprator1 = separator(mnuFile, "mnuSeprator1");
+    mnuSave = entry(mnuFile, "mnuSave", QStringLiteral("&Save"), &mdiInterface::mnuSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSaveAs = entry(mnuFile, "mnuSaveAs", QStringLiteral("Save &As"), &mdiInterface::mnuSaveAs_Click);
+    mnuSeprator2 = separator(mnuFile, "mnuSeprator2");
+    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &mdiInterface::mnuExit_Click, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    mnuAppForm = bar->addMenu(QStringLiteral("&Application Form"));
+    mnuAppForm->setObjectName(QStringLiteral("mnuAppForm"));
+    mnuAnnexure = entry(mnuAppForm, "mnuAnnexure", QStringLiteral("Particulars of Development"), &mdiInterface::mnuAnnexure_Click);
+    // Entries of windows that no one opens: hidden and unavailable.
+    mnuSupervision = hidden(entry(mnuAppForm, "mnuSupervision", QStringLiteral("Form of supervision"), nullptr));
+    mnuCommencement = hidden(entry(mnuAppForm, "mnuCommencement", QStringLiteral("Notice for commencement of work"), nullptr));
+    mnuComPlintLevel = hidden(entry(mnuAppForm, "mnuComPlintLevel", QStringLiteral("Completion up to plinth level"), nullptr));
+    mnuBldgCompCertificate = hidden(entry(mnuAppForm, "mnuBldgCompCertificate", QStringLiteral("Building completion certificate"), nullptr));
+    mnuOccCertificate = hidden(entry(mnuAppForm, "mnuOccCertificate", QStringLiteral("Part occupancy certificate"), nullptr));
+    mnuIssDCR = hidden(entry(mnuAppForm, "mnuIssDCR", QStringLiteral("Issue of DRC"), nullptr));
+    mnuTransOwnerShip = hidden(entry(mnuAppForm, "mnuTransOwnerShip", QStringLiteral("Transferring ownership"), nullptr));
+    mnuDcrTransForm = hidden(entry(mnuAppForm, "mnuDcrTransForm", QStringLiteral("DRC transfer form"), nullptr));
+    mnuDCRUtilization = hidden(entry(mnuAppForm, "mnuDCRUtilization", QStringLiteral("DRC utilization form"), nullptr));
+
+    mnuDocCheckList = bar->addMenu(QStringLiteral("&Document Checklist"));
+    mnuDocCheckList->setObjectName(QStringLiteral("mnuDocCheckList"));
+    mnuMandatoryDocument = entry(mnuDocCheckList, "mnuMandatoryDocument", QStringLiteral("Mandatory Document"), &mdiInterface::mnuMandatoryDocument_Click);
+    mnuOptionalMandatoryDoc = entry(mnuDocCheckList, "mnuOptionalMandatoryDoc", QStringLiteral("Conditional Mandatory Documents"), &mdiInterface::mnuOptionalMandatoryDoc_Click);
+
+    mnuPlotareaExt = bar->addMenu(QStringLiteral("&Plot area details"));
+    mnuPlotareaExt->setObjectName(QStringLiteral("mnuPlotareaExt"));
+    mnuPlotExtRelationShip = entry(mnuPlotareaExt, "mnuPlotExtRelationShip", QStringLiteral("&Plot extract relationship"), &mdiInterface::mnuPlotExtRelationShip_Click);
+    mnu712Ext = hidden(entry(mnuPlotareaExt, "mnu712Ext", QStringLiteral("7/12 extract"), nullptr));
+    mnuPrc = hidden(entry(mnuPlotareaExt, "mnuPrc", QStringLiteral("PRC"), nullptr));
+    mnuNaOrder = hidden(entry(mnuPlotareaExt, "mnuNaOrder", QStringLiteral("NA Order"), nullptr));
+    mnuUlcOrder = hidden(entry(mnuPlotareaExt, "mnuUlcOrder", QStringLiteral("ULC Order"), nullptr));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuContent = entry(mnuHelp, "mnuContent", QStringLiteral("Contents...."), &mdiInterface::mnuContent_Click);
+    mnusep = separator(mnuHelp, "mnusep");
+    mnuAbout = entry(mnuHelp, "mnuAbout", QStringLiteral("About Davuzizov Uzoviri"), &mdiInterface::mnuAbout_Click);
+}
+
+void mdiInterface::start()
+{
+    MDIForm_Load();
+    // Without a window manager a maximize request is not honoured: take the
+    // screen's working area first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+// ---------------------------------------------------------------------------
+// Load step and menus
+
+void mdiInterface::MDIForm_Load()
+{
+    // The background picture is prepared once per process.
+    if (!m_backgroundPrepared) {
+        prepareBackground();
+        m_backgroundPrepared = true;
+    }
+    HeaderBackColor = 0xFFFFFF;
+    FormBackColor = 0xF2F8FF;
+    mdiArea->setBackground(colors::FromBGR(BackColor));
+    ResetRecordsets();
+    if (Form* annexure = windowNamed(QStringLiteral("frmAnnexureA")))
+        annexure->unload();
+    docNTS::createRsPlotRelPRC();
+    docNTS::createRsPlotRel712();
+    setSaveAvailable(false, false);
+    UpdateMenus();
+}
+
+void mdiInterface::UpdateMenus()
+{
+    const bool on = ProposalOpened || NewProposal;
+    mnuDocCheckList->menuAction()->setEnabled(on);
+    mnuDocCheckList->setEnabled(on);
+    mnuPlotareaExt->menuAction()->setEnabled(on);
+    mnuPlotareaExt->setEnabled(on);
+}
+
+void mdiInterface::setSaveAvailable(bool save, bool saveAs)
+{
+    mnuSave->setEnabled(save);
+    mnuSaveAs->setEnabled(saveAs);
+}
+
+void mdiInterface::uloadAllForms()
+{
+    for (const QString& name : kDataEntryWindows)
+        if (Form* f = windowNamed(name))
+            f->unload();
+}
+
+// ---------------------------------------------------------------------------
+// File menu
+
+void mdiInterface::mnuNew_Click()
+{
+    MDIForm_Load();
+    NewProposal = true;
+    ProposalOpened = false;
+    uloadAllForms();
+    StartCleanProposal();
+    setCaption(kNewCaption);
+    setSaveAvailable(true, false);
+    UpdateMenus();
+}
+
+void mdiInterface::openStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const appinfo::ProgramEnded&) {
+        throw;
+    } catch (const RuntimeError& e) {
+        msg::MsgBox(QString::number(e.number()) + QLatin1Char(':') + e.description(), msg::vbCritical + msg::vbOKOnly, kReadTitle);
+    } catch (const std::exception& e) {
+        msg::MsgBox(QStringLiteral("0:") + QString::fromLocal8Bit(e.what()), msg::vbCritical + msg::vbOKOnly, kReadTitle);
+    }
+}
+
+void mdiInterface::mnuOpen_Click()
+{
+    // The file is asked for first: a cancelled dialog changes nothing.
+    CommonDialog1.DialogTitle = QStringLiteral("Select Proposals Path");
+    CommonDialog1.DefaultExt = QStringLiteral("xml");
+    CommonDialog1.Filter = QStringLiteral("xml File(s) (*.xml)");
+    CommonDialog1.FileName = QStringLiteral("*.xml");
+    CommonDialog1.ShowOpen();
+    const QString path = CommonDialog1.FileName.trimmed();
+    if (path.isEmpty() || path.compare(QStringLiteral("*.xml"), Qt::CaseInsensitive) == 0)
+        return;
+
+    ProposalOpened = true;
+    NewProposal = false;
+    openStep([this] { uloadAllForms(); });
+    openStep([] { StartCleanProposal(); });
+    openStep([] { rsAreaDivision712 = std::make_shared<RecordTable>(); });
+    openStep([this, path] { setCaption(kOpenCaptionPrefix + path); });
+    openStep([this, path] { setCaption(path); });
+    setSaveAvailable(true, true);
+    UpdateMenus();
+}
+
+void mdiInterface::mnuSave_Click()
+{
+    SaveClicked = true;
+}
+
+void mdiInterface::mnuSaveAs_Click()
+{
+    ProposalOpened = false;
+    SaveAsClicked = true;
+    ProposalOpened = true;
+}
+
+void mdiInterface::mnuExit_Click()
+{
+    if (msg::MsgBox(kExitPrompt, msg::vbQuestion + msg::vbYesNo, kExitTitle) == msg::vbYes)
+        appinfo::EndProgram();
+}
+
+void mdiInterface::MDIForm_QueryUnload(bool& cancel, int /*unloadMode*/)
+{
+    if (msg::MsgBox(kExitPrompt, msg::vbQuestion + msg::vbYesNo, kExitTitle) == msg::vbYes)
+        appinfo::EndProgram();
+    cancel = true;
+}
+
+void mdiInterface::closeEvent(QCloseEvent* e)
+{
+    bool cancel = false;
+    bool ended = true;
+    guard::RunAction([&] {
+        MDIForm_QueryUnload(cancel, Form::vbFormControlMenu);
+        ended = false;
+    });
+    // The question answered Yes ends the program (MDIForm_QueryUnload does
+    // not return then); No keeps it running.
+    if (ended)
+        e->accept();
+    else
+        e->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Other menus
+
+void mdiInterface::mnuAnnexure_Click()
+{
+    setSaveAvailable(true, mnuSaveAs->isEnabled());
+    NewProposal = true;
+    UpdateMenus();
+}
+
+void mdiInterface::mnuMandatoryDocument_Click()
+{
+    SetActiveSection(3);
+    SetActiveSection(3);
+}
+
+void mdiInterface::mnuOptionalMandatoryDoc_Click()
+{
+    SetActiveSection(6);
+    SetActiveSection(6);
+}
+
+void mdiInterface::mnuPlotExtRelationShip_Click()
+{
+    docNTS::createRsPlotRel712Copy();
+    docNTS::createRsPlotRelPRCCopy();
+    // The snapshot holds every row of the relation as it stands now.
+    rsPlotRel712->moveFirst();
+    const int columns = rsPlotRel712->columnCount();
+    while (!rsPlotRel712->isEOF()) {
+        rsPlotRel712Copy->addNew();
+        for (int c = 0; c < columns; ++c)
+            rsPlotRel712Copy->setField(c, rsPlotRel712->field(c));
+        rsPlotRel712Copy->update();
+        rsPlotRel712->moveNext();
+    }
+}
+
+void mdiInterface::mnuContent_Click() {}
+
+void mdiInterface::mnuAbout_Click() {}
+
+// ---------------------------------------------------------------------------
+// Timers
+
+void mdiInterface::Timer1_Timer()
+{
+    // Any failure ends the tick quietly; the next tick runs as usual.
+    try {
+        Form* active = Form::active();
+        if (!active)
+            return;
+        Control* focused = active->activeControl();
+        for (Control* c : active->controls()) {
+            if (c->kind() != ControlKind::TextBox)
+                continue;
+            QWidget* w = c->widget();
+            if (!w || !w->isEnabled())
+                continue;
+            ctl::SetBackColor(w, c == focused ? FocusBackColor : 0x80000009u);
+        }
+    } catch (...) {
+    }
+}
+
+void mdiInterface::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    // MDIForm_Resize: the background is painted once the resizing has stopped.
+    Timer2->setEnabled(false);
+    Timer2->setEnabled(true);
+}
+
+void mdiInterface::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        Timer2->setEnabled(false);
+        Timer2->setEnabled(true);
+    }
+}
+
+void mdiInterface::Timer2_Timer()
+{
+    Timer2->setEnabled(false);
+    if (isMinimized())
+        return;
+    const QSize client = mdiArea->viewport()->size();
+    if (client.isEmpty())
+        return;
+    QPixmap work(client);
+    work.fill(colors::FromBGR(BackColor));
+    // Centred; negative offsets when the window is smaller than the picture.
+    const int x = (client.width() - m_picture.width()) / 2;
+    const int y = (client.height() - m_picture.height()) / 2;
+    {
+        QPainter p(&work);
+        p.drawImage(QPoint(x, y), m_picture);
+    }
+    mdiArea->setBackground(QBrush(work));
+    mdiArea->viewport()->update();
+}
+
+void mdiInterface::prepareBackground()
+{
+    QImage img(PictureWidth, PictureHeight, QImage::Format_RGB888);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Lighter in the middle, the window's own colour at the edges, so the
+    // picture melts into the background around it.
+    QRadialGradient glow(QPointF(PictureWidth / 2.0, PictureHeight / 2.0), PictureWidth / 2.0);
+    glow.setColorAt(0.0, colors::FromBGR(BackColor).lighter(130));
+    glow.setColorAt(1.0, colors::FromBGR(BackColor));
+    p.fillRect(img.rect(), glow);
+
+    // A plan sheet: a site with two buildings, drawn in blueprint lines.
+    const QRectF sheet(120, 90, 560, 360);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 2));
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawRect(sheet);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    for (int gx = int(sheet.left()) + 40; gx < sheet.right(); gx += 40)
+        p.drawLine(QPointF(gx, sheet.top()), QPointF(gx, sheet.bottom()));
+    for (int gy = int(sheet.top()) + 40; gy < sheet.bottom(); gy += 40)
+        p.drawLine(QPointF(sheet.left(), gy), QPointF(sheet.right(), gy));
+    p.setPen(QPen(QColor(255, 255, 255, 235), 3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath plot;
+    plot.moveTo(170, 410);
+    plot.lineTo(200, 130);
+    plot.lineTo(610, 150);
+    plot.lineTo(630, 420);
+    plot.closeSubpath();
+    p.drawPath(plot);
+    p.setPen(QPen(QColor(255, 255, 255, 235), 2));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRect(QRectF(250, 200, 150, 160));
+    p.drawRect(QRectF(440, 230, 120, 130));
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));
+    p.drawLine(QPointF(250, 380), QPointF(400, 380));
+    p.drawLine(QPointF(440, 380), QPointF(560, 380));
+
+    QFont title = p.font();
+    title.setPointSize(26);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRect(0, 470, PictureWidth, 50), Qt::AlignCenter, appinfo::Title());
+    QFont sub = title;
+    sub.setPointSize(12);
+    sub.setBold(false);
+    p.setFont(sub);
+    p.drawText(QRect(0, 520, PictureWidth, 30), Qt::AlignCenter,
+               QStringLiteral("Building permission proposals for the building-plan department"));
+    p.end();
+    m_picture = img;
+}

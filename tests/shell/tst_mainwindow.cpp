@@ -1,0 +1,323 @@
+#include "platform/AppInfo.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/Guard.h"
+#include "ScriptedServices.h"
+#include "shell/ProposalState.h"
+#include "shell/SharedTables.h"
+#include "shell/mdiInterface.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace testsupport;
+using namespace mdlProject;
+
+// A data-entry window such as New and Open unload.
+class frmPayDetail : public FormT<frmPayDetail> {
+public:
+    frmPayDetail() : FormT("frmPayDetail", Kind::MdiChild) { setHoldsProposalData(true); }
+    TextBox* txtArea = nullptr;
+    TextBox* txtRate = nullptr;
+    TextBox* txtOff = nullptr;
+
+protected:
+    void createControls(QWidget* s) override
+    {
+        auto* l = new QVBoxLayout(s);
+        l->addWidget(txtArea = reg(new TextBox(s), "txtArea"));
+        l->addWidget(txtRate = reg(new TextBox(s), "txtRate"));
+        l->addWidget(txtOff = reg(new TextBox(s), "txtOff"));
+        txtOff->setEnabled(false);
+        ctl::SetBackColor(txtOff, 0xE0E0E0);
+    }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    mdiInterface& w() { return mdiInterface::instance(); }
+
+    void resetToStart()
+    {
+        Form::unloadAll();
+        NewProposal = false;
+        ProposalOpened = false;
+        w().setCaption(appinfo::Title());
+        w().MDIForm_Load();
+    }
+
+    // What the user can choose: visible, available, in an available menu.
+    QStringList choosable()
+    {
+        QStringList out;
+        for (QMenu* menu : {w().mnuFile, w().mnuAppForm, w().mnuDocCheckList, w().mnuPlotareaExt, w().mnuHelp}) {
+            if (!menu->menuAction()->isEnabled())
+                continue;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->isVisible() && a->isEnabled())
+                    out << a->objectName();
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        w().start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    }
+
+    void init() { resetToStart(); }
+
+    void menuTreeHasItsCaptionsShortcutsAndHiddenEntries_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("new") << "mnuNew" << "&New" << "Ctrl+N" << false;
+        QTest::newRow("open") << "mnuOpen" << "&Open" << "Ctrl+O" << false;
+        QTest::newRow("save") << "mnuSave" << "&Save" << "Ctrl+S" << false;
+        QTest::newRow("save as") << "mnuSaveAs" << "Save &As" << "" << false;
+        QTest::newRow("exit") << "mnuExit" << "E&xit" << "Shift+F1" << false;
+        QTest::newRow("annexure") << "mnuAnnexure" << "Particulars of Development" << "" << false;
+        QTest::newRow("supervision") << "mnuSupervision" << "Form of supervision" << "" << true;
+        QTest::newRow("commencement") << "mnuCommencement" << "Notice for commencement of work" << "" << true;
+        QTest::newRow("plinth") << "mnuComPlintLevel" << "Completion up to plinth level" << "" << true;
+        QTest::newRow("completion") << "mnuBldgCompCertificate" << "Building completion certificate" << "" << true;
+        QTest::newRow("occupancy") << "mnuOccCertificate" << "Part occupancy certificate" << "" << true;
+        QTest::newRow("issue drc") << "mnuIssDCR" << "Issue of DRC" << "" << true;
+        QTest::newRow("ownership") << "mnuTransOwnerShip" << "Transferring ownership" << "" << true;
+        QTest::newRow("drc transfer") << "mnuDcrTransForm" << "DRC transfer form" << "" << true;
+        QTest::newRow("drc utilization") << "mnuDCRUtilization" << "DRC utilization form" << "" << true;
+        QTest::newRow("mandatory") << "mnuMandatoryDocument" << "Mandatory Document" << "" << false;
+        QTest::newRow("conditional") << "mnuOptionalMandatoryDoc" << "Conditional Mandatory Documents" << "" << false;
+        QTest::newRow("relationship") << "mnuPlotExtRelationShip" << "&Plot extract relationship" << "" << false;
+        QTest::newRow("712") << "mnu712Ext" << "7/12 extract" << "" << true;
+        QTest::newRow("prc") << "mnuPrc" << "PRC" << "" << true;
+        QTest::newRow("na order") << "mnuNaOrder" << "NA Order" << "" << true;
+        QTest::newRow("ulc order") << "mnuUlcOrder" << "ULC Order" << "" << true;
+        QTest::newRow("contents") << "mnuContent" << "Contents...." << "" << false;
+        QTest::newRow("about") << "mnuAbout" << "About Davuzizov Uzoviri" << "" << false;
+    }
+    void menuTreeHasItsCaptionsShortcutsAndHiddenEntries()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, hidden);
+        auto* a = w().findChild<QAction*>(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut().toString(), shortcut);
+        QCOMPARE(!a->isVisible(), hidden);
+        if (hidden)
+            QVERIFY(!a->isEnabled());
+    }
+
+    void topMenusInOrder()
+    {
+        QStringList titles;
+        for (QAction* a : w().menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Application Form", "&Document Checklist", "&Plot area details", "&Help"}));
+    }
+
+    void availabilityFollowsWhatTheUserDid()
+    {
+        // Program start.
+        QCOMPARE(choosable(), (QStringList{"mnuNew", "mnuOpen", "mnuExit", "mnuAnnexure", "mnuContent", "mnuAbout"}));
+        QCOMPARE(w().caption(), appinfo::Title());
+
+        // Particulars of Development.
+        w().mnuAnnexure_Click();
+        QVERIFY(NewProposal);
+        QVERIFY(!ProposalOpened);
+        QVERIFY(w().mnuSave->isEnabled());
+        QVERIFY(!w().mnuSaveAs->isEnabled());
+        QVERIFY(choosable().contains("mnuMandatoryDocument"));
+        QVERIFY(choosable().contains("mnuPlotExtRelationShip"));
+
+        // File > New.
+        resetToStart();
+        w().mnuNew_Click();
+        QVERIFY(NewProposal);
+        QVERIFY(!ProposalOpened);
+        QVERIFY(w().mnuSave->isEnabled());
+        QVERIFY(!w().mnuSaveAs->isEnabled());
+        QCOMPARE(w().caption(), QStringLiteral("Ostrin Davuzizov Uzoviri - New file  "));
+        QVERIFY(choosable().contains("mnuOptionalMandatoryDoc"));
+    }
+
+    void cancelledOpenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("answer");   // "" cancels
+        QTest::newRow("cancel") << "";
+        QTest::newRow("pattern") << "*.xml";
+        QTest::newRow("pattern upper") << " *.XML ";
+        QTest::newRow("blank") << "   ";
+    }
+    void cancelledOpenChangesNothing()
+    {
+        QFETCH(QString, answer);
+        ScriptedFileDialogs dialogs;
+        if (!answer.isEmpty())
+            dialogs.choose(answer);
+        w().mnuNew_Click();
+        frmPayDetail::get().txtArea->setText("500");
+        strAnnexureBXML = "<ANNEXUREB></ANNEXUREB>";
+        rs712Extract->addNew();
+        rs712Extract->update();
+        const QString caption = w().caption();
+
+        w().mnuOpen_Click();
+
+        QCOMPARE(dialogs.asked().size(), 1);
+        const auto& r = dialogs.asked().first();
+        QCOMPARE(r.title, QStringLiteral("Select Proposals Path"));
+        QCOMPARE(r.defaultExt, QStringLiteral("xml"));
+        QCOMPARE(r.filter, QStringLiteral("xml File(s) (*.xml)"));
+        QCOMPARE(r.fileName, QStringLiteral("*.xml"));
+        QVERIFY(NewProposal);
+        QVERIFY(!ProposalOpened);
+        QCOMPARE(w().caption(), caption);
+        QVERIFY(!w().mnuSaveAs->isEnabled());
+        QVERIFY(frmPayDetail::instance().isLoaded());
+        QCOMPARE(frmPayDetail::get().txtArea->text(), QStringLiteral("500"));
+        QCOMPARE(strAnnexureBXML, QStringLiteral("<ANNEXUREB></ANNEXUREB>"));
+        QCOMPARE(rs712Extract->recordCount(), 1);
+    }
+
+    void openWithAFileStartsClean()
+    {
+        ScriptedFileDialogs dialogs;
+        ScriptedMessages msgs;
+        dialogs.choose("/tmp/some proposal.xml");
+        w().mnuNew_Click();
+        frmPayDetail::get().txtArea->setText("500");
+        strDiscNewXML = "<DISC-NEW>x</DISC-NEW>";
+
+        w().mnuOpen_Click();
+
+        QVERIFY(ProposalOpened);
+        QVERIFY(!NewProposal);
+        QCOMPARE(w().caption(), QStringLiteral("/tmp/some proposal.xml"));
+        QVERIFY(w().mnuSave->isEnabled());
+        QVERIFY(w().mnuSaveAs->isEnabled());
+        QVERIFY(!frmPayDetail::instance().isLoaded());
+        QVERIFY(strDiscNewXML.isEmpty());
+        QVERIFY(rsAreaDivision712 && !rsAreaDivision712->isOpen());
+    }
+
+    void newStartsACleanProposal()
+    {
+        w().mnuNew_Click();
+        frmPayDetail::get().txtArea->setText("500");
+        strULCScrutinyXML = "<ULCORDER-SCRUTINY>x</ULCORDER-SCRUTINY>";
+        strDocChkList1 = "1-2-3";
+        rsPlotRel712->addNew();
+        rsPlotRel712->update();
+
+        w().mnuNew_Click();
+
+        QVERIFY(!frmPayDetail::instance().isLoaded());
+        QVERIFY(strULCScrutinyXML.isEmpty());
+        QVERIFY(strDocChkList1.isEmpty());
+        QCOMPARE(rsPlotRel712->recordCount(), 0);
+    }
+
+    void saveAsLeavesTheProposalBound()
+    {
+        w().mnuNew_Click();
+        w().mnuSaveAs_Click();
+        QVERIFY(ProposalOpened);
+        QVERIFY(SaveAsClicked);
+    }
+
+    void exitAsksAndNoKeepsTheProgram()
+    {
+        ScriptedMessages msgs;
+        EndProgramRecorder end;
+        msgs.answer(msg::vbNo);
+        w().mnuExit_Click();
+        QVERIFY(!end.ended());
+        QCOMPARE(msgs.last().prompt, QStringLiteral(" Do you want to Exit  ! "));
+        QCOMPARE(msgs.last().title, QStringLiteral("ZARVI KAVREL UTILITY "));
+        QCOMPARE(msgs.last().buttons(), int(msg::vbYesNo));
+        QCOMPARE(msgs.last().icon(), int(msg::vbQuestion));
+
+        msgs.answer(msg::vbYes);
+        guard::RunAction([this] { w().mnuExit_Click(); });
+        QVERIFY(end.ended());
+    }
+
+    void closingTheWindowAsksTheSameQuestion()
+    {
+        ScriptedMessages msgs;
+        EndProgramRecorder end;
+        msgs.answer(msg::vbNo);
+        QVERIFY(!w().close());
+        QVERIFY(w().isVisible());
+        QVERIFY(!end.ended());
+        QCOMPARE(msgs.prompts(), QStringList{" Do you want to Exit  ! "});
+    }
+
+    void focusedTextBoxGetsTheFocusColour()
+    {
+        frmPayDetail& f = frmPayDetail::get();
+        f.show();
+        QApplication::setActiveWindow(&w());
+        f.bringToFront();
+        f.txtRate->setFocus();
+        QTRY_VERIFY(f.txtRate->hasFocus());
+        QTRY_COMPARE(ctl::BackColor(f.txtRate), quint32(0xD3EBED));
+        QCOMPARE(ctl::BackColor(f.txtArea), quint32(0x80000009));
+        QCOMPARE(ctl::BackColor(f.txtOff), quint32(0xE0E0E0));   // disabled boxes keep their colour
+        f.txtArea->setFocus();
+        QTRY_COMPARE(ctl::BackColor(f.txtArea), quint32(0xD3EBED));
+        QTRY_COMPARE(ctl::BackColor(f.txtRate), quint32(0x80000009));
+    }
+
+    void backgroundIsPaintedCentredAfterAResize()
+    {
+        w().showNormal();
+        w().resize(1200, 900);
+        QTest::qWait(50);
+        QTRY_VERIFY(!w().Timer2->enabled());
+        const QPixmap bg = w().mdiArea->background().texture();
+        const QSize client = w().mdiArea->viewport()->size();
+        QCOMPARE(bg.size(), client);
+        const QImage img = bg.toImage();
+        const QImage& pic = w().backgroundPicture();
+        const int x = (client.width() - pic.width()) / 2;
+        const int y = (client.height() - pic.height()) / 2;
+        QCOMPARE(img.pixelColor(x + pic.width() / 2, y + pic.height() / 2).rgb(),
+                 pic.pixelColor(pic.width() / 2, pic.height() / 2).rgb());
+        if (x > 0)
+            QCOMPARE(img.pixelColor(0, 0), colors::FromBGR(mdiInterface::BackColor));
+        w().showMaximized();
+    }
+
+    void plotRelationSnapshotHoldsEveryRow()
+    {
+        w().mnuNew_Click();
+        for (int i = 1; i <= 3; ++i) {
+            rsPlotRel712->addNew();
+            rsPlotRel712->setField("SrNo", i);
+            rsPlotRel712->setField("PlotDesciption", QStringLiteral("For Plot No : %1").arg(i));
+            rsPlotRel712->update();
+        }
+        rsPlotRel712->moveLast();   // wherever the table stands
+        w().mnuPlotExtRelationShip_Click();
+        QCOMPARE(rsPlotRel712Copy->recordCount(), 3);
+        QVERIFY(rsPlotRelPRCCopy && rsPlotRelPRCCopy->recordCount() == 0);
+        rsPlotRel712Copy->moveFirst();
+        QCOMPARE(rsPlotRel712Copy->field("PlotDesciption").toString(), QStringLiteral("For Plot No : 1"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
