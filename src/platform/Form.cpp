@@ -126,24 +126,28 @@ public:
         if (ev->type() == QEvent::KeyPress) {
             auto* w = qobject_cast<QWidget*>(obj);
             auto* ke = static_cast<QKeyEvent*>(ev);
-            if (!w || (ev == m_lastKey && ke->timestamp() == m_lastKeyTime))
+            // A key the focus widget left unhandled travels on to its parents;
+            // it is one key press, handled once.
+            if (!w || (ev == m_lastKey && ke->timestamp() == m_lastKeyTime && m_lastKeyReceiver
+                       && w->isAncestorOf(m_lastKeyReceiver)))
                 return false;
             m_lastKey = ev;
             m_lastKeyTime = ke->timestamp();
+            m_lastKeyReceiver = w;
             return handleKeyDown(w, ke);
         }
         if (ev->type() == QEvent::MouseButtonPress) {
             auto* w = qobject_cast<QWidget*>(obj);
             auto* me = static_cast<QMouseEvent*>(ev);
-            if (!w || (ev == m_lastPress && me->timestamp() == m_lastPressTime))
+            if (!w)
                 return false;
-            if (me->timestamp() == m_lastPressTime && me->globalPosition() == m_lastPressPos)
-                return m_lastPressRefused;   // the same press delivered again
+            if (ev == m_lastPress && me->timestamp() == m_lastPressTime && m_lastPressReceiver
+                && w->isAncestorOf(m_lastPressReceiver))
+                return false;   // the same press travelling on to a parent
             m_lastPress = ev;
             m_lastPressTime = me->timestamp();
-            m_lastPressPos = me->globalPosition();
-            m_lastPressRefused = handleMousePress(w);
-            return m_lastPressRefused;
+            m_lastPressReceiver = w;
+            return handleMousePress(w);
         }
         return false;
     }
@@ -229,11 +233,11 @@ private:
     }
 
     const QEvent* m_lastKey = nullptr;
+    QPointer<QWidget> m_lastKeyReceiver;
+    QPointer<QWidget> m_lastPressReceiver;
     quint64 m_lastKeyTime = 0;
     const QEvent* m_lastPress = nullptr;
     quint64 m_lastPressTime = 0;
-    QPointF m_lastPressPos;
-    bool m_lastPressRefused = false;
     bool m_validating = false;
     Control* m_refusedPress = nullptr;
     Control* m_validatedFrom = nullptr;

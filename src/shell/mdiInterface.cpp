@@ -170,11 +170,6 @@ void mdiInterface::start()
 
 void mdiInterface::MDIForm_Load()
 {
-    // The background picture is prepared once per process.
-    if (!m_backgroundPrepared) {
-        prepareBackground();
-        m_backgroundPrepared = true;
-    }
     HeaderBackColor = 0xFFFFFF;
     FormBackColor = 0xF2F8FF;
     mdiArea->setBackground(colors::FromBGR(BackColor));
@@ -391,6 +386,12 @@ void mdiInterface::Timer2_Timer()
     const QSize client = mdiArea->viewport()->size();
     if (client.isEmpty())
         return;
+    // The picture is drawn once per process, the first time it is needed,
+    // so that it costs the start-up nothing.
+    if (!m_backgroundPrepared) {
+        prepareBackground();
+        m_backgroundPrepared = true;
+    }
     QPixmap work(client);
     work.fill(colors::FromBGR(BackColor));
     // Centred; negative offsets when the window is smaller than the picture.

@@ -90,6 +90,7 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
+    // The picture painted centred on the background (drawn at the first paint).
     const QImage& backgroundPicture() const { return m_picture; }
 
 protected:

@@ -373,6 +373,9 @@ private slots:
         QTest::keyClick(f.txtB, Qt::Key_Return);
         QVERIFY(f.txtB->hasFocus());   // the Tab runs after the handler has returned
         QTRY_VERIFY(f.txtNum->hasFocus());
+        // Every press counts, also presses that look alike.
+        QTest::keyClick(f.txtNum, Qt::Key_Return);
+        QTRY_VERIFY(f.txtRemark->hasFocus());
     }
 
     // --- validation ------------------------------------------------------------
