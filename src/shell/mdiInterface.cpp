@@ -9,6 +9,8 @@
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
 #include "shell/mdlProject.h"
 
 #include <QCloseEvent>
@@ -334,9 +336,15 @@ void mdiInterface::mnuPlotExtRelationShip_Click()
     }
 }
 
-void mdiInterface::mnuContent_Click() {}
+void mdiInterface::mnuContent_Click()
+{
+    frmHelp::get().show();
+}
 
-void mdiInterface::mnuAbout_Click() {}
+void mdiInterface::mnuAbout_Click()
+{
+    frmAbout::get().show();
+}
 
 // ---------------------------------------------------------------------------
 // Timers

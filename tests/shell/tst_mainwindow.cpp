@@ -5,6 +5,8 @@
 #include "ScriptedServices.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
 #include "shell/mdiInterface.h"
 
 #include <QMdiArea>
@@ -299,6 +301,18 @@ private slots:
         if (x > 0)
             QCOMPARE(img.pixelColor(0, 0), colors::FromBGR(mdiInterface::BackColor));
         w().showMaximized();
+    }
+
+    void helpMenuShowsHelpAndAbout()
+    {
+        w().mnuContent_Click();
+        QVERIFY(frmHelp::instance().isVisible());
+        w().mnuAbout_Click();
+        QVERIFY(frmAbout::instance().isVisible());
+        // Neither holds proposal data: New leaves them open.
+        w().mnuNew_Click();
+        QVERIFY(frmHelp::instance().isLoaded());
+        QVERIFY(frmAbout::instance().isLoaded());
     }
 
     void plotRelationSnapshotHoldsEveryRow()
