@@ -100,7 +100,9 @@ void SetBackColor(QWidget* w, quint32 bgr)
     } else if (qobject_cast<QPushButton*>(w)) {
         pal.setColor(QPalette::Button, c);
     } else {
+        // Option buttons and check boxes fill with their own role (Button).
         pal.setColor(QPalette::Window, c);
+        pal.setColor(w->backgroundRole(), c);
         w->setAutoFillBackground(true);
     }
     w->setPalette(pal);
@@ -446,10 +448,34 @@ void DatePicker::setValueText(const QString& text)
     setValue(*d);
 }
 
-Frame::Frame(const QString& caption, QWidget* parent, bool border) : QGroupBox(caption, parent)
+Frame::Frame(const QString& caption, QWidget* parent, bool border) : QGroupBox(caption, parent), m_border(border)
 {
-    if (!border)
+    if (!border) {
         setFlat(true);
+        if (caption.isEmpty())
+            setContentsMargins(0, 0, 0, 0);
+    }
+}
+
+void Frame::paintEvent(QPaintEvent* e)
+{
+    if (m_border || !title().isEmpty())
+        QGroupBox::paintEvent(e);
+}
+
+QSize Frame::minimumSizeHint() const
+{
+    if (!m_border && title().isEmpty())
+        return QWidget::minimumSizeHint();
+    return QGroupBox::minimumSizeHint();
+}
+
+void Frame::changeEvent(QEvent* e)
+{
+    QGroupBox::changeEvent(e);
+    // The group box works out its frame margins again on a style or font change.
+    if (!m_border && title().isEmpty() && (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange))
+        setContentsMargins(0, 0, 0, 0);
 }
 
 TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent)

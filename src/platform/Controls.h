@@ -214,6 +214,10 @@ public:
     // Converts a text as the picker does; error 13 when it is no date.
     void setValueText(const QString& text);
 
+protected:
+    // Tab leaves the picker (the arrow keys move between day, month and year).
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
 private:
     QTime m_time;
     bool m_byCode = false;
@@ -226,6 +230,16 @@ public:
     QWidget* widget() override { return this; }
     QString controlText() const override { return title(); }
     void setControlText(const QString& t) override { setTitle(t); }
+    QSize minimumSizeHint() const override;
+
+protected:
+    // A frame without border and caption draws nothing but its back colour
+    // and keeps no margin around what it holds.
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool m_border = true;
 };
 
 // A tab panel. Setting the tab raises Click with the previous tab.

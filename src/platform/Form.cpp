@@ -126,14 +126,19 @@ public:
         if (ev->type() == QEvent::KeyPress) {
             auto* w = qobject_cast<QWidget*>(obj);
             auto* ke = static_cast<QKeyEvent*>(ev);
-            // A key the focus widget left unhandled travels on to its parents;
-            // it is one key press, handled once.
-            if (!w || (ev == m_lastKey && ke->timestamp() == m_lastKeyTime && m_lastKeyReceiver
-                       && w->isAncestorOf(m_lastKeyReceiver)))
+            if (!w)
                 return false;
+            // A key the focus widget left unhandled travels on to its parents;
+            // it is one key press, handled once. Keys made by code may reuse
+            // the address and carry no time, so only a move up the parent
+            // chain counts as the same press.
+            const bool propagating = ev == m_lastKey && ke->timestamp() == m_lastKeyTime && m_lastKeyReceiver
+                                     && w != m_lastKeyReceiver && w->isAncestorOf(m_lastKeyReceiver);
             m_lastKey = ev;
             m_lastKeyTime = ke->timestamp();
             m_lastKeyReceiver = w;
+            if (propagating)
+                return false;
             return handleKeyDown(w, ke);
         }
         if (ev->type() == QEvent::MouseButtonPress) {

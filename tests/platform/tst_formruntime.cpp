@@ -30,6 +30,7 @@ public:
     CheckBox* chkFlag = nullptr;
     CommandButton* cmdGo = nullptr;
     CommandButton* cmdClose = nullptr;
+    DatePicker* dtpWhen = nullptr;
     ControlArray<OptionButton> optArr;
 
     // The window's own variables: they outlive an unload.
@@ -66,10 +67,11 @@ protected:
         chkFlag = reg(new CheckBox("Flag", s), "chkFlag");
         cmdGo = reg(new CommandButton("Go", s), "cmdGo");
         cmdClose = reg(new CommandButton("Close", s), "cmdClose");
+        dtpWhen = reg(new DatePicker(s), "dtpWhen");
         for (QWidget* w : {static_cast<QWidget*>(txtA), static_cast<QWidget*>(txtB), static_cast<QWidget*>(txtNum),
                            static_cast<QWidget*>(txtRemark), static_cast<QWidget*>(fraYesNo), arrFrame,
                            static_cast<QWidget*>(cboList), static_cast<QWidget*>(chkFlag), static_cast<QWidget*>(cmdGo),
-                           static_cast<QWidget*>(cmdClose)})
+                           static_cast<QWidget*>(cmdClose), static_cast<QWidget*>(dtpWhen)})
             lay->addWidget(w);
 
         txtA->Change = [this] { events << "txtA_Change"; };
@@ -210,7 +212,7 @@ private slots:
         for (Control* c : f.controls())
             names << c->Name + (c->Index >= 0 ? QStringLiteral("(%1)").arg(c->Index) : QString());
         QCOMPARE(names, (QStringList{"txtA", "txtB", "txtNum", "txtRemark", "fraYesNo", "OptY", "OptN", "optArr(1)",
-                                     "optArr(0)", "cboList", "chkFlag", "cmdGo", "cmdClose"}));
+                                     "optArr(0)", "cboList", "chkFlag", "cmdGo", "cmdClose", "dtpWhen"}));
         QCOMPARE(f.control("txtRemark")->kind(), ControlKind::TextBox);
         QCOMPARE(f.control("optArr", 0)->kind(), ControlKind::OptionButton);
         QCOMPARE(f.control("fraYesNo")->kind(), ControlKind::Frame);
@@ -376,6 +378,50 @@ private slots:
         // Every press counts, also presses that look alike.
         QTest::keyClick(f.txtNum, Qt::Key_Return);
         QTRY_VERIFY(f.txtRemark->hasFocus());
+    }
+
+    void enterAfterTypedKeysIsSeenByTheWindow()
+    {
+        // Keys made by code reuse one event address and carry no time; each
+        // is still a key of its own for the window.
+        SampleForm& f = shownSample();
+        f.enterAsTab = true;
+        f.txtB->setFocus();
+        QTRY_VERIFY(f.txtB->hasFocus());
+        QTest::keyClicks(f.txtB, "abc");
+        QTest::keyClick(f.txtB, Qt::Key_Return);
+        QTRY_VERIFY(f.txtNum->hasFocus());
+        QTest::keyClicks(f.txtNum, "7#");
+        QCOMPARE(f.txtNum->text(), QStringLiteral("7"));
+    }
+
+    void tabLeavesTheDatePicker()
+    {
+        SampleForm& f = shownSample();
+        f.dtpWhen->setFocus();
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+        QTest::keyClick(f.dtpWhen, Qt::Key_Tab);   // not to the picker's month
+        QTRY_VERIFY(!f.dtpWhen->hasFocus());
+    }
+
+    // --- colours and frames ------------------------------------------------------
+
+    void optionButtonIsFilledWithItsBackColour()
+    {
+        SampleForm& f = shownSample();
+        ctl::SetBackColor(f.OptY, 0xF2F8FF);
+        const QImage image = f.OptY->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 2, 2), QColor(0xFF, 0xF8, 0xF2));
+    }
+
+    void frameWithoutBorderKeepsNoMargin()
+    {
+        SampleForm& f = shownSample();
+        QCOMPARE(f.fraYesNo->contentsMargins(), QMargins());
+        QCOMPARE(f.fraYesNo->minimumSizeHint(), f.fraYesNo->layout()->totalMinimumSize());
+        // A frame with a border keeps its frame.
+        Frame bordered(QStringLiteral("Caption"));
+        QVERIFY(bordered.contentsMargins() != QMargins());
     }
 
     // --- validation ------------------------------------------------------------
