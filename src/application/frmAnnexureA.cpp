@@ -47,7 +47,8 @@ std::optional<double> areaValue(const QString& text)
     }
 }
 
-QWidget* row2(QWidget* parent, const QList<QWidget*>& widgets)
+// Several widgets side by side in one answer cell.
+QWidget* inlineRow(QWidget* parent, const QList<QWidget*>& widgets)
 {
     auto* box = new QWidget(parent);
     auto* lay = new QHBoxLayout(box);
@@ -109,7 +110,7 @@ public:
     {
         if (number) {
             g->addWidget(number, r, 0);
-            rowLabels.append(number);
+            numberLabels.append(number);
         }
         if (mark)
             g->addWidget(mark, r, 1);
@@ -153,7 +154,7 @@ public:
         ++r;
     }
 
-    QList<Label*> rowLabels;
+    QList<Label*> numberLabels;
 
 private:
     frmAnnexureA& f;
@@ -651,7 +652,7 @@ void frmAnnexureA::buildPage2(QWidget* page)
     frmEleven = addYesNo(page, QStringLiteral("frmEleven"), 11, Opt11Y, Opt11N);
     rows.add(QStringLiteral("8.e."), QString(), QStringLiteral("Is the proposal for establishment of new industry?"),
              frmEleven)->hide();
-    rows.rowLabels.last()->hide();
+    rows.numberLabels.last()->hide();
     FrmTwelve = addYesNo(page, QStringLiteral("FrmTwelve"), 12, Opt12Y, Opt12N);
     rows.add(QString(), QString(), QStringLiteral("Is the proposal for expansion of an existing Industry?"), FrmTwelve)
         ->hide();
@@ -690,13 +691,13 @@ void frmAnnexureA::buildPage2(QWidget* page)
     Label* s70 = street(70, QStringLiteral("2.Street"));
     txtPescribWidth = addText(page, QStringLiteral("txtPescribWidth"), KeyFilter::Decimal);
     rows.add(QStringLiteral("i."), QString(), QStringLiteral("What is the Average Pescribed width"),
-             row2(page, {s69, txtFstStreetWidth, s70, txtPescribWidth}));
+             inlineRow(page, {s69, txtFstStreetWidth, s70, txtPescribWidth}));
     Label* s71 = street(71, QStringLiteral("1. Street"));
     txtFstExistingWidth = addText(page, QStringLiteral("txtFstExistingWidth"), KeyFilter::Decimal);
     Label* s72 = street(72, QStringLiteral("2.Street"));
     txtExistingWidthStreet = addText(page, QStringLiteral("txtExistingWidthStreet"), KeyFilter::Decimal);
     rows.add(QStringLiteral("ii."), QString(), QStringLiteral("What is the Average Existing width of the street"),
-             row2(page, {s71, txtFstExistingWidth, s72, txtExistingWidthStreet}));
+             inlineRow(page, {s71, txtFstExistingWidth, s72, txtExistingWidthStreet}));
     for (TextBox* box : {txtFstStreetWidth, txtPescribWidth, txtFstExistingWidth, txtExistingWidthStreet})
         box->setFixedWidth(100);
     txtFstStreetWidth->hide();
@@ -789,7 +790,7 @@ void frmAnnexureA::buildPage3(QWidget* page)
     rows.add(QStringLiteral("f."), QString(), QStringLiteral("What is the total number of tenements ?"),
              txtTotalNoOfTenements)
         ->hide();
-    rows.rowLabels.last()->hide();
+    rows.numberLabels.last()->hide();
     txtRmk3 = reg(new TextArea(page), QStringLiteral("txtRmk3"));
     txtRmk3->setFixedHeight(54);
     rows.add(QString(), QString(), QStringLiteral("Section Remark3"), txtRmk3);
