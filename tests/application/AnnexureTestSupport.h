@@ -7,12 +7,12 @@
 #include "application/frmAnnexureA.h"
 #include "platform/AppInfo.h"
 #include "shell/ProposalState.h"
+#include "shell/mdiInterface.h"
 #include "shell/mdlProject.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QtTest>
 
 namespace annexuretest {
@@ -22,21 +22,19 @@ constexpr quint32 kForm = 0xF2F8FF;
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kGrey = 0xE0E0E0;
 
-// The main window the form lives in; made once per test program.
+// The main window the form lives in, without its load step; its focus-colour
+// timer stays off so that the tests read the colours the form gives.
 inline QMainWindow* MainWindow()
 {
     static QMainWindow* main = [] {
         mdlProject::HeaderBackColor = kHeader;
         mdlProject::FormBackColor = kForm;
         appinfo::SetProgramFolder(testsupport::fixturePath(QStringLiteral("villages/good")));
-        auto* w = new QMainWindow;
-        auto* area = new QMdiArea;
-        w->setCentralWidget(area);
-        w->resize(1200, 860);
-        w->show();
-        Form::setMdiArea(area);
-        Form::setOwnerWindow(w);
-        return w;
+        mdiInterface& w = mdiInterface::instance();
+        w.Timer1->setEnabled(false);
+        w.resize(1200, 860);
+        w.show();
+        return &w;
     }();
     return main;
 }
