@@ -1,8 +1,10 @@
 #include "platform/AppInfo.h"
 #include "platform/Form.h"
+#include "shell/frmAbout.h"
 #include "shell/mdiInterface.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 int main(int argc, char** argv)
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(appinfo::VersionText());
     // One style everywhere, so that the windows' colours show as set.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(frmAbout::ProgramIcon()));
     mdiInterface::instance().start();
     const int rc = app.exec();
     Form::unloadAll();

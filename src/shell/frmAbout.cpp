@@ -72,10 +72,8 @@ QStringList SearchFolders()
 
 } // namespace sysinfo
 
-namespace {
-
-// The window's icon: a sheet of drawing paper with a building on it.
-QPixmap aboutIcon()
+// The program's icon: a sheet of drawing paper with a building on it.
+QPixmap frmAbout::ProgramIcon()
 {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
@@ -102,6 +100,8 @@ QPixmap aboutIcon()
     p.drawRect(QRectF(15, 21, 3, 5));
     return pm;
 }
+
+namespace {
 
 // The lines of a text file as sequential reading gives them: split at LF
 // (a CR before it belongs to the break); a break at the very end starts no
@@ -139,7 +139,7 @@ void frmAbout::createControls(QWidget* s)
     s->setWindowTitle(QStringLiteral("About MyApp"));
 
     picIcon = reg(new Picture(s), "picIcon");
-    picIcon->setPixmap(aboutIcon());
+    picIcon->setPixmap(ProgramIcon());
     picIcon->setGeometry(16, 16, 36, 36);
     picIcon->setAlignment(Qt::AlignCenter);
 

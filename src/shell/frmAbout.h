@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "platform/Form.h"
 
 #include <QStringList>
@@ -38,6 +40,9 @@ QStringList SearchFolders();
 // disclaimer, read from the version file beside the program.
 class frmAbout : public FormT<frmAbout> {
 public:
+    // The program's icon (also the About window's picture).
+    static QPixmap ProgramIcon();
+
     frmAbout();
 
     Picture* picIcon = nullptr;

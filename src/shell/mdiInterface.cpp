@@ -1,5 +1,6 @@
 #include "shell/mdiInterface.h"
 
+#include "application/frmAnnexureA.h"
 #include "platform/AppInfo.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -176,8 +177,7 @@ void mdiInterface::MDIForm_Load()
     FormBackColor = 0xF2F8FF;
     mdiArea->setBackground(colors::FromBGR(BackColor));
     ResetRecordsets();
-    if (Form* annexure = windowNamed(QStringLiteral("frmAnnexureA")))
-        annexure->unload();
+    frmAnnexureA::instance().unload();
     docNTS::createRsPlotRelPRC();
     docNTS::createRsPlotRel712();
     setSaveAvailable(false, false);
@@ -216,7 +216,9 @@ void mdiInterface::mnuNew_Click()
     ProposalOpened = false;
     uloadAllForms();
     StartCleanProposal();
+    frmAnnexureA::get().cmdFormNo_Click(0);
     setCaption(kNewCaption);
+    frmAnnexureA::get().txtPathNm->setText(QString());
     setSaveAvailable(true, false);
     UpdateMenus();
 }
@@ -251,8 +253,10 @@ void mdiInterface::mnuOpen_Click()
     openStep([this] { uloadAllForms(); });
     openStep([] { StartCleanProposal(); });
     openStep([] { rsAreaDivision712 = std::make_shared<RecordTable>(); });
+    openStep([] { frmAnnexureA::get().cmdFormNo_Click(0); });
     openStep([this, path] { setCaption(kOpenCaptionPrefix + path); });
-    openStep([this, path] { setCaption(path); });
+    openStep([path] { frmAnnexureA::get().txtPathNm->setText(path); });
+    openStep([] { frmAnnexureA::get().setFocus(); });
     setSaveAvailable(true, true);
     UpdateMenus();
 }
@@ -260,6 +264,10 @@ void mdiInterface::mnuOpen_Click()
 void mdiInterface::mnuSave_Click()
 {
     SaveClicked = true;
+    frmAnnexureA& form = frmAnnexureA::get();
+    form.show();
+    form.setFocus();
+    form.validateAnnexureFirstPage();
 }
 
 void mdiInterface::mnuSaveAs_Click()
@@ -303,6 +311,10 @@ void mdiInterface::closeEvent(QCloseEvent* e)
 
 void mdiInterface::mnuAnnexure_Click()
 {
+    frmAnnexureA& form = frmAnnexureA::get();
+    form.show();
+    form.cmdFormNo_Click(0);
+    form.setFocus();
     setSaveAvailable(true, mnuSaveAs->isEnabled());
     NewProposal = true;
     UpdateMenus();

@@ -5,6 +5,7 @@
 #include "ScriptedServices.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
+#include "application/frmAnnexureA.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/mdiInterface.h"
@@ -68,6 +69,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase()
     {
+        appinfo::SetProgramFolder(QStringLiteral(UZOVIRI_DATA));
         w().start();
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
     }
@@ -229,6 +231,52 @@ private slots:
         QVERIFY(strULCScrutinyXML.isEmpty());
         QVERIFY(strDocChkList1.isEmpty());
         QCOMPARE(rsPlotRel712->recordCount(), 0);
+    }
+
+    void newAndParticularsOpenTheApplicationFormAtItsFirstPage()
+    {
+        w().mnuNew_Click();
+        frmAnnexureA& form = frmAnnexureA::get();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.PropTab->tab(), 0);
+        QCOMPARE(intCurrentFormNo, 0);
+        QCOMPARE(w().caption(), QStringLiteral("Ostrin Davuzizov Uzoviri - New file  "));
+        form.txtTitle->setText("Old proposal");
+        form.hide();
+
+        w().mnuAnnexure_Click();   // shows the same entries again
+        QVERIFY(form.isVisible());
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), QStringLiteral("Old proposal"));
+
+        w().mnuNew_Click();        // a new proposal starts empty
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), QString());
+    }
+
+    void openShowsTheFormAndPathCaption()
+    {
+        ScriptedFileDialogs dialogs;
+        ScriptedMessages msgs;
+        dialogs.choose("/tmp/p1.xml");
+        w().mnuOpen_Click();
+        QVERIFY(frmAnnexureA::instance().isVisible());
+        QCOMPARE(frmAnnexureA::get().txtPathNm->text(), QStringLiteral("/tmp/p1.xml"));
+        QCOMPARE(w().caption(), QStringLiteral("/tmp/p1.xml"));
+        // The same path again still shows it.
+        dialogs.choose("/tmp/p1.xml");
+        w().mnuOpen_Click();
+        QCOMPARE(w().caption(), QStringLiteral("/tmp/p1.xml"));
+    }
+
+    void saveStopsAtTheFirstPageChecks()
+    {
+        ScriptedMessages msgs;
+        w().mnuNew_Click();
+        const bool opened = ProposalOpened;
+        w().mnuSave_Click();
+        QVERIFY(SaveClicked);
+        QCOMPARE(msgs.prompts(), QStringList{"Proposal Title Can not be blank !"});
+        QCOMPARE(ProposalOpened, opened);
+        QVERIFY(frmAnnexureA::instance().isVisible());
     }
 
     void saveAsLeavesTheProposalBound()
