@@ -1,10 +1,12 @@
 #include "application/frmAnnexureA.h"
 
+
 #include "application/CodeTables.h"
 #include "platform/Convert.h"
 #include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
 #include "shell/SectionLink.h"
 #include "shell/SharedTables.h"
@@ -1104,13 +1106,10 @@ void frmAnnexureA::cmdPlotRelation_Click() {}
 
 void frmAnnexureA::Command1_Click()
 {
-    CommonDialog1.DialogTitle = QStringLiteral("Select Proposals Path");
-    CommonDialog1.DefaultExt = QStringLiteral("xml");
-    CommonDialog1.Filter = QStringLiteral("xml File(s) (*.xml)");
-    CommonDialog1.FileName = QStringLiteral("*.xml");
+    mdlProject::SetProposalDialog(CommonDialog1);
     CommonDialog1.ShowOpen();
-    const QString name = convert::TrimBlanks(CommonDialog1.FileName);
-    if (name.isEmpty() || name.compare(QLatin1String("*.xml"), Qt::CaseInsensitive) == 0)
+    const QString name = mdlProject::ChosenProposalFile(CommonDialog1);
+    if (name.isEmpty())
         return;
     mdlProject::ResetRecordsets();
     docNTS::createRsAreaDivision();

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
@@ -239,13 +240,10 @@ void mdiInterface::openStep(const std::function<void()>& step)
 void mdiInterface::mnuOpen_Click()
 {
     // The file is asked for first: a cancelled dialog changes nothing.
-    CommonDialog1.DialogTitle = QStringLiteral("Select Proposals Path");
-    CommonDialog1.DefaultExt = QStringLiteral("xml");
-    CommonDialog1.Filter = QStringLiteral("xml File(s) (*.xml)");
-    CommonDialog1.FileName = QStringLiteral("*.xml");
+    SetProposalDialog(CommonDialog1);
     CommonDialog1.ShowOpen();
-    const QString path = CommonDialog1.FileName.trimmed();
-    if (path.isEmpty() || path.compare(QStringLiteral("*.xml"), Qt::CaseInsensitive) == 0)
+    const QString path = ChosenProposalFile(CommonDialog1);
+    if (path.isEmpty())
         return;
 
     ProposalOpened = true;
