@@ -1,6 +1,5 @@
 #include "application/frmAnnexureA.h"
 
-
 #include "application/CodeTables.h"
 #include "platform/Convert.h"
 #include "platform/KeyQueue.h"
