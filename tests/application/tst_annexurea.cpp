@@ -1,4 +1,5 @@
 #include "AnnexureTestSupport.h"
+#include "InputHelpers.h"
 #include "ScriptedServices.h"
 #include "platform/Guard.h"
 #include "shell/SharedTables.h"
@@ -676,11 +677,7 @@ private slots:
 
         // Pasted text passes the same filters.
         f.control(box)->setControlText(QString());
-        QApplication::clipboard()->setText(input);
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            line->paste();
-        else
-            qobject_cast<QPlainTextEdit*>(w)->paste();
+        PasteText(w, input);
         QCOMPARE(f.control(box)->controlText(), kept);
     }
 

@@ -4,6 +4,7 @@
 #include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "InputHelpers.h"
 #include "ScriptedServices.h"
 
 #include <QClipboard>
@@ -331,11 +332,7 @@ private slots:
 
         // The same text pasted.
         f.control(box)->setControlText(QString());
-        QApplication::clipboard()->setText(input);
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            line->paste();
-        else
-            qobject_cast<QPlainTextEdit*>(w)->paste();
+        PasteText(w, input);
         QCOMPARE(f.control(box)->controlText(), expected);
     }
 
