@@ -7,24 +7,24 @@ using namespace testsupport;
 namespace {
 
 // "Opt10Y" or "IsConsumeFullFloor(1)".
-Control* controlNamed(frmAnnexureA& f, const QString& spec)
+Control* controlNamed(frmAnnexureA& f, const QString& reference)
 {
-    QString name = spec;
+    QString name = reference;
     int index = -1;
-    if (spec.endsWith(QLatin1Char(')'))) {
-        const qsizetype open = spec.indexOf(QLatin1Char('('));
-        name = spec.left(open);
-        index = spec.mid(open + 1, spec.size() - open - 2).toInt();
+    if (reference.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = reference.indexOf(QLatin1Char('('));
+        name = reference.left(open);
+        index = reference.mid(open + 1, reference.size() - open - 2).toInt();
     }
     Control* c = f.control(name, index);
     if (!c)
-        qFatal("no control %s", qPrintable(spec));
+        qFatal("no control %s", qPrintable(reference));
     return c;
 }
 
-OptionButton* option(frmAnnexureA& f, const QString& spec)
+OptionButton* option(frmAnnexureA& f, const QString& reference)
 {
-    return static_cast<OptionButton*>(controlNamed(f, spec));
+    return static_cast<OptionButton*>(controlNamed(f, reference));
 }
 
 bool isTextBox(Control* c) { return c->kind() == ControlKind::TextBox; }
