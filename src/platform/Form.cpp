@@ -125,33 +125,14 @@ public:
     {
         if (ev->type() == QEvent::KeyPress) {
             auto* w = qobject_cast<QWidget*>(obj);
-            auto* ke = static_cast<QKeyEvent*>(ev);
-            if (!w)
+            if (!w || m_lastKey.travelsOn(w, static_cast<QInputEvent*>(ev)))
                 return false;
-            // A key the focus widget left unhandled travels on to its parents;
-            // it is one key press, handled once. Keys made by code may reuse
-            // the address and carry no time, so only a move up the parent
-            // chain counts as the same press.
-            const bool propagating = ev == m_lastKey && ke->timestamp() == m_lastKeyTime && m_lastKeyReceiver
-                                     && w != m_lastKeyReceiver && w->isAncestorOf(m_lastKeyReceiver);
-            m_lastKey = ev;
-            m_lastKeyTime = ke->timestamp();
-            m_lastKeyReceiver = w;
-            if (propagating)
-                return false;
-            return handleKeyDown(w, ke);
+            return handleKeyDown(w, static_cast<QKeyEvent*>(ev));
         }
         if (ev->type() == QEvent::MouseButtonPress) {
             auto* w = qobject_cast<QWidget*>(obj);
-            auto* me = static_cast<QMouseEvent*>(ev);
-            if (!w)
+            if (!w || m_lastPress.travelsOn(w, static_cast<QInputEvent*>(ev)))
                 return false;
-            if (ev == m_lastPress && me->timestamp() == m_lastPressTime && m_lastPressReceiver
-                && w->isAncestorOf(m_lastPressReceiver))
-                return false;   // the same press travelling on to a parent
-            m_lastPress = ev;
-            m_lastPressTime = me->timestamp();
-            m_lastPressReceiver = w;
             return handleMousePress(w);
         }
         return false;
@@ -237,12 +218,26 @@ private:
             guard::RunAction(to->GotFocus);
     }
 
-    const QEvent* m_lastKey = nullptr;
-    QPointer<QWidget> m_lastKeyReceiver;
-    QPointer<QWidget> m_lastPressReceiver;
-    quint64 m_lastKeyTime = 0;
-    const QEvent* m_lastPress = nullptr;
-    quint64 m_lastPressTime = 0;
+    // An event the receiver left unhandled travels on to its parents: it is
+    // one key press or click, handled once. Events made by code may reuse the
+    // address and carry no time, so only a move up the parent chain counts as
+    // the same event.
+    struct LastEvent {
+        const QEvent* event = nullptr;
+        quint64 time = 0;
+        QPointer<QWidget> receiver;
+        bool travelsOn(QWidget* w, const QInputEvent* ev)
+        {
+            const bool same = ev == event && ev->timestamp() == time && receiver && w != receiver
+                              && w->isAncestorOf(receiver);
+            event = ev;
+            time = ev->timestamp();
+            receiver = w;
+            return same;
+        }
+    };
+    LastEvent m_lastKey;
+    LastEvent m_lastPress;
     bool m_validating = false;
     Control* m_refusedPress = nullptr;
     Control* m_validatedFrom = nullptr;
