@@ -4,7 +4,7 @@
 //   uzoviri_bench idle      opens "Particulars of Development" and stays idle
 #include "platform/AppInfo.h"
 #include "platform/Form.h"
-#include "shell/mdiInterface.h"
+#include "app/mdiInterface.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -7,10 +7,10 @@
 #include "platform/RuntimeError.h"
 #include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
-#include "shell/SectionLink.h"
+#include "application/SectionLink.h"
+#include "shell/ShellHooks.h"
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
-#include "shell/mdiInterface.h"
 #include "shell/mdlProject.h"
 #include "shell/mdlProjectWindows.h"
 
@@ -164,6 +164,8 @@ private:
     int r = 0;
     bool fields = false;
 };
+
+REGISTER_FORM(frmAnnexureA);
 
 frmAnnexureA::frmAnnexureA() : FormT(QStringLiteral("frmAnnexureA"), Kind::MdiChild)
 {
@@ -1079,7 +1081,8 @@ void frmAnnexureA::lblAnnextureA_OLEDragOver()
 
 void frmAnnexureA::txtPathNm_Change()
 {
-    mdiInterface::instance().setCaption(txtPathNm->text());
+    if (shellhooks::SetMainCaption)
+        shellhooks::SetMainCaption(txtPathNm->text());
 }
 
 // ---------------------------------------------------------------------------

@@ -267,6 +267,39 @@ Form::~Form()
 
 const QList<Form*>& Form::all() { return registry(); }
 
+namespace {
+QMap<QString, std::function<Form&()>>& classRegistry()
+{
+    static QMap<QString, std::function<Form&()>> classes;
+    return classes;
+}
+} // namespace
+
+bool Form::registerClass(const QString& name, std::function<Form&()> instance)
+{
+    classRegistry().insert(name.toLower(), std::move(instance));
+    return true;
+}
+
+Form* Form::byName(const QString& name)
+{
+    auto it = classRegistry().constFind(name.toLower());
+    if (it != classRegistry().constEnd())
+        return &it.value()();
+    for (Form* f : registry())
+        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return nullptr;
+}
+
+QStringList Form::registeredNames()
+{
+    QStringList names;
+    for (auto it = classRegistry().constBegin(); it != classRegistry().constEnd(); ++it)
+        names.append(it.value()().name());
+    return names;
+}
+
 void Form::setMdiArea(QMdiArea* area) { mdiAreaRef() = area; }
 QMdiArea* Form::mdiArea() { return mdiAreaRef(); }
 void Form::setOwnerWindow(QWidget* owner) { ownerRef() = owner; }
@@ -304,8 +337,10 @@ void Form::unloadProposalWindows()
 {
     const QList<Form*> forms = registry();
     for (Form* f : forms)
-        if (f->holdsProposalData())
+        if (f->holdsProposalData()) {
             f->unload();
+            f->clearProposalData();
+        }
 }
 
 void Form::setDesignSize(int widthTwips, int heightTwips)

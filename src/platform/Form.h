@@ -7,6 +7,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+
+// Passes a control member together with its own name, so that the name is
+// written once: add(NAMED(txtTitle), page) registers the new box as "txtTitle".
+#define NAMED(member) member, QStringLiteral(#member)
+
+// Registers a window class by its name, so that code of another subsystem
+// reaches its default instance and controls without including its header
+// (see forms:: in platform/FormRegistry.h). One line in the window's .cpp.
+#define REGISTER_FORM(cls)                                                                        \
+    [[maybe_unused]] static const bool cls##_registered_ =                                        \
+        Form::registerClass(QStringLiteral(#cls), []() -> Form& { return cls::instance(); })
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -75,6 +87,12 @@ public:
 
     // Every default instance made so far.
     static const QList<Form*>& all();
+    // Window classes by name (REGISTER_FORM): the default instance, made on
+    // first use but not loaded; nullptr for a name nobody registered. The
+    // name is matched without regard to case.
+    static bool registerClass(const QString& name, std::function<Form&()> instance);
+    static Form* byName(const QString& name);
+    static QStringList registeredNames();
     static Form* formOf(const QWidget* w);     // the loaded window that holds the widget
     static Form* active();                     // the window the user works in
     static void unloadAll();
@@ -97,9 +115,29 @@ protected:
     virtual void Form_KeyPress(int& /*keyAscii*/) {}
     virtual void Form_Resize() {}
     virtual void Form_Activate() {}
+    // Runs after a window that holds proposal data has been unloaded for a
+    // new proposal: a window that keeps proposal values in its own member
+    // variables (not in controls) resets them here.
+    virtual void clearProposalData() {}
 
     void setHoldsProposalData(bool on) { m_holdsProposalData = on; }
     void setDesignSize(int widthTwips, int heightTwips);
+
+    // Makes a control, points the member at it and registers it under the
+    // member's name: add(NAMED(txtTitle), parent) or, for an element of a
+    // control array, addAt(NAMED(Label78), 5, caption, parent).
+    template <class T, class... Args>
+    T* add(T*& member, const QString& name, Args&&... args)
+    {
+        member = new T(std::forward<Args>(args)...);
+        registerControl(member, name, -1);
+        return member;
+    }
+    template <class T, class... Args>
+    T* addAt(ControlArray<T>& array, const QString& name, int index, Args&&... args)
+    {
+        return reg(array, new T(std::forward<Args>(args)...), name, index);
+    }
 
     // Registers a control built by createControls.
     template <class T>

@@ -7,15 +7,7 @@ namespace mdlProject {
 
 void StartCleanProposal()
 {
-    for (QString* s : {&strAnnexureBXML, &str712ExtractXML, &strPRCExtractXML, &strNAOrderXML, &strULCScrutinyXML,
-                       &strPlotRelXML, &strPlotPRCXML, &strDiscRevXML, &strDiscNewXML, &strIssueOfDRCXML,
-                       &strDRCTransferXML, &strUtilisationDRCXML, &strPayDetail2, &strDocChkList, &strDocChkList1})
-        s->clear();
-    blnIs712Extract = false;
-    blnAreaDivisionFilled = false;
-    intNoOf712Extract = 0;
-    intNoOfPRC = 0;
-    intAreaAllowed = 0;
+    proposal = {};
 
     Form::unloadProposalWindows();
 

@@ -129,6 +129,8 @@ Label* makeLabel(QWidget* parent, const QString& text, const QRect& geometry)
 
 } // namespace
 
+REGISTER_FORM(frmAbout);
+
 frmAbout::frmAbout() : FormT("frmAbout", Kind::TopLevel)
 {
     setDesignSize(5730, 3555);

@@ -45,6 +45,8 @@ QString subItem(const QString& text, bool justify = false)
 
 } // namespace
 
+REGISTER_FORM(frmHelp);
+
 frmHelp::frmHelp() : FormT("frmHelp", Kind::TopLevel)
 {
     setDesignSize(9375, 9090);

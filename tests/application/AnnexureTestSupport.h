@@ -7,7 +7,7 @@
 #include "application/frmAnnexureA.h"
 #include "platform/AppInfo.h"
 #include "shell/ProposalState.h"
-#include "shell/mdiInterface.h"
+#include "app/mdiInterface.h"
 #include "shell/mdlProject.h"
 #include "TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "ScriptedServices.h"
 #include "platform/Guard.h"
 #include "shell/SharedTables.h"
-#include "shell/mdiInterface.h"
+#include "app/mdiInterface.h"
 
 #include <QClipboard>
 #include <QMdiSubWindow>

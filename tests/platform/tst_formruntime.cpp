@@ -1,5 +1,6 @@
 #include "platform/FileDialogService.h"
 #include "platform/Form.h"
+#include "platform/FormRegistry.h"
 #include "platform/Guard.h"
 #include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
@@ -45,8 +46,8 @@ protected:
     void createControls(QWidget* s) override
     {
         auto* lay = new QVBoxLayout(s);
-        txtA = reg(new TextBox(s), "txtA");
-        txtB = reg(new TextBox(s), "txtB");
+        add(NAMED(txtA), s);
+        add(NAMED(txtB), s);
         txtNum = reg(new TextBox(s), "txtNum");
         txtRemark = reg(new TextArea(s), "txtRemark");
         fraYesNo = reg(new Frame(QString(), s, false), "fraYesNo");
@@ -58,7 +59,7 @@ protected:
         auto* arrFrame = new QWidget(s);
         auto* al = new QHBoxLayout(arrFrame);
         for (int i : {1, 0}) {
-            auto* o = reg(optArr, new OptionButton(i ? "Yes" : "No", arrFrame), "optArr", i);
+            auto* o = addAt(NAMED(optArr), i, i ? "Yes" : "No", arrFrame);
             al->addWidget(o);
             o->Click = [this, i] { events << QStringLiteral("optArr_Click(%1)").arg(i); };
         }
@@ -108,6 +109,8 @@ protected:
             keys::QueueTab();
     }
 };
+
+REGISTER_FORM(SampleForm);
 
 class TestFormRuntime : public QObject {
     Q_OBJECT
@@ -535,6 +538,46 @@ private slots:
         SampleForm& f = shownSample();
         f.frameWidget()->close();
         QVERIFY(!f.isLoaded());
+    }
+
+    void windowsAndControlsAreReachedByName()
+    {
+        SampleForm::instance().unload();
+        QCOMPARE(forms::Find("sampleform"), &SampleForm::instance());
+        QVERIFY(!forms::Find("NoSuchWindow"));
+        QVERIFY(!forms::IsLoaded("SampleForm"));
+
+        // Touching a control by name loads the window, as a direct touch does.
+        forms::SetText("SampleForm", "txtA", "by name");
+        QVERIFY(SampleForm::instance().isLoaded());
+        QCOMPARE(SampleForm::get().txtA->text(), QStringLiteral("by name"));
+        QCOMPARE(forms::ControlOf("SampleForm", "txtA").Name, QStringLiteral("txtA"));
+
+        // Setting a choice by name raises its handler like a choice by code.
+        SampleForm::get().events.clear();
+        forms::SetValue("SampleForm", "optArr", 1, 1);
+        QCOMPARE(forms::Value("SampleForm", "optArr", 1), 1);
+        QCOMPARE(forms::Value("SampleForm", "optArr", 0), 0);
+        QCOMPARE(SampleForm::get().events, QStringList{"optArr_Click(1)"});
+        forms::SetListIndex("SampleForm", "cboList", 1);
+        QCOMPARE(forms::ListIndex("SampleForm", "cboList"), 1);
+        forms::SetValue("SampleForm", "chkFlag", 1);
+        QCOMPARE(SampleForm::get().chkFlag->value(), 1);
+
+        // What does not exist, or cannot hold the value, is a reportable failure.
+        auto failsWith = [](int number, const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const RuntimeError& e) {
+                return e.number() == number;
+            }
+            return false;
+        };
+        QVERIFY(failsWith(91, [] { forms::Text("NoSuchWindow", "txtA"); }));
+        QVERIFY(failsWith(91, [] { forms::Text("SampleForm", "txtMissing"); }));
+        QVERIFY(failsWith(91, [] { forms::Value("SampleForm", "optArr", 5); }));
+        QVERIFY(failsWith(438, [] { forms::Value("SampleForm", "txtA"); }));
+        QVERIFY(failsWith(438, [] { forms::SetListIndex("SampleForm", "txtA", 0); }));
     }
 
     void geometryIsInTwips()

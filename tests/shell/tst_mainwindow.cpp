@@ -8,7 +8,7 @@
 #include "application/frmAnnexureA.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
-#include "shell/mdiInterface.h"
+#include "app/mdiInterface.h"
 
 #include <QMdiArea>
 #include <QMenuBar>

@@ -23,8 +23,10 @@ public:
     ComboBox* cboD = nullptr;
     DatePicker* DTPicker1 = nullptr;
     Frame* fraE = nullptr;
+    QString remembered;   // a proposal value kept outside the controls
 
 protected:
+    void clearProposalData() override { remembered.clear(); }
     void createControls(QWidget* s) override
     {
         auto* l = new QVBoxLayout(s);
@@ -152,6 +154,41 @@ private slots:
         QCOMPARE(PaymentLike::get().txtArea->text(), QString());
         QVERIFY(AboutLike::instance().isLoaded());   // windows without proposal data stay
         QCOMPARE(AboutLike::get().txt->text(), QStringLiteral("kept"));
+    }
+
+    void everyValueOfTheProposalStateStartsClean()
+    {
+        using namespace mdlProject;
+        // Whatever a proposal leaves in its state, the next one starts from
+        // a freshly made state, member for member.
+        strPlotRelXML = "1^#^x";
+        strDocChkList1 = "1-1-2";
+        blnIs712Extract = true;
+        intNoOfPRC = 7;
+        NewProposal = true;
+        intCurrentFormNo = 5;
+
+        StartCleanProposal();
+
+        const Proposal fresh;
+        QCOMPARE(proposal.strPlotRelXML, fresh.strPlotRelXML);
+        QCOMPARE(proposal.strDocChkList1, fresh.strDocChkList1);
+        QCOMPARE(proposal.blnIs712Extract, fresh.blnIs712Extract);
+        QCOMPARE(proposal.intNoOfPRC, fresh.intNoOfPRC);
+        QVERIFY(strPlotRelXML.isEmpty());   // the shared names are the state's members
+        // The program-wide flags and the current page are not the proposal's.
+        QVERIFY(NewProposal);
+        QCOMPARE(intCurrentFormNo, 5);
+        NewProposal = false;
+        intCurrentFormNo = 0;
+    }
+
+    void windowKeepingProposalValuesInItsOwnVariablesIsCleared()
+    {
+        PaymentLike::get();
+        PaymentLike::instance().remembered = "old";
+        mdlProject::StartCleanProposal();
+        QVERIFY(PaymentLike::instance().remembered.isEmpty());
     }
 };
 

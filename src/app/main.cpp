@@ -1,7 +1,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Form.h"
 #include "shell/frmAbout.h"
-#include "shell/mdiInterface.h"
+#include "app/mdiInterface.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "shell/SectionLink.h"
+#include "application/SectionLink.h"
 
 #include "application/frmAnnexureA.h"
 

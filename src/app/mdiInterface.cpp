@@ -1,4 +1,4 @@
-#include "shell/mdiInterface.h"
+#include "app/mdiInterface.h"
 
 #include "application/frmAnnexureA.h"
 #include "platform/AppInfo.h"
@@ -9,6 +9,7 @@
 #include "platform/RuntimeError.h"
 #include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
+#include "shell/ShellHooks.h"
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
 #include "shell/frmAbout.h"
@@ -69,6 +70,7 @@ mdiInterface::mdiInterface()
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
     buildMenus();
+    shellhooks::SetMainCaption = [this](const QString& caption) { setCaption(caption); };
 
     StatusBar1 = statusBar();
     m_statusTitle = new QLabel(appinfo::Title(), StatusBar1);

@@ -1,0 +1,106 @@
+#include "platform/FormRegistry.h"
+
+#include "platform/RuntimeError.h"
+
+namespace forms {
+
+namespace {
+
+[[noreturn]] void missing(const QString& what)
+{
+    throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set (%1)").arg(what));
+}
+
+QString controlLabel(const QString& window, const QString& control, int index)
+{
+    return index < 0 ? QStringLiteral("%1.%2").arg(window, control)
+                     : QStringLiteral("%1.%2(%3)").arg(window, control).arg(index);
+}
+
+} // namespace
+
+Form* Find(const QString& window) { return Form::byName(window); }
+
+Form& Get(const QString& window)
+{
+    Form* f = Form::byName(window);
+    if (!f)
+        missing(window);
+    f->load();
+    return *f;
+}
+
+bool IsLoaded(const QString& window)
+{
+    Form* f = Form::byName(window);
+    return f && f->isLoaded();
+}
+
+Control* FindControl(const QString& window, const QString& control, int index)
+{
+    Form* f = Form::byName(window);
+    if (!f)
+        return nullptr;
+    f->load();
+    return f->control(control, index);
+}
+
+Control& ControlOf(const QString& window, const QString& control, int index)
+{
+    Control* c = FindControl(window, control, index);
+    if (!c)
+        missing(controlLabel(window, control, index));
+    return *c;
+}
+
+QString Text(const QString& window, const QString& control, int index)
+{
+    return ControlOf(window, control, index).controlText();
+}
+
+void SetText(const QString& window, const QString& control, const QString& text, int index)
+{
+    ControlOf(window, control, index).setControlText(text);
+}
+
+int Value(const QString& window, const QString& control, int index)
+{
+    Control& c = ControlOf(window, control, index);
+    if (auto* o = dynamic_cast<OptionButton*>(&c))
+        return o->value() ? 1 : 0;
+    if (auto* k = dynamic_cast<CheckBox*>(&c))
+        return k->value();
+    throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
+                                .arg(controlLabel(window, control, index)));
+}
+
+void SetValue(const QString& window, const QString& control, int value, int index)
+{
+    Control& c = ControlOf(window, control, index);
+    if (auto* o = dynamic_cast<OptionButton*>(&c))
+        return o->setValue(value != 0);
+    if (auto* k = dynamic_cast<CheckBox*>(&c))
+        return k->setValue(value);
+    throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
+                                .arg(controlLabel(window, control, index)));
+}
+
+int ListIndex(const QString& window, const QString& control, int index)
+{
+    Control& c = ControlOf(window, control, index);
+    if (auto* b = dynamic_cast<ComboBox*>(&c))
+        return b->listIndex();
+    throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
+                                .arg(controlLabel(window, control, index)));
+}
+
+void SetListIndex(const QString& window, const QString& control, int position, int index)
+{
+    Control& c = ControlOf(window, control, index);
+    if (auto* b = dynamic_cast<ComboBox*>(&c))
+        return b->setListIndex(position);
+    throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
+                                .arg(controlLabel(window, control, index)));
+}
+
+} // namespace forms
