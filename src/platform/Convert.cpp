@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <array>
 #include <charconv>
@@ -437,7 +438,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeCodePoint(char32_t cp)
+// The Windows-1252 byte of a code point, or nothing when the code page has
+// no byte for it.
+std::optional<char> encodeCodePoint(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return char(cp);
@@ -445,7 +448,43 @@ char encodeCodePoint(char32_t cp)
         if (kHighControls[i] == cp)
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
+}
+
+// Walks the text one character at a time (a surrogate pair is one
+// character; half of a pair is passed as itself) and appends the byte of
+// each character the code page holds and `keep` accepts, or what `outside`
+// makes of the others.
+template <typename Keep, typename Outside>
+QByteArray encode1252(const QString& text, Keep keep, Outside outside)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        char32_t cp = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(c, text[i + 1]);
+            ++i;
+        }
+        const auto byte = encodeCodePoint(cp);
+        if (byte && keep(cp))
+            out += *byte;
+        else
+            outside(out, cp);
+    }
+    return out;
+}
+
+// Characters an XML 1.0 document may hold.
+bool isXmlChar(char32_t cp)
+{
+    if (cp < 0x20)
+        return cp == 0x09 || cp == 0x0A || cp == 0x0D;
+    if (QChar::isSurrogate(cp))
+        return false;
+    return cp != 0xFFFE && cp != 0xFFFF;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -496,21 +535,19 @@ bool isValidUtf8(const QByteArray& bytes)
 
 QByteArray EncodeWindows1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            ++i; // one character outside the code page
-            out += '?';
-        } else if (c.isSurrogate()) {
-            out += '?';
-        } else {
-            out += encodeCodePoint(c.unicode());
-        }
-    }
-    return out;
+    return encode1252(
+        text, [](char32_t) { return true; }, [](QByteArray& out, char32_t) { out += '?'; });
+}
+
+QByteArray EncodeXmlWindows1252(const QString& documentText)
+{
+    return encode1252(documentText, isXmlChar, [](QByteArray& out, char32_t cp) {
+        if (!isXmlChar(cp))
+            cp = 0xFFFD;
+        out += "&#x";
+        out += QByteArray::number(quint32(cp), 16).toUpper();
+        out += ';';
+    });
 }
 
 QString DecodeWindows1252(const QByteArray& bytes)
@@ -526,12 +563,17 @@ QString DecodeWindows1252(const QByteArray& bytes)
 
 QString DecodeFileText(const QByteArray& bytes)
 {
-    if (isValidUtf8(bytes)) {
-        QByteArrayView view(bytes);
-        if (view.startsWith("\xEF\xBB\xBF"))
-            view = view.sliced(3);
-        return QString::fromUtf8(view);
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(view.sliced(3));
+    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(view.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        return decoder.decode(view.sliced(2));
     }
+    if (isValidUtf8(bytes))
+        return QString::fromUtf8(view);
     return DecodeWindows1252(bytes);
 }
 

@@ -49,11 +49,25 @@ QString FormatGeneral(double value);
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 
-// Windows-1252: the proposal file is written in it (a character outside it
-// becomes "?"); a file is read as UTF-8 when its bytes are valid UTF-8,
-// else as Windows-1252.
+// Windows-1252. EncodeWindows1252 writes a character outside the code page
+// as "?"; use it for plain text only.
 QByteArray EncodeWindows1252(const QString& text);
 QString DecodeWindows1252(const QByteArray& bytes);
+
+// A finished XML document text as Windows-1252 bytes, the form the proposal
+// file is written in: a character the code page cannot hold is written as a
+// hexadecimal character reference ("\u0915" as "&#x915;"), so nothing is
+// lost. A character no XML document may hold (a control character other than
+// tab, line feed and carriage return, U+FFFE, U+FFFF, half of a surrogate
+// pair) would make the file unreadable; it is written as "&#xFFFD;", the
+// replacement character. Only for document text: markup is passed through,
+// so the text must already be escaped.
+QByteArray EncodeXmlWindows1252(const QString& documentText);
+
+// The text of a file. A byte-order mark decides: UTF-8 (a broken sequence
+// after it reads as U+FFFD), UTF-16 little or big endian. Without one, the
+// bytes are read as UTF-8 when they are valid UTF-8, else as Windows-1252.
+// The mark itself is not part of the text.
 QString DecodeFileText(const QByteArray& bytes);
 
 } // namespace convert

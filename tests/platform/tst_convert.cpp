@@ -382,6 +382,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QString::fromUtf16(u"caf\u00E9 \u20AC");
         QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBFok") << "ok";
+        QTest::newRow("BOM decides utf-8 over a broken sequence")
+            << QByteArray("\xEF\xBB\xBF\xE9t\xC3\xA9") << QString::fromUtf16(u"\uFFFDt\u00E9");
+        QTest::newRow("utf-16 LE with BOM") << QByteArray("\xFF\xFEo\0\x15\x09", 6) << QString::fromUtf16(u"o\u0915");
+        QTest::newRow("utf-16 BE with BOM") << QByteArray("\xFE\xFF\0o\x09\x15", 6) << QString::fromUtf16(u"o\u0915");
+        QTest::newRow("utf-16 cut in a character") << QByteArray("\xFF\xFEo\0\x15", 5) << QString::fromUtf16(u"o\uFFFD");
         QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80") << QString::fromUtf16(u"caf\u00E9 \u20AC");
         QTest::newRow("quotes in 1252") << QByteArray("\x93x\x94") << QString::fromUtf16(u"\u201Cx\u201D");
         QTest::newRow("overlong is not utf-8") << QByteArray("\xC0\xAF") << QString::fromUtf16(u"\u00C0\u00AF");

@@ -1,0 +1,281 @@
+#include "platform/XmlDocument.h"
+
+#include "platform/Convert.h"
+#include "platform/FileAccess.h"
+#include "platform/RuntimeError.h"
+
+#include <QXmlStreamReader>
+
+#include <optional>
+#include <vector>
+
+namespace xml {
+
+namespace {
+
+// A name taken from a document, shortened for a message.
+QString shown(const QString& name)
+{
+    constexpr qsizetype kLongest = 60;
+    return name.size() <= kLongest ? name : name.left(kLongest) + QStringLiteral("...");
+}
+
+bool isXmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+        || c == QLatin1Char('\r');
+}
+
+bool isSpaceOnly(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!isXmlSpace(c))
+            return false;
+    }
+    return true;
+}
+
+// The first character an XML 1.0 document may not hold (a control character
+// other than tab, line feed and carriage return, U+FFFE, U+FFFF, half of a
+// surrogate pair), with its line and column; index -1 when there is none.
+struct BadChar {
+    qsizetype index = -1;
+    char32_t codePoint = 0;
+    int line = 1;
+    int column = 1;
+};
+
+BadChar firstBadChar(const QString& text)
+{
+    BadChar bad;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        bool allowed = true;
+        if (u < 0x20) {
+            allowed = u == 0x09 || u == 0x0A || u == 0x0D;
+        } else if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i; // a pair: one character, allowed
+            ++bad.column;
+            continue;
+        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
+            allowed = false;
+        }
+        if (!allowed) {
+            bad.index = i;
+            bad.codePoint = u;
+            return bad;
+        }
+        if (u == 0x0A || (u == 0x0D && !(i + 1 < n && text[i + 1] == QLatin1Char('\n')))) {
+            ++bad.line;
+            bad.column = 1;
+        } else if (u != 0x0D) {
+            ++bad.column;
+        }
+    }
+    return bad;
+}
+
+// Drops the blanks and line breaks that only lay out the children of an
+// element holding other elements; an element with text only keeps its text.
+void dropLayoutSpace(QDomElement& element)
+{
+    bool hasElementChild = false;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement()) {
+            hasElementChild = true;
+            break;
+        }
+    }
+    if (!hasElementChild)
+        return;
+    QDomNode child = element.firstChild();
+    while (!child.isNull()) {
+        const QDomNode next = child.nextSibling();
+        if (child.isText() && isSpaceOnly(child.nodeValue()))
+            element.removeChild(child);
+        child = next;
+    }
+}
+
+} // namespace
+
+QString XmlError::toString() const
+{
+    if (line <= 0)
+        return message;
+    return QStringLiteral("Line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+// ---- XmlNode ----
+
+QString XmlNode::nodeName() const
+{
+    return m_node.isNull() ? QString() : m_node.nodeName();
+}
+
+QString XmlNode::text() const
+{
+    if (m_node.isElement())
+        return m_node.toElement().text();
+    if (m_node.isText())
+        return m_node.nodeValue();
+    return QString();
+}
+
+XmlNodeList XmlNode::childNodes() const
+{
+    const QDomNodeList children = m_node.childNodes();
+    const QString owner = m_node.isNull() ? QStringLiteral("an absent node") : shown(m_node.nodeName());
+    return XmlNodeList(children, owner + QStringLiteral(" has "), QStringLiteral(" child nodes"));
+}
+
+XmlNodeList XmlNode::elementsByTagName(const QString& tagName) const
+{
+    const QDomNodeList found = m_node.isElement() ? m_node.toElement().elementsByTagName(tagName)
+                                                  : QDomNodeList();
+    const QString owner = m_node.isNull() ? QStringLiteral("an absent node") : shown(m_node.nodeName());
+    return XmlNodeList(found, owner + QStringLiteral(" holds "),
+                       QStringLiteral(" elements named ") + shown(tagName));
+}
+
+// ---- XmlNodeList ----
+
+int XmlNodeList::count() const
+{
+    return m_nodes.length();
+}
+
+XmlNode XmlNodeList::item(int index) const
+{
+    const int size = count();
+    if (index < 0 || index >= size) {
+        const QString before = m_before.isEmpty() ? QStringLiteral("the list has ") : m_before;
+        throw RuntimeError(9, QStringLiteral("Subscript out of range: ") + before + QString::number(size)
+                                  + m_after + QStringLiteral(", none at position ") + QString::number(index));
+    }
+    return XmlNode(m_nodes.item(index));
+}
+
+// ---- XmlDocument ----
+
+void XmlDocument::clear()
+{
+    m_doc = QDomDocument();
+    m_error = XmlError();
+}
+
+bool XmlDocument::fail(int line, int column, const QString& message)
+{
+    m_doc = QDomDocument();
+    m_error = XmlError{line, column, message};
+    return false;
+}
+
+bool XmlDocument::load(const QByteArray& bytes)
+{
+    return loadText(convert::DecodeFileText(bytes));
+}
+
+bool XmlDocument::loadFile(const QString& path)
+{
+    const fileaccess::ReadResult file = fileaccess::ReadWholeFile(path);
+    if (!file.ok())
+        return fail(0, 0, file.error);
+    return load(file.bytes);
+}
+
+// The stream reader is the tokenizer; the tree is built here, so every rule
+// of the class comment is applied as the document is read and a hostile
+// document is stopped at the token that breaks a rule.
+bool XmlDocument::loadText(const QString& text)
+{
+    clear();
+    QDomDocument doc;
+    std::vector<QDomElement> open; // the elements not yet closed, root first
+
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    const auto here = [&reader](const QString& message) {
+        return XmlError{int(reader.lineNumber()), int(qMax<qint64>(1, reader.columnNumber())), message};
+    };
+    std::optional<XmlError> refusal;
+
+    while (!reader.atEnd() && !refusal) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Without entity declarations and external identifiers a document
+            // type declaration changes nothing; with them it is refused before
+            // any entity is used or any file named.
+            if (!reader.entityDeclarations().isEmpty() || !reader.dtdSystemId().isEmpty()
+                || !reader.dtdPublicId().isEmpty() || reader.text().contains(QLatin1String("<!ENTITY")))
+                refusal = here(QStringLiteral(
+                    "The document type declaration defines entities or names an external file; "
+                    "such a document is not read."));
+            break;
+        case QXmlStreamReader::EntityReference:
+            refusal = here(QStringLiteral("The entity \"&%1;\" is not read; only &amp;, &lt;, &gt;, "
+                                          "&quot;, &apos; and character references are.")
+                               .arg(shown(reader.name().toString())));
+            break;
+        case QXmlStreamReader::StartElement: {
+            if (int(open.size()) >= kMaxDepth) {
+                refusal = here(QStringLiteral("Elements are nested more than %1 levels deep.").arg(kMaxDepth));
+                break;
+            }
+            QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            if (open.empty())
+                doc.appendChild(element);
+            else
+                open.back().appendChild(element);
+            open.push_back(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            dropLayoutSpace(open.back());
+            open.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                QDomNode last = open.back().lastChild();
+                if (last.isText())
+                    last.toText().appendData(reader.text().toString());
+                else
+                    open.back().appendChild(doc.createTextNode(reader.text().toString()));
+            }
+            break;
+        default: // the declaration, comments, processing instructions
+            break;
+        }
+    }
+
+    // A character no XML document may hold is named as such, unless the
+    // reader stopped at an earlier fault.
+    const BadChar bad = firstBadChar(text);
+    const qint64 stoppedAt = reader.characterOffset();
+    if (bad.index >= 0 && (!(refusal || reader.hasError()) || bad.index < stoppedAt))
+        return fail(bad.line, bad.column,
+                    QStringLiteral("The character U+%1 is not allowed in an XML document.")
+                        .arg(QString::number(quint32(bad.codePoint), 16).toUpper(), 4, QLatin1Char('0')));
+    if (refusal)
+        return fail(refusal->line, refusal->column, refusal->message);
+    if (reader.hasError())
+        return fail(int(reader.lineNumber()), int(qMax<qint64>(1, reader.columnNumber())), reader.errorString());
+
+    m_doc = doc;
+    return true;
+}
+
+XmlNode XmlDocument::documentElement() const
+{
+    return XmlNode(m_doc.documentElement());
+}
+
+XmlNodeList XmlDocument::elementsByTagName(const QString& tagName) const
+{
+    return XmlNodeList(m_doc.elementsByTagName(tagName), QStringLiteral("the document holds "),
+                       QStringLiteral(" elements named ") + shown(tagName));
+}
+
+} // namespace xml

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+#include <cstddef>
+#include <utility>
+
+// The XML document the proposal file is read into: load from bytes, a text or
+// a file, then walk elements and text nodes by position or find elements by
+// tag name.
+//
+// Loading is strict and safe: the document must be well-formed; a document
+// type declaration that defines entities or names an external file is
+// refused (nothing is expanded, nothing is fetched); elements may nest at
+// most XmlDocument::kMaxDepth levels; only the five predefined entities and
+// character references are decoded. A failed load leaves an empty document
+// and tells the line, column and reason.
+//
+// The tree holds elements and text nodes only. Comments and processing
+// instructions are left out; the text of an element that holds only text is
+// kept as it stands, blanks included; blanks and line breaks between child
+// elements (indentation) are dropped; adjacent pieces of text (around an
+// entity or a CDATA section) are one text node.
+namespace xml {
+
+// Why a load failed. line and column count from 1; both are 0 when the
+// failure has no place in the text (a file that could not be read).
+struct XmlError {
+    int line = 0;
+    int column = 0;
+    QString message;
+
+    bool isNull() const { return message.isEmpty(); }
+    // "Line 3, column 7: Opening and ending tag mismatch.", or the message
+    // alone when it has no place.
+    QString toString() const;
+};
+
+class XmlNodeList;
+
+// A node of a loaded document: an element or a text node. A default-made
+// node is null; a null node has no name, no text and no children, so code
+// that walks a document that failed to load finds nothing to visit.
+class XmlNode {
+public:
+    XmlNode() = default;
+
+    bool isNull() const { return m_node.isNull(); }
+    bool isElement() const { return m_node.isElement(); }
+    bool isText() const { return m_node.isText(); }
+
+    // The element's tag as written (case kept); "#text" for a text node;
+    // empty for a null node.
+    QString nodeName() const;
+
+    // The text with entities and character references decoded: for a text
+    // node its own text, for an element the text of all its descendants
+    // joined in document order (no separator added).
+    QString text() const;
+
+    // The children in document order, text nodes included.
+    XmlNodeList childNodes() const;
+
+    // The descendant elements with exactly this tag (case counts), in
+    // document order.
+    XmlNodeList elementsByTagName(const QString& tagName) const;
+
+private:
+    friend class XmlDocument;
+    friend class XmlNodeList;
+    explicit XmlNode(const QDomNode& node) : m_node(node) { }
+
+    QDomNode m_node;
+};
+
+// Nodes by position, counted from 0. Asking for a position the list does not
+// have raises RuntimeError 9 (Subscript out of range) naming the list, its
+// size and the position, so a reader reports the missing position instead
+// of going on with a null node.
+class XmlNodeList {
+public:
+    XmlNodeList() = default;
+
+    int count() const;
+    XmlNode item(int index) const;
+
+    class const_iterator {
+    public:
+        using value_type = XmlNode;
+        using difference_type = std::ptrdiff_t;
+        const_iterator() = default;
+        XmlNode operator*() const { return XmlNode(m_list->item(m_index)); }
+        const_iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        friend class XmlNodeList;
+        const_iterator(const QDomNodeList* list, int index) : m_list(list), m_index(index) { }
+        const QDomNodeList* m_list = nullptr;
+        int m_index = 0;
+    };
+    const_iterator begin() const { return const_iterator(&m_nodes, 0); }
+    const_iterator end() const { return const_iterator(&m_nodes, count()); }
+
+private:
+    friend class XmlNode;
+    friend class XmlDocument;
+    // The list's failure names it: before + its size + after, as in
+    // "SECTION-I has " 3 " child nodes".
+    XmlNodeList(const QDomNodeList& nodes, QString before, QString after)
+        : m_nodes(nodes), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+
+    QDomNodeList m_nodes;
+    QString m_before;
+    QString m_after = QStringLiteral(" nodes");
+};
+
+class XmlDocument {
+public:
+    // Elements may nest this many levels (the document element is level 1).
+    // The proposal file nests five levels deep; the rest is room to spare.
+    static constexpr int kMaxDepth = 8;
+
+    // Loads a document from the bytes of a file: a byte-order mark decides
+    // UTF-8 or UTF-16; without one the bytes are read as UTF-8 when they are
+    // valid UTF-8, else as Windows-1252 (convert::DecodeFileText). An
+    // encoding named in the XML declaration is not used. True on success;
+    // on failure the document is empty and error() says why.
+    bool load(const QByteArray& bytes);
+
+    // Loads a document from text that is already decoded.
+    bool loadText(const QString& text);
+
+    // Reads the file and loads its bytes. A missing or unreadable file fails
+    // like a malformed one, with the path and the reason in error().
+    bool loadFile(const QString& path);
+
+    // Empties the document (no document element) and forgets the error.
+    void clear();
+
+    // True when a document element is present (the last load succeeded).
+    bool isLoaded() const { return !m_doc.documentElement().isNull(); }
+
+    // Why the last load failed; null after a successful load.
+    const XmlError& error() const { return m_error; }
+
+    // The root element; a null node when nothing is loaded.
+    XmlNode documentElement() const;
+
+    // Every element with exactly this tag (case counts), the root included,
+    // in document order.
+    XmlNodeList elementsByTagName(const QString& tagName) const;
+
+private:
+    bool fail(int line, int column, const QString& message);
+
+    QDomDocument m_doc;
+    XmlError m_error;
+};
+
+} // namespace xml

@@ -1,0 +1,593 @@
+#include "platform/Convert.h"
+#include "platform/FileAccess.h"
+#include "platform/RuntimeError.h"
+#include "platform/XmlDocument.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace xml;
+
+namespace {
+
+// A proposal file as the writer lays it out: one line, no encoding named,
+// sections read by position, an NTS block three levels below the root.
+const char* const kProposal =
+    "<?xml version = '1.0' ?><INWARDINFO DEPARTMENT='BP'>"
+    "<SECTION-I><TITLE>Shops &amp; flats &lt;A&gt;</TITLE><CASETYPE>NEW</CASETYPE><TIKANO></TIKANO></SECTION-I>"
+    "<DOCCHKLIST>1-2-3#0-0-0</DOCCHKLIST>"
+    "<NTS><a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>12#3#01/02/2020</Static>"
+    "<NoOfOwner>1</NoOfOwner><OWNER1>Rao#Sign#0</OWNER1></Extract1><Remark712>none</Remark712></a712Extract></NTS>"
+    "<PLOT-REL>1^#^1^#^1$-$North$-$1@-></PLOT-REL><PLOT-PRCDETAILS></PLOT-PRCDETAILS>"
+    "</INWARDINFO>\r\n";
+
+QByteArray utf16(const QString& text, bool littleEndian)
+{
+    QByteArray out = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char low = char(u & 0xFF);
+        const char high = char(u >> 8);
+        if (littleEndian)
+            out.append(low).append(high);
+        else
+            out.append(high).append(low);
+    }
+    return out;
+}
+
+// The RuntimeError a call raises; number 0 when it raises none.
+template <typename F>
+RuntimeError errorOf(F&& call)
+{
+    try {
+        call();
+    } catch (const RuntimeError& e) {
+        return e;
+    }
+    return RuntimeError(0, QString());
+}
+
+// Names and texts of a node's children, "name=text" joined by "|".
+QString describeChildren(const XmlNode& node)
+{
+    QStringList parts;
+    for (const XmlNode& child : node.childNodes())
+        parts << child.nodeName() + QLatin1Char('=') + child.text();
+    return parts.join(QLatin1Char('|'));
+}
+
+QString nested(int depth)
+{
+    return QString(QStringLiteral("<a>")).repeated(depth) + QString(QStringLiteral("</a>")).repeated(depth);
+}
+
+QString billionLaughs()
+{
+    QString dtd = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol0 \"lol\">");
+    for (int level = 1; level <= 9; ++level) {
+        dtd += QStringLiteral("<!ENTITY lol%1 \"").arg(level);
+        for (int k = 0; k < 10; ++k)
+            dtd += QStringLiteral("&lol%1;").arg(level - 1);
+        dtd += QStringLiteral("\">");
+    }
+    return dtd + QStringLiteral("]><lolz>&lol9;</lolz>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+} // namespace
+
+class TestXmlDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- bytes to text ----
+
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        const QString accented = QString::fromUtf16(u"Caf\u00E9 \u20AC5 \u201Cok\u201D");
+        QTest::newRow("windows-1252 letters")
+            << QByteArray("<T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented;
+        QTest::newRow("utf-8 without BOM") << ("<T>" + accented.toUtf8() + "</T>") << accented;
+        QTest::newRow("utf-8 with BOM") << ("\xEF\xBB\xBF<T>" + accented.toUtf8() + "</T>") << accented;
+        QTest::newRow("utf-16 LE with BOM") << utf16("<T>" + accented + "</T>", true) << accented;
+        QTest::newRow("utf-16 BE with BOM") << utf16("<T>" + accented + "</T>", false) << accented;
+        QTest::newRow("utf-8 outside windows-1252")
+            << QByteArray("<T>\xE0\xA4\x95</T>") << QString::fromUtf16(u"\u0915");
+        QTest::newRow("windows-1252 with a character reference")
+            << QByteArray("<T>\xE9&#x915;</T>") << QString::fromUtf16(u"\u00E9\u0915");
+        QTest::newRow("declared encoding is not used")
+            << QByteArray("<?xml version='1.0' encoding='UTF-16'?><T>\xE9</T>") << QString::fromUtf16(u"\u00E9");
+        QTest::newRow("the writer's declaration")
+            << QByteArray("<?xml version = '1.0' ?><T>x</T>\r\n") << QStringLiteral("x");
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        XmlDocument doc;
+        QVERIFY2(doc.load(bytes), qPrintable(doc.error().toString()));
+        QVERIFY(doc.error().isNull());
+        QCOMPARE(doc.documentElement().text(), title);
+    }
+
+    // ---- failures with their place ----
+
+    void parseErrors_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << 1 << 1 << "Premature end of document.";
+        QTest::newRow("blanks only") << QByteArray("  \r\n ") << 2 << 1 << "Premature end of document.";
+        QTest::newRow("tag mismatch on line 2")
+            << QByteArray("<A>\n<B>x</C></A>") << 2 << 8 << "Opening and ending tag mismatch.";
+        QTest::newRow("truncated") << QByteArray("<A><B>text</B") << 1 << 13 << "Premature end of document.";
+        QTest::newRow("two roots") << QByteArray("<A/><B/>") << 1 << 8 << "Extra content at end of document.";
+        QTest::newRow("text outside the root") << QByteArray("hello") << 1 << 1 << "Start tag expected.";
+        QTest::newRow("attribute without quotes")
+            << QByteArray("<A>\n\n  <B v=1/></A>") << 3 << 8 << "Expected ''' or '\"', but got '[0-9]'.";
+        QTest::newRow("undeclared entity")
+            << QByteArray("<A>x &nbsp; y</A>") << 1 << 11 << "Entity 'nbsp' not declared.";
+        QTest::newRow("bare ampersand") << QByteArray("<A>x & y</A>") << 1 << 7 << "";
+        QTest::newRow("NUL byte") << QByteArray("<A>\nab\0c</A>", 12) << 2 << 3
+                                  << "The character U+0000 is not allowed in an XML document.";
+        QTest::newRow("control character") << QByteArray("<A>a\x0B</A>") << 1 << 5
+                                           << "The character U+000B is not allowed in an XML document.";
+        QTest::newRow("NUL after an earlier fault names the earlier fault")
+            << QByteArray("<A></B>\0", 8) << 1 << 7 << "Opening and ending tag mismatch.";
+        QTest::newRow("reference to a character XML forbids")
+            << QByteArray("<A>&#x1;</A>") << 1 << 8 << "Invalid character reference.";
+        QTest::newRow("utf-16 without BOM is not guessed") << QByteArray("<\0A\0/\0>\0", 8) << 1 << 2
+                                                          << "The character U+0000 is not allowed in an XML document.";
+    }
+    void parseErrors()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        XmlDocument doc;
+        QVERIFY(!doc.load(bytes));
+        QVERIFY(!doc.isLoaded());
+        QCOMPARE(doc.error().line, line);
+        QCOMPARE(doc.error().column, column);
+        if (!message.isEmpty())
+            QCOMPARE(doc.error().message, message);
+        QVERIFY(!doc.error().message.isEmpty());
+        QVERIFY(doc.error().toString().startsWith(QStringLiteral("Line %1, column %2: ").arg(line).arg(column)));
+    }
+
+    void failedLoadLeavesNoDocumentElement()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.load(kProposal));
+        QVERIFY(doc.isLoaded());
+        QVERIFY(!doc.load("<INWARDINFO><SECTION-I>"));
+        const XmlNode root = doc.documentElement();
+        QVERIFY(root.isNull());
+        QCOMPARE(root.nodeName(), QString());
+        QCOMPARE(root.text(), QString());
+        QCOMPARE(root.childNodes().count(), 0);
+        QCOMPARE(root.elementsByTagName("TITLE").count(), 0);
+        QCOMPARE(doc.elementsByTagName("TITLE").count(), 0);
+        int visited = 0;
+        for (const XmlNode& node : root.childNodes()) {
+            Q_UNUSED(node);
+            ++visited;
+        }
+        QCOMPARE(visited, 0);
+
+        QVERIFY(doc.load(kProposal)); // a later good load clears the error
+        QVERIFY(doc.error().isNull());
+        QCOMPARE(doc.documentElement().nodeName(), QStringLiteral("INWARDINFO"));
+    }
+
+    // ---- walking ----
+
+    void proposalByPosition()
+    {
+        XmlDocument doc;
+        QVERIFY2(doc.load(kProposal), qPrintable(doc.error().toString()));
+        const XmlNode root = doc.documentElement();
+        QStringList names;
+        for (const XmlNode& section : root.childNodes())
+            names << section.nodeName();
+        QCOMPARE(names, QStringList({"SECTION-I", "DOCCHKLIST", "NTS", "PLOT-REL", "PLOT-PRCDETAILS"}));
+
+        const XmlNode sectionOne = root.childNodes().item(0);
+        QCOMPARE(sectionOne.childNodes().count(), 3);
+        QCOMPARE(sectionOne.childNodes().item(0).text(), QStringLiteral("Shops & flats <A>"));
+        QCOMPARE(sectionOne.childNodes().item(2).childNodes().count(), 0); // empty TIKANO
+        QCOMPARE(sectionOne.childNodes().item(2).text(), QString());
+
+        // The checklist is one text child; its text is the element's text.
+        const XmlNode checklist = root.childNodes().item(1);
+        QCOMPARE(checklist.childNodes().count(), 1);
+        QVERIFY(checklist.childNodes().item(0).isText());
+        QCOMPARE(checklist.childNodes().item(0).nodeName(), QStringLiteral("#text"));
+        QCOMPARE(checklist.childNodes().item(0).text(), QStringLiteral("1-2-3#0-0-0"));
+
+        const XmlNode extract = root.childNodes().item(2).childNodes().item(0).childNodes().item(1);
+        QCOMPARE(extract.nodeName(), QStringLiteral("Extract1"));
+        QCOMPARE(describeChildren(extract),
+                 QStringLiteral("Static=12#3#01/02/2020|NoOfOwner=1|OWNER1=Rao#Sign#0"));
+        QCOMPARE(root.childNodes().item(3).text(), QStringLiteral("1^#^1^#^1$-$North$-$1@->"));
+    }
+
+    void childNodes_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("children");
+        QTest::newRow("text nodes between elements")
+            << "<R>lead<A>1</A>mid<B/>tail</R>" << "#text=lead|A=1|#text=mid|B=|#text=tail";
+        QTest::newRow("indentation between elements is dropped")
+            << "<R>\r\n  <A>1</A>\n\t<B> </B>\n</R>" << "A=1|B= ";
+        QTest::newRow("blanks of a text-only element are kept") << "<R>  two  </R>" << "#text=  two  ";
+        QTest::newRow("entity, CDATA and text make one node")
+            << "<R>a &amp; <![CDATA[<b>]]> c</R>" << "#text=a & <b> c";
+        QTest::newRow("comments and processing instructions are left out")
+            << "<R><!-- note --><A>1</A><?pi x?><B>2</B></R>" << "A=1|B=2";
+        QTest::newRow("empty element") << "<R></R>" << "";
+        QTest::newRow("self-closing element") << "<R/>" << "";
+        QTest::newRow("names keep their case") << "<R><ReservationType/><a712Extract/></R>"
+                                               << "ReservationType=|a712Extract=";
+    }
+    void childNodes()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, children);
+        XmlDocument doc;
+        QVERIFY2(doc.loadText(xml), qPrintable(doc.error().toString()));
+        QCOMPARE(describeChildren(doc.documentElement()), children);
+    }
+
+    void missingPositions_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("one past the end") << 3;
+        QTest::newRow("far past the end") << 40;
+        QTest::newRow("negative") << -1;
+    }
+    void missingPositions()
+    {
+        QFETCH(int, position);
+        XmlDocument doc;
+        QVERIFY(doc.load(kProposal));
+        const XmlNodeList children = doc.documentElement().childNodes().item(0).childNodes();
+        const RuntimeError error = errorOf([&] { children.item(position); });
+        QCOMPARE(error.number(), 9);
+        QCOMPARE(error.description(),
+                 QStringLiteral("Subscript out of range: SECTION-I has 3 child nodes, none at position %1")
+                     .arg(position));
+    }
+
+    void missingPositionsOfEmptyLists()
+    {
+        XmlDocument empty;
+        const RuntimeError noDocument = errorOf([&] { empty.documentElement().childNodes().item(0); });
+        QCOMPARE(noDocument.number(), 9);
+        QCOMPARE(noDocument.description(),
+                 QStringLiteral("Subscript out of range: an absent node has 0 child nodes, none at position 0"));
+
+        XmlDocument doc;
+        QVERIFY(doc.load(kProposal));
+        const RuntimeError noMatch = errorOf([&] { doc.elementsByTagName("OWNER2").item(0); });
+        QCOMPARE(noMatch.number(), 9);
+        QCOMPARE(noMatch.description(),
+                 QStringLiteral("Subscript out of range: the document holds 0 elements named OWNER2, none at position 0"));
+        const RuntimeError textHasNoChildren = errorOf([&] {
+            doc.documentElement().childNodes().item(1).childNodes().item(0).childNodes().item(0);
+        });
+        QCOMPARE(textHasNoChildren.description(),
+                 QStringLiteral("Subscript out of range: #text has 0 child nodes, none at position 0"));
+    }
+
+    void text_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the three escapes the writer uses") << "<A>a &amp; b &lt;c&gt;</A>" << "a & b <c>";
+        QTest::newRow("quotes") << "<A>&quot;x&apos;</A>" << "\"x'";
+        QTest::newRow("decimal and hexadecimal references")
+            << "<A>&#65;&#x915;&#x1F600;</A>" << QString::fromUtf16(u"A\u0915\U0001F600");
+        QTest::newRow("descendants joined in order") << "<A>a<B>b<C>c</C></B>d<E/>e</A>" << "abcde";
+        QTest::newRow("CDATA is not decoded") << "<A><![CDATA[&amp;<]]></A>" << "&amp;<";
+        QTest::newRow("backslash stays one") << "<A>C:\\plans\\r1</A>" << "C:\\plans\\r1";
+        QTest::newRow("separators stay") << "<A>1#2$$3^#^4@->5~6</A>" << "1#2$$3^#^4@->5~6";
+        QTest::newRow("line ends read as line feeds") << "<A>a\r\nb\rc</A>" << "a\nb\nc";
+        QTest::newRow("a referenced carriage return stays") << "<A>a&#xD;&#xA;b</A>" << "a\r\nb";
+    }
+    void text()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, text);
+        XmlDocument doc;
+        QVERIFY2(doc.loadText(xml), qPrintable(doc.error().toString()));
+        QCOMPARE(doc.documentElement().text(), text);
+    }
+
+    void elementsByTagName()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.loadText("<R><OWNER>1</OWNER><X><OWNER>2</OWNER><owner>no</owner></X><OWNER>3</OWNER></R>"));
+        QStringList texts;
+        for (const XmlNode& node : doc.elementsByTagName("OWNER"))
+            texts << node.text();
+        QCOMPARE(texts, QStringList({"1", "2", "3"}));
+        QCOMPARE(doc.elementsByTagName("R").count(), 1); // the root itself counts
+        const XmlNode inner = doc.documentElement().childNodes().item(1);
+        QCOMPARE(inner.elementsByTagName("OWNER").count(), 1);
+        QCOMPARE(inner.elementsByTagName("OWNER").item(0).text(), QStringLiteral("2"));
+        QCOMPARE(inner.elementsByTagName("X").count(), 0); // descendants only
+    }
+
+    // ---- hostile documents ----
+
+    void hostile_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("message");
+        const QString dtdRefused = QStringLiteral(
+            "The document type declaration defines entities or names an external file; "
+            "such a document is not read.");
+        QTest::newRow("billion laughs") << billionLaughs() << dtdRefused;
+        QTest::newRow("internal entity") << "<!DOCTYPE A [<!ENTITY e \"x\">]><A>&e;</A>" << dtdRefused;
+        QTest::newRow("external entity") << "<!DOCTYPE A [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><A>&e;</A>"
+                                         << dtdRefused;
+        QTest::newRow("external entity over the network")
+            << "<!DOCTYPE A [<!ENTITY e SYSTEM \"http://127.0.0.1:9/x\">]><A>&e;</A>" << dtdRefused;
+        QTest::newRow("parameter entity")
+            << "<!DOCTYPE A [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]><A>&e;</A>" << dtdRefused;
+        QTest::newRow("external definition") << "<!DOCTYPE A SYSTEM \"http://127.0.0.1:9/a.dtd\"><A/>" << dtdRefused;
+        QTest::newRow("public definition")
+            << "<!DOCTYPE A PUBLIC \"-//X//DTD X//EN\" \"a.dtd\"><A/>" << dtdRefused;
+        QTest::newRow("entity the declaration does not define")
+            << "<!DOCTYPE A><A>&e;</A>" << "";
+        const QString tooDeep =
+            QStringLiteral("Elements are nested more than %1 levels deep.").arg(XmlDocument::kMaxDepth);
+        QTest::newRow("deep nesting") << QString(QStringLiteral("<a>")).repeated(200000) << tooDeep;
+        QTest::newRow("one level too deep") << nested(XmlDocument::kMaxDepth + 1) << tooDeep;
+        QTest::newRow("a long run of broken markup")
+            << QStringLiteral("<a>") + QString(QLatin1Char('<')).repeated(100000) << "";
+    }
+    void hostile()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, message);
+        XmlDocument doc;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!doc.loadText(xml));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!doc.isLoaded());
+        QVERIFY(doc.error().line >= 1);
+        if (!message.isEmpty())
+            QCOMPARE(doc.error().message, message);
+    }
+
+    void harmlessDeclarationsAreRead()
+    {
+        XmlDocument doc;
+        QVERIFY2(doc.loadText("<!DOCTYPE INWARDINFO [<!ELEMENT INWARDINFO ANY>]><INWARDINFO>x</INWARDINFO>"),
+                 qPrintable(doc.error().toString()));
+        QCOMPARE(doc.documentElement().text(), QStringLiteral("x"));
+        QVERIFY2(doc.loadText(nested(XmlDocument::kMaxDepth)), qPrintable(doc.error().toString()));
+    }
+
+    void namedFileIsNeverRead()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString secret = dir.filePath("secret.txt");
+        writeFile(secret, "SECRET-MARKER");
+        const QString url = QUrl::fromLocalFile(secret).toString();
+        for (const QString& xml : {
+                 QStringLiteral("<!DOCTYPE A [<!ENTITY e SYSTEM \"%1\">]><A>&e;</A>").arg(url),
+                 QStringLiteral("<!DOCTYPE A [<!ENTITY e SYSTEM \"%1\">]><A>&e;</A>").arg(secret),
+                 QStringLiteral("<!DOCTYPE A SYSTEM \"%1\"><A>x</A>").arg(secret),
+             }) {
+            XmlDocument doc;
+            QVERIFY(!doc.loadText(xml));
+            QVERIFY(!doc.documentElement().text().contains("SECRET"));
+        }
+    }
+
+    void everyTruncationFails()
+    {
+        const QByteArray whole(kProposal);
+        const qsizetype rootEnd = whole.indexOf("</INWARDINFO>") + int(qstrlen("</INWARDINFO>"));
+        for (qsizetype length = 0; length < rootEnd; ++length) {
+            XmlDocument doc;
+            QVERIFY2(!doc.load(whole.left(length)), qPrintable(QString::number(length)));
+            QVERIFY(!doc.isLoaded());
+        }
+        XmlDocument doc;
+        QVERIFY(doc.load(whole.left(rootEnd)));
+    }
+
+    // ---- files ----
+
+    void loadFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("proposal.xml");
+        writeFile(path, kProposal);
+        XmlDocument doc;
+        QVERIFY2(doc.loadFile(path), qPrintable(doc.error().toString()));
+        QCOMPARE(doc.documentElement().nodeName(), QStringLiteral("INWARDINFO"));
+
+        const QString missing = dir.filePath("missing.xml");
+        QVERIFY(!doc.loadFile(missing));
+        QVERIFY(!doc.isLoaded());
+        QCOMPARE(doc.error().line, 0);
+        QCOMPARE(doc.error().toString(),
+                 QStringLiteral("Cannot read the file \"%1\": No such file or directory").arg(missing));
+
+        QVERIFY(!doc.loadFile(dir.path()));
+        QVERIFY(doc.error().message.startsWith(QStringLiteral("Cannot read the file \"%1\": ").arg(dir.path())));
+
+        QVERIFY(!doc.loadFile(QString()));
+        QVERIFY(!doc.error().isNull());
+    }
+
+    void loadUnreadableFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("locked.xml");
+        writeFile(path, kProposal);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("running with rights that ignore file permissions");
+        XmlDocument doc;
+        QVERIFY(!doc.loadFile(path));
+        QCOMPARE(doc.error().toString(),
+                 QStringLiteral("Cannot read the file \"%1\": Permission denied").arg(path));
+    }
+
+    // ---- writing ----
+
+    void characterReferences_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii markup unchanged") << "<A DEPARTMENT='BP'>a &amp; b</A>"
+                                                << QByteArray("<A DEPARTMENT='BP'>a &amp; b</A>");
+        QTest::newRow("windows-1252 letters as bytes")
+            << QString::fromUtf16(u"\u00E9\u20AC\u201C\u0178") << QByteArray("\xE9\x80\x93\x9F");
+        QTest::newRow("devanagari as references") << QString::fromUtf16(u"a\u0915\u093Eb")
+                                                  << QByteArray("a&#x915;&#x93E;b");
+        QTest::newRow("one reference for a pair") << QString::fromUtf16(u"x\U0001F600y")
+                                                  << QByteArray("x&#x1F600;y");
+        QTest::newRow("C1 control without a byte") << QString(QChar(0x0080)) << QByteArray("&#x80;");
+        QTest::newRow("tab and line ends as bytes") << "a\tb\r\nc" << QByteArray("a\tb\r\nc");
+        QTest::newRow("control character XML forbids") << "a\x0B" "b" << QByteArray("a&#xFFFD;b");
+        QTest::newRow("NUL") << QString(QChar(0)) << QByteArray("&#xFFFD;");
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD800)) + "z" << QByteArray("&#xFFFD;z");
+        QTest::newRow("non-character U+FFFF") << QString(QChar(0xFFFF)) << QByteArray("&#xFFFD;");
+        QTest::newRow("never a question mark") << QString::fromUtf16(u"\u4E2D?") << QByteArray("&#x4E2D;?");
+    }
+    void characterReferences()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(convert::EncodeXmlWindows1252(text), bytes);
+    }
+
+    void writtenTextReadsBack()
+    {
+        const QString value = QString::fromUtf16(u"Caf\u00E9 \u20AC \u0915\u093F\u0924\u093E\u092C \U0001F600 \u4E2D") ;
+        const QByteArray bytes = convert::EncodeXmlWindows1252(
+            QStringLiteral("<?xml version = '1.0' ?><A><B>%1</B></A>\r\n").arg(value));
+        QCOMPARE(bytes.count('?'), 2); // the declaration's own
+        XmlDocument doc;
+        QVERIFY2(doc.load(bytes), qPrintable(doc.error().toString()));
+        QCOMPARE(doc.documentElement().text(), value);
+    }
+
+    void atomicWrite_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("new file") << "new" << true << "";
+        QTest::newRow("replaces an existing file") << "existing" << true << "";
+        QTest::newRow("folder does not exist") << "missing folder" << false << "No such file or directory";
+        QTest::newRow("path is a folder") << "folder" << false << "";
+        QTest::newRow("read-only folder") << "read-only folder" << false << "";
+        QTest::newRow("read-only file") << "read-only file" << false << "";
+        QTest::newRow("no path") << "no path" << false << "no file name given";
+    }
+    void atomicWrite()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString folder = temp.filePath("work");
+        QVERIFY(QDir().mkpath(folder));
+        QString path = folder + "/proposal.xml";
+        const QByteArray before("<OLD/>\r\n");
+        const QByteArray after("<NEW>longer than the old one</NEW>\r\n");
+        bool keepsOld = false;
+
+        if (setup == "existing" || setup == "read-only folder" || setup == "read-only file") {
+            writeFile(path, before);
+            keepsOld = true;
+        }
+        if (setup == "missing folder")
+            path = temp.filePath("nowhere/proposal.xml");
+        if (setup == "folder") {
+            path = folder;
+            writeFile(folder + "/inside.txt", before);
+        }
+        if (setup == "no path")
+            path.clear();
+        const auto readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ExeOwner | QFile::ExeUser;
+        if (setup == "read-only folder")
+            QVERIFY(QFile::setPermissions(folder, readOnly));
+        if (setup == "read-only file")
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteUser);
+        });
+        if (setup.startsWith("read-only")) {
+            // Permissions do not bind the superuser.
+            QFile probe(folder + (setup == "read-only file" ? "/proposal.xml" : "/probe"));
+            if (probe.open(QIODevice::Append)) {
+                probe.close();
+                if (setup == "read-only folder")
+                    probe.remove();
+                QSKIP("running with rights that ignore file permissions");
+            }
+        }
+
+        const QString error = fileaccess::WriteFileAtomic(path, after);
+        if (written) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(readFile(path), after);
+        } else {
+            QVERIFY(error.startsWith(QStringLiteral("Cannot write the file \"%1\": ").arg(path)));
+            QVERIFY(error.size() > QStringLiteral("Cannot write the file \"%1\": ").arg(path).size());
+            if (!reason.isEmpty())
+                QVERIFY2(error.endsWith(reason), qPrintable(error));
+            if (keepsOld)
+                QCOMPARE(readFile(path), before);
+            if (setup == "folder") {
+                QVERIFY(QFileInfo(folder).isDir());
+                QCOMPARE(readFile(folder + "/inside.txt"), before);
+            }
+        }
+        // No temporary file is left beside the target.
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : left)
+            QVERIFY2(name == "proposal.xml" || name == "inside.txt", qPrintable(name));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlDocument)
+#include "tst_xmldocument.moc"
