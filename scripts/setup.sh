@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine, when it is missing.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libgl-dev xvfb xauth)
+# The reports print Arial in Liberation Sans (metric-compatible) and Verdana in
+# DejaVu Sans (of nearly the same widths), so layouts keep their widths.
+packages=(cmake make g++ qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

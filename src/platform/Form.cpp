@@ -566,6 +566,7 @@ void Form::unload()
     if (cancel)
         return;
     destroyWidgets();
+    Form_Unloaded();
 }
 
 void Form::userClose(bool& accept)
@@ -575,8 +576,10 @@ void Form::userClose(bool& accept)
     if (!cancel)
         Form_Unload(cancel);
     accept = !cancel;
-    if (accept)
+    if (accept) {
         destroyWidgets();
+        Form_Unloaded();
+    }
 }
 
 void Form::setTabOrder(const QList<QWidget*>& order)

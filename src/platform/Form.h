@@ -119,6 +119,8 @@ protected:
     // new proposal: a window that keeps proposal values in its own member
     // variables (not in controls) resets them here.
     virtual void clearProposalData() {}
+    // Runs once the window has unloaded (its controls are gone).
+    virtual void Form_Unloaded() {}
 
     void setHoldsProposalData(bool on) { m_holdsProposalData = on; }
     void setDesignSize(int widthTwips, int heightTwips);
@@ -185,11 +187,11 @@ private:
 };
 
 // The default instance of a window class T: instance() never loads, get()
-// loads it on first touch.
-template <class T>
-class FormT : public Form {
+// loads it on first touch. Base is Form or a kind of window built on it.
+template <class T, class Base = Form>
+class FormT : public Base {
 public:
-    using Form::Form;
+    using Base::Base;
     static T& instance()
     {
         static T* self = new T();

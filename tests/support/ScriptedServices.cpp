@@ -39,4 +39,24 @@ EndProgramRecorder::EndProgramRecorder()
 
 EndProgramRecorder::~EndProgramRecorder() { appinfo::SetEndProgramHandler({}); }
 
+RecordingPrinter::RecordingPrinter()
+{
+    report::SetPrintSink([this](const report::PrintJob& job) -> report::PrintResult {
+        m_jobs.append({job.report, job.title, job.showDialog, job.rendering ? job.rendering->pageCount() : 0});
+        if (!m_failure.isEmpty())
+            return {report::PrintResult::Failed, m_failure};
+        return {report::PrintResult::Printed, {}};
+    });
+}
+
+RecordingPrinter::~RecordingPrinter() { report::SetPrintSink({}); }
+
+QStringList RecordingPrinter::reports() const
+{
+    QStringList out;
+    for (const Job& j : m_jobs)
+        out << j.report;
+    return out;
+}
+
 } // namespace testsupport

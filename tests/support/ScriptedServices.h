@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogService.h"
 #include "platform/MessageService.h"
+#include "platform/ReportOutput.h"
 
 #include <QList>
 #include <QQueue>
@@ -50,6 +51,27 @@ public:
 
 private:
     bool m_ended = false;
+};
+
+// Records every report sent to the printer instead of printing it, in order;
+// while a failure is set every job fails with it. Installed for its lifetime.
+class RecordingPrinter {
+public:
+    struct Job {
+        QString report;
+        QString title;
+        bool showDialog = false;
+        int pages = 0;
+    };
+    RecordingPrinter();
+    ~RecordingPrinter();
+    const QList<Job>& jobs() const { return m_jobs; }
+    QStringList reports() const;
+    void failWith(const QString& failure) { m_failure = failure; }   // empty: print again
+
+private:
+    QList<Job> m_jobs;
+    QString m_failure;
 };
 
 } // namespace testsupport
