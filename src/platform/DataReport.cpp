@@ -128,19 +128,19 @@ void DataReport::createControls(QWidget* s)
     auto* bar = new QHBoxLayout();
     lay->addLayout(bar);
 
-    cmdFirst = reg(new CommandButton(QStringLiteral("First"), s), QStringLiteral("cmdFirst"));
-    cmdPrevious = reg(new CommandButton(QStringLiteral("Previous"), s), QStringLiteral("cmdPrevious"));
-    lblPage = reg(new Label(QString(), s), QStringLiteral("lblPage"));
-    cmdNext = reg(new CommandButton(QStringLiteral("Next"), s), QStringLiteral("cmdNext"));
-    cmdLast = reg(new CommandButton(QStringLiteral("Last"), s), QStringLiteral("cmdLast"));
+    add(NAMED(cmdFirst), QStringLiteral("First"), s);
+    add(NAMED(cmdPrevious), QStringLiteral("Previous"), s);
+    add(NAMED(lblPage), QString(), s);
+    add(NAMED(cmdNext), QStringLiteral("Next"), s);
+    add(NAMED(cmdLast), QStringLiteral("Last"), s);
     auto* zoomCaption = new Label(QStringLiteral("Zoom"), s);
-    cboZoom = reg(new ComboBox(s), QStringLiteral("cboZoom"));
+    add(NAMED(cboZoom), s);
     for (const ZoomChoice& z : kZoomChoices)
         cboZoom->addItem(QString::fromLatin1(z.caption));
     zoomCaption->setBuddy(cboZoom);
-    cmdPrint = reg(new CommandButton(QStringLiteral("Print..."), s), QStringLiteral("cmdPrint"));
-    cmdExport = reg(new CommandButton(QStringLiteral("Export PDF..."), s), QStringLiteral("cmdExport"));
-    cmdClose = reg(new CommandButton(QStringLiteral("Close"), s), QStringLiteral("cmdClose"));
+    add(NAMED(cmdPrint), QStringLiteral("Print..."), s);
+    add(NAMED(cmdExport), QStringLiteral("Export PDF..."), s);
+    add(NAMED(cmdClose), QStringLiteral("Close"), s);
     lblPage->setMinimumWidth(110);
     lblPage->setAlignment(Qt::AlignCenter);
 
