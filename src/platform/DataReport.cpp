@@ -325,7 +325,11 @@ void DataReport::applyZoom()
     const double full = 1.0 / twips::PerPixel;   // pixels per twip at 100 %
     double factor = full * m_zoom / 100.0;
     if (m_fit != Fit::None) {
-        const QSize room = m_scroll->viewport()->size() - QSize(2 * kSheetMargin, 2 * kSheetMargin);
+        // The room without scroll bars; a page as wide as the window is taller
+        // than it, so page width leaves room for the vertical bar.
+        QSize room = m_scroll->maximumViewportSize() - QSize(2 * kSheetMargin, 2 * kSheetMargin);
+        if (m_fit == Fit::PageWidth)
+            room.rwidth() -= m_scroll->verticalScrollBar()->sizeHint().width();
         factor = std::max(1.0, double(room.width())) / report::PaperWidth;
         if (m_fit == Fit::WholePage)
             factor = std::min(factor, std::max(1.0, double(room.height())) / report::PaperHeight);

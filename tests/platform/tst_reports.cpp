@@ -664,6 +664,10 @@ private slots:
         r.cboZoom->setListIndex(r.cboZoom->findText("Whole page"));
         QCOMPARE(r.fit(), DataReport::Fit::WholePage);
         QVERIFY(page->height() <= page->parentWidget()->height());
+        r.cboZoom->setListIndex(r.cboZoom->findText("Page width"));
+        QCoreApplication::processEvents();
+        QVERIFY(page->width() <= page->parentWidget()->width());   // no sideways scrolling
+        QVERIFY(page->height() > page->parentWidget()->height());
         r.setZoom(75);   // by code: the list follows
         QCOMPARE(r.cboZoom->text(), QStringLiteral("75%"));
         r.setZoom(60);
