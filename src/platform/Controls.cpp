@@ -48,25 +48,10 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        const QString& before = m_box->m_lastText;
-        if (input == before)
-            return Acceptable;
-        const qsizetype n1 = before.size();
-        const qsizetype n2 = input.size();
-        qsizetype p = 0;
-        while (p < n1 && p < n2 && before.at(p) == input.at(p))
-            ++p;
-        qsizetype s = 0;
-        while (s < n1 - p && s < n2 - p && before.at(n1 - 1 - s) == input.at(n2 - 1 - s))
-            ++s;
-        const QString inserted = input.mid(p, n2 - p - s);
-        if (inserted.isEmpty())
-            return Acceptable;
-        const QString kept = m_box->filterInserted(inserted);
-        if (kept != inserted) {
-            input = input.left(p) + kept + input.right(s);
-            pos = int(p + kept.size());
-        }
+        ctl::FilterInsertion(m_box->m_lastText, input, pos,
+                             [this](const QString& inserted, const QString&, const QString&) {
+                                 return m_box->filterInserted(inserted);
+                             });
         return Acceptable;
     }
 
@@ -150,6 +135,31 @@ void SetFocus(QWidget* w)
     if (!w->window()->isVisible() || !w->isVisible())
         return;
     w->setFocus(Qt::OtherFocusReason);
+}
+
+void FilterInsertion(const QString& before, QString& input, int& pos,
+                     const std::function<QString(const QString&, const QString&, const QString&)>& keep)
+{
+    if (input == before)
+        return;
+    const qsizetype n1 = before.size();
+    const qsizetype n2 = input.size();
+    qsizetype p = 0;
+    while (p < n1 && p < n2 && before.at(p) == input.at(p))
+        ++p;
+    qsizetype s = 0;
+    while (s < n1 - p && s < n2 - p && before.at(n1 - 1 - s) == input.at(n2 - 1 - s))
+        ++s;
+    const QString inserted = input.mid(p, n2 - p - s);
+    if (inserted.isEmpty())
+        return;
+    const QString head = input.left(p);
+    const QString tail = input.right(s);
+    const QString kept = keep(inserted, head, tail);
+    if (kept != inserted) {
+        input = head + kept + tail;
+        pos = int(p + kept.size());
+    }
 }
 
 Control* ControlOf(QWidget* w)

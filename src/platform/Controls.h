@@ -69,6 +69,13 @@ quint32 ForeColor(const QWidget* w);
 void SetFocus(QWidget* w);
 inline void SetFocusControl(Control* c) { if (c) SetFocus(c->widget()); }
 Control* ControlOf(QWidget* w);   // the registered control that holds the widget
+// Finds the stretch an edit inserted into a one-line text (`before` became
+// `input`) and replaces it with what `keep` makes of it; `keep` is given the
+// inserted text and the texts before and after it. The cursor position
+// follows the kept text. Typed, pasted and dropped text all arrive this way.
+void FilterInsertion(const QString& before, QString& input, int& pos,
+                     const std::function<QString(const QString& inserted, const QString& head,
+                                                 const QString& tail)>& keep);
 } // namespace ctl
 
 class TextBox : public QLineEdit, public Control {

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Guard.h"
+#include "platform/KeyQueue.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 
@@ -37,46 +38,6 @@ std::function<void(Form&)>& modalRunner()
 {
     static std::function<void(Form&)> runner;
     return runner;
-}
-
-// Key codes as the windows' key handlers know them.
-int keyCodeOf(const QKeyEvent* e)
-{
-    const int k = e->key();
-    switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_End: return 35;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    default: break;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
-        return 112 + (k - Qt::Key_F1);
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return k;
-    return 0;
-}
-
-int shiftOf(const QKeyEvent* e)
-{
-    int s = 0;
-    if (e->modifiers() & Qt::ShiftModifier) s |= 1;
-    if (e->modifiers() & Qt::ControlModifier) s |= 2;
-    if (e->modifiers() & Qt::AltModifier) s |= 4;
-    return s;
 }
 
 } // namespace
@@ -144,10 +105,10 @@ private:
         Form* form = Form::formOf(w);
         if (!form)
             return false;
-        int code = keyCodeOf(ke);
+        int code = keys::KeyCode(ke);
         if (code == 0)
             return false;
-        const int shift = shiftOf(ke);
+        const int shift = keys::ShiftState(ke);
         if (form->keyPreview())
             guard::RunAction([&] { form->previewKeyDown(code, shift); });
         if (code != 0) {

@@ -1,9 +1,18 @@
 #pragma once
 
+class QKeyEvent;
+
 // Keystrokes queued to run after the current handler returns, as if the user
 // had pressed them: they go to whatever holds the focus at that time.
 namespace keys {
 
 void QueueTab();
+
+// A key as the windows' key handlers know it: Enter 13, Tab 9, Esc 27,
+// Backspace 8, Delete 46, the arrows 37 to 40, F1 to F12 112 to 123,
+// letters and digits their upper-case character code; 0 for other keys.
+int KeyCode(const QKeyEvent* e);
+// The shift state of a key: 1 Shift, 2 Ctrl, 4 Alt, added together.
+int ShiftState(const QKeyEvent* e);
 
 } // namespace keys

@@ -441,6 +441,21 @@ int RecordTable::currentViewPosition() const
     return m_current;
 }
 
+RecordTable::Bookmark RecordTable::bookmarkAt(int viewPos) const
+{
+    requireOpen();
+    if (viewPos < 0 || viewPos >= m_view.size())
+        throw errArguments();
+    return m_view.at(viewPos);
+}
+
+int RecordTable::viewPositionOf(Bookmark bookmark) const
+{
+    if (!m_open)
+        return -1;
+    return int(m_view.indexOf(bookmark));
+}
+
 // ---- Filter and sort --------------------------------------------------------
 
 QList<RecordTable::Condition> RecordTable::parseFilter(const QString& expression) const

@@ -134,6 +134,12 @@ public:
     void setBookmark(Bookmark bookmark);
     // Position in the view of the current row, -1 without one (grids).
     int currentViewPosition() const;
+    // The bookmark of a row of the view, and the view position of a row,
+    // without moving the current row (grids keep their own current row).
+    // bookmarkAt raises 3001 for a position outside the view;
+    // viewPositionOf gives -1 for a row that is gone or not in the view.
+    Bookmark bookmarkAt(int viewPos) const;
+    int viewPositionOf(Bookmark bookmark) const;
 
     // ---- Filter and sort --------------------------------------------------
     // Filter expression: terms joined by "AND", each a column name (an

@@ -32,25 +32,51 @@ void RecordTableModel::disconnectTable()
 
 void RecordTableModel::setTable(RecordTableRef table)
 {
+    m_changing = true;
     beginResetModel();
     disconnectTable();
     m_table = std::move(table);
     m_settings.clear();
     if (RecordTable* t = m_table.get()) {
-        m_connections << connect(t, &RecordTable::rowAboutToBeInserted, this,
-                                 [this](int pos) { beginInsertRows(QModelIndex(), pos, pos); });
-        m_connections << connect(t, &RecordTable::rowInserted, this, [this](int) { endInsertRows(); });
-        m_connections << connect(t, &RecordTable::rowAboutToBeRemoved, this,
-                                 [this](int pos) { beginRemoveRows(QModelIndex(), pos, pos); });
-        m_connections << connect(t, &RecordTable::rowRemoved, this, [this](int) { endRemoveRows(); });
+        m_connections << connect(t, &RecordTable::rowAboutToBeInserted, this, [this](int pos) {
+            m_changing = true;
+            beginInsertRows(QModelIndex(), pos, pos);
+        });
+        m_connections << connect(t, &RecordTable::rowInserted, this, [this](int) {
+            endInsertRows();
+            m_changing = false;
+        });
+        m_connections << connect(t, &RecordTable::rowAboutToBeRemoved, this, [this](int pos) {
+            m_changing = true;
+            beginRemoveRows(QModelIndex(), pos, pos);
+        });
+        m_connections << connect(t, &RecordTable::rowRemoved, this, [this](int) {
+            endRemoveRows();
+            m_changing = false;
+        });
         m_connections << connect(t, &RecordTable::valueChanged, this, [this](int pos, int column) {
             const QModelIndex i = index(pos, column);
             emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
         });
-        m_connections << connect(t, &RecordTable::viewAboutToBeReset, this, [this] { beginResetModel(); });
-        m_connections << connect(t, &RecordTable::viewReset, this, [this] { endResetModel(); });
+        m_connections << connect(t, &RecordTable::viewAboutToBeReset, this, [this] {
+            m_changing = true;
+            beginResetModel();
+        });
+        m_connections << connect(t, &RecordTable::viewReset, this, [this] {
+            endResetModel();
+            m_changing = false;
+        });
     }
     endResetModel();
+    m_changing = false;
+}
+
+void RecordTableModel::refresh()
+{
+    m_changing = true;
+    beginResetModel();
+    endResetModel();
+    m_changing = false;
 }
 
 // ---- Column settings ----------------------------------------------------------
@@ -63,9 +89,9 @@ void RecordTableModel::setColumnCaption(int column, const QString& caption)
 
 QString RecordTableModel::columnCaption(int column) const
 {
-    const QString caption = m_settings.value(column).caption;
-    if (!caption.isEmpty() || !m_table || column < 0 || column >= m_table->columnCount())
-        return caption;
+    const std::optional<QString> caption = m_settings.value(column).caption;
+    if (caption || !m_table || column < 0 || column >= m_table->columnCount())
+        return caption.value_or(QString());
     return m_table->columnName(column);
 }
 

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMetaObject>
 
+#include <optional>
+
 class QTableView;
 
 // A grid's view of a record table: rows are the table's view (its filter and
@@ -18,7 +20,8 @@ class QTableView;
 //
 // Per-column settings, as the windows' column-setting routines apply them
 // after binding (setTable clears them):
-//   caption      header text; the column name when none is set
+//   caption      header text; the column name when none is set (a caption
+//                set to an empty text shows nothing)
 //   width        in pixels or twips (15 twips to a pixel); width 0 hides the
 //                column; applyColumnWidths() puts widths and hidden columns
 //                onto a QTableView
@@ -46,6 +49,12 @@ public:
     // column setting.
     void setTable(RecordTableRef table);
     RecordTableRef table() const { return m_table; }
+    // Reads the bound table afresh, keeping the column settings.
+    void refresh();
+    // True while the model passes on a change of the table's rows (between
+    // the "about to" notice and the change itself): a grid writes nothing
+    // into the table then.
+    bool isChanging() const { return m_changing; }
 
     void setColumnCaption(int column, const QString& caption);
     QString columnCaption(int column) const;
@@ -79,7 +88,7 @@ signals:
 
 private:
     struct ColumnSettings {
-        QString caption;
+        std::optional<QString> caption;
         int widthPixels = -1;
         bool locked = false;
         bool yesNo = false;
@@ -90,4 +99,5 @@ private:
     RecordTableRef m_table;
     QList<QMetaObject::Connection> m_connections;
     QHash<int, ColumnSettings> m_settings;
+    bool m_changing = false;
 };
