@@ -304,6 +304,25 @@ private slots:
         QCOMPARE(errorOf([&] { t->setBookmark(d); }), 3001); // deleted
     }
 
+    void bookmarksLookedUpWithoutMoving()
+    {
+        RecordTableRef t = filterTable();
+        t->setAbsolutePosition(3);
+        const RecordTable::Bookmark c = t->bookmark();
+        t->moveFirst();
+        QCOMPARE(t->bookmarkAt(2), c);
+        QCOMPARE(t->viewPositionOf(c), 2);
+        QCOMPARE(t->absolutePosition(), 1); // neither lookup moves the current row
+        QCOMPARE(errorOf([&] { t->bookmarkAt(-1); }), 3001);
+        QCOMPARE(errorOf([&] { t->bookmarkAt(t->recordCount()); }), 3001);
+        t->setFilter("ExtNo >= 4");
+        QCOMPARE(t->viewPositionOf(c), -1); // filtered out
+        t->setFilter("");
+        t->setBookmark(c);
+        t->deleteCurrent();
+        QCOMPARE(t->viewPositionOf(c), -1); // deleted
+    }
+
     void filterGrammar_data()
     {
         QTest::addColumn<QString>("expression");
