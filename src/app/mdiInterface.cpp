@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
+#include "platform/FormRegistry.h"
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
@@ -221,7 +222,7 @@ void mdiInterface::mnuNew_Click()
     StartCleanProposal();
     frmAnnexureA::get().cmdFormNo_Click(0);
     setCaption(kNewCaption);
-    frmAnnexureA::get().txtPathNm->setText(QString());
+    forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), QString());
     setSaveAvailable(true, false);
     UpdateMenus();
 }
@@ -255,7 +256,7 @@ void mdiInterface::mnuOpen_Click()
     openStep([] { rsAreaDivision712 = std::make_shared<RecordTable>(); });
     openStep([] { frmAnnexureA::get().cmdFormNo_Click(0); });
     openStep([this, path] { setCaption(kOpenCaptionPrefix + path); });
-    openStep([path] { frmAnnexureA::get().txtPathNm->setText(path); });
+    openStep([path] { forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), path); });
     openStep([] { frmAnnexureA::get().setFocus(); });
     setSaveAvailable(true, true);
     UpdateMenus();
@@ -430,9 +431,10 @@ void mdiInterface::prepareBackground()
     QImage img(PictureWidth, PictureHeight, QImage::Format_RGB888);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // Lighter in the middle, the window's own colour at the edges, so the
-    // picture melts into the background around it.
-    QRadialGradient glow(QPointF(PictureWidth / 2.0, PictureHeight / 2.0), PictureWidth / 2.0);
+    // Lighter in the middle, the window's own colour all along the edges, so
+    // the picture melts into the background around it without a seam: the
+    // glow fades out within the shorter half-side.
+    QRadialGradient glow(QPointF(PictureWidth / 2.0, PictureHeight / 2.0), qMin(PictureWidth, PictureHeight) / 2.0 - 1);
     glow.setColorAt(0.0, colors::FromBGR(BackColor).lighter(130));
     glow.setColorAt(1.0, colors::FromBGR(BackColor));
     p.fillRect(img.rect(), glow);

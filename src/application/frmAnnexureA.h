@@ -2,6 +2,11 @@
 
 #include "platform/FileDialogService.h"
 #include "platform/Form.h"
+#include "shell/RuleRows.h"
+
+namespace layout {
+class LabelPool;
+}
 
 
 // The application form "Particulars of Development", pages 0 to 3 (page
@@ -10,6 +15,10 @@
 // The answers live in the controls: the proposal writer, the Annexure B
 // writer, the report fillers and the reader reach them by name, hidden and
 // disabled ones included.
+//
+// frmAnnexureA_layout.cpp builds the controls, the page rows and the Tab
+// order; frmAnnexureA.cpp holds the handlers, the gating rows and the
+// first-page checks.
 class frmAnnexureA : public FormT<frmAnnexureA> {
 public:
     frmAnnexureA();
@@ -246,46 +255,25 @@ protected:
     void Form_Resize() override;
 
 private:
-    class PageRows;
-
-    // Building the pages.
-    enum class KeyFilter { None, Decimal, Numeric };
-    Label* addLabel(QWidget* parent, const QString& caption);
-    Label* addUnit(QWidget* parent, int index = -1);
-    TextBox* addText(QWidget* parent, const QString& name, KeyFilter filter = KeyFilter::None);
-    Frame* addYesNo(QWidget* parent, const QString& frameName, int number, OptionButton*& yes, OptionButton*& no);
-    Frame* addYesNoArray(QWidget* parent, ControlArray<OptionButton>& array, const QString& name,
-                         const QString& frameName = QString());
-    void buildHeader(QWidget* surface);
-    QWidget* buildPage(Frame* page);
-    void buildPage0(QWidget* page);
-    void buildPage1(QWidget* page);
-    void buildPage2(QWidget* page);
-    void buildPage3(QWidget* page);
-    void wireHandlers();
+    // Layout (frmAnnexureA_layout.cpp).
+    void buildHeader(QWidget* surface, layout::LabelPool& labels);
+    void buildPage0(QWidget* page, layout::LabelPool& labels, layout::LabelPool& units);
+    void buildPage1(QWidget* page, layout::LabelPool& labels, layout::LabelPool& units);
+    void buildPage2(QWidget* page, layout::LabelPool& labels);
+    void buildPage3(QWidget* page, layout::LabelPool& labels, layout::LabelPool& units);
     void setTabOrderOfWindow();
-    void setBGColor();
-    void colourPageBar(int current);
-    void showFirstPageForCheck();
     void scrollToFocus(QWidget* now);
 
-    // First-page checks.
-    bool failCheck(QWidget* field, const QString& message, bool& cancel, const QString& title = QString());
-    void txtTitle_Validate(bool& cancel);
-    void cboCaseType_Validate(bool& cancel);
-    void cboProposalTyp_Validate(bool& cancel);
-    void cboProposProj_Validate(bool& cancel);
-    void cboSector_Validate(bool& cancel);
-    void txtpltno_Validate(bool& cancel);
+    // Behaviour (frmAnnexureA.cpp): handlers, the gating rows and the
+    // first-page checks, made anew at each load.
+    void wireHandlers();
+    QList<rules::Gate> gatingRows();
+    QList<rules::Check> firstPageChecks();
+    void setBGColor();
+    void showFirstPageForCheck();
+    void failCheck(Control* field, const QString& message, bool& cancel, const QString& title = QString());
     void txtGutNo_Validate(bool& cancel);
-    void txtTikaNo_Validate(bool& cancel);
-    void txtApplicantNm_Validate(bool& cancel);
-    void txtApplicantAddr_Validate(bool& cancel);
-    void txtArchNm_Validate(bool& cancel);
     void txtArchFirstName_Validate(bool& cancel);
-    void txtRegNm_Validate(bool& cancel);
-    void txtPltArea_Validate(bool& cancel);
-    void txtActualArea_Validate(bool& cancel);
 
     // Navigation.
     void cmdNavNext_Click();
@@ -294,31 +282,13 @@ private:
     void txtPathNm_Change();
     void lblAnnextureA_OLEDragOver();
 
-    // Question gating.
-    void enableBox(TextBox* box, bool on);
+    // Answers handled in code beside the gating rows.
     void Opt2Y_Click();
     void Opt2N_Click();
-    void Opt5Y_Click();
-    void Opt5N_Click();
-    void Opt9Y_Click();
-    void Opt9N_Click();
-    void Opt10Y_Click();
-    void Opt10N_Click();
-    void Opt12Y_Click();
-    void Opt12N_Click();
-    void Opt15Y_Click();
-    void Opt15N_Click();
-    void Opt18Y_Click();
-    void Opt18N_Click();
-    void Opt77_Click();
-    void IsAnyDeductOfRoadLine_Click(int Index);
-    void IsConsumeFullFloor_Click(int Index);
     void OptArch_Click();
     void OptLE_Click();
     void OptSE_Click();
     void cboCaseType_Click();
-    bool refuseAreaText(TextBox* box);
 
-    int m_nextLabel = 0;
-    int m_nextUnit = 0;
+    QList<rules::Check> m_checks;
 };

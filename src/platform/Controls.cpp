@@ -48,11 +48,11 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        ctl::FilterInsertion(m_box->m_lastText, input, pos,
-                             [this](const QString& inserted, const QString&, const QString&) {
-                                 return m_box->filterInserted(inserted);
-                             });
-        return Acceptable;
+        const bool refused = ctl::FilterInsertion(m_box->m_lastText, input, pos,
+                                                  [this](const QString& inserted, const QString&, const QString&) {
+                                                      return m_box->filterInserted(inserted);
+                                                  });
+        return refused ? Invalid : Acceptable;
     }
 
 private:
@@ -137,11 +137,11 @@ void SetFocus(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
 }
 
-void FilterInsertion(const QString& before, QString& input, int& pos,
+bool FilterInsertion(const QString& before, QString& input, int& pos,
                      const std::function<QString(const QString&, const QString&, const QString&)>& keep)
 {
     if (input == before)
-        return;
+        return false;
     const qsizetype n1 = before.size();
     const qsizetype n2 = input.size();
     qsizetype p = 0;
@@ -152,14 +152,19 @@ void FilterInsertion(const QString& before, QString& input, int& pos,
         ++s;
     const QString inserted = input.mid(p, n2 - p - s);
     if (inserted.isEmpty())
-        return;
+        return false;
     const QString head = input.left(p);
     const QString tail = input.right(s);
     const QString kept = keep(inserted, head, tail);
+    // Nothing of it is taken (a refused key, a paste of refused characters):
+    // the edit must not happen, so a selection it would replace stays.
+    if (kept.isEmpty())
+        return true;
     if (kept != inserted) {
         input = head + kept + tail;
         pos = int(p + kept.size());
     }
+    return false;
 }
 
 Control* ControlOf(QWidget* w)
@@ -240,7 +245,9 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
-    insertPlainText(filterInserted(source->text()));
+    const QString kept = filterInserted(source->text());
+    if (!kept.isEmpty())
+        insertPlainText(kept);
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}

@@ -73,7 +73,9 @@ Control* ControlOf(QWidget* w);   // the registered control that holds the widge
 // `input`) and replaces it with what `keep` makes of it; `keep` is given the
 // inserted text and the texts before and after it. The cursor position
 // follows the kept text. Typed, pasted and dropped text all arrive this way.
-void FilterInsertion(const QString& before, QString& input, int& pos,
+// True when nothing of an inserted stretch is kept: the caller refuses the
+// whole edit (QValidator::Invalid), so the text and its selection stay.
+bool FilterInsertion(const QString& before, QString& input, int& pos,
                      const std::function<QString(const QString& inserted, const QString& head,
                                                  const QString& tail)>& keep);
 } // namespace ctl

@@ -81,11 +81,12 @@ public:
         if (!grid)
             return Acceptable;
         const int col = m_editor->m_col;
-        ctl::FilterInsertion(m_editor->m_last, input, pos,
-                             [grid, col](const QString& inserted, const QString& head, const QString& tail) {
-                                 return grid->keepNumber(col, grid->filterInserted(inserted), head, tail);
-                             });
-        return Acceptable;
+        const bool refused =
+            ctl::FilterInsertion(m_editor->m_last, input, pos,
+                                 [grid, col](const QString& inserted, const QString& head, const QString& tail) {
+                                     return grid->keepNumber(col, grid->filterInserted(inserted), head, tail);
+                                 });
+        return refused ? Invalid : Acceptable;
     }
 
 private:

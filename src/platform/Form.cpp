@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -42,16 +44,42 @@ std::function<void(Form&)>& modalRunner()
 
 } // namespace
 
-// The client surface of a window: passes resize and close to the window.
+// The client surface of a window: passes resize, a change of the window's
+// state (minimised, maximised, normal), close and Tab to the window.
 class FormSurface : public QWidget {
 public:
     FormSurface(Form* form) : m_form(form) {}
     Form* form() const { return m_form; }
 
+    // Watches the sub-window that frames a child window: minimising hides
+    // the surface, so its own resize would never tell the window.
+    bool eventFilter(QObject* watched, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::WindowStateChange && m_form && watched == static_cast<QObject*>(m_form->m_sub.data()))
+            resized();
+        return false;
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
+        resized();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && isWindow())
+            resized();
+    }
+    bool focusNextPrevChild(bool next) override
+    {
+        if (m_form && m_form->moveFocusInOrder(next))
+            return true;
+        return QWidget::focusNextPrevChild(next);
+    }
+    void resized()
+    {
         if (m_form && m_form->isLoaded() && !m_form->m_loading)
             guard::RunAction([this] { m_form->Form_Resize(); });
     }
@@ -271,6 +299,10 @@ Form* Form::formOf(const QWidget* w)
     for (const QWidget* p = w; p; p = p->parentWidget()) {
         if (auto* s = dynamic_cast<const FormSurface*>(p))
             return s->form();
+        // A message box or dialog the window owns is a window of its own:
+        // its keys are not the window's. A list's drop-down stays part of it.
+        if (p->isWindow() && p->windowType() != Qt::Popup)
+            return nullptr;
     }
     return nullptr;
 }
@@ -348,6 +380,7 @@ void Form::ensureLoaded(bool showChild)
         if (m_kind == Kind::MdiChild && mdiAreaRef()) {
             m_sub = mdiAreaRef()->addSubWindow(surface);
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_sub->installEventFilter(surface);
             const QSize size = m_designWidth > 0
                                    ? QSize(twips::ToPixels(m_designWidth), twips::ToPixels(m_designHeight))
                                    : m_sub->sizeHint();
@@ -383,6 +416,9 @@ void Form::show()
         return;
     }
     QWidget* frame = frameWidget();
+    // A minimised window comes back in its normal state, so it can be seen.
+    if (frame->isMinimized())
+        frame->showNormal();
     frame->show();
     bringToFront();
 }
@@ -519,6 +555,12 @@ void Form::unload()
 {
     if (!m_surface)
         return;
+    // A box or dialog the window owns is still open (its answer is awaited
+    // by code that goes on with the window): the window goes when it closes.
+    if (QWidget* box = openOwnedBox()) {
+        unloadWhenClosed(box);
+        return;
+    }
     bool cancel = false;
     Form_QueryUnload(cancel, vbFormCode);
     if (cancel)
@@ -530,8 +572,44 @@ void Form::unload()
     Form_Unloaded();
 }
 
+QWidget* Form::openOwnedBox() const
+{
+    for (QWidget* owner : {static_cast<QWidget*>(m_surface), static_cast<QWidget*>(m_sub)}) {
+        if (!owner)
+            continue;
+        for (QWidget* w : owner->findChildren<QWidget*>()) {
+            if (w->isWindow() && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                return w;
+        }
+    }
+    return nullptr;
+}
+
+void Form::unloadWhenClosed(QWidget* box)
+{
+    if (m_unloadPending)
+        return;
+    m_unloadPending = true;
+    auto retry = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_unloadPending)
+                return;
+            m_unloadPending = false;
+            guard::RunAction([this] { unload(); });
+        });
+    };
+    if (auto* dialog = qobject_cast<QDialog*>(box))
+        connect(dialog, &QDialog::finished, this, retry);
+    connect(box, &QObject::destroyed, this, retry);
+}
+
 void Form::userClose(bool& accept)
 {
+    if (QWidget* box = openOwnedBox()) {
+        accept = false;
+        unloadWhenClosed(box);
+        return;
+    }
     bool cancel = false;
     Form_QueryUnload(cancel, vbFormControlMenu);
     if (!cancel)
@@ -545,12 +623,48 @@ void Form::userClose(bool& accept)
 
 void Form::setTabOrder(const QList<QWidget*>& order)
 {
+    m_tabOrder.clear();
+    for (QWidget* w : order)
+        m_tabOrder.append(w);
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
+QList<QWidget*> Form::tabOrder() const
+{
+    QList<QWidget*> order;
+    for (const QPointer<QWidget>& w : m_tabOrder)
+        if (w)
+            order.append(w);
+    return order;
+}
+
+bool Form::moveFocusInOrder(bool next)
+{
+    const qsizetype n = m_tabOrder.size();
+    if (n == 0)
+        return false;
+    qsizetype at = -1;
+    for (QWidget* p = QApplication::focusWidget(); p && at < 0 && p != m_surface; p = p->parentWidget())
+        at = m_tabOrder.indexOf(p);
+    if (at < 0)
+        return false;   // the focus is outside the order: the platform's own order
+    for (qsizetype step = 1; step <= n; ++step) {
+        const qsizetype i = ((next ? at + step : at - step) % n + n) % n;
+        QWidget* w = m_tabOrder.at(i);
+        if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            if (i != at)
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 void Form::destroyWidgets()
 {
+    m_unloadPending = false;
+    m_tabOrder.clear();
     for (auto& clearArray : m_arrays)
         clearArray();
     m_destroying = true;

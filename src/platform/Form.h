@@ -106,6 +106,27 @@ public:
     // Modal windows: tests replace the blocking run.
     static void setModalRunner(std::function<void(Form&)> runner);
 
+    // Makes a control, points the member at it and registers it under the
+    // member's name: add(NAMED(txtTitle), parent) or, for an element of a
+    // control array, addAt(NAMED(Label78), 5, caption, parent). Called by the
+    // window's layout code and by the builders it hands itself to
+    // (shell/PageRows.h).
+    template <class T, class... Args>
+    T* add(T*& member, const QString& name, Args&&... args)
+    {
+        member = new T(std::forward<Args>(args)...);
+        registerControl(member, name, -1);
+        return member;
+    }
+    template <class T, class... Args>
+    T* addAt(ControlArray<T>& array, const QString& name, int index, Args&&... args)
+    {
+        return reg(array, new T(std::forward<Args>(args)...), name, index);
+    }
+
+    // The window's Tab order as its layout set it (setTabOrder).
+    QList<QWidget*> tabOrder() const;
+
 protected:
     virtual void createControls(QWidget* surface) = 0;
     virtual void Form_Load() {}
@@ -124,22 +145,6 @@ protected:
 
     void setHoldsProposalData(bool on) { m_holdsProposalData = on; }
     void setDesignSize(int widthTwips, int heightTwips);
-
-    // Makes a control, points the member at it and registers it under the
-    // member's name: add(NAMED(txtTitle), parent) or, for an element of a
-    // control array, addAt(NAMED(Label78), 5, caption, parent).
-    template <class T, class... Args>
-    T* add(T*& member, const QString& name, Args&&... args)
-    {
-        member = new T(std::forward<Args>(args)...);
-        registerControl(member, name, -1);
-        return member;
-    }
-    template <class T, class... Args>
-    T* addAt(ControlArray<T>& array, const QString& name, int index, Args&&... args)
-    {
-        return reg(array, new T(std::forward<Args>(args)...), name, index);
-    }
 
     // Registers a control built by createControls.
     template <class T>
@@ -160,8 +165,11 @@ protected:
         return c;
     }
 
-    // Sets the Tab order of the window's controls.
-    static void setTabOrder(const QList<QWidget*>& order);
+    // Sets the Tab order of the window's controls. Tab, and Enter where the
+    // window turns it into Tab, move through it passing over what is hidden
+    // or disabled at that moment; after the last stop the order starts again
+    // at the first (Shift+Tab the other way round).
+    void setTabOrder(const QList<QWidget*>& order);
 
 private:
     friend class FormSurface;
@@ -171,6 +179,9 @@ private:
     void userClose(bool& accept);
     void destroyWidgets();
     void runModal();
+    bool moveFocusInOrder(bool next);
+    QWidget* openOwnedBox() const;
+    void unloadWhenClosed(QWidget* box);
 
     QString m_name;
     Kind m_kind;
@@ -182,6 +193,8 @@ private:
     QPointer<QMdiSubWindow> m_sub;
     QList<Control*> m_controls;
     QHash<void*, std::function<void()>> m_arrays;
+    QList<QPointer<QWidget>> m_tabOrder;
+    bool m_unloadPending = false;
     int m_designWidth = 0;
     int m_designHeight = 0;
 };

@@ -603,6 +603,76 @@ private slots:
         QTRY_COMPARE(FocusName(), QStringLiteral("txtActualArea"));
     }
 
+    void afterTheLastStopTheOrderStartsAgainAtTheTitle_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void afterTheLastStopTheOrderStartsAgainAtTheTitle()
+    {
+        QFETCH(int, key);
+        frmAnnexureA& f = ShownForm();
+        f.txtActualArea->setFocus();
+        QTRY_VERIFY(f.txtActualArea->hasFocus());
+        QTest::keyClick(f.txtActualArea, Qt::Key(key));
+        QTRY_COMPARE(FocusName(), QStringLiteral("txtTitle"));
+    }
+
+    void everyInputIsAnnouncedWithItsCaption()
+    {
+        ScriptedMessages msgs;
+        frmAnnexureA& f = ShownForm();
+        FillFirstPage(f);
+        f.Opt77Y->setValue(true);   // the first-street boxes shown
+        for (int page = 0; page <= 3; ++page) {
+            f.cmdFormNo_Click(page);
+            for (Control* c : f.controls()) {
+                QWidget* w = c->widget();
+                if (!w || !w->isVisible())
+                    continue;
+                const QString name = c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
+                switch (c->kind()) {
+                case ControlKind::TextBox:
+                case ControlKind::ComboBox:
+                case ControlKind::DatePicker:
+                    QVERIFY2(!AccessibleName(w).isEmpty(), qPrintable(name));
+                    break;
+                case ControlKind::OptionButton:
+                    // "Yes" or "No", inside a frame named by its question.
+                    QVERIFY2(!AccessibleName(w).isEmpty(), qPrintable(name));
+                    QVERIFY2(!AccessibleName(w->parentWidget()).isEmpty(), qPrintable(name));
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        QVERIFY(msgs.shown().isEmpty());
+    }
+
+    void inputsAreFoundByTheirCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("title") << "Proposal Title" << "txtTitle";
+        QTest::newRow("village") << "Village Name" << "cboSector";
+        QTest::newRow("date") << "Proposal Date" << "DTPicker1";
+        QTest::newRow("first name") << "First Name" << "txtArchFirstName";
+        QTest::newRow("plot area") << "What is total area of the plot according to the document?" << "txtPltArea";
+        QTest::newRow("Yes/No frame") << "Does it tally with the Revenue/CTS Record?" << "fraOpt1";
+        QTest::newRow("first street") << "1. Street " << "txtFstStreetWidth";
+        QTest::newRow("remark") << "Section Remark3" << "txtRmk3";
+    }
+    void inputsAreFoundByTheirCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, input);
+        frmAnnexureA& f = ShownForm();
+        QCOMPARE(InputByCaption(f.surface(), caption), widgetOf(f, input));
+        QCOMPARE(AccessibleName(widgetOf(f, input)), caption);
+    }
+
     void enterPutsTheTextIntoTitleCase_data()
     {
         QTest::addColumn<QString>("box");
@@ -758,6 +828,9 @@ private slots:
         QVERIFY(sub);
         sub->showMaximized();
         QTRY_VERIFY(!sub->isMaximized());
+        sub->showMinimized();
+        QTRY_VERIFY(!sub->isMinimized());
+        QVERIFY(f.txtTitle->isVisible());
         QTRY_COMPARE(sub->pos(), QPoint(0, 0));
         sub->move(200, 100);
         sub->resize(sub->width() - 40, sub->height());

@@ -1,4 +1,5 @@
 #include "AnnexureTestSupport.h"
+#include "application/AnnexureARules.h"
 #include "ScriptedServices.h"
 
 using namespace annexuretest;
@@ -273,6 +274,53 @@ private slots:
         QCOMPARE(mdlProject::intAreaAllowed, allowed);
         QVERIFY(!f.txtAreaAllowed->isEnabled());
         QCOMPARE(ctl::BackColor(f.txtAreaAllowed), kGrey);
+    }
+
+    // The rule itself, without the window.
+    void areaAllowedRule_data()
+    {
+        QTest::addColumn<QString>("plot");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("result");     // the text allowed, or "refused <box>: <message>"
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<bool>("firstPage");
+        QTest::newRow("actual smaller") << "500" << "450" << "450" << qint64(450) << false << false;
+        QTest::newRow("equal gives the plot text") << "500" << "500.00" << "500" << qint64(500) << false << false;
+        QTest::newRow("half to even") << "500" << "450.5" << "450.5" << qint64(450) << false << false;
+        QTest::newRow("beyond 16 bits") << "70000" << "65536.5" << "65536.5" << qint64(65536) << false << false;
+        QTest::newRow("letter in plot") << "5a" << "" << "refused plot: Enter Numeric Data" << qint64(0) << true
+                                        << false;
+        QTest::newRow("letter before an empty plot") << "" << "x" << "refused actual: Enter Numeric Data" << qint64(0)
+                                                     << true << false;
+        QTest::newRow("two points") << "1.2.3" << "4" << "refused plot: Enter Numeric Data" << qint64(0) << true
+                                    << false;
+        QTest::newRow("too large") << "1e30" << "1e31" << "refused plot: Enter Numeric Data" << qint64(0) << true
+                                   << false;
+        QTest::newRow("plot empty") << "" << "450" << "refused plot: Enter Plot Area" << qint64(0) << false << true;
+        QTest::newRow("both empty") << "" << "" << "refused plot: Enter Plot Area" << qint64(0) << false << true;
+        QTest::newRow("actual empty") << "500" << "" << "refused actual: Enter Actual Area measured." << qint64(0)
+                                      << false << true;
+    }
+    void areaAllowedRule()
+    {
+        QFETCH(QString, plot);
+        QFETCH(QString, actual);
+        QFETCH(QString, result);
+        QFETCH(qint64, value);
+        QFETCH(bool, emptied);
+        QFETCH(bool, firstPage);
+        const auto r = annexurea::AreaAllowed(plot, actual);
+        if (const auto* a = std::get_if<annexurea::Allowed>(&r)) {
+            QCOMPARE(a->text, result);
+            QCOMPARE(a->value, value);
+            return;
+        }
+        const auto& refusal = std::get<annexurea::Refusal>(r);
+        const QString box = refusal.box == annexurea::Refusal::Box::PlotArea ? "plot" : "actual";
+        QCOMPARE(QStringLiteral("refused %1: %2").arg(box, refusal.message), result);
+        QCOMPARE(refusal.emptyTheBox, emptied);
+        QCOMPARE(refusal.toFirstPage, firstPage);
     }
 
     void areaAllowedRefusals_data()

@@ -9,7 +9,10 @@
 #include "ScriptedServices.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -41,6 +44,9 @@ public:
     QStringList events;
     bool enterAsTab = false;
     bool checkA = false;
+    bool unloadOnKey = false;   // Enter and Esc close the window, as a dialog's keys do
+    int keysPreviewed = 0;
+    int resizes = 0;
 
 protected:
     void createControls(QWidget* s) override
@@ -95,8 +101,11 @@ protected:
         cmdGo->Click = [this] { events << "cmdGo_Click"; };
         cmdClose->CausesValidation = false;
         cmdClose->Click = [this] { events << "cmdClose_Click"; };
+        setTabOrder({txtA, txtB, txtNum, txtRemark, OptY, OptN, optArr[1], optArr[0], cboList, chkFlag, cmdGo,
+                     cmdClose, dtpWhen});
         setKeyPreview(true);
     }
+    void Form_Resize() override { ++resizes; }
     void Form_Load() override { ++loads; }
     void Form_KeyPress(int& k) override
     {
@@ -105,8 +114,13 @@ protected:
     }
     void Form_KeyDown(int& keyCode, int) override
     {
+        ++keysPreviewed;
         if (enterAsTab && keyCode == 13)
             keys::QueueTab();
+        if (unloadOnKey && (keyCode == 13 || keyCode == 27)) {
+            keyCode = 0;
+            unload();
+        }
     }
 };
 
@@ -149,6 +163,8 @@ private slots:
         SampleForm::instance().events.clear();
         SampleForm::instance().enterAsTab = false;
         SampleForm::instance().checkA = false;
+        SampleForm::instance().unloadOnKey = false;
+        SampleForm::instance().keysPreviewed = 0;
         QCoreApplication::processEvents();
     }
 
@@ -366,6 +382,63 @@ private slots:
         QCOMPARE(f.txtRemark->text(), QStringLiteral("7a.5"));
     }
 
+    void refusedKeyLeavesTextAndSelection_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letter in a decimal box") << "txtNum" << "a" << "12.5";
+        QTest::newRow("special in a free box") << "txtB" << "#" << "12.5";
+        QTest::newRow("special in a multi-line box") << "txtRemark" << "#" << "12.5";
+        QTest::newRow("accepted key replaces the selection") << "txtNum" << "7" << "7";
+        QTest::newRow("accepted key in a multi-line box") << "txtRemark" << "x" << "x";
+    }
+    void refusedKeyLeavesTextAndSelection()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        SampleForm& f = shownSample();
+        Control* c = f.control(box);
+        c->setControlText(QStringLiteral("12.5"));
+        QWidget* w = c->widget();
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);   // select all
+        QTest::keyClicks(w, key);
+        QCOMPARE(c->controlText(), expected);
+        if (expected == QLatin1String("12.5")) {
+            // The selection is still there: the next accepted key replaces it.
+            QTest::keyClicks(w, QStringLiteral("9"));
+            QCOMPARE(c->controlText(), QStringLiteral("9"));
+        }
+    }
+
+    void pasteOverASelectionKeepsItsAcceptedCharactersOnly_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("some accepted") << "txtNum" << "4a5" << "45";
+        QTest::newRow("none accepted") << "txtNum" << "abc" << "12.5";
+        QTest::newRow("none accepted, multi-line") << "txtRemark" << "#$" << "12.5";
+        QTest::newRow("some accepted, multi-line") << "txtRemark" << "o#k" << "ok";
+    }
+    void pasteOverASelectionKeepsItsAcceptedCharactersOnly()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        SampleForm& f = shownSample();
+        Control* c = f.control(box);
+        c->setControlText(QStringLiteral("12.5"));
+        QWidget* w = c->widget();
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        PasteText(w, pasted);
+        QCOMPARE(c->controlText(), expected);
+    }
+
     void queuedTabMovesOnAfterTheHandler()
     {
         SampleForm& f = shownSample();
@@ -393,6 +466,107 @@ private slots:
         QTRY_VERIFY(f.txtNum->hasFocus());
         QTest::keyClicks(f.txtNum, "7#");
         QCOMPARE(f.txtNum->text(), QStringLiteral("7"));
+    }
+
+    void tabOrderWrapsAndPassesOverWhatCannotTakeTheFocus_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("after the last stop the first") << "dtpWhen" << false << "txtA";
+        QTest::newRow("before the first stop the last") << "txtA" << true << "dtpWhen";
+        QTest::newRow("hidden and disabled passed over") << "txtA" << false << "txtRemark";
+        QTest::newRow("backwards too") << "txtRemark" << true << "txtA";
+    }
+    void tabOrderWrapsAndPassesOverWhatCannotTakeTheFocus()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        QFETCH(QString, to);
+        SampleForm& f = shownSample();
+        f.txtB->hide();
+        f.txtNum->setEnabled(false);
+        QWidget* w = f.control(from)->widget();
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        if (backwards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(ctl::ControlOf(QApplication::focusWidget())->Name, to);
+    }
+
+    void enterAsTabWrapsToo()
+    {
+        SampleForm& f = shownSample();
+        f.enterAsTab = true;
+        f.dtpWhen->setFocus();
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(f.txtA->hasFocus());
+    }
+
+    // A box or dialog a window owns is a window of its own: the window's key
+    // preview never sees its keys, and the window is not unloaded under it.
+    void keyPreviewNeverSeesTheKeysOfAnOwnedBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::newRow("message box, Enter") << "message" << int(Qt::Key_Return);
+        QTest::newRow("message box, Esc") << "message" << int(Qt::Key_Escape);
+        QTest::newRow("file dialog, Esc") << "file" << int(Qt::Key_Escape);
+    }
+    void keyPreviewNeverSeesTheKeysOfAnOwnedBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        SampleForm& f = shownSample();
+        f.unloadOnKey = true;
+        QDialog* dialog = box == QLatin1String("message")
+                              ? static_cast<QDialog*>(new QMessageBox(QMessageBox::Information, QStringLiteral("Box"),
+                                                                      QStringLiteral("Text"), QMessageBox::Ok,
+                                                                      f.surface()))
+                              : static_cast<QDialog*>(new QFileDialog(f.surface(), QStringLiteral("Dialog")));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QDialog> guardBox = dialog;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key(key));
+        QTRY_VERIFY(!guardBox || !guardBox->isVisible());   // the box took its key
+        QCOMPARE(f.keysPreviewed, 0);
+        QVERIFY(f.isLoaded());
+        QTest::qWait(20);
+        QVERIFY(f.isLoaded());
+    }
+
+    void windowIsNotUnloadedWhileABoxItOwnsIsOpen()
+    {
+        SampleForm& f = shownSample();
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Text"),
+                                    QMessageBox::Ok, f.surface());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        f.unload();
+        QVERIFY(f.isLoaded());   // the box is still awaited
+        f.frameWidget()->close();
+        QVERIFY(f.isLoaded());
+        box->accept();
+        QTRY_VERIFY(!f.isLoaded());   // gone once the box has closed
+    }
+
+    void minimisingTellsTheWindowAndShowBringsItBack()
+    {
+        SampleForm& f = shownSample();
+        auto* sub = qobject_cast<QMdiSubWindow*>(f.frameWidget());
+        QVERIFY(sub);
+        f.resizes = 0;
+        sub->showMinimized();
+        QTRY_VERIFY(f.resizes > 0);
+        QVERIFY(sub->isMinimized());
+        f.show();
+        QVERIFY(!sub->isMinimized());
+        QVERIFY(f.txtA->isVisible());
     }
 
     void tabLeavesTheDatePicker()

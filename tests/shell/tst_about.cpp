@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -224,6 +226,41 @@ private slots:
         pressKey(target, Qt::Key(key));
         QCOMPARE(!f.isLoaded(), unloaded);
         QCOMPARE(msgs.prompts(), sysInfoRan ? QStringList{kUnavailable} : QStringList{});
+    }
+
+    // The box "System Information Is Unavailable" belongs to the About
+    // window: Enter and Esc close the box and leave the window as it was.
+    void keysOfTheSystemInfoBoxCloseTheBoxOnly_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void keysOfTheSystemInfoBoxCloseTheBoxOnly()
+    {
+        QFETCH(int, key);
+        sysinfo::SetSearchFolders({tools("empty")});
+        frmAbout& f = shownAbout();
+        // A real box, owned by the About window, answered by the key.
+        QStringList shown;
+        msg::SetHandler([&](const msg::Request& r) {
+            QMessageBox box(QMessageBox::NoIcon, r.title, r.prompt, QMessageBox::Ok, f.surface());
+            QTimer::singleShot(20, &box, [&box, key] {
+                QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+                pressKey(target, Qt::Key(key));
+            });
+            box.exec();
+            shown << r.prompt;
+            return int(msg::vbOK);
+        });
+        struct Restore {
+            ~Restore() { msg::SetHandler({}); }
+        } restore;
+        QTest::mouseClick(f.cmdSysInfo, Qt::LeftButton);
+        QCOMPARE(shown, QStringList{kUnavailable});
+        QTest::qWait(30);
+        QVERIFY(f.isLoaded());
+        QVERIFY(f.isVisible());
     }
 
     void closeBoxUnloads()

@@ -2,6 +2,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "MenuSupport.h"
 #include "ScriptedServices.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
@@ -10,8 +11,11 @@
 #include "shell/frmHelp.h"
 #include "app/mdiInterface.h"
 
+#include <QFileDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -137,7 +141,7 @@ private slots:
         QCOMPARE(w().caption(), appinfo::Title());
 
         // Particulars of Development.
-        w().mnuAnnexure_Click();
+        TRIGGER_MENU(&w(), "mnuAnnexure");
         QVERIFY(NewProposal);
         QVERIFY(!ProposalOpened);
         QVERIFY(w().mnuSave->isEnabled());
@@ -147,7 +151,7 @@ private slots:
 
         // File > New.
         resetToStart();
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         QVERIFY(NewProposal);
         QVERIFY(!ProposalOpened);
         QVERIFY(w().mnuSave->isEnabled());
@@ -170,14 +174,14 @@ private slots:
         ScriptedFileDialogs dialogs;
         if (!answer.isEmpty())
             dialogs.choose(answer);
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         frmPayDetail::get().txtArea->setText("500");
         strAnnexureBXML = "<ANNEXUREB></ANNEXUREB>";
         rs712Extract->addNew();
         rs712Extract->update();
         const QString caption = w().caption();
 
-        w().mnuOpen_Click();
+        TRIGGER_MENU(&w(), "mnuOpen");
 
         QCOMPARE(dialogs.asked().size(), 1);
         const auto& r = dialogs.asked().first();
@@ -200,11 +204,11 @@ private slots:
         ScriptedFileDialogs dialogs;
         ScriptedMessages msgs;
         dialogs.choose("/tmp/some proposal.xml");
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         frmPayDetail::get().txtArea->setText("500");
         strDiscNewXML = "<DISC-NEW>x</DISC-NEW>";
 
-        w().mnuOpen_Click();
+        TRIGGER_MENU(&w(), "mnuOpen");
 
         QVERIFY(ProposalOpened);
         QVERIFY(!NewProposal);
@@ -218,14 +222,14 @@ private slots:
 
     void newStartsACleanProposal()
     {
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         frmPayDetail::get().txtArea->setText("500");
         strULCScrutinyXML = "<ULCORDER-SCRUTINY>x</ULCORDER-SCRUTINY>";
         strDocChkList1 = "1-2-3";
         rsPlotRel712->addNew();
         rsPlotRel712->update();
 
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
 
         QVERIFY(!frmPayDetail::instance().isLoaded());
         QVERIFY(strULCScrutinyXML.isEmpty());
@@ -235,7 +239,7 @@ private slots:
 
     void newAndParticularsOpenTheApplicationFormAtItsFirstPage()
     {
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         frmAnnexureA& form = frmAnnexureA::get();
         QVERIFY(form.isVisible());
         QCOMPARE(form.PropTab->tab(), 0);
@@ -244,11 +248,11 @@ private slots:
         form.txtTitle->setText("Old proposal");
         form.hide();
 
-        w().mnuAnnexure_Click();   // shows the same entries again
+        TRIGGER_MENU(&w(), "mnuAnnexure");   // shows the same entries again
         QVERIFY(form.isVisible());
         QCOMPARE(frmAnnexureA::get().txtTitle->text(), QStringLiteral("Old proposal"));
 
-        w().mnuNew_Click();        // a new proposal starts empty
+        TRIGGER_MENU(&w(), "mnuNew");        // a new proposal starts empty
         QCOMPARE(frmAnnexureA::get().txtTitle->text(), QString());
     }
 
@@ -257,22 +261,22 @@ private slots:
         ScriptedFileDialogs dialogs;
         ScriptedMessages msgs;
         dialogs.choose("/tmp/p1.xml");
-        w().mnuOpen_Click();
+        TRIGGER_MENU(&w(), "mnuOpen");
         QVERIFY(frmAnnexureA::instance().isVisible());
         QCOMPARE(frmAnnexureA::get().txtPathNm->text(), QStringLiteral("/tmp/p1.xml"));
         QCOMPARE(w().caption(), QStringLiteral("/tmp/p1.xml"));
         // The same path again still shows it.
         dialogs.choose("/tmp/p1.xml");
-        w().mnuOpen_Click();
+        TRIGGER_MENU(&w(), "mnuOpen");
         QCOMPARE(w().caption(), QStringLiteral("/tmp/p1.xml"));
     }
 
     void saveStopsAtTheFirstPageChecks()
     {
         ScriptedMessages msgs;
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         const bool opened = ProposalOpened;
-        w().mnuSave_Click();
+        TRIGGER_MENU(&w(), "mnuSave");
         QVERIFY(SaveClicked);
         QCOMPARE(msgs.prompts(), QStringList{"Proposal Title Can not be blank !"});
         QCOMPARE(ProposalOpened, opened);
@@ -281,8 +285,13 @@ private slots:
 
     void saveAsLeavesTheProposalBound()
     {
-        w().mnuNew_Click();
-        w().mnuSaveAs_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
+        QVERIFY(!testsupport::TriggerMenu(&w(), QStringLiteral("mnuSaveAs")));   // a new proposal has no file yet
+        ScriptedFileDialogs dialogs;
+        ScriptedMessages msgs;
+        dialogs.choose("/tmp/p2.xml");
+        TRIGGER_MENU(&w(), "mnuOpen");
+        TRIGGER_MENU(&w(), "mnuSaveAs");
         QVERIFY(ProposalOpened);
         QVERIFY(SaveAsClicked);
     }
@@ -292,7 +301,7 @@ private slots:
         ScriptedMessages msgs;
         EndProgramRecorder end;
         msgs.answer(msg::vbNo);
-        w().mnuExit_Click();
+        TRIGGER_MENU(&w(), "mnuExit");
         QVERIFY(!end.ended());
         QCOMPARE(msgs.last().prompt, QStringLiteral(" Do you want to Exit  ! "));
         QCOMPARE(msgs.last().title, QStringLiteral("ZARVI KAVREL UTILITY "));
@@ -300,7 +309,7 @@ private slots:
         QCOMPARE(msgs.last().icon(), int(msg::vbQuestion));
 
         msgs.answer(msg::vbYes);
-        guard::RunAction([this] { w().mnuExit_Click(); });
+        TRIGGER_MENU(&w(), "mnuExit");
         QVERIFY(end.ended());
     }
 
@@ -331,6 +340,58 @@ private slots:
         QTRY_COMPARE(ctl::BackColor(f.txtRate), quint32(0x80000009));
     }
 
+    // Every window with key preview: the keys of a box or dialog it owns
+    // reach the box only, and the window stays loaded under it.
+    void keyPreviewNeverSeesTheKeysOfABoxTheWindowOwns_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        ScriptedMessages msgs;
+        QStringList previewing;
+        for (const QString& name : Form::registeredNames()) {
+            Form* f = Form::byName(name);
+            f->load();
+            if (f->keyPreview())
+                previewing << name;
+            f->unload();
+        }
+        QVERIFY(previewing.contains("frmAbout"));
+        QVERIFY(previewing.contains("frmAnnexureA"));
+        for (const QString& name : previewing) {
+            for (auto [box, key, keyName] : {std::tuple{"message", Qt::Key_Return, "Enter"},
+                                             std::tuple{"message", Qt::Key_Escape, "Esc"},
+                                             std::tuple{"file", Qt::Key_Escape, "Esc"}})
+                QTest::addRow("%s, %s box, %s", qPrintable(name), box, keyName)
+                    << name << QString::fromLatin1(box) << int(key);
+        }
+    }
+    void keyPreviewNeverSeesTheKeysOfABoxTheWindowOwns()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        ScriptedMessages msgs;
+        Form* f = Form::byName(window);
+        f->show();
+        QDialog* dialog = box == QLatin1String("message")
+                              ? static_cast<QDialog*>(new QMessageBox(QMessageBox::Information, QStringLiteral("Box"),
+                                                                      QStringLiteral("Text"), QMessageBox::Ok,
+                                                                      f->surface()))
+                              : static_cast<QDialog*>(new QFileDialog(f->surface(), QStringLiteral("Dialog")));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QDialog> open = dialog;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key(key));
+        QTRY_VERIFY(!open || !open->isVisible());
+        QTest::qWait(30);   // anything the window queued has run
+        QVERIFY(f->isLoaded());
+        QVERIFY(f->isVisible());
+        QVERIFY(msgs.shown().isEmpty());
+        f->unload();
+    }
+
     void backgroundIsPaintedCentredAfterAResize()
     {
         w().showNormal();
@@ -351,21 +412,51 @@ private slots:
         w().showMaximized();
     }
 
+    void backgroundPictureHasNoSeamAtItsEdges()
+    {
+        const QImage& pic = w().backgroundPicture();
+        QVERIFY(!pic.isNull());
+        const QRgb back = colors::FromBGR(mdiInterface::BackColor).rgb();
+        for (int x = 0; x < pic.width(); ++x) {
+            QCOMPARE(pic.pixel(x, 0), back);
+            QCOMPARE(pic.pixel(x, pic.height() - 1), back);
+        }
+        for (int y = 0; y < pic.height(); ++y) {
+            QCOMPARE(pic.pixel(0, y), back);
+            QCOMPARE(pic.pixel(pic.width() - 1, y), back);
+        }
+    }
+
+    void particularsBringsAMinimisedFormBack()
+    {
+        TRIGGER_MENU(&w(), "mnuAnnexure");
+        frmAnnexureA& form = frmAnnexureA::get();
+        auto* sub = qobject_cast<QMdiSubWindow*>(form.frameWidget());
+        QVERIFY(sub);
+        form.hide();
+        sub->showMinimized();
+        sub->hide();
+        TRIGGER_MENU(&w(), "mnuAnnexure");
+        QVERIFY(form.isVisible());
+        QTRY_VERIFY(!sub->isMinimized());
+        QVERIFY(form.txtTitle->isVisible());
+    }
+
     void helpMenuShowsHelpAndAbout()
     {
-        w().mnuContent_Click();
+        TRIGGER_MENU(&w(), "mnuContent");
         QVERIFY(frmHelp::instance().isVisible());
-        w().mnuAbout_Click();
+        TRIGGER_MENU(&w(), "mnuAbout");
         QVERIFY(frmAbout::instance().isVisible());
         // Neither holds proposal data: New leaves them open.
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         QVERIFY(frmHelp::instance().isLoaded());
         QVERIFY(frmAbout::instance().isLoaded());
     }
 
     void plotRelationSnapshotHoldsEveryRow()
     {
-        w().mnuNew_Click();
+        TRIGGER_MENU(&w(), "mnuNew");
         for (int i = 1; i <= 3; ++i) {
             rsPlotRel712->addNew();
             rsPlotRel712->setField("SrNo", i);
@@ -373,7 +464,7 @@ private slots:
             rsPlotRel712->update();
         }
         rsPlotRel712->moveLast();   // wherever the table stands
-        w().mnuPlotExtRelationShip_Click();
+        TRIGGER_MENU(&w(), "mnuPlotExtRelationShip");
         QCOMPARE(rsPlotRel712Copy->recordCount(), 3);
         QVERIFY(rsPlotRelPRCCopy && rsPlotRelPRCCopy->recordCount() == 0);
         rsPlotRel712Copy->moveFirst();

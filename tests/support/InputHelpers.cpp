@@ -1,7 +1,9 @@
 #include "InputHelpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -14,6 +16,24 @@ void PasteText(QWidget* box, const QString& text)
         line->paste();
     else if (auto* area = qobject_cast<QPlainTextEdit*>(box))
         area->paste();
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+QWidget* InputByCaption(QWidget* window, const QString& caption)
+{
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->text() == caption && l->buddy())
+            return l->buddy();
+    return nullptr;
+}
+
+QString AccessibleName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 } // namespace testsupport

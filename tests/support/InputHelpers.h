@@ -10,3 +10,14 @@ namespace testsupport {
 void PasteText(QWidget* box, const QString& text);
 
 } // namespace testsupport
+
+namespace testsupport {
+
+// The input whose caption label reads the text (the label's buddy), as a
+// screen reader pairs them; nullptr when no label of the window has it.
+QWidget* InputByCaption(QWidget* window, const QString& caption);
+
+// The name a screen reader announces for the widget.
+QString AccessibleName(QWidget* w);
+
+} // namespace testsupport
