@@ -2,6 +2,8 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QHash>
+
 namespace forms {
 
 namespace {
@@ -53,6 +55,11 @@ Control& ControlOf(const QString& window, const QString& control, int index)
     return *c;
 }
 
+void WrongKind(const QString& window, const QString& control, int index)
+{
+    throw RuntimeError(13, QStringLiteral("Type mismatch (%1)").arg(controlLabel(window, control, index)));
+}
+
 QString Text(const QString& window, const QString& control, int index)
 {
     return ControlOf(window, control, index).controlText();
@@ -101,6 +108,40 @@ void SetListIndex(const QString& window, const QString& control, int position, i
         return b->setListIndex(position);
     throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
                                 .arg(controlLabel(window, control, index)));
+}
+
+namespace {
+
+QHash<QString, std::function<bool()>>& procedures()
+{
+    static QHash<QString, std::function<bool()>> table;
+    return table;
+}
+
+QString procedureKey(const QString& owner, const QString& procedure)
+{
+    return owner.toLower() + QLatin1Char('.') + procedure.toLower();
+}
+
+} // namespace
+
+bool RegisterProcedure(const QString& owner, const QString& procedure, std::function<bool()> body)
+{
+    procedures().insert(procedureKey(owner, procedure), std::move(body));
+    return true;
+}
+
+bool HasProcedure(const QString& owner, const QString& procedure)
+{
+    return procedures().contains(procedureKey(owner, procedure));
+}
+
+bool Call(const QString& owner, const QString& procedure)
+{
+    const auto it = procedures().constFind(procedureKey(owner, procedure));
+    if (it == procedures().constEnd())
+        missing(owner + QLatin1Char('.') + procedure);
+    return it.value()();
 }
 
 } // namespace forms

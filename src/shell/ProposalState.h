@@ -32,6 +32,10 @@ struct Proposal {
     QString strPayDetail2;
     QString strDocChkList;
     QString strDocChkList1;
+    // The remarks of the 7/12 and property-card blocks read from the file;
+    // the extract windows show them when they load.
+    QString str712Remark;
+    QString strPRCRemark;
 
     // Shared values of the proposal.
     bool blnIs712Extract = false;          // extract windows work on 7/12 extracts, else property cards
@@ -58,6 +62,8 @@ inline QString& strUtilisationDRCXML = proposal.strUtilisationDRCXML;
 inline QString& strPayDetail2 = proposal.strPayDetail2;
 inline QString& strDocChkList = proposal.strDocChkList;
 inline QString& strDocChkList1 = proposal.strDocChkList1;
+inline QString& str712Remark = proposal.str712Remark;
+inline QString& strPRCRemark = proposal.strPRCRemark;
 inline bool& blnIs712Extract = proposal.blnIs712Extract;
 inline bool& blnAreaDivisionFilled = proposal.blnAreaDivisionFilled;
 inline qint32& intNoOf712Extract = proposal.intNoOf712Extract;

@@ -120,6 +120,9 @@ QString XmlEscape(const QString& text)
     out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    // A parser reads a raw carriage return as a line feed; as a reference it
+    // comes back as itself.
+    out.replace(QLatin1Char('\r'), QLatin1String("&#xD;"));
     return out;
 }
 

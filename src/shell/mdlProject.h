@@ -41,7 +41,8 @@ QString ProperCase(QString& text);
 // 2 neither.
 int YesNoCode(bool yes, bool no);
 
-// "&" -> "&amp;", then "<" -> "&lt;", then ">" -> "&gt;"; quotes stay.
+// "&" -> "&amp;", then "<" -> "&lt;", then ">" -> "&gt;"; quotes stay. A
+// carriage return is written "&#xD;", so that it reads back as itself.
 QString XmlEscape(const QString& text);
 
 // The two checks the payment window makes on a typed value before computing

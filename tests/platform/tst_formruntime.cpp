@@ -126,6 +126,25 @@ protected:
 
 REGISTER_FORM(SampleForm);
 
+// A window's public procedures as other subsystems run them by name: one
+// without an answer, one whose save can be refused.
+namespace {
+int sampleSaves = 0;
+bool sampleRefuses = false;
+}
+struct SampleProcedures {
+    static SampleProcedures& instance()
+    {
+        static SampleProcedures p;
+        return p;
+    }
+    void SaveSample() { ++sampleSaves; }
+    bool SaveChecked() { return !sampleRefuses; }
+};
+REGISTER_PROCEDURE(SampleProcedures, SaveSample);
+REGISTER_PROCEDURE(SampleProcedures, SaveChecked);
+REGISTER_CALL(SampleModule, makeSample, [] { sampleSaves += 10; });
+
 class TestFormRuntime : public QObject {
     Q_OBJECT
 
@@ -752,6 +771,30 @@ private slots:
         QVERIFY(failsWith(91, [] { forms::Value("SampleForm", "optArr", 5); }));
         QVERIFY(failsWith(438, [] { forms::Value("SampleForm", "txtA"); }));
         QVERIFY(failsWith(438, [] { forms::SetListIndex("SampleForm", "txtA", 0); }));
+    }
+
+    void proceduresAreRunByName()
+    {
+        sampleSaves = 0;
+        QVERIFY(forms::HasProcedure("sampleprocedures", "savesample"));
+        QVERIFY(!forms::HasProcedure("SampleProcedures", "NoSuchStep"));
+        QVERIFY(forms::Call("SampleProcedures", "SaveSample"));
+        QVERIFY(forms::Call("SampleModule", "makeSample"));
+        QCOMPARE(sampleSaves, 11);
+
+        // A procedure that answers bool gives its answer.
+        sampleRefuses = true;
+        QVERIFY(!forms::Call("SampleProcedures", "SaveChecked"));
+        sampleRefuses = false;
+        QVERIFY(forms::Call("SampleProcedures", "SaveChecked"));
+
+        try {
+            forms::Call("SampleProcedures", "NoSuchStep");
+            QFAIL("a missing procedure must fail");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), 91);
+            QVERIFY(e.description().contains(QStringLiteral("SampleProcedures.NoSuchStep")));
+        }
     }
 
     void geometryIsInTwips()

@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("existing entity escaped again") << "&lt;" << "&amp;lt;";
         QTest::newRow("quotes stay") << "\"it's\"" << "\"it's\"";
         QTest::newRow("separators stay") << "a#b$$c^d" << "a#b$$c^d";
+        // A parser reads a raw CR LF as LF; the reference keeps the CR.
+        QTest::newRow("carriage return kept") << "a\r\nb" << "a&#xD;\nb";
     }
     void xmlEscape()
     {

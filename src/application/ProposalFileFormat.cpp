@@ -1,0 +1,300 @@
+#include "application/ProposalFileFormat.h"
+
+#include "shell/mdlProject.h"
+
+#include <numeric>
+
+namespace proposalfile {
+
+namespace {
+
+using C = Coding;
+
+// Shorthands for the tables below.
+Slot text(const char* box) { return Slot{box, C::Text}; }
+Slot trimmed(const char* box) { return Slot{box, C::Trimmed}; }
+Slot yesNo(const char* yes, const char* no, int gate = -1, char gateDigit = '1')
+{
+    return Slot{yes, C::YesNo, no, gate, gateDigit};
+}
+Field one(const char* element, Slot slot) { return Field{element, {slot}}; }
+
+std::vector<int> inOrder(int count)
+{
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+FieldSection withOrder(FieldSection s)
+{
+    if (s.readOrder.empty())
+        s.readOrder = inOrder(int(s.fields.size()));
+    return s;
+}
+
+} // namespace
+
+const FieldSection& SectionI()
+{
+    static const FieldSection s = withOrder({
+        "SECTION-I",
+        "frmAnnexureA",
+        {
+            one("TITLE", trimmed("txtTitle")),
+            one("CASETYPE", {"cboCaseType", C::CaseType}),
+            one("PROPOSALTYPE", {"cboProposalTyp", C::ProposalType}),
+            one("PROPOSEDPROJECT", {"cboProposProj", C::ProposedProject}),
+            one("PROPOSALDATE", {"DTPicker1", C::Date}),
+            one("SECTOR", {"cboSector", C::Sector}),
+            one("PLOTNO", trimmed("txtpltno")),
+            one("FPNO", trimmed("txtFPNo")),
+            one("HISSANO", trimmed("txtHissaNo")),
+            one("CTSNO", trimmed("txtCTSNo")),
+            one("TIKANO", {nullptr, C::Empty}),
+            one("GUTNO", trimmed("txtGutNo")),
+            one("APPLICANTNM", {"txtApplicantNm", C::Applicant}),
+            one("APPLICANTADDR", trimmed("txtApplicantAddr")),
+            {"ARCHINFO",
+             {{"OptArch", C::Professional}, trimmed("txtArchNm"), text("txtArchFirstName"), text("txtArchMiddName"),
+              trimmed("txtRegNm")}},
+            {"THREE-RAD", {yesNo("Opt1Y", "Opt1N"), yesNo("Opt2Y", "Opt2N")}},
+            {"THREE-TEXT", {trimmed("txtPltArea"), trimmed("txtActualArea"), {"txtAreaAllowed", C::AreaAllowed}}, 1},
+            one("REMARK1", trimmed("txtRmk1")),
+            one("FILENO", trimmed("txtFileNo")),
+            one("REVNO", trimmed("txtRevNo")),
+            one("ReservationType", trimmed("txtReservationType")),
+            one("TOTALFSI", {"txtTikaNo", C::TotalFsi}),
+        },
+        // The case type before the file and revision numbers its choice shows
+        // or hides; the areas (and the area allowed) before the Yes/No pairs
+        // of THREE-RAD, whose Yes works the area allowed out from them and
+        // whose No empties it.
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20},
+    });
+    return s;
+}
+
+const FieldSection& SectionII()
+{
+    static const FieldSection s = withOrder({
+        "SECTION-II",
+        "frmAnnexureA",
+        {
+            one("FOUR-RAD", yesNo("Opt3Y", "Opt3N")),
+            one("FIVE-RAD", yesNo("Opt4Y", "Opt4N")),
+            {"FIVE-TEXT", {trimmed("txtSanctionNo"), {"DTPicker2", C::Date}}},
+            one("SIX-A", {"cboZone", C::Zone}),
+            // 7 c: the three building types count only after a Yes.
+            {"SEVEN-RAD", {yesNo("Opt5Y", "Opt5N"), yesNo("Opt6Y", "Opt6N", 0), yesNo("Opt7Y", "Opt7N", 0),
+                           yesNo("Opt8Y", "Opt8N", 0)}},
+            // 8: the industry block counts only after a Yes; 8.e expansion
+            // (pair 13) only after 8.e new industry (12), 8 f's two
+            // sub-questions (16, 17) only after 8 f (15).
+            {"EIGHT-RAD",
+             {yesNo("Opt9Y", "Opt9N"), yesNo("Opt10Y", "Opt10N", 0), yesNo("Opt11Y", "Opt11N", 0),
+              yesNo("Opt12Y", "Opt12N", 0), yesNo("Opt13Y", "Opt13N", 3), yesNo("Opt14Y", "Opt14N", 0),
+              yesNo("Opt15Y", "Opt15N", 0), yesNo("Opt16Y", "Opt16N", 6), yesNo("Opt17Y", "Opt17N", 6)}},
+            {"EIGHT-TEXT",
+             {trimmed("txtMainProcess"), trimmed("txtWorkmen"), trimmed("txtHPEmp"), trimmed("txtInstClass"),
+              trimmed("txtReferalLaw"), trimmed("txtInstNm"), trimmed("txtInstAddr"), trimmed("txtWaste")}},
+            {"NINE-TEXT",
+             {trimmed("txtAverage"), trimmed("txtPescribWidth"), trimmed("txtBuildingHgt"), trimmed("txtAbvCentStreet")}},
+            {"TEN-TEXT", {trimmed("txtNoTeneExist"), trimmed("txtTenePropose")}},
+            one("REMARK2", trimmed("txtRmk2")),
+        },
+        {},
+    });
+    return s;
+}
+
+const FieldSection& SectionIII()
+{
+    static const FieldSection s = withOrder({
+        "SECTION-III",
+        "frmAnnexureA",
+        {
+            one("ELEVEN-RAD", yesNo("Opt18Y", "Opt18N")),
+            {"ELEVEN-TEXT", {trimmed("txtPlinthArea"), trimmed("txtFloorArea"), trimmed("txtDevRights"), trimmed("txtTotTene")}},
+            one("REMARK3", trimmed("txtRmk3")),
+        },
+        {},
+    });
+    return s;
+}
+
+// Sections IV and V come to the writer as the continuation's field strings;
+// the gates say how the continuation codes its dependent questions.
+const FieldSection& SectionIV()
+{
+    static const FieldSection s = withOrder({
+        "SECTION-IV",
+        "AnnexureACont",
+        {
+            one("ONETHREE-RAD", yesNo("Opt19Y", "Opt19N")),
+            one("ONETHREE-TEXT", trimmed("txtDistCentStreet")),
+            {"ONEFOUR-RAD", {yesNo("Opt20Y", "Opt20N"), yesNo("Opt21Y", "Opt21N", 0)}},
+            // 14 b i, then 14 b ii after a Yes, the area question after a No.
+            {"ONESIX-RAD", {yesNo("Opt22Y", "Opt22N"), yesNo("Opt23Y", "Opt23N", 0), yesNo("Opt24Y", "Opt24N", 0, '0')}},
+            {"ONESIX-TEXT", {trimmed("txtDiaInnerChowk"), trimmed("txtDiaOuterChowk")}},
+            {"ONESEVEN-RAD", {yesNo("Opt25Y", "Opt25N"), yesNo("opt26Y", "Opt26N", 0)}},
+            {"ONESEVEN-TEXT",
+             {trimmed("txtLiftTyp"), trimmed("txtLiftPassCap"), trimmed("txtNoLift"), trimmed("txtDoorTyp"),
+              trimmed("txtFireDetail")}},
+            {"ONEEIGHT-RAD", {yesNo("Opt27Y", "Opt27N"), yesNo("Opt28Y", "Opt28N", 0)}},
+            one("REMARK4", trimmed("txtRmk4")),
+        },
+        {},
+    });
+    return s;
+}
+
+const FieldSection& SectionV()
+{
+    static const FieldSection s = withOrder({
+        "SECTION-V",
+        "AnnexureACont",
+        {
+            one("TWOZERO", yesNo("Opt29Y", "Opt29N")),
+            one("TWOONE-RAD", yesNo("Opt30Y", "Opt30N")),
+            {"TWOONE-TEXT", {trimmed("txtWidthMeanAccess"), trimmed("txtRightWay"), trimmed("txtAttachDoc"), trimmed("txtClearHgt")}},
+            one("TWOTHREE-RAD", yesNo("Opt31Y", "Opt31N")),
+            one("TWOTHREE-TEXT", trimmed("txtHgtEnroch")),
+            {"TWOFOUR-RAD", {yesNo("Opt32Y", "Opt32N"), yesNo("Opt33Y", "Opt33N")}},
+            one("TWOFOUR-TEXT", trimmed("txtCompWallHgt")),
+            {"TWOFIVE-RAD",
+             {yesNo("Opt34Y", "Opt34N"), yesNo("Opt35Y", "Opt35N", 0), yesNo("Opt36Y", "Opt36N"), yesNo("Opt37Y", "Opt37N")}},
+            one("TWOSIX-TEXT", trimmed("txtProvAnteena")),
+            one("TWOEIGHT-TEXT", trimmed("txtNotComply")),
+            {"TWONINE-RAD", {yesNo("Opt38Y", "Opt38N"), yesNo("Opt39Y", "Opt39N")}},
+            {"TWONINE-TEXT", {trimmed("txtFillLevel"), trimmed("txtLevelRoad"), trimmed("txtPlinthHgtRoad")}},
+            {"THREEZERO-TEXT",
+             {trimmed("txtRoofs"), trimmed("txtFloor"), trimmed("txtWall"), trimmed("txtColumns"), trimmed("txtBeam"),
+              trimmed("txtOtherItem")}},
+            {"THREEONE-TEXT", {trimmed("txtWaterCloset"), trimmed("txtNoBath"), trimmed("txtNoUrinal"), trimmed("txtNoKitchen")}},
+            one("THREETWO-TEXT", trimmed("txtWaterSource")),
+            one("THREETHREE-TEXT", trimmed("txtDistSwer")),
+            one("THREEFOUR-TEXT", trimmed("txtMuncipalLand")),
+            one("REMARK5", trimmed("txtRmk5")),
+        },
+        {},
+    });
+    return s;
+}
+
+const FieldSection& PaymentDetail()
+{
+    static const FieldSection s = withOrder({
+        "PAYMENTDETAIL",
+        "frmPayDetail",
+        {
+            one("AREADEVRESI", text("txtArea")),
+            one("RATEDEVRESI", text("txtRate")),
+            one("AMTDEVRESI", text("txtTotal")),
+            one("AREADEVCOM", text("txtDevAreaC")),
+            one("RATEDEVCOM", text("txtDevRateC")),
+            one("AMTDEVCOM", text("txtDevAmtC")),
+            one("AREADEVIND", text("txtDevAreaI")),
+            one("RATEDEVIND", text("txtDevRateI")),
+            one("AMTDEVIND", text("txtDevAmtI")),
+            one("AREASCRUTINYRESI", text("txtScrutinyRArea")),
+            one("RATESCRUTINYRESI", text("txtScrutinyRRate")),
+            one("AMTSCRUTINYRESI", text("txtScrutinyRAmount")),
+            one("AREASCRUTINYCOM", text("txtScrutinyCArea")),
+            one("RATESCRUTINYCOM", text("txtScrutinyCRate")),
+            one("AMTSCRUTINYCOM", text("txtScrutinyCAmount")),
+            one("AREASCRUTINYIND", text("txtScrutinyIndArea")),
+            one("RATESCRUTINYIND", text("txtScrutinyINDRate")),
+            one("AMTSCRUTINYIND", text("txtScrutinyINDAmount")),
+            one("COMPUNDFEES", text("txtCompoundFees")),
+            one("OTHER", text("txtOther")),
+            one("TOTALAMOUNT", text("txtGrandTotal")),
+            one("PAYMODE", {"OptCash", C::PayMode, "OptCheque"}),
+            one("PAYDATE", {"DTPicker1", C::Date}),
+            one("DRAFTCHQNO", trimmed("txtChqDraftNo")),
+            one("BANKNAME", trimmed("txtBankNm")),
+            one("BRANCHNM", trimmed("txtBranchNm")),
+            one("AREA-SCRUT-RESI-2", text("txtScrutinyRArea2")),
+            one("RATE-SCRUT-RESI-2", text("txtScrutinyRRate2")),
+            one("AMOUNT-SCRUT-RESI-2", text("txtScrutinyRAmount2")),
+            one("AREA-SCRUT-COMM-2", text("txtScrutinyCArea2")),
+            one("RATE-SCRUT-COMM-2", text("txtScrutinyCRate2")),
+            one("AMOUNT-SCRUT-COMM-2", text("txtScrutinyCAmount2")),
+            one("AREA-SCRUT-IND-2", text("txtScrutinyIndArea2")),
+            one("RATE-SCRUT-IND-2", text("txtScrutinyINDRate2")),
+            one("AMOUNT-SCRUT-IND-2", text("txtScrutinyINDAmount2")),
+        },
+        {},
+    });
+    return s;
+}
+
+const FieldSection& NAOrder()
+{
+    static const FieldSection s = withOrder({
+        "NAOrder",
+        "frmNaOrder",
+        {
+            one("OrderNo", trimmed("txtNaOrderNo")),
+            one("OrderDate", {"DTPicker1", C::Date}),
+            one("LandArea", text("txtLandArea")),
+            one("AreaForNAOrder", {"cmbAreaForNA", C::ListText}),
+            one("TxtArea1", trimmed("txtArea1")),
+            one("TxtArea2", trimmed("txtArea2")),
+            one("Remark", text("txtNARemark")),
+        },
+        {},
+    });
+    return s;
+}
+
+QString ChecklistWindow(int item)
+{
+    return item < kMandatoryItems ? QStringLiteral("frmDocCheckList") : QStringLiteral("frmDocCheckList1");
+}
+
+const std::vector<TopSection>& TopSections()
+{
+    static const std::vector<TopSection> sections = {
+        {"SECTION-I", true, Content::Fields, &SectionI()},
+        {"SECTION-II", true, Content::Fields, &SectionII()},
+        {"SECTION-III", true, Content::Fields, &SectionIII()},
+        {"SECTION-IV", true, Content::Fields, &SectionIV()},
+        {"SECTION-V", true, Content::Fields, &SectionV()},
+        {"DOCCHKLIST", true, Content::Text},
+        {"PAYMENTDETAIL", true, Content::Fields, &PaymentDetail()},
+        {"ANNEXUREB", true, Content::ByName},
+        {"NTS", true, Content::Container},
+        {"PLOT-REL", true, Content::Relation},
+        {"PLOT-PRCDETAILS", true, Content::Relation},
+        {"DISC-REV", false, Content::Rules},
+        {"DISC-NEW", false, Content::Values},
+        {"ISSUEOFDRC", false, Content::Kept},
+        {"TRANSFERDRC", false, Content::Kept},
+        {"UTILIZATIONDRC", false, Content::Kept},
+    };
+    return sections;
+}
+
+const std::vector<NtsBlock>& NtsBlocks()
+{
+    static const std::vector<NtsBlock> blocks = {
+        {"a712Extract"},
+        {"PRC"},
+        {"NAOrder", &NAOrder()},
+        {"ULCORDER-SCRUTINY"},
+    };
+    return blocks;
+}
+
+QString Escape(const QString& value)
+{
+    return mdlProject::XmlEscape(value);
+}
+
+QString Element(const QString& name, const QString& content)
+{
+    return QLatin1Char('<') + name + QLatin1Char('>') + content + QStringLiteral("</") + name + QLatin1Char('>');
+}
+
+} // namespace proposalfile

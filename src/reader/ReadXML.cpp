@@ -1,0 +1,740 @@
+#include "reader/ReadXML.h"
+
+#include "application/CodeTables.h"
+#include "application/ProposalFileFormat.h"
+#include "platform/Controls.h"
+#include "platform/Convert.h"
+#include "platform/FormRegistry.h"
+#include "platform/MessageService.h"
+#include "platform/RuntimeError.h"
+#include "shell/ProposalState.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace ReadXML {
+
+namespace {
+
+using namespace proposalfile;
+using C = Coding;
+
+// A value that cannot be read; what it says completes "where: ".
+struct BadValue {
+    QString what;
+};
+
+QString quoted(const QString& value)
+{
+    constexpr qsizetype kLongest = 40;
+    const QString shown = value.size() <= kLongest ? value : value.left(kLongest) + QStringLiteral("...");
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+[[noreturn]] void bad(const QString& what)
+{
+    throw BadValue{what};
+}
+
+QList<xml::XmlNode> elementsOf(const xml::XmlNode& node)
+{
+    QList<xml::XmlNode> out;
+    const xml::XmlNodeList children = node.childNodes();
+    const int n = children.count();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const xml::XmlNode child = children.item(i);
+        if (child.isElement())
+            out.append(child);
+    }
+    return out;
+}
+
+bool sameName(const QString& name, const char* element)
+{
+    return name.compare(QLatin1String(element), Qt::CaseInsensitive) == 0;
+}
+
+// The top-level section of that name; a null node when the file has none.
+xml::XmlNode section(const char* element)
+{
+    for (const xml::XmlNode& child : elementsOf(xmlDoc.documentElement()))
+        if (sameName(child.nodeName(), element))
+            return child;
+    return {};
+}
+
+// The block of that name inside NTS; a null node when there is none.
+xml::XmlNode ntsBlock(const char* element)
+{
+    for (const xml::XmlNode& block : elementsOf(section("NTS")))
+        if (sameName(block.nodeName(), element))
+            return block;
+    return {};
+}
+
+// A whole number that fits 32 bits and is not negative; nothing otherwise.
+std::optional<qint32> count(const QString& text)
+{
+    if (!convert::IsNumber(text))
+        return std::nullopt;
+    const double v = convert::ToDouble(text);
+    if (v < 0 || v > std::numeric_limits<qint32>::max() || v != std::floor(v))
+        return std::nullopt;
+    return qint32(v);
+}
+
+// A window (or a step of its owner) that has not come into the program is
+// read around: its section is kept as read and written back unchanged.
+bool present(const QString& window)
+{
+    return forms::Find(window) != nullptr;
+}
+
+FaultLog*& currentLog()
+{
+    static FaultLog* log = nullptr;
+    return log;
+}
+
+// ---- checking a document --------------------------------------------------
+
+QString checkFields(const QString& path, const FieldSection& s, const xml::XmlNode& node)
+{
+    const QList<xml::XmlNode> kids = elementsOf(node);
+    const int wanted = ChildCount(s);
+    for (int i = 0; i < wanted && i < kids.size(); ++i) {
+        if (!sameName(kids[i].nodeName(), s.fields[i].element))
+            return QStringLiteral("%1: child %2 is %3, where %4 belongs")
+                .arg(path)
+                .arg(i + 1)
+                .arg(kids[i].nodeName(), QLatin1String(s.fields[i].element));
+    }
+    if (kids.size() < wanted)
+        return QStringLiteral("%1: %2 child elements, %3 are read (%4 is missing)")
+            .arg(path)
+            .arg(kids.size())
+            .arg(wanted)
+            .arg(QLatin1String(s.fields[kids.size()].element));
+    return QString();
+}
+
+QString checkTextOnly(const QString& path, const xml::XmlNode& node)
+{
+    const QList<xml::XmlNode> kids = elementsOf(node);
+    if (!kids.isEmpty())
+        return QStringLiteral("%1: holds the element %2 where only text belongs").arg(path, kids.first().nodeName());
+    return QString();
+}
+
+QString checkNts(const QString& path, const xml::XmlNode& node)
+{
+    const std::vector<NtsBlock>& blocks = NtsBlocks();
+    int last = -1;
+    for (const xml::XmlNode& block : elementsOf(node)) {
+        const QString name = block.nodeName();
+        int j = -1;
+        for (int k = 0; k < int(blocks.size()); ++k)
+            if (sameName(name, blocks[k].element))
+                j = k;
+        const QString here = path + QLatin1Char('/') + name;
+        if (j < 0)
+            return QStringLiteral("%1: not a block of NTS").arg(here);
+        if (j == last)
+            return QStringLiteral("%1: the block appears twice").arg(here);
+        if (j < last)
+            return QStringLiteral("%1: comes after %2, where it does not belong").arg(here, QLatin1String(blocks[last].element));
+        if (blocks[j].fields) {
+            const QString wrong = checkFields(here, *blocks[j].fields, block);
+            if (!wrong.isEmpty())
+                return wrong;
+        }
+        last = j;
+    }
+    return QString();
+}
+
+QString checkSection(const TopSection& t, const xml::XmlNode& node)
+{
+    const QString path = QLatin1String(kRoot) + QLatin1Char('/') + node.nodeName();
+    switch (t.content) {
+    case Content::Fields:
+        return checkFields(path, *t.fields, node);
+    case Content::Text:
+    case Content::Relation:
+    case Content::Values:
+        return checkTextOnly(path, node);
+    case Content::Container:
+        return checkNts(path, node);
+    case Content::ByName:
+    case Content::Rules:
+    case Content::Kept:
+        return QString();
+    }
+    return QString();
+}
+
+// ---- reading values into controls --------------------------------------
+
+template <class T>
+T& controlAs(const QString& window, const char* name)
+{
+    return forms::ControlAs<T>(window, QLatin1String(name));
+}
+
+void setText(const QString& window, const char* control, const QString& value)
+{
+    forms::SetText(window, QLatin1String(control), value);
+}
+
+void choose(const QString& window, const char* control, bool on)
+{
+    forms::SetValue(window, QLatin1String(control), on ? 1 : 0);
+}
+
+// The list position whose caption the coding turns into the stored value.
+int positionOf(const ComboBox& list, const std::function<bool(const QString& caption)>& matches)
+{
+    for (int i = 0; i < list.listCount(); ++i)
+        if (matches(list.list(i)))
+            return i;
+    return -1;
+}
+
+void setListByCode(const QString& window, const Slot& s, const QString& value, const QString& kind,
+                   const std::function<bool(const QString& caption)>& matches)
+{
+    ComboBox& list = controlAs<ComboBox>(window, s.control);
+    if (convert::TrimBlanks(value).isEmpty()) {
+        list.setListIndex(-1);
+        return;
+    }
+    const int position = positionOf(list, matches);
+    if (position < 0)
+        bad(quoted(value) + QStringLiteral(" is not a ") + kind + QStringLiteral(" of the list"));
+    list.setListIndex(position);
+}
+
+void readYesNo(const QString& window, const Slot& s, const QString& value)
+{
+    const std::optional<qint32> digit = count(convert::TrimBlanks(value));
+    if (!digit || *digit > 2)
+        bad(quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
+    if (*digit == 1) {
+        choose(window, s.control, true);
+        choose(window, s.control2, false);
+    } else if (*digit == 0) {
+        choose(window, s.control, false);
+        choose(window, s.control2, true);
+    } else {
+        choose(window, s.control, false);
+        choose(window, s.control2, false);
+    }
+}
+
+void readSlot(const QString& window, const Slot& s, const QString& value)
+{
+    switch (s.coding) {
+    case C::Text:
+    case C::Trimmed:
+    case C::TotalFsi:
+    case C::AreaAllowed:
+        setText(window, s.control, value);
+        return;
+    case C::Applicant:
+        setText(window, s.control, value.section(QLatin1Char('~'), 0, 0));
+        return;
+    case C::ListText:
+        setText(window, s.control, value);
+        return;
+    case C::Date: {
+        const std::optional<QDate> date = convert::ParseDate(value);
+        if (!date)
+            bad(quoted(value) + QStringLiteral(" is not a date"));
+        controlAs<DatePicker>(window, s.control).setValue(*date);
+        return;
+    }
+    case C::YesNo:
+        readYesNo(window, s, value);
+        return;
+    case C::CaseType:
+        setListByCode(window, s, value, QStringLiteral("case type"),
+                      [&](const QString& caption) { return codetables::CaseTypeCode(caption) == value; });
+        return;
+    case C::ProposedProject:
+        setListByCode(window, s, value, QStringLiteral("proposed project"),
+                      [&](const QString& caption) { return codetables::ProposedProjectCode(caption) == value; });
+        return;
+    case C::Zone: {
+        const QString code = convert::TrimBlanks(value).toUpper();
+        setListByCode(window, s, value, QStringLiteral("zone"),
+                      [&](const QString& caption) { return codetables::ZoneCode(caption) == code; });
+        return;
+    }
+    case C::ProposalType: {
+        const QString wanted = convert::TrimBlanks(value).toUpper();
+        setListByCode(window, s, value, QStringLiteral("proposal type"),
+                      [&](const QString& caption) { return convert::TrimBlanks(caption).toUpper() == wanted; });
+        return;
+    }
+    case C::Sector: {
+        ComboBox& list = controlAs<ComboBox>(window, s.control);
+        const QString number = convert::TrimBlanks(value);
+        if (number.isEmpty()) {
+            list.setListIndex(-1);
+            return;
+        }
+        if (!convert::IsNumber(number))
+            bad(quoted(value) + QStringLiteral(" is not a village number"));
+        const double wanted = convert::ToDouble(number);
+        int found = -1;
+        for (int i = 0; i < list.listCount(); ++i)
+            if (double(list.itemDataAt(i)) == wanted)
+                found = i;
+        if (found < 0)
+            bad(QStringLiteral("the village number ") + number + QStringLiteral(" is not in the village list"));
+        list.setListIndex(found);
+        return;
+    }
+    case C::Professional: {
+        const QString code = convert::TrimBlanks(value);
+        const char* button = code == QLatin1String("ARCH") ? "OptArch"
+                             : code == QLatin1String("LE") ? "OptLE"
+                             : code == QLatin1String("SE") ? "OptSE"
+                                                           : nullptr;
+        if (!button)
+            bad(quoted(value) + QStringLiteral(" is not ARCH, LE or SE"));
+        choose(window, button, true);
+        return;
+    }
+    case C::PayMode:
+        if (value == QLatin1String("CASH")) {
+            choose(window, s.control, true);
+            choose(window, s.control2, false);
+        } else if (value == QLatin1String("PAYORDER")) {
+            choose(window, s.control2, true);
+            choose(window, s.control, false);
+        } else {
+            bad(quoted(value) + QStringLiteral(" is not CASH or PAYORDER"));
+        }
+        return;
+    case C::Empty:
+        return;
+    }
+}
+
+// Runs one step of reading; a fault or a failure of a handler it raises is
+// noted against `where` and reading goes on.
+void step(const QString& where, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const BadValue& b) {
+        Fault(where, b.what);
+    } catch (const RuntimeError& e) {
+        Fault(where, QString::number(e.number()) + QStringLiteral(" : ") + e.description());
+    }
+}
+
+// Is THREE-RAD's second question (ULC clearance) answered Yes in the file?
+bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
+{
+    for (int i = 0; i < int(s.fields.size()); ++i) {
+        if (qstrcmp(s.fields[i].element, "THREE-RAD") == 0) {
+            const QStringList parts = texts[i].split(QLatin1Char('#'));
+            return parts.size() > 1 && count(convert::TrimBlanks(parts[1])) == 1;
+        }
+    }
+    return false;
+}
+
+void readField(const FieldSection& s, int pos, const QStringList& texts)
+{
+    const QString window = QLatin1String(s.window);
+    const Field& f = s.fields[pos];
+    const QString where = QLatin1String(s.element) + QLatin1Char('/') + QLatin1String(f.element);
+    const int most = int(f.parts.size());
+    const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
+    const int least = most - f.optionalParts;
+    if (values.size() < least || values.size() > most) {
+        Fault(where, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
+                         .arg(quoted(texts[pos]))
+                         .arg(values.size())
+                         .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
+        return;
+    }
+    for (int k = 0; k < values.size(); ++k) {
+        const Slot& slot = f.parts[k];
+        if (slot.coding == C::AreaAllowed && !ulcClearanceYes(s, texts))
+            continue;
+        const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
+        step(here, [&] { readSlot(window, slot, values[k]); });
+    }
+}
+
+void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
+{
+    const QString window = QLatin1String(s.window);
+    if (!present(window)) {
+        Fault(QLatin1String(s.element), QStringLiteral("the window %1 is not part of this program; not read").arg(window));
+        return;
+    }
+    const QList<xml::XmlNode> kids = elementsOf(node);
+    if (kids.size() < ChildCount(s))
+        return; // refused by the check; a document read unchecked is read no further
+    QStringList texts;
+    for (int i = 0; i < ChildCount(s); ++i)
+        texts << kids[i].text();
+    for (int pos : s.readOrder)
+        readField(s, pos, texts);
+}
+
+void readChecklist(const xml::XmlNode& node)
+{
+    const QString where = QStringLiteral("DOCCHKLIST");
+    const QStringList items = node.text().split(QLatin1Char('#'));
+    if (items.size() < kChecklistItems)
+        Fault(where, QStringLiteral("%1 items, %2 are read; the documents after item %1 were left as they were")
+                         .arg(items.size())
+                         .arg(kChecklistItems));
+    for (int i = 0; i < kChecklistItems && i < items.size(); ++i) {
+        const QString here = where + QStringLiteral(" item %1").arg(i + 1);
+        step(here, [&] {
+            const QStringList parts = items[i].split(QLatin1Char('-'));
+            if (parts.size() < 2 || parts.size() > 3)
+                bad(quoted(items[i]) + QStringLiteral(" is not flag-from-to"));
+            const std::optional<qint32> flag = count(parts[0]);
+            if (!flag || *flag > 1)
+                bad(quoted(items[i]) + QStringLiteral(": the flag is not 1 or 0"));
+            QList<QString> pages;
+            for (int p = 1; p < parts.size(); ++p) {
+                if (!count(parts[p]))
+                    bad(quoted(items[i]) + QStringLiteral(": ") + quoted(parts[p]) + QStringLiteral(" is not a page number"));
+                pages << parts[p];
+            }
+            const QString window = ChecklistWindow(i);
+            forms::SetValue(window, QStringLiteral("Check1"), 0, i);
+            forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i);
+            forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
+            if (*flag == 1)
+                forms::SetValue(window, QStringLiteral("Check1"), 1, i);
+            for (int p = 0; p < pages.size(); ++p)
+                if (*count(pages[p]) != 0)
+                    forms::SetText(window, QStringLiteral("txtDocPageNo"), pages[p], 2 * i + p);
+        });
+    }
+}
+
+} // namespace
+
+// ---- faults ----------------------------------------------------------------
+
+FaultLog::FaultLog() : m_outer(currentLog())
+{
+    currentLog() = this;
+}
+
+FaultLog::~FaultLog()
+{
+    if (m_outer)
+        m_outer->m_lines += m_lines;
+    currentLog() = m_outer;
+}
+
+QStringList FaultLog::lines() const
+{
+    return m_lines;
+}
+
+void FaultLog::show(const QString& file) const
+{
+    if (m_lines.isEmpty())
+        return;
+    const QString head = file.isEmpty()
+        ? QStringLiteral("These values could not be read and were left out:")
+        : QStringLiteral("These values of \"%1\" could not be read and were left out:").arg(QDir::toNativeSeparators(file));
+    msg::MsgBox(head + QLatin1Char('\n') + m_lines.join(QLatin1Char('\n')), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+}
+
+void Fault(const QString& where, const QString& what)
+{
+    const QString line = where + QStringLiteral(": ") + what;
+    if (FaultLog* log = currentLog()) {
+        log->m_lines.append(line);
+        return;
+    }
+    msg::MsgBox(line, msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+}
+
+// ---- loading and checking --------------------------------------------------
+
+QString CheckProposal(const xml::XmlDocument& doc)
+{
+    const xml::XmlNode root = doc.documentElement();
+    if (root.isNull())
+        return QStringLiteral("the file holds no XML document");
+    if (root.nodeName() != QLatin1String(kRoot))
+        return QStringLiteral("the root element is %1, not %2").arg(root.nodeName(), QLatin1String(kRoot));
+
+    const std::vector<TopSection>& table = TopSections();
+    const QList<xml::XmlNode> children = elementsOf(root);
+    const auto comesLater = [&children](int from, const char* element) {
+        for (int i = from; i < children.size(); ++i)
+            if (sameName(children[i].nodeName(), element))
+                return true;
+        return false;
+    };
+    int last = -1;
+    for (int c = 0; c < children.size(); ++c) {
+        const xml::XmlNode& child = children[c];
+        const QString name = child.nodeName();
+        const QString here = QLatin1String(kRoot) + QLatin1Char('/') + name;
+        int j = -1;
+        for (int k = 0; k < int(table.size()); ++k)
+            if (sameName(name, table[k].element))
+                j = k;
+        if (j < 0)
+            return QStringLiteral("%1: not a section of a proposal file").arg(here);
+        if (j == last)
+            return QStringLiteral("%1: the section appears twice").arg(here);
+        if (j < last)
+            return QStringLiteral("%1: comes after %2, where it does not belong").arg(here, QLatin1String(table[last].element));
+        for (int k = last + 1; k < j; ++k)
+            if (comesLater(c + 1, table[k].element))
+                return QStringLiteral("%1: comes before %2, where it does not belong").arg(here, QLatin1String(table[k].element));
+        for (int k = last + 1; k < j; ++k)
+            if (table[k].required)
+                return QStringLiteral("%1: the section %2 is missing before %3")
+                    .arg(QLatin1String(kRoot), QLatin1String(table[k].element), name);
+        const QString wrong = checkSection(table[j], child);
+        if (!wrong.isEmpty())
+            return wrong;
+        last = j;
+    }
+    for (int k = last + 1; k < int(table.size()); ++k)
+        if (table[k].required)
+            return QStringLiteral("%1: the section %2 is missing").arg(QLatin1String(kRoot), QLatin1String(table[k].element));
+    return QString();
+}
+
+QString LoadProposalFile(const QString& path, xml::XmlDocument& doc)
+{
+    const auto refused = [&path](const QString& what) {
+        return QStringLiteral("The file \"%1\" is not a proposal file that can be opened:\n%2")
+            .arg(QDir::toNativeSeparators(path), what);
+    };
+    if (!doc.loadFile(path))
+        return refused(doc.error().toString());
+    const QString wrong = CheckProposal(doc);
+    if (!wrong.isEmpty()) {
+        doc.clear();
+        return refused(wrong);
+    }
+    return QString();
+}
+
+void LoadXMLFile(const QString& path)
+{
+    xmlDoc.loadFile(path);
+}
+
+// ---- the readers -----------------------------------------------------------
+
+void ReadAnnexureXML()
+{
+    for (const xml::XmlNode& child : elementsOf(xmlDoc.documentElement())) {
+        const QString name = child.nodeName();
+        for (const TopSection& t : TopSections()) {
+            if (!sameName(name, t.element))
+                continue;
+            if (t.content == Content::Fields)
+                readFieldSection(*t.fields, child);
+            else if (t.content == Content::Text)
+                readChecklist(child);
+        }
+    }
+}
+
+void ReadPlotRelation()
+{
+    // Until the plot relation editor is part of the program, the relations
+    // are kept as read.
+    if (!present(QStringLiteral("frmPlotExtractRelation"))) {
+        const xml::XmlNode rel = section("PLOT-REL");
+        const xml::XmlNode prc = section("PLOT-PRCDETAILS");
+        if (!rel.isNull())
+            mdlProject::strPlotRelXML = Escape(rel.text());
+        if (!prc.isNull())
+            mdlProject::strPlotPRCXML = Escape(prc.text());
+        return;
+    }
+}
+
+void Read712Extract()
+{
+    if (!present(QStringLiteral("frmMain712"))) {
+        const xml::XmlNode block = ntsBlock("a712Extract");
+        if (!block.isNull())
+            mdlProject::str712ExtractXML = WriteBack(block);
+        return;
+    }
+}
+
+void ReadPRCExtract()
+{
+    if (!present(QStringLiteral("frmPRCEXT"))) {
+        const xml::XmlNode block = ntsBlock("PRC");
+        if (!block.isNull())
+            mdlProject::strPRCExtractXML = WriteBack(block);
+        return;
+    }
+}
+
+void ReadNAOrder()
+{
+    const xml::XmlNode block = ntsBlock("NAOrder");
+    if (block.isNull())
+        return;
+    if (!present(QStringLiteral("frmNaOrder"))) {
+        mdlProject::strNAOrderXML = WriteBack(block);
+        return;
+    }
+    readFieldSection(proposalfile::NAOrder(), block);
+}
+
+void ReadULCScrutiny()
+{
+    // The ULC scrutiny block is kept as read until the ULC window reads it.
+    const xml::XmlNode block = ntsBlock("ULCORDER-SCRUTINY");
+    if (!block.isNull())
+        mdlProject::strULCScrutinyXML = WriteBack(block);
+}
+
+void ReadDiscretion()
+{
+    const xml::XmlNode revised = section("DISC-REV");
+    const xml::XmlNode newCase = section("DISC-NEW");
+    const QString revWindow = QStringLiteral("frmDiscretionrevisedCase");
+    const QString newWindow = QStringLiteral("frmDiscretionNewCase");
+
+    if (!revised.isNull()) {
+        if (!present(revWindow)) {
+            mdlProject::strDiscRevXML = WriteBack(revised);
+        } else {
+            const QList<xml::XmlNode> rows = elementsOf(revised);
+            if (rows.size() > kRevisedRules)
+                Fault(QStringLiteral("DISC-REV"), QStringLiteral("%1 rule rows, the window holds %2; the rows after %2 were left out")
+                                                      .arg(rows.size())
+                                                      .arg(kRevisedRules));
+            for (int r = 0; r < rows.size() && r < kRevisedRules; ++r) {
+                const QString where = QStringLiteral("DISC-REV/") + rows[r].nodeName();
+                step(where, [&] {
+                    const QStringList v = rows[r].text().split(QLatin1Char('#'));
+                    if (v.size() != 3)
+                        bad(quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
+                    forms::SetText(revWindow, QStringLiteral("txtRule"), v[0], r);
+                    forms::SetText(revWindow, QStringLiteral("txtRuleC"), v[1], r);
+                    forms::SetText(revWindow, QStringLiteral("txtRuleD"), v[2], r);
+                });
+            }
+        }
+    }
+    if (!newCase.isNull()) {
+        if (!present(newWindow)) {
+            mdlProject::strDiscNewXML = WriteBack(newCase);
+        } else {
+            const QStringList v = newCase.text().split(QLatin1Char('#'));
+            if (v.size() != kNewCaseRules)
+                Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2%3")
+                                                      .arg(v.size())
+                                                      .arg(kNewCaseRules)
+                                                      .arg(v.size() > kNewCaseRules ? QStringLiteral("; the rest were left out")
+                                                                                    : QString()));
+            for (int r = 0; r < v.size() && r < kNewCaseRules; ++r)
+                step(QStringLiteral("DISC-NEW remark %1").arg(r + 1),
+                     [&] { forms::SetText(newWindow, QStringLiteral("txtRule"), v[r], r); });
+        }
+    }
+}
+
+void ReadKeptSections()
+{
+    struct Kept {
+        const char* element;
+        QString& target;
+    };
+    const Kept kept[] = {
+        {"ISSUEOFDRC", mdlProject::strIssueOfDRCXML},
+        {"TRANSFERDRC", mdlProject::strDRCTransferXML},
+        {"UTILIZATIONDRC", mdlProject::strUtilisationDRCXML},
+    };
+    for (const Kept& k : kept) {
+        const xml::XmlNode node = section(k.element);
+        if (!node.isNull())
+            k.target = WriteBack(node);
+    }
+}
+
+void ReadProposal(Reading reading, const QString& file)
+{
+    FaultLog log;
+    const auto run = [](const QString& reader, const std::function<void()>& action) { step(reader, action); };
+    run(QStringLiteral("ReadAnnexureXML"), ReadAnnexureXML);
+    run(QStringLiteral("ReadPlotRelation"), ReadPlotRelation);
+    run(QStringLiteral("Read712Extract"), Read712Extract);
+    run(QStringLiteral("ReadPRCExtract"), ReadPRCExtract);
+    run(QStringLiteral("ReadNAOrder"), ReadNAOrder);
+    run(QStringLiteral("ReadULCScrutiny"), ReadULCScrutiny);
+    if (reading == Reading::FileOpen)
+        run(QStringLiteral("ReadDiscretion"), ReadDiscretion);
+    run(QStringLiteral("ReadKeptSections"), ReadKeptSections);
+    log.show(file);
+}
+
+namespace {
+
+bool documentLoaded()
+{
+    if (xmlDoc.isLoaded())
+        return true;
+    msg::MsgBox(QStringLiteral("No proposal file has been read yet; there is nothing to read again."),
+                msg::vbInformation + msg::vbOKOnly, kReadTitle);
+    return false;
+}
+
+} // namespace
+
+void RereadNAOrder()
+{
+    if (!documentLoaded())
+        return;
+    FaultLog log;
+    step(QStringLiteral("ReadNAOrder"), ReadNAOrder);
+    log.show(QString());
+}
+
+void RereadExtracts(bool is712)
+{
+    if (!documentLoaded())
+        return;
+    FaultLog log;
+    step(is712 ? QStringLiteral("Read712Extract") : QStringLiteral("ReadPRCExtract"), is712 ? Read712Extract : ReadPRCExtract);
+    log.show(QString());
+}
+
+QString WriteBack(const xml::XmlNode& element)
+{
+    QString content;
+    const xml::XmlNodeList children = element.childNodes();
+    for (int i = 0, n = children.count(); i < n; ++i) {
+        const xml::XmlNode child = children.item(i);
+        content += child.isElement() ? WriteBack(child) : Escape(child.text());
+    }
+    return Element(element.nodeName(), content);
+}
+
+} // namespace ReadXML

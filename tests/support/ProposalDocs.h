@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Proposal documents built in tests from the element tables, to be varied
+// one section at a time.
+namespace testsupport {
+
+// The top-level sections of the smallest document that passes the check,
+// each a finished element text, in file order.
+QStringList MinimalSections();
+
+// The declaration, the root and the sections.
+QString ProposalDocument(const QStringList& sections);
+
+// The section whose element is `element` replaced by `replacement` (removed
+// when the replacement is empty).
+QStringList ReplaceSection(QStringList sections, const QString& element, const QString& replacement);
+
+// A section read by position with every child empty but the ones given
+// (child element name -> text, escaped by the caller).
+QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values = {});
+
+} // namespace testsupport
