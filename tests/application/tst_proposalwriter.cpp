@@ -1,0 +1,248 @@
+#include "AnnexureTestSupport.h"
+#include "ControlSettings.h"
+#include "ScriptedServices.h"
+
+#include "application/ProposalFileFormat.h"
+#include "application/ProposalWriter.h"
+#include "platform/Convert.h"
+#include "shell/ProposalState.h"
+
+#include <QTemporaryDir>
+
+using namespace annexuretest;
+using namespace testsupport;
+
+namespace {
+
+// The text between <element> and </element> of a written section.
+QString elementText(const QString& xml, const QString& element)
+{
+    const QString open = QLatin1Char('<') + element + QLatin1Char('>');
+    const int from = xml.indexOf(open);
+    if (from < 0)
+        return QStringLiteral("(no %1)").arg(element);
+    const int start = from + open.size();
+    return xml.mid(start, xml.indexOf(QStringLiteral("</") + element + QLatin1Char('>'), start) - start);
+}
+
+const proposalfile::FieldSection* sectionHolding(const QString& element)
+{
+    for (const auto* s : {&proposalfile::SectionI(), &proposalfile::SectionII(), &proposalfile::SectionIII()})
+        for (const auto& f : s->fields)
+            if (element == QLatin1String(f.element))
+                return s;
+    return nullptr;
+}
+
+} // namespace
+
+class TestProposalWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(MainWindow())); }
+    void cleanup()
+    {
+        Reset();
+        mdlProject::proposal = {};
+    }
+
+    // Sections I to III from the application form's controls, element by
+    // element: the codes, the Yes/No groups, trimming and escaping.
+    void sectionsFromControls_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("title escaped once, quotes kept") << QStringList{"txtTitle=  A & <B> \"C\" 'D'  "} << "TITLE"
+                                                        << "A &amp; &lt;B&gt; \"C\" 'D'";
+        QTest::newRow("entity typed is escaped again") << QStringList{"txtTitle=&lt;"} << "TITLE" << "&amp;lt;";
+        QTest::newRow("no case type") << QStringList{} << "CASETYPE" << "NEW";
+        QTest::newRow("case type revised") << QStringList{"cboCaseType=1"} << "CASETYPE" << "REV";
+        QTest::newRow("proposal type as shown") << QStringList{"cboProposalTyp=1"} << "PROPOSALTYPE" << "Resi+Comm ";
+        QTest::newRow("no proposal type") << QStringList{} << "PROPOSALTYPE" << "";
+        QTest::newRow("proposed project code") << QStringList{"cboProposProj=3"} << "PROPOSEDPROJECT" << "SD + AMLG";
+        QTest::newRow("no proposed project") << QStringList{} << "PROPOSEDPROJECT" << "";
+        QTest::newRow("proposal date") << QStringList{"DTPicker1=05/03/2024"} << "PROPOSALDATE" << "05/03/2024";
+        QTest::newRow("no village") << QStringList{} << "SECTOR" << "";
+        QTest::newRow("village number") << QStringList{"cboSector=1"} << "SECTOR" << "102";
+        QTest::newRow("TIKANO always empty") << QStringList{"txtTikaNo=3"} << "TIKANO" << "";
+        QTest::newRow("F.A.R 2.50") << QStringList{"txtTikaNo=2.50"} << "TOTALFSI" << "2.5";
+        QTest::newRow("F.A.R empty") << QStringList{} << "TOTALFSI" << "0";
+        QTest::newRow("F.A.R leading number") << QStringList{"txtTikaNo=1.75 FAR"} << "TOTALFSI" << "1.75";
+        QTest::newRow("plot number trimmed") << QStringList{"txtpltno=  12/A "} << "PLOTNO" << "12/A";
+        QTest::newRow("architect")
+            << QStringList{"OptLE=1", "txtArchNm= Joshi ", "txtArchFirstName=  Anil", "txtArchMiddName=R ", "txtRegNm= CA/1 "}
+            << "ARCHINFO" << "LE#Joshi#  Anil#R #CA/1";
+        QTest::newRow("architect by default") << QStringList{} << "ARCHINFO" << "ARCH####";
+        QTest::newRow("structural engineer") << QStringList{"OptSE=1"} << "ARCHINFO" << "SE####";
+        QTest::newRow("three-rad unanswered") << QStringList{} << "THREE-RAD" << "2#2";
+        QTest::newRow("three-rad") << QStringList{"Opt1Y=1", "Opt2N=1"} << "THREE-RAD" << "1#0";
+        QTest::newRow("areas without ULC clearance") << QStringList{"txtPltArea=500", "txtActualArea=450"} << "THREE-TEXT"
+                                                     << "500#450";
+        QTest::newRow("areas with ULC clearance") << QStringList{"txtPltArea=500", "txtActualArea=450", "Opt2Y=1"}
+                                                  << "THREE-TEXT" << "500#450#450";
+        QTest::newRow("zone code") << QStringList{"cboZone=7"} << "SIX-A" << "G3";
+        QTest::newRow("zone with trailing blank") << QStringList{"cboZone=1"} << "SIX-A" << "R2";
+        QTest::newRow("no zone") << QStringList{} << "SIX-A" << "";
+        QTest::newRow("sanction") << QStringList{"txtSanctionNo= S&1 ", "DTPicker2=31/12/2023"} << "FIVE-TEXT"
+                                  << "S&amp;1#31/12/2023";
+        QTest::newRow("seven-rad No") << QStringList{"Opt5N=1"} << "SEVEN-RAD" << "0#2#2#2";
+        QTest::newRow("seven-rad unanswered") << QStringList{} << "SEVEN-RAD" << "2#2#2#2";
+        QTest::newRow("seven-rad Yes") << QStringList{"Opt5Y=1", "Opt6Y=1", "Opt8N=1"} << "SEVEN-RAD" << "1#1#2#0";
+        QTest::newRow("seven-rad dependants after No")
+            << QStringList{"Opt5Y=1", "Opt6Y=1", "Opt5N=1"} << "SEVEN-RAD" << "0#2#2#2";
+        QTest::newRow("eight-rad unanswered") << QStringList{} << "EIGHT-RAD" << "2#2#2#2#2#2#2#2#2";
+        QTest::newRow("eight-rad No") << QStringList{"Opt9N=1"} << "EIGHT-RAD" << "0#2#2#2#2#2#2#2#2";
+        QTest::newRow("eight-rad pair 13 needs 12")
+            << QStringList{"Opt9Y=1", "Opt10Y=1", "Opt11N=1", "Opt12N=1", "Opt13Y=1", "Opt14Y=1", "Opt15Y=1", "Opt16N=1",
+                           "Opt17Y=1"}
+            << "EIGHT-RAD" << "1#1#0#0#2#1#1#0#1";
+        QTest::newRow("eight-rad 8 f No")
+            << QStringList{"Opt9Y=1", "Opt12Y=1", "Opt13N=1", "Opt15Y=1", "Opt16Y=1", "Opt17Y=1", "Opt15N=1"}
+            << "EIGHT-RAD" << "1#2#2#1#0#2#0#2#2";
+        QTest::newRow("industry texts") << QStringList{"Opt9Y=1", "txtMainProcess= Dyeing ", "txtWorkmen=12", "txtWaste=<none>"}
+                                        << "EIGHT-TEXT" << "Dyeing#12######&lt;none&gt;";
+        QTest::newRow("ten-text") << QStringList{"txtNoTeneExist=2", "txtTenePropose= 8"} << "TEN-TEXT" << "2#8";
+        QTest::newRow("remark keeps inner lines") << QStringList{"txtRmk2= first\nsecond "} << "REMARK2" << "first\nsecond";
+        QTest::newRow("eleven") << QStringList{"Opt18Y=1", "txtDevRights=40", "txtPlinthArea=1.5"} << "ELEVEN-TEXT"
+                                << "1.5##40#";
+        QTest::newRow("eleven-rad") << QStringList{"Opt18Y=1"} << "ELEVEN-RAD" << "1";
+        QTest::newRow("Windows-1252 letters") << QStringList{"txtRmk3=é ü € ’"} << "REMARK3" << "é ü € ’";
+        QTest::newRow("Devanagari") << QStringList{"txtRmk3=\u0915\u093F"} << "REMARK3" << "\u0915\u093F";
+    }
+    void sectionsFromControls()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, element);
+        QFETCH(QString, expected);
+        ScriptedMessages messages;
+        ShownForm();
+        ApplySettings("frmAnnexureA", settings);
+        const proposalfile::FieldSection* s = sectionHolding(element);
+        QVERIFY(s);
+        QCOMPARE(elementText(proposalfile::WriteFromControls(*s), element), expected);
+        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
+    }
+
+    void sectionsHaveTheirChildrenInOrder()
+    {
+        ShownForm();
+        const QString written = proposalfile::WriteFromControls(proposalfile::SectionI());
+        QVERIFY(written.startsWith("<SECTION-I><TITLE></TITLE><CASETYPE>NEW</CASETYPE>"));
+        QVERIFY(written.endsWith("<ReservationType></ReservationType><TOTALFSI>0</TOTALFSI></SECTION-I>"));
+        QCOMPARE(written.count("</"), 23);
+        QCOMPARE(proposalfile::WriteFromControls(proposalfile::SectionII()).count("</"), 11);
+        QCOMPARE(proposalfile::WriteFromControls(proposalfile::SectionIII()),
+                 QStringLiteral("<SECTION-III><ELEVEN-RAD>2</ELEVEN-RAD><ELEVEN-TEXT>###</ELEVEN-TEXT><REMARK3></REMARK3></SECTION-III>"));
+    }
+
+    // Field strings cut at "$$": a short string is padded with empty
+    // children, a long one is cut, every value escaped once.
+    void fieldStringsBecomeChildren_data()
+    {
+        QTest::addColumn<QString>("fieldString");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << "<ONETHREE-RAD></ONETHREE-RAD><ONETHREE-TEXT></ONETHREE-TEXT><ONEFOUR-RAD></ONEFOUR-RAD>";
+        QTest::newRow("all nine") << "1$$a&b$$0#2$$x$$y$$z$$w$$v$$r" << "<ONETHREE-RAD>1</ONETHREE-RAD><ONETHREE-TEXT>a&amp;b</ONETHREE-TEXT>";
+        QTest::newRow("too short") << "1$$2" << "<ONETHREE-RAD>1</ONETHREE-RAD><ONETHREE-TEXT>2</ONETHREE-TEXT><ONEFOUR-RAD></ONEFOUR-RAD>";
+        QTest::newRow("too long") << "1$$2$$3$$4$$5$$6$$7$$8$$9$$10$$11" << "<REMARK4>9</REMARK4>";
+    }
+    void fieldStringsBecomeChildren()
+    {
+        QFETCH(QString, fieldString);
+        QFETCH(QString, expected);
+        const QString children = proposalfile::WriteChildren(proposalfile::SectionIV(), fieldString, 0, 9);
+        QVERIFY2(children.contains(expected), qPrintable(children));
+        QCOMPARE(children.count("</"), 9);
+        QVERIFY(children.endsWith("</REMARK4>"));
+        QVERIFY(!children.contains("10"));
+    }
+
+    // The whole document: one line, every section in its place, the
+    // optional ones only when their owner has something.
+    void documentAssembly()
+    {
+        ShownForm();
+        frmAnnexureA& f = frmAnnexureA::get();
+        f.txtSectFourVal->setText("1$$a");
+        f.txtDocChkList->setText("1-1-4#0-0-0");
+        f.txtPayDetail->setText("10$$20");
+        mdlProject::strAnnexureBXML = "<ANNEXUREB><WhyNot></WhyNot></ANNEXUREB>";
+        mdlProject::strNAOrderXML = "<NAOrder></NAOrder>";
+        mdlProject::strPlotRelXML = "0^#^0^#^";
+        mdlProject::strDiscNewXML = "<DISC-NEW>##</DISC-NEW>";
+
+        const QString doc = proposalfile::BuildDocument();
+        QVERIFY(doc.startsWith("<?xml version = '1.0' ?><INWARDINFO DEPARTMENT='BP'><SECTION-I><TITLE>"));
+        QVERIFY(doc.endsWith("<DISC-NEW>##</DISC-NEW></INWARDINFO>"));
+        QVERIFY(!doc.contains('\r'));
+        QVERIFY(!doc.contains("/>"));
+        QVERIFY(doc.contains("</SECTION-III><SECTION-IV><ONETHREE-RAD>1</ONETHREE-RAD><ONETHREE-TEXT>a</ONETHREE-TEXT><ONEFOUR-RAD></ONEFOUR-RAD>"));
+        QVERIFY(doc.contains("<SECTION-V><TWOZERO></TWOZERO>"));
+        QCOMPARE(elementText(doc, "SECTION-V").count("</"), 18);
+        QVERIFY(doc.contains("</SECTION-V><DOCCHKLIST>1-1-4#0-0-0</DOCCHKLIST><PAYMENTDETAIL><AREADEVRESI>10</AREADEVRESI><RATEDEVRESI>20</RATEDEVRESI><AMTDEVRESI></AMTDEVRESI>"));
+        QVERIFY(doc.contains("<BRANCHNM></BRANCHNM><AREA-SCRUT-RESI-2></AREA-SCRUT-RESI-2>"));
+        QCOMPARE(elementText(doc, "PAYMENTDETAIL").count("</"), 35);
+        QVERIFY(doc.contains("</PAYMENTDETAIL><ANNEXUREB><WhyNot></WhyNot></ANNEXUREB><NTS><NAOrder></NAOrder></NTS><PLOT-REL>0^#^0^#^</PLOT-REL><PLOT-PRCDETAILS></PLOT-PRCDETAILS><DISC-NEW>"));
+        for (const char* absent : {"DISC-REV", "ISSUEOFDRC", "TRANSFERDRC", "UTILIZATIONDRC"})
+            QVERIFY(!doc.contains(absent));
+
+        // The second scrutiny-fee set: its first part is empty, the nine
+        // values follow, each escaped.
+        mdlProject::strPayDetail2 = "$$1$$2$$3$$4$$5$$6$$7$$8$$9&";
+        const QString withSecond = proposalfile::BuildDocument();
+        QVERIFY(withSecond.contains("<AREA-SCRUT-RESI-2>1</AREA-SCRUT-RESI-2><RATE-SCRUT-RESI-2>2</RATE-SCRUT-RESI-2>"));
+        QVERIFY(withSecond.contains("<AMOUNT-SCRUT-IND-2>9&amp;</AMOUNT-SCRUT-IND-2></PAYMENTDETAIL>"));
+    }
+
+    void refusalsInTheirOrder()
+    {
+        ShownForm();
+        frmAnnexureA& f = frmAnnexureA::get();
+        QCOMPARE(proposalfile::MissingPart(), QStringLiteral("Fill Information regarding AnnexureB"));
+        f.txtDocChkList->setText("x");
+        QCOMPARE(proposalfile::MissingPart(), QStringLiteral("Fill Information regarding AnnexureB"));
+        mdlProject::strAnnexureBXML = "<ANNEXUREB></ANNEXUREB>";
+        QCOMPARE(proposalfile::MissingPart(), QStringLiteral("Fill Information regarding section IVs-V"));
+        f.txtSectFourVal->setText("x");
+        f.txtDocChkList->setText("");
+        QCOMPARE(proposalfile::MissingPart(), QStringLiteral("Check the document checkList"));
+        f.txtDocChkList->setText("x");
+        QCOMPARE(proposalfile::MissingPart(), QStringLiteral("Fill the Payment Detail Information"));
+        f.txtPayDetail->setText("x");
+        QCOMPARE(proposalfile::MissingPart(), QString());
+    }
+
+    // The file: Windows-1252 with character references, CR LF, replaced whole
+    // or not at all.
+    void fileEncodingAndSafeReplacement()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.xml");
+        const QString doc = QString::fromUtf8("<R>é ü € ’ \u0915</R>");
+        QCOMPARE(proposalfile::WriteProposalFile(path, doc), QString());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<R>\xE9 \xFC \x80 \x92 &#x915;</R>\r\n"));
+        f.close();
+
+        // A path that is a folder, and a folder that refuses writing: the old
+        // file stays as it was and the failure names the path and the reason.
+        const QString failure = proposalfile::WriteProposalFile(dir.path(), doc);
+        QVERIFY2(failure.startsWith("Cannot write the file"), qPrintable(failure));
+        QVERIFY(failure.contains(QDir::toNativeSeparators(dir.path())));
+        QVERIFY(!proposalfile::WriteProposalFile(dir.filePath("no such folder/p.xml"), doc).isEmpty());
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString refused = proposalfile::WriteProposalFile(path, "<other/>");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo(dir.path()).isWritable() && refused.isEmpty())
+            QSKIP("the folder stays writable for this user (running as root)");
+        QVERIFY(!refused.isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<R>\xE9 \xFC \x80 \x92 &#x915;</R>\r\n"));
+    }
+};
+
+QTEST_MAIN(TestProposalWriter)
+#include "tst_proposalwriter.moc"
