@@ -1,5 +1,6 @@
 #include "app/mdiInterface.h"
 
+#include "application/SaveAll.h"
 #include "application/frmAnnexureA.h"
 #include "platform/AppInfo.h"
 #include "platform/Colors.h"
@@ -8,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "reader/ReadXML.h"
 #include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
 #include "shell/ShellHooks.h"
@@ -242,18 +244,32 @@ void mdiInterface::openStep(const std::function<void()>& step)
 
 void mdiInterface::mnuOpen_Click()
 {
-    // The file is asked for first: a cancelled dialog changes nothing.
+    // The file is asked for, loaded and checked first: a cancelled dialog,
+    // or a file that is not a proposal, changes nothing on screen.
     SetProposalDialog(CommonDialog1);
     CommonDialog1.ShowOpen();
     const QString path = ChosenProposalFile(CommonDialog1);
     if (path.isEmpty())
         return;
+    xml::XmlDocument doc;
+    const QString refusal = ReadXML::LoadProposalFile(path, doc);
+    if (!refusal.isEmpty()) {
+        msg::MsgBox(refusal, msg::vbCritical + msg::vbOKOnly, kReadTitle);
+        return;
+    }
 
     ProposalOpened = true;
     NewProposal = false;
     openStep([this] { uloadAllForms(); });
     openStep([] { StartCleanProposal(); });
     openStep([] { rsAreaDivision712 = std::make_shared<RecordTable>(); });
+    ReadXML::xmlDoc = doc;
+    openStep([path] { ReadXML::ReadProposal(ReadXML::Reading::FileOpen, path); });
+    for (const char* name : {"frmDocCheckList", "frmPayDetail"})
+        openStep([name] {
+            if (Form* f = forms::Find(QLatin1String(name)))
+                f->hide();
+        });
     openStep([] { frmAnnexureA::get().cmdFormNo_Click(0); });
     openStep([this, path] { setCaption(kOpenCaptionPrefix + path); });
     openStep([path] { forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), path); });
@@ -262,19 +278,32 @@ void mdiInterface::mnuOpen_Click()
     UpdateMenus();
 }
 
+void mdiInterface::hideDiscretionWindows()
+{
+    for (const char* name : {"frmDiscretionNewCase", "frmDiscretionrevisedCase"})
+        if (Form* f = forms::Find(QLatin1String(name)))
+            f->hide();
+}
+
 void mdiInterface::mnuSave_Click()
 {
+    hideDiscretionWindows();
     SaveClicked = true;
     frmAnnexureA& form = frmAnnexureA::get();
     form.show();
     form.setFocus();
-    form.validateAnnexureFirstPage();
+    if (form.validateAnnexureFirstPage())
+        SaveAll();
 }
 
 void mdiInterface::mnuSaveAs_Click()
 {
+    hideDiscretionWindows();
+    // The save asks for a path while the proposal is bound to none; a
+    // cancelled dialog keeps the path it had, so the flag is set again.
     ProposalOpened = false;
     SaveAsClicked = true;
+    SaveAll();
     ProposalOpened = true;
 }
 

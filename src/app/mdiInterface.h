@@ -104,6 +104,7 @@ private:
     void prepareBackground();
     void setSaveAvailable(bool save, bool saveAs);
     // One step of File > Open: a failure is reported and the next step runs.
+    void hideDiscretionWindows();
     void openStep(const std::function<void()>& step);
 
     QImage m_picture;

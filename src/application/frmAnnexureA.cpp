@@ -7,8 +7,11 @@
 #include "application/AnnexureARules.h"
 #include "application/CodeTables.h"
 #include "application/PageBar.h"
+#include "application/ProposalWriter.h"
+#include "application/SaveAll.h"
 #include "application/SectionLink.h"
 #include "platform/Convert.h"
+#include "reader/ReadXML.h"
 #include "platform/FormRegistry.h"
 #include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
@@ -310,9 +313,65 @@ void frmAnnexureA::cmdClose_Click()
             f->hide();
 }
 
-void frmAnnexureA::cmdSave_Click() {}
+void frmAnnexureA::cmdSave_Click()
+{
+    SaveData();
+}
 
-void frmAnnexureA::cmdSaveALL_Click() {}
+void frmAnnexureA::cmdSaveALL_Click()
+{
+    mdlProject::SaveAll();
+}
+
+// ---------------------------------------------------------------------------
+// The proposal file writer (ProposalWriter.h holds the format)
+
+void frmAnnexureA::SaveData()
+{
+    const QString missing = proposalfile::MissingPart();
+    if (!missing.isEmpty()) {
+        msg::MsgBox(missing, msg::vbInformation + msg::vbOKOnly, QStringLiteral("Data Require"));
+        return;
+    }
+    if (!validate())
+        return;
+    strProposalXML = proposalfile::BuildDocument();
+
+    // A proposal bound to a file is saved there; one bound to none, or whose
+    // path is empty (a Save As whose dialog was cancelled), asks for a path.
+    QString path = txtPathNm->text();
+    if (!mdlProject::ProposalOpened || convert::TrimBlanks(path).isEmpty()) {
+        mdlProject::SetProposalDialog(CommonDialog1);
+        CommonDialog1.FileName = QString();
+        CommonDialog1.ShowSave();
+        path = convert::TrimBlanks(CommonDialog1.FileName);
+        if (path.isEmpty())
+            return;
+    }
+    CreateXMLFIle(path);
+}
+
+bool frmAnnexureA::CreateXMLFIle()
+{
+    return CreateXMLFIle(txtPathNm->text());
+}
+
+bool frmAnnexureA::CreateXMLFIle(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString failure = proposalfile::WriteProposalFile(path, strProposalXML);
+    if (!failure.isEmpty()) {
+        msg::MsgBox(failure, msg::vbCritical + msg::vbOKOnly, QStringLiteral("Proposal Information Path "));
+        return false;
+    }
+    txtPathNm->setText(path);
+    msg::MsgBox(QStringLiteral("Proposal has been created [ ") + path + QStringLiteral(" ]. "),
+                msg::vbInformation + msg::vbOKOnly, QStringLiteral("Proposal Information Path "));
+    mdlProject::ProposalOpened = true;
+    mdlProject::SetActiveSection(2);
+    return true;
+}
 
 void frmAnnexureA::cmdUS84_Click() {}
 
@@ -320,13 +379,24 @@ void frmAnnexureA::cmdPlotRelation_Click() {}
 
 void frmAnnexureA::Command1_Click()
 {
+    // Reads a proposal file into the windows as they are (no window is
+    // unloaded, no flag, path or caption changes); a file that is not a
+    // proposal is refused before anything changes.
     mdlProject::SetProposalDialog(CommonDialog1);
     CommonDialog1.ShowOpen();
     const QString name = mdlProject::ChosenProposalFile(CommonDialog1);
     if (name.isEmpty())
         return;
+    xml::XmlDocument doc;
+    const QString refusal = ReadXML::LoadProposalFile(name, doc);
+    if (!refusal.isEmpty()) {
+        msg::MsgBox(refusal, msg::vbCritical + msg::vbOKOnly, ReadXML::kOpenTitle);
+        return;
+    }
     mdlProject::ResetRecordsets();
     docNTS::createRsAreaDivision();
+    ReadXML::xmlDoc = doc;
+    ReadXML::ReadProposal(ReadXML::Reading::OpenButton, name);
     setFocus();
 }
 

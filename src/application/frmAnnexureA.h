@@ -224,6 +224,20 @@ public:
     void cmdPrevious_Click();
     // The hidden Save button: writes the proposal (SaveData).
     void cmdSave_Click();
+    // The proposal file writer: refuses while a part the other windows hand
+    // over is missing ("Data Require"), assembles the whole document into
+    // strProposalXML, asks for a path when the proposal is bound to none (or
+    // its path is empty) and writes it (CreateXMLFIle). A cancelled dialog
+    // writes nothing and changes nothing.
+    void SaveData();
+    // Writes strProposalXML to txtPathNm's path (or to `path`, which becomes
+    // txtPathNm's text once written) and confirms it; a failure is reported
+    // with the path and the reason and changes no flag, path or caption.
+    // True when the file was written.
+    bool CreateXMLFIle();
+    bool CreateXMLFIle(const QString& path);
+    // The document last assembled.
+    QString strProposalXML;
     // The fifteen first-page checks in their fixed order; False at the first
     // that fails (it has shown its message and holds the focus on page 0).
     bool validateAnnexureFirstPage();

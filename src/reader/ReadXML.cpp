@@ -376,19 +376,35 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
     }
 }
 
+// A section whose window is not part of the program is kept as read, in the
+// field strings the writer takes it from, so the next save writes it back.
+void keepFieldStrings(const FieldSection& s, const QStringList& texts)
+{
+    const QString form = QStringLiteral("frmAnnexureA");
+    const auto joined = [&texts](int from, int count) { return texts.mid(from, count).join(QStringLiteral("$$")); };
+    if (&s == &SectionIV())
+        forms::SetText(form, QStringLiteral("txtSectFourVal"), joined(0, ChildCount(s)));
+    else if (&s == &SectionV())
+        forms::SetText(form, QStringLiteral("txtSecFiveVal"), joined(0, ChildCount(s)));
+    else if (&s == &PaymentDetail()) {
+        forms::SetText(form, QStringLiteral("txtPayDetail"), joined(0, kPayDetailFields));
+        mdlProject::strPayDetail2 = QStringLiteral("$$") + joined(kPayDetailFields, kPayDetail2Fields);
+    } else
+        Fault(QLatin1String(s.element), QStringLiteral("the window %1 is not part of this program; not read").arg(QLatin1String(s.window)));
+}
+
 void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
 {
-    const QString window = QLatin1String(s.window);
-    if (!present(window)) {
-        Fault(QLatin1String(s.element), QStringLiteral("the window %1 is not part of this program; not read").arg(window));
-        return;
-    }
     const QList<xml::XmlNode> kids = elementsOf(node);
     if (kids.size() < ChildCount(s))
         return; // refused by the check; a document read unchecked is read no further
     QStringList texts;
     for (int i = 0; i < ChildCount(s); ++i)
         texts << kids[i].text();
+    if (!present(QLatin1String(s.window))) {
+        step(QLatin1String(s.element), [&] { keepFieldStrings(s, texts); });
+        return;
+    }
     for (int pos : s.readOrder)
         readField(s, pos, texts);
 }
@@ -396,6 +412,10 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
 void readChecklist(const xml::XmlNode& node)
 {
     const QString where = QStringLiteral("DOCCHKLIST");
+    if (!present(ChecklistWindow(0)) || !present(ChecklistWindow(kChecklistItems - 1))) {
+        step(where, [&] { forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtDocChkList"), node.text()); });
+        return;
+    }
     const QStringList items = node.text().split(QLatin1Char('#'));
     if (items.size() < kChecklistItems)
         Fault(where, QStringLiteral("%1 items, %2 are read; the documents after item %1 were left as they were")

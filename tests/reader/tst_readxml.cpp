@@ -1,3 +1,5 @@
+#include "../application/AnnexureTestSupport.h"
+#include "ControlSettings.h"
 #include "ProposalDocs.h"
 #include "ScriptedServices.h"
 #include "TestSupport.h"
@@ -13,6 +15,18 @@
 using namespace testsupport;
 
 namespace {
+
+// "ELEMENT=text" lines as the pairs FieldSectionWith takes (the text is
+// escaped here, as the writer escapes it).
+QList<QPair<QString, QString>> pairsOf(const QStringList& lines)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const QString& line : lines) {
+        const int eq = line.indexOf('=');
+        pairs << qMakePair(line.left(eq), proposalfile::Escape(line.mid(eq + 1)));
+    }
+    return pairs;
+}
 
 QString sectionI(const QList<QPair<QString, QString>>& values) { return FieldSectionWith("SECTION-I", values); }
 
@@ -118,7 +132,7 @@ private slots:
         QTest::newRow("positional section too short") << bytesOf(ReplaceSection(minimal, "SECTION-IV", shortIV))
                                                       << "INWARDINFO/SECTION-IV: 8 child elements, 9 are read (REMARK4 is missing)";
         QString noPayMode = FieldSectionWith("PAYMENTDETAIL");
-        noPayMode.replace("<PAYMODE></PAYMODE>", "");
+        noPayMode.replace("<PAYMODE>CASH</PAYMODE>", "");
         QTest::newRow("payment without its pay mode") << bytesOf(ReplaceSection(minimal, "PAYMENTDETAIL", noPayMode))
                                                       << "INWARDINFO/PAYMENTDETAIL: child 22 is PAYDATE, where PAYMODE belongs";
         QString renamed = sectionI({});
@@ -179,6 +193,113 @@ private slots:
         const QString refusal = ReadXML::LoadProposalFile(missing, doc);
         QVERIFY2(refusal.contains("Cannot read the file"), qPrintable(refusal));
         QVERIFY(!ReadXML::LoadProposalFile(m_dir.path(), doc).isEmpty());
+    }
+
+    // ---- values read back into the application form ----------------------
+
+    void applicationSectionsByPosition_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("faults");
+
+        QTest::newRow("texts decoded, an @ shifts nothing")
+            << "SECTION-I" << QStringList{"TITLE=A & <B> @ \"C\"", "PLOTNO=12@3", "REMARK1=r@1||x"}
+            << QStringList{"txtTitle=A & <B> @ \"C\"", "txtpltno=12@3", "txtRmk1=r@1||x"} << QStringList{};
+        QTest::newRow("case type shows its boxes before they are written")
+            << "SECTION-I" << QStringList{"CASETYPE=REV", "FILENO=F-1", "REVNO=2"}
+            << QStringList{"cboCaseType=1", "txtFileNo=F-1", "txtRevNo=2"} << QStringList{};
+        QTest::newRow("unknown case type left out")
+            << "SECTION-I" << QStringList{"CASETYPE=RES"} << QStringList{"cboCaseType=-1"}
+            << QStringList{"SECTION-I/CASETYPE: \"RES\" is not a case type of the list"};
+        QTest::newRow("proposal type by caption")
+            << "SECTION-I" << QStringList{"PROPOSALTYPE=Resi+Comm "} << QStringList{"cboProposalTyp=1"} << QStringList{};
+        QTest::newRow("proposal type in any case")
+            << "SECTION-I" << QStringList{"PROPOSALTYPE=residential"} << QStringList{"cboProposalTyp=0"} << QStringList{};
+        QTest::newRow("no proposal type") << "SECTION-I" << QStringList{"PROPOSALTYPE="} << QStringList{"cboProposalTyp=-1"}
+                                          << QStringList{};
+        QTest::newRow("proposed project by code")
+            << "SECTION-I" << QStringList{"PROPOSEDPROJECT=SD + AMLG"} << QStringList{"cboProposProj=3"} << QStringList{};
+        QTest::newRow("date") << "SECTION-I" << QStringList{"PROPOSALDATE=29/02/2024"} << QStringList{"DTPicker1=29/02/2024"}
+                              << QStringList{};
+        QTest::newRow("invalid date left out")
+            << "SECTION-I" << QStringList{"PROPOSALDATE=31/02/2020", "PLOTNO=7"}
+            << QStringList{"DTPicker1=" + convert::FormatDate(QDate::currentDate()), "txtpltno=7"}
+            << QStringList{"SECTION-I/PROPOSALDATE: \"31/02/2020\" is not a date"};
+        QTest::newRow("village by number") << "SECTION-I" << QStringList{"SECTOR=0102"} << QStringList{"cboSector=1"}
+                                           << QStringList{};
+        QTest::newRow("unknown village left out")
+            << "SECTION-I" << QStringList{"SECTOR=999"} << QStringList{"cboSector=-1"}
+            << QStringList{"SECTION-I/SECTOR: the village number 999 is not in the village list"};
+        QTest::newRow("professional and names")
+            << "SECTION-I" << QStringList{"ARCHINFO=SE#Joshi#  Anil#R #CA/1"}
+            << QStringList{"OptSE=1", "OptArch=0", "txtArchNm=Joshi", "txtArchFirstName=  Anil", "txtArchMiddName=R ",
+                           "txtRegNm=CA/1"}
+            << QStringList{};
+        QTest::newRow("unknown professional, names still read")
+            << "SECTION-I" << QStringList{"ARCHINFO=arch#N#F#M#R"} << QStringList{"OptArch=1", "txtArchNm=N", "txtRegNm=R"}
+            << QStringList{"SECTION-I/ARCHINFO value 1: \"arch\" is not ARCH, LE or SE"};
+        QTest::newRow("too few parts: nothing lands elsewhere")
+            << "SECTION-I" << QStringList{"ARCHINFO=LE#Joshi"} << QStringList{"OptArch=1", "OptLE=0", "txtArchNm="}
+            << QStringList{"SECTION-I/ARCHINFO: \"LE#Joshi\" has 2 values joined by \"#\", 5 are read; left out"};
+        QTest::newRow("applicant up to ~") << "SECTION-I" << QStringList{"APPLICANTNM=Ravi~Sita"}
+                                           << QStringList{"txtApplicantNm=Ravi"} << QStringList{};
+        QTest::newRow("ULC clearance No empties the area allowed")
+            << "SECTION-I" << QStringList{"THREE-RAD=1#0", "THREE-TEXT=500#480#450"}
+            << QStringList{"Opt1Y=1", "Opt2N=1", "txtPltArea=500", "txtActualArea=480", "txtAreaAllowed="} << QStringList{};
+        QTest::newRow("ULC clearance Yes works the area allowed out")
+            << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#480#480"}
+            << QStringList{"Opt1Y=0", "Opt1N=0", "Opt2Y=1", "txtAreaAllowed=480"} << QStringList{};
+        QTest::newRow("Yes/No digit out of range")
+            << "SECTION-I" << QStringList{"THREE-RAD=1#3"} << QStringList{"Opt1Y=1", "Opt2Y=0", "Opt2N=0"}
+            << QStringList{"SECTION-I/THREE-RAD value 2: \"3\" is not 1, 0 or 2"};
+        QTest::newRow("F.A.R") << "SECTION-I" << QStringList{"TOTALFSI=2.5"} << QStringList{"txtTikaNo=2.5"} << QStringList{};
+        QTest::newRow("building types after No")
+            << "SECTION-II" << QStringList{"SEVEN-RAD=0#2#2#2"} << QStringList{"Opt5N=1", "Opt6Y=0", "Opt6N=0"} << QStringList{};
+        QTest::newRow("industry block after Yes")
+            << "SECTION-II" << QStringList{"EIGHT-RAD=1#1#0#2#2#1#0#2#2", "EIGHT-TEXT=Dyeing#12#3#A#law#Inst#Addr#none"}
+            << QStringList{"Opt9Y=1", "Opt10Y=1", "Opt11N=1", "Opt14Y=1", "Opt15N=1", "txtMainProcess=Dyeing", "txtInstNm=Inst",
+                           "txtWaste=none"}
+            << QStringList{};
+        QTest::newRow("zone code in any case") << "SECTION-II" << QStringList{"SIX-A=g3"} << QStringList{"cboZone=7"}
+                                               << QStringList{};
+        QTest::newRow("zones with a trailing blank")
+            << "SECTION-II" << QStringList{"SIX-A=R2"} << QStringList{"cboZone=1"} << QStringList{};
+        QTest::newRow("zone C1") << "SECTION-II" << QStringList{"SIX-A=C1"} << QStringList{"cboZone=2"} << QStringList{};
+        QTest::newRow("unknown zone left out") << "SECTION-II" << QStringList{"SIX-A=X9"} << QStringList{"cboZone=-1"}
+                                               << QStringList{"SECTION-II/SIX-A: \"X9\" is not a zone of the list"};
+        QTest::newRow("sanction") << "SECTION-II" << QStringList{"FIVE-TEXT=S&1#31/12/2023"}
+                                  << QStringList{"txtSanctionNo=S&1", "DTPicker2=31/12/2023"} << QStringList{};
+        QTest::newRow("development rights") << "SECTION-III" << QStringList{"ELEVEN-RAD=1", "ELEVEN-TEXT=1#2#40#4"}
+                                            << QStringList{"Opt18Y=1", "txtDevRights=40", "txtTotTene=4"} << QStringList{};
+        QTest::newRow("remarks with line breaks and Devanagari")
+            << "SECTION-III" << QStringList{"REMARK3=a\r\nb \u0915"} << QStringList{"txtRmk3=a\nb \u0915"} << QStringList{};
+    }
+    void applicationSectionsByPosition()
+    {
+        QFETCH(QString, section);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        annexuretest::Reset();
+        annexuretest::ShownForm();
+
+        const QString path = WriteProposal(m_dir.filePath("values.xml"),
+                                           ReplaceSection(MinimalSections(), section, FieldSectionWith(section, pairsOf(values))));
+        const QString refusal = ReadXML::LoadProposalFile(path, ReadXML::xmlDoc);
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        ReadXML::FaultLog log;
+        ReadXML::ReadAnnexureXML();
+        for (const QString& e : expected) {
+            const int eq = e.indexOf('=');
+            QCOMPARE(ControlValue("frmAnnexureA", e.left(eq)), e.mid(eq + 1));
+        }
+        QStringList got = log.lines();
+        QStringList wanted = faults;
+        QCOMPARE(got, wanted);
     }
 
     void keptSectionsAreWrittenBackAsRead()

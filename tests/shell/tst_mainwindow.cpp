@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "MenuSupport.h"
+#include "ProposalDocs.h"
 #include "ScriptedServices.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
@@ -16,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -46,6 +48,10 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     mdiInterface& w() { return mdiInterface::instance(); }
+
+    QTemporaryDir m_dir;
+    // A proposal file on disk that File > Open reads.
+    QString proposalFile(const QString& name) { return WriteProposal(m_dir.filePath(name), MinimalSections()); }
 
     void resetToStart()
     {
@@ -203,7 +209,8 @@ private slots:
     {
         ScriptedFileDialogs dialogs;
         ScriptedMessages msgs;
-        dialogs.choose("/tmp/some proposal.xml");
+        const QString file = proposalFile("some proposal.xml");
+        dialogs.choose(file);
         TRIGGER_MENU(&w(), "mnuNew");
         frmPayDetail::get().txtArea->setText("500");
         strDiscNewXML = "<DISC-NEW>x</DISC-NEW>";
@@ -212,10 +219,10 @@ private slots:
 
         QVERIFY(ProposalOpened);
         QVERIFY(!NewProposal);
-        QCOMPARE(w().caption(), QStringLiteral("/tmp/some proposal.xml"));
+        QCOMPARE(w().caption(), file);
         QVERIFY(w().mnuSave->isEnabled());
         QVERIFY(w().mnuSaveAs->isEnabled());
-        QVERIFY(!frmPayDetail::instance().isLoaded());
+        QVERIFY(frmPayDetail::get().txtArea->text().isEmpty());
         QVERIFY(strDiscNewXML.isEmpty());
         QVERIFY(rsAreaDivision712 && !rsAreaDivision712->isOpen());
     }
@@ -260,15 +267,16 @@ private slots:
     {
         ScriptedFileDialogs dialogs;
         ScriptedMessages msgs;
-        dialogs.choose("/tmp/p1.xml");
+        const QString file = proposalFile("p1.xml");
+        dialogs.choose(file);
         TRIGGER_MENU(&w(), "mnuOpen");
         QVERIFY(frmAnnexureA::instance().isVisible());
-        QCOMPARE(frmAnnexureA::get().txtPathNm->text(), QStringLiteral("/tmp/p1.xml"));
-        QCOMPARE(w().caption(), QStringLiteral("/tmp/p1.xml"));
+        QCOMPARE(frmAnnexureA::get().txtPathNm->text(), file);
+        QCOMPARE(w().caption(), file);
         // The same path again still shows it.
-        dialogs.choose("/tmp/p1.xml");
+        dialogs.choose(file);
         TRIGGER_MENU(&w(), "mnuOpen");
-        QCOMPARE(w().caption(), QStringLiteral("/tmp/p1.xml"));
+        QCOMPARE(w().caption(), file);
     }
 
     void saveStopsAtTheFirstPageChecks()
@@ -289,7 +297,7 @@ private slots:
         QVERIFY(!testsupport::TriggerMenu(&w(), QStringLiteral("mnuSaveAs")));   // a new proposal has no file yet
         ScriptedFileDialogs dialogs;
         ScriptedMessages msgs;
-        dialogs.choose("/tmp/p2.xml");
+        dialogs.choose(proposalFile("p2.xml"));
         TRIGGER_MENU(&w(), "mnuOpen");
         TRIGGER_MENU(&w(), "mnuSaveAs");
         QVERIFY(ProposalOpened);

@@ -1,37 +1,62 @@
 #include "ProposalDocs.h"
 
 #include "application/ProposalFileFormat.h"
+#include "platform/Convert.h"
+
+#include <QFile>
 
 namespace testsupport {
 
 using namespace proposalfile;
 
+namespace {
+
+// What a fresh window writes for a value of this coding.
+QString freshValue(const Slot& s)
+{
+    switch (s.coding) {
+    case Coding::Date:
+        return QStringLiteral("01/04/2024");
+    case Coding::YesNo:
+        return QStringLiteral("2");
+    case Coding::CaseType:
+        return QStringLiteral("NEW");
+    case Coding::Professional:
+        return QStringLiteral("ARCH");
+    case Coding::TotalFsi:
+        return QStringLiteral("0");
+    case Coding::PayMode:
+        return QStringLiteral("CASH");
+    default:
+        return QString();
+    }
+}
+
+QString fieldsWith(const FieldSection& section, const QList<QPair<QString, QString>>& values)
+{
+    QString children;
+    for (const Field& f : section.fields) {
+        QStringList parts;
+        for (int k = 0; k < int(f.parts.size()) - f.optionalParts; ++k)
+            parts << freshValue(f.parts[k]);
+        QString value = parts.join(QLatin1Char('#'));
+        for (const auto& v : values)
+            if (v.first == QLatin1String(f.element))
+                value = v.second;
+        children += Element(QLatin1String(f.element), value);
+    }
+    return Element(QLatin1String(section.element), children);
+}
+
+} // namespace
+
 QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values)
 {
-    for (const TopSection& t : TopSections()) {
-        if (element != QLatin1String(t.element) || !t.fields)
-            continue;
-        QString children;
-        for (const Field& f : t.fields->fields) {
-            QString value;
-            for (const auto& v : values)
-                if (v.first == QLatin1String(f.element))
-                    value = v.second;
-            children += Element(QLatin1String(f.element), value);
-        }
-        return Element(element, children);
-    }
-    if (element == QLatin1String("NAOrder")) {
-        QString children;
-        for (const Field& f : NAOrder().fields) {
-            QString value;
-            for (const auto& v : values)
-                if (v.first == QLatin1String(f.element))
-                    value = v.second;
-            children += Element(QLatin1String(f.element), value);
-        }
-        return Element(element, children);
-    }
+    for (const TopSection& t : TopSections())
+        if (element == QLatin1String(t.element) && t.fields)
+            return fieldsWith(*t.fields, values);
+    if (element == QLatin1String("NAOrder"))
+        return fieldsWith(NAOrder(), values);
     return QString();
 }
 
@@ -67,6 +92,15 @@ QStringList MinimalSections()
 QString ProposalDocument(const QStringList& sections)
 {
     return QLatin1String(kDeclaration) + QLatin1String(kRootStart) + sections.join(QString()) + QStringLiteral("</INWARDINFO>");
+}
+
+QString WriteProposal(const QString& path, const QStringList& sections)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(convert::EncodeXmlWindows1252(ProposalDocument(sections)) + "\r\n");
+    return path;
 }
 
 QStringList ReplaceSection(QStringList sections, const QString& element, const QString& replacement)

@@ -14,12 +14,16 @@ QStringList MinimalSections();
 // The declaration, the root and the sections.
 QString ProposalDocument(const QStringList& sections);
 
+// Writes the document as the program writes a proposal file; the path.
+QString WriteProposal(const QString& path, const QStringList& sections);
+
 // The section whose element is `element` replaced by `replacement` (removed
 // when the replacement is empty).
 QStringList ReplaceSection(QStringList sections, const QString& element, const QString& replacement);
 
-// A section read by position with every child empty but the ones given
-// (child element name -> text, escaped by the caller).
+// A section read by position with every child as a fresh window writes it
+// (texts empty, dates 01/04/2024, Yes/No "2", the first of each code) but
+// the ones given (child element name -> text, escaped by the caller).
 QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values = {});
 
 } // namespace testsupport
