@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Fuzzes the proposal file's load, check and read path with libFuzzer, the
+# address sanitizer (leaks included) and the undefined-behaviour sanitizer:
+# one million executions from a seed corpus of files the program wrote.
+# Not part of CI. Usage: bash bench/fuzz.sh [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-1000000}"
+
+packages=(clang libclang-rt-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
+  -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+  -DUZOVIRI_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_proposal_reader
+
+# Seeds: the proposal files the tests keep (written by the program).
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"
+cp tests/fixtures/proposals/*.xml "$corpus"/ 2>/dev/null || true
+
+export UZOVIRI_PROGRAM_FOLDER="$PWD/data"
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+export LSAN_OPTIONS="suppressions=$PWD/bench/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+mkdir -p build-fuzz/artifacts
+exec build-fuzz/bench/fuzz_proposal_reader -runs="$runs" -timeout=10 -rss_limit_mb=4096 \
+  -max_len=262144 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ "$corpus"
