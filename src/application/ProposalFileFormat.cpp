@@ -67,9 +67,9 @@ const FieldSection& SectionI()
             one("TOTALFSI", {"txtTikaNo", C::TotalFsi}),
         },
         // The case type before the file and revision numbers its choice shows
-        // or hides; the areas (and the area allowed) before the Yes/No pairs
-        // of THREE-RAD, whose Yes works the area allowed out from them and
-        // whose No empties it.
+        // or hides; the areas before the Yes/No pairs of THREE-RAD, whose Yes
+        // works the area allowed out from them; the area allowed as saved is
+        // read last of all.
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20},
     });
     return s;

@@ -352,7 +352,10 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
     return false;
 }
 
-void readField(const FieldSection& s, int pos, const QStringList& texts)
+// `late`: the pass for the values read after the whole section (the area
+// allowed, which the ULC answer's Yes works out anew from the areas; the
+// stored value is the one the proposal was saved with).
+void readField(const FieldSection& s, int pos, const QStringList& texts, bool late = false)
 {
     const QString window = QLatin1String(s.window);
     const Field& f = s.fields[pos];
@@ -360,15 +363,19 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
     const int most = int(f.parts.size());
     const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
     const int least = most - f.optionalParts;
-    if (values.size() < least || values.size() > most) {
+    if (!late && (values.size() < least || values.size() > most)) {
         Fault(where, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
                          .arg(quoted(texts[pos]))
                          .arg(values.size())
                          .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
         return;
     }
+    if (late && values.size() < most)
+        return;
     for (int k = 0; k < values.size(); ++k) {
         const Slot& slot = f.parts[k];
+        if ((slot.coding == C::AreaAllowed) != late)
+            continue;
         if (slot.coding == C::AreaAllowed && !ulcClearanceYes(s, texts))
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
@@ -407,6 +414,10 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
     }
     for (int pos : s.readOrder)
         readField(s, pos, texts);
+    for (int pos : s.readOrder)
+        for (const Slot& slot : s.fields[pos].parts)
+            if (slot.coding == C::AreaAllowed)
+                readField(s, pos, texts, true);
 }
 
 void readChecklist(const xml::XmlNode& node)
@@ -446,6 +457,16 @@ void readChecklist(const xml::XmlNode& node)
                 if (*count(pages[p]) != 0)
                     forms::SetText(window, QStringLiteral("txtDocPageNo"), pages[p], 2 * i + p);
         });
+    }
+}
+
+// Annexure B, by element name. Until its writer is part of the program the
+// section is kept as read.
+void readAnnexureB(const xml::XmlNode& node)
+{
+    if (!forms::HasProcedure(QStringLiteral("mdlProject"), QStringLiteral("CreateAnnexureBXML"))) {
+        mdlProject::strAnnexureBXML = WriteBack(node);
+        return;
     }
 }
 
@@ -575,6 +596,8 @@ void ReadAnnexureXML()
                 readFieldSection(*t.fields, child);
             else if (t.content == Content::Text)
                 readChecklist(child);
+            else if (t.content == Content::ByName)
+                readAnnexureB(child);
         }
     }
 }
@@ -586,10 +609,13 @@ void ReadPlotRelation()
     if (!present(QStringLiteral("frmPlotExtractRelation"))) {
         const xml::XmlNode rel = section("PLOT-REL");
         const xml::XmlNode prc = section("PLOT-PRCDETAILS");
+        // The relation text escapes its plot names; its separators are
+        // written as they are.
+        const auto kept = [](const xml::XmlNode& n) { return Escape(n.text()).replace(QStringLiteral("@-&gt;"), QStringLiteral("@->")); };
         if (!rel.isNull())
-            mdlProject::strPlotRelXML = Escape(rel.text());
+            mdlProject::strPlotRelXML = kept(rel);
         if (!prc.isNull())
-            mdlProject::strPlotPRCXML = Escape(prc.text());
+            mdlProject::strPlotPRCXML = kept(prc);
         return;
     }
 }

@@ -251,6 +251,9 @@ private slots:
         QTest::newRow("ULC clearance Yes works the area allowed out")
             << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#480#480"}
             << QStringList{"Opt1Y=0", "Opt1N=0", "Opt2Y=1", "txtAreaAllowed=480"} << QStringList{};
+        QTest::newRow("the area allowed as saved")
+            << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#300#480"}
+            << QStringList{"Opt2Y=1", "txtActualArea=300", "txtAreaAllowed=480"} << QStringList{};
         QTest::newRow("Yes/No digit out of range")
             << "SECTION-I" << QStringList{"THREE-RAD=1#3"} << QStringList{"Opt1Y=1", "Opt2Y=0", "Opt2N=0"}
             << QStringList{"SECTION-I/THREE-RAD value 2: \"3\" is not 1, 0 or 2"};

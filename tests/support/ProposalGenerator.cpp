@@ -1,0 +1,189 @@
+#include "ProposalGenerator.h"
+
+#include "application/ProposalFileFormat.h"
+#include "platform/Controls.h"
+#include "platform/Convert.h"
+#include "platform/FormRegistry.h"
+#include "shell/ProposalState.h"
+
+namespace testsupport {
+
+using namespace proposalfile;
+
+namespace {
+
+// Characters a user may try to type: letters and digits, blanks, the
+// characters XML must escape, quotes, the separators the filters refuse,
+// Windows-1252 letters and Devanagari.
+const QString kAlphabet = QString::fromUtf8("abcdXYZ 0123456789.,-/() &<>\"'#$%@~*^é ü€’\u0915\u093F\u0928");
+
+} // namespace
+
+QString ProposalGenerator::candidate(int longest, bool lines)
+{
+    QString text;
+    const int length = below(longest + 1);
+    for (int i = 0; i < length; ++i) {
+        if (lines && chance(5))
+            text += QLatin1Char('\n');
+        else
+            text += kAlphabet[below(int(kAlphabet.size()))];
+    }
+    return text;
+}
+
+QString ProposalGenerator::typedText(const QString& window, const QString& control, int index)
+{
+    Control& c = forms::ControlOf(window, control, index);
+    const bool lines = dynamic_cast<TextArea*>(&c) != nullptr;
+    // Numeric boxes mostly get numbers; the filters decide what is left.
+    QString text = chance(50) ? QString::number(below(100000) / 100.0) : candidate(14, lines);
+    return c.filterInserted(text);
+}
+
+void ProposalGenerator::fillSection(const FieldSection& section)
+{
+    const QString window = QLatin1String(section.window);
+    for (const Field& field : section.fields) {
+        for (const Slot& s : field.parts) {
+            const QString control = QLatin1String(s.control ? s.control : "");
+            switch (s.coding) {
+            case Coding::Text:
+            case Coding::Trimmed:
+            case Coding::Applicant:
+            case Coding::TotalFsi:
+                forms::SetText(window, control, typedText(window, control));
+                break;
+            case Coding::ListText: {
+                auto& list = forms::ControlAs<ComboBox>(window, control);
+                if (chance(70) && list.listCount() > 0)
+                    list.setListIndex(below(list.listCount()));
+                else
+                    list.setText(list.filterInserted(candidate(10, false)).trimmed());
+                break;
+            }
+            case Coding::Date:
+                forms::ControlAs<DatePicker>(window, control)
+                    .setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
+                break;
+            case Coding::YesNo: {
+                const int state = below(3);
+                if (state < 2)
+                    forms::SetValue(window, QLatin1String(state == 1 ? s.control : s.control2), 1);
+                break;
+            }
+            case Coding::CaseType:
+            case Coding::ProposalType:
+            case Coding::ProposedProject:
+            case Coding::Sector:
+            case Coding::Zone: {
+                auto& list = forms::ControlAs<ComboBox>(window, control);
+                list.setListIndex(below(list.listCount() + 1) - 1);
+                break;
+            }
+            case Coding::Professional: {
+                static const char* kinds[] = {"OptArch", "OptLE", "OptSE"};
+                forms::SetValue(window, QLatin1String(kinds[below(3)]), 1);
+                break;
+            }
+            case Coding::PayMode:
+                forms::SetValue(window, QLatin1String(chance(50) ? s.control : s.control2), 1);
+                break;
+            case Coding::AreaAllowed:
+            case Coding::Empty:
+                break;
+            }
+        }
+    }
+}
+
+void ProposalGenerator::fillFirstPage()
+{
+    // The fifteen fields File > Save checks, each with something valid.
+    const QString form = QStringLiteral("frmAnnexureA");
+    const auto nonBlank = [&](const char* box) {
+        QString text;
+        while (convert::TrimBlanks(text).isEmpty())
+            text = typedText(form, QLatin1String(box));
+        forms::SetText(form, QLatin1String(box), text);
+    };
+    for (const char* box : {"txtTitle", "txtpltno", "txtTikaNo", "txtApplicantNm", "txtApplicantAddr", "txtArchNm",
+                            "txtArchFirstName", "txtRegNm", "txtFPNo"})
+        nonBlank(box);
+    for (const char* list : {"cboCaseType", "cboProposalTyp", "cboProposProj", "cboSector"}) {
+        auto& l = forms::ControlAs<ComboBox>(form, QLatin1String(list));
+        l.setListIndex(below(l.listCount()));
+    }
+    forms::SetText(form, QStringLiteral("txtPltArea"), QString::number(100 + below(900)));
+    forms::SetText(form, QStringLiteral("txtActualArea"), QString::number(100 + below(900)));
+    // The ULC answer's Yes works the area allowed out from the two areas.
+    const int ulc = below(3);
+    if (ulc < 2)
+        forms::SetValue(form, ulc == 1 ? QStringLiteral("Opt2Y") : QStringLiteral("Opt2N"), 1);
+}
+
+void ProposalGenerator::fillMissingOwners()
+{
+    using namespace mdlProject;
+    const QString form = QStringLiteral("frmAnnexureA");
+    const auto fieldString = [this](const FieldSection& s, int from, int count) {
+        QStringList fields;
+        for (int i = from; i < from + count; ++i) {
+            QStringList parts;
+            for (const Slot& slot : s.fields[i].parts)
+                parts << (slot.coding == Coding::YesNo ? QString::number(below(3))
+                          : slot.coding == Coding::Date ? QStringLiteral("0%1/0%2/20%3").arg(1 + below(9)).arg(1 + below(9)).arg(10 + below(20))
+                          : slot.coding == Coding::PayMode ? (chance(50) ? QStringLiteral("CASH") : QStringLiteral("PAYORDER"))
+                                                           : QString::number(below(1000)));
+            fields << parts.join(QLatin1Char('#'));
+        }
+        return fields.join(QStringLiteral("$$"));
+    };
+    if (!forms::Find(QStringLiteral("AnnexureACont"))) {
+        forms::SetText(form, QStringLiteral("txtSectFourVal"), fieldString(SectionIV(), 0, ChildCount(SectionIV())));
+        forms::SetText(form, QStringLiteral("txtSecFiveVal"), fieldString(SectionV(), 0, ChildCount(SectionV())));
+    }
+    if (!forms::HasProcedure(QStringLiteral("mdlProject"), QStringLiteral("CreateAnnexureBXML")))
+        strAnnexureBXML = QStringLiteral("<ANNEXUREB><NetArea>%1</NetArea><Section9a3536>2####</Section9a3536></ANNEXUREB>")
+                              .arg(below(500));
+    if (!forms::Find(QStringLiteral("frmDocCheckList"))) {
+        QStringList items;
+        for (int i = 0; i < kChecklistItems; ++i)
+            items << (chance(50) ? QStringLiteral("1-%1-%2").arg(1 + below(9)).arg(10 + below(9)) : QStringLiteral("0-0-0"));
+        forms::SetText(form, QStringLiteral("txtDocChkList"), items.join(QLatin1Char('#')));
+    }
+    if (!forms::Find(QStringLiteral("frmPayDetail"))) {
+        forms::SetText(form, QStringLiteral("txtPayDetail"), fieldString(PaymentDetail(), 0, kPayDetailFields));
+        strPayDetail2 = QStringLiteral("$$") + fieldString(PaymentDetail(), kPayDetailFields, kPayDetail2Fields);
+    }
+    if (!forms::Find(QStringLiteral("frmNaOrder")))
+        strNAOrderXML = QStringLiteral("<NAOrder><OrderNo>N%1</OrderNo><OrderDate>01/02/2020</OrderDate><LandArea>%2</LandArea>"
+                                       "<AreaForNAOrder>Mixed</AreaForNAOrder><TxtArea1>1</TxtArea1><TxtArea2>2</TxtArea2>"
+                                       "<Remark>r &amp; s</Remark></NAOrder>")
+                            .arg(below(99))
+                            .arg(below(999));
+    if (!forms::Find(QStringLiteral("frmPlotExtractRelation"))) {
+        strPlotRelXML = QStringLiteral("1^#^%1^#^1$-$North &amp; East$-$%1@->").arg(1 + below(3));
+        strPlotPRCXML = QStringLiteral("0^#^0^#^");
+    }
+    if (chance(50))
+        strIssueOfDRCXML = QStringLiteral("<ISSUEOFDRC>%1#a &amp; b#&lt;c&gt;#\u0915</ISSUEOFDRC>").arg(below(99));
+    if (chance(50))
+        strUtilisationDRCXML = QStringLiteral("<UTILIZATIONDRC>x#%1</UTILIZATIONDRC>").arg(below(99));
+}
+
+void ProposalGenerator::fill()
+{
+    fillSection(SectionI());
+    fillSection(SectionII());
+    fillSection(SectionIII());
+    for (const FieldSection* s : {&SectionIV(), &SectionV()})
+        if (forms::Find(QLatin1String(s->window)))
+            fillSection(*s);
+    if (forms::Find(QLatin1String(PaymentDetail().window)))
+        fillSection(PaymentDetail());
+    fillFirstPage();
+    fillMissingOwners();
+}
+
+} // namespace testsupport
