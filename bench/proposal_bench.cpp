@@ -1,0 +1,129 @@
+// Open and Save of a large proposal, as the program does them:
+//   proposal_bench generate <file>   writes a proposal with 50 plots, 1,000
+//                                    7/12 extracts and 5,000 owners
+//   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
+//                                    sequence into <out>; prints the two times
+//                                    in milliseconds ("open 123", "save 45")
+// bench/proposal.sh compares them with xmllint --noout on the same file.
+#include "ProposalDocs.h"
+
+#include "app/mdiInterface.h"
+#include "application/ProposalFileFormat.h"
+#include "application/SaveAll.h"
+#include "application/frmAnnexureA.h"
+#include "platform/AppInfo.h"
+#include "platform/FileDialogService.h"
+#include "platform/Form.h"
+#include "platform/MessageService.h"
+#include "reader/ReadXML.h"
+#include "shell/ProposalState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kPlots = 50;
+constexpr int kExtracts = 1000;
+constexpr int kOwnersPerExtract = 5;
+
+QString landRecords()
+{
+    using proposalfile::Element;
+    QString block = Element("NoOfExtract", QString::number(kExtracts));
+    for (int e = 1; e <= kExtracts; ++e) {
+        QString record = Element("Static", QStringLiteral("%1#%2/B#12/03/2009#F-%1#%3#%4.5#1")
+                                               .arg(e)
+                                               .arg(e % 7)
+                                               .arg(kOwnersPerExtract)
+                                               .arg(100 + e));
+        record += Element("NoOfOwner", QString::number(kOwnersPerExtract));
+        for (int o = 1; o <= kOwnersPerExtract; ++o)
+            record += Element(QStringLiteral("OWNER%1").arg(o),
+                              QStringLiteral("Owner %1 &amp; %2 \u0915#%3#%4").arg(e).arg(o).arg(o % 2 ? "Sign" : "PAH").arg(o % 10));
+        record += Element("NoOfPAH", "1");
+        record += Element("PAH1", QStringLiteral("Holder %1#1").arg(e));
+        block += Element(QStringLiteral("Extract%1").arg(e), record);
+    }
+    block += Element("Remark712", "area &lt; 2 ha");
+    return Element("a712Extract", block);
+}
+
+QString relation()
+{
+    QString text = QStringLiteral("%1^#^%2^#^").arg(kPlots).arg(kExtracts);
+    for (int p = 1; p <= kPlots; ++p)
+        text += QStringLiteral("%1$-$Plot %1$-$%2@->").arg(p).arg(kExtracts / kPlots);
+    return proposalfile::Element("PLOT-REL", text);
+}
+
+int generate(const QString& path)
+{
+    QStringList sections = testsupport::MinimalSections();
+    sections = testsupport::ReplaceSection(sections, "NTS", proposalfile::Element("NTS", landRecords()));
+    sections = testsupport::ReplaceSection(sections, "PLOT-REL", relation());
+    testsupport::WriteProposal(path, sections);
+    return 0;
+}
+
+int run(const QString& in, const QString& out)
+{
+    msg::SetHandler([](const msg::Request&) { return int(msg::vbOK); });
+    std::optional<QString> next = out;
+    filedialog::SetHandler([&next](const filedialog::Request&) { return std::exchange(next, std::nullopt); });
+    Form::setModalRunner([](Form&) {});
+    mdiInterface& w = mdiInterface::instance();
+    w.MDIForm_Load();
+    w.Timer1->setEnabled(false);
+
+    QElapsedTimer timer;
+    timer.start();
+    xml::XmlDocument doc;
+    const QString refusal = ReadXML::LoadProposalFile(in, doc);
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        return 1;
+    }
+    const qint64 loaded = timer.elapsed();
+    mdlProject::ProposalOpened = true;
+    mdlProject::StartCleanProposal();
+    const qint64 cleaned = timer.elapsed();
+    ReadXML::xmlDoc = doc;
+    ReadXML::ReadProposal(ReadXML::Reading::FileOpen, in);
+    const qint64 open = timer.elapsed();
+
+    // Save As: the sequence asks for the path once.
+    mdlProject::ProposalOpened = false;
+    timer.restart();
+    mdlProject::SaveAll();
+    const qint64 save = timer.elapsed();
+    mdlProject::ProposalOpened = true;
+    std::printf("open %lld\nsave %lld\n", static_cast<long long>(open), static_cast<long long>(save));
+    if (qEnvironmentVariableIsSet("UZOVIRI_BENCH_DETAIL"))
+        std::printf("load and check %lld, clean start %lld, readers %lld\n", static_cast<long long>(loaded),
+                    static_cast<long long>(cleaned - loaded), static_cast<long long>(open - cleaned));
+    return QFile::exists(out) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appinfo::SetProgramFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("generate"))
+        return generate(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("run")) {
+        const int rc = run(args[2], args[3]);
+        Form::unloadAll();
+        return rc;
+    }
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | run <file> <out>\n");
+    return 2;
+}
