@@ -1,6 +1,12 @@
 #include "AnnexureTestSupport.h"
 #include "ControlSettings.h"
+#include "MenuSupport.h"
+#include "ProposalGenerator.h"
 #include "ScriptedServices.h"
+
+#include "app/mdiInterface.h"
+#include "platform/FormRegistry.h"
+#include "platform/RuntimeError.h"
 
 #include "application/ProposalFileFormat.h"
 #include "application/ProposalWriter.h"
@@ -32,6 +38,12 @@ const proposalfile::FieldSection* sectionHolding(const QString& element)
             if (element == QLatin1String(f.element))
                 return s;
     return nullptr;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -216,6 +228,150 @@ private slots:
 
     // The file: Windows-1252 with character references, CR LF, replaced whole
     // or not at all.
+    // File > Save and File > Save As through the main window: when a path
+    // is asked for, what a cancelled dialog and a failed write leave.
+    void saveAsksForAPathOnlyWhenNeeded()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuNew");
+        ProposalGenerator(7).fill();
+        messages.clear();
+        frmAnnexureA& f = frmAnnexureA::get();
+
+        // A new proposal asks; a cancelled dialog writes and says nothing.
+        dialogs.cancel();
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(dialogs.asked().size(), 1);
+        const filedialog::Request asked = dialogs.asked().last();
+        QCOMPARE(asked.kind, filedialog::Request::Kind::Save);
+        QCOMPARE(asked.title, QStringLiteral("Select Proposals Path"));
+        QCOMPARE(asked.defaultExt, QStringLiteral("xml"));
+        QCOMPARE(asked.filter, QStringLiteral("xml File(s) (*.xml)"));
+        QCOMPARE(asked.fileName, QString());
+        QVERIFY(messages.shown().isEmpty());
+        QVERIFY(!mdlProject::ProposalOpened);
+        QCOMPARE(f.txtPathNm->text(), QString());
+
+        // The next save asks again; the file is written and confirmed.
+        const QString path = dir.filePath("proposal.xml");
+        dialogs.choose(path);
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(dialogs.asked().size(), 2);
+        QCOMPARE(messages.prompts(), QStringList{"Proposal has been created [ " + path + " ]. "});
+        QCOMPARE(messages.last().title, QStringLiteral("Proposal Information Path "));
+        QCOMPARE(messages.last().icon(), int(msg::vbInformation));
+        QVERIFY(mdlProject::ProposalOpened);
+        QCOMPARE(f.txtPathNm->text(), path);
+        QCOMPARE(static_cast<mdiInterface*>(main)->caption(), path);
+        const QByteArray written = bytesOf(path);
+        QVERIFY(written.startsWith("<?xml version = '1.0' ?><INWARDINFO DEPARTMENT='BP'><SECTION-I>"));
+        QVERIFY(written.endsWith("</INWARDINFO>\r\n"));
+        QCOMPARE(written.count("\r\n"), 1);
+
+        // Bound to its file: saved there without a dialog, the same bytes.
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(dialogs.asked().size(), 2);
+        QCOMPARE(bytesOf(path), written);
+
+        // A write that fails is reported with the path and the reason; the
+        // file, the flag, the path and the caption stay as they were.
+        messages.clear();
+        f.txtPathNm->setText(dir.path());
+        static_cast<mdiInterface*>(main)->setCaption(path);
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.last().prompt.startsWith("Cannot write the file \"" + QDir::toNativeSeparators(dir.path()) + "\": "),
+                 qPrintable(messages.last().prompt));
+        QCOMPARE(messages.last().icon(), int(msg::vbCritical));
+        QVERIFY(mdlProject::ProposalOpened);
+        QCOMPARE(f.txtPathNm->text(), dir.path());
+        QCOMPARE(static_cast<mdiInterface*>(main)->caption(), path);
+        QCOMPARE(bytesOf(path), written);
+        f.txtPathNm->setText(path);
+    }
+
+    void saveAsWithACancelledDialogKeepsThePath()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuNew");
+        ProposalGenerator(8).fill();
+        messages.clear();
+        const QString path = dir.filePath("kept.xml");
+        dialogs.choose(path);
+        TRIGGER_MENU(main, "mnuSave");
+        dialogs.choose(path);
+        TRIGGER_MENU(main, "mnuOpen");          // Save As is available once a file is open
+        const QByteArray written = bytesOf(path);
+
+        dialogs.cancel();
+        messages.clear();
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QVERIFY(messages.shown().isEmpty());
+        QVERIFY(mdlProject::ProposalOpened);
+        QCOMPARE(frmAnnexureA::get().txtPathNm->text(), path);
+        // Every later save still writes, to the file the proposal is bound to.
+        const int askedBefore = int(dialogs.asked().size());
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(int(dialogs.asked().size()), askedBefore);
+        QCOMPARE(messages.prompts(), QStringList{"Proposal has been created [ " + path + " ]. "});
+        QCOMPARE(bytesOf(path), written);
+
+        // A path emptied some other way is asked for whatever the flag says.
+        frmAnnexureA::get().txtPathNm->setText(QString());
+        dialogs.cancel();
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(int(dialogs.asked().size()), askedBefore + 1);
+    }
+
+    void refusedSaveWritesNothing()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuNew");
+        ProposalGenerator(9).fill();
+        messages.clear();
+        mdlProject::strAnnexureBXML.clear();
+        if (forms::HasProcedure("mdlProject", "CreateAnnexureBXML"))
+            frmAnnexureA::get().txtSectFourVal->setText(QString());   // the Annexure B writer fills its own
+        dialogs.choose("/nonexistent/never.xml");
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().title, QStringLiteral("Data Require"));
+        QCOMPARE(messages.last().icon(), int(msg::vbInformation));
+        QVERIFY(dialogs.asked().isEmpty());
+    }
+
+    // A step of the save-all sequence that fails is reported once, and no
+    // file is written.
+    void failingStepIsReportedOnce()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuNew");
+        ProposalGenerator(10).fill();
+        messages.clear();
+        forms::RegisterProcedure("frmDiscretionNewCase", "setDiscretionNewForSave",
+                                 []() -> bool { throw RuntimeError(5, QStringLiteral("Invalid procedure call")); });
+        dialogs.choose(dir.filePath("never.xml"));
+        TRIGGER_MENU(main, "mnuSave");
+        forms::RegisterProcedure("frmDiscretionNewCase", "setDiscretionNewForSave", [] { return true; });
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().prompt,
+                 QStringLiteral("The proposal was not saved: frmDiscretionNewCase.setDiscretionNewForSave failed with 5 : "
+                                "Invalid procedure call"));
+        QVERIFY(dialogs.asked().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("never.xml")));
+    }
+
     void fileEncodingAndSafeReplacement()
     {
         QTemporaryDir dir;
