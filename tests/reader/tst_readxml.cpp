@@ -1,11 +1,13 @@
 #include "../application/AnnexureTestSupport.h"
 #include "ControlSettings.h"
+#include "MenuSupport.h"
 #include "ProposalDocs.h"
 #include "ScriptedServices.h"
 #include "TestSupport.h"
 
 #include "application/ProposalFileFormat.h"
 #include "platform/Convert.h"
+#include "app/mdiInterface.h"
 #include "reader/ReadXML.h"
 
 #include <QElapsedTimer>
@@ -35,6 +37,7 @@ QByteArray bytesOf(const QStringList& sections)
     return convert::EncodeXmlWindows1252(ProposalDocument(sections)) + "\r\n";
 }
 
+QByteArray bytesOf(const QStringList& sections);
 QString naOrder(int children)
 {
     QString kids;
@@ -303,6 +306,128 @@ private slots:
         QStringList got = log.lines();
         QStringList wanted = faults;
         QCOMPARE(got, wanted);
+    }
+
+    // The encodings a proposal file may come in: Windows-1252 (what the
+    // program writes), UTF-8 with or without a byte-order mark, UTF-16.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString title = QString::fromUtf8("é ü € ’ \u0915\u093F & <x>");
+        const QString doc = ProposalDocument(ReplaceSection(
+            MinimalSections(), "SECTION-I", FieldSectionWith("SECTION-I", {{"TITLE", proposalfile::Escape(title)}})));
+        QTest::newRow("Windows-1252") << convert::EncodeXmlWindows1252(doc);
+        QTest::newRow("UTF-8") << doc.toUtf8();
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + doc.toUtf8();
+        QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+        for (const QChar c : doc) {
+            const char16_t u = c.unicode();
+            le.append(char(u & 0xFF)).append(char(u >> 8));
+            be.append(char(u >> 8)).append(char(u & 0xFF));
+        }
+        QTest::newRow("UTF-16 little endian") << le;
+        QTest::newRow("UTF-16 big endian") << be;
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        dialogs.choose(writeFile("encoded.xml", bytes));
+        TRIGGER_MENU(main, "mnuOpen");
+        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), QString::fromUtf8("é ü € ’ \u0915\u093F & <x>"));
+    }
+
+    // A file that is refused leaves the proposal on screen exactly as it was.
+    void refusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        const QStringList minimal = MinimalSections();
+        QTest::newRow("not XML") << QByteArray("garbage") << "Line 1";
+        QTest::newRow("truncated") << bytesOf(minimal).left(500) << "Line 1";
+        QTest::newRow("another root") << QByteArray("<PROPOSAL></PROPOSAL>") << "the root element is PROPOSAL";
+        QTest::newRow("section missing") << bytesOf(ReplaceSection(minimal, "ANNEXUREB", QString())) << "ANNEXUREB is missing";
+        QStringList twice = minimal;
+        twice.insert(1, minimal[0]);
+        QTest::newRow("section repeated") << bytesOf(twice) << "appears twice";
+        QString shortV = FieldSectionWith("SECTION-V");
+        shortV.replace("<REMARK5></REMARK5>", "");
+        QTest::newRow("section too short") << bytesOf(ReplaceSection(minimal, "SECTION-V", shortV)) << "17 child elements, 18";
+        QTest::newRow("entities") << QByteArray("<!DOCTYPE INWARDINFO [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><INWARDINFO>&x;</INWARDINFO>")
+                                  << "document type declaration";
+    }
+    void refusedFileChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        auto* main = static_cast<mdiInterface*>(annexuretest::MainWindow());
+        TRIGGER_MENU(main, "mnuNew");
+        frmAnnexureA::get().txtTitle->setText("On screen");
+        mdlProject::strDiscNewXML = "<DISC-NEW>kept</DISC-NEW>";
+        const QString caption = main->caption();
+        const bool newProposal = mdlProject::NewProposal, opened = mdlProject::ProposalOpened;
+        const bool saveAsAvailable = main->mnuSaveAs->isEnabled();
+
+        const QString path = writeFile("refused.xml", bytes);
+        dialogs.choose(path);
+        TRIGGER_MENU(main, "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.last().prompt.contains(expected), qPrintable(messages.last().prompt));
+        QVERIFY(messages.last().prompt.contains(path));
+        QCOMPARE(messages.last().title, ReadXML::kOpenTitle);
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), QStringLiteral("On screen"));
+        QCOMPARE(mdlProject::strDiscNewXML, QStringLiteral("<DISC-NEW>kept</DISC-NEW>"));
+        QCOMPARE(main->caption(), caption);
+        QCOMPARE(mdlProject::NewProposal, newProposal);
+        QCOMPARE(mdlProject::ProposalOpened, opened);
+        QCOMPARE(main->mnuSaveAs->isEnabled(), saveAsAvailable);
+    }
+
+    // Faulty values of a file that passes: every sound value is read, the
+    // faults are shown together in one box, one line each.
+    void faultyValuesAreReportedOnce()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        QStringList sections = MinimalSections();
+        sections = ReplaceSection(sections, "SECTION-I",
+                                  FieldSectionWith("SECTION-I", pairsOf({"TITLE=Sound", "PROPOSALDATE=32/13/2020",
+                                                                         "SECTOR=abc", "PLOTNO=12"})));
+        sections = ReplaceSection(sections, "SECTION-II",
+                                  FieldSectionWith("SECTION-II", pairsOf({"SEVEN-RAD=1#1", "REMARK2=Also sound"})));
+        dialogs.choose(WriteProposal(m_dir.filePath("faults.xml"), sections));
+        TRIGGER_MENU(main, "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().title, ReadXML::kReadTitle);
+        const QStringList lines = messages.last().prompt.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].contains("faults.xml"));
+        QCOMPARE(lines[1], QStringLiteral("SECTION-I/PROPOSALDATE: \"32/13/2020\" is not a date"));
+        QCOMPARE(lines[2], QStringLiteral("SECTION-I/SECTOR: \"abc\" is not a village number"));
+        QVERIFY(lines[3].startsWith("SECTION-II/SEVEN-RAD: \"1#1\" has 2 values"));
+        frmAnnexureA& f = frmAnnexureA::get();
+        QCOMPARE(f.txtTitle->text(), QStringLiteral("Sound"));
+        QCOMPARE(f.txtpltno->text(), QStringLiteral("12"));
+        QCOMPARE(f.txtRmk2->text(), QStringLiteral("Also sound"));
+        QVERIFY(!f.Opt5Y->value() && !f.Opt6Y->value());
+    }
+
+    void rereadWithoutADocumentSaysSo()
+    {
+        ScriptedMessages messages;
+        ReadXML::xmlDoc.clear();
+        const QString before = mdlProject::strNAOrderXML = "<NAOrder>unchanged</NAOrder>";
+        ReadXML::RereadNAOrder();
+        ReadXML::RereadExtracts(false);
+        QCOMPARE(messages.shown().size(), 2);
+        QVERIFY(messages.last().prompt.contains("No proposal file has been read"));
+        QCOMPARE(mdlProject::strNAOrderXML, before);
     }
 
     void keptSectionsAreWrittenBackAsRead()
