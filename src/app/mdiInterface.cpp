@@ -139,10 +139,10 @@ void mdiInterface::buildMenus()
     mnuComPlintLevel = hidden(entry(mnuAppForm, "mnuComPlintLevel", QStringLiteral("Completion up to plinth level"), nullptr));
     mnuBldgCompCertificate = hidden(entry(mnuAppForm, "mnuBldgCompCertificate", QStringLiteral("Building completion certificate"), nullptr));
     mnuOccCertificate = hidden(entry(mnuAppForm, "mnuOccCertificate", QStringLiteral("Part occupancy certificate"), nullptr));
-    mnuIssDCR = hidden(entry(mnuAppForm, "mnuIssDCR", QStringLiteral("Issue of DRC"), nullptr));
+    mnuIssDCR = hidden(entry(mnuAppForm, "mnuIssDCR", QStringLiteral("Issue of DRC"), &mdiInterface::mnuIssDCR_Click));
     mnuTransOwnerShip = hidden(entry(mnuAppForm, "mnuTransOwnerShip", QStringLiteral("Transferring ownership"), nullptr));
-    mnuDcrTransForm = hidden(entry(mnuAppForm, "mnuDcrTransForm", QStringLiteral("DRC transfer form"), nullptr));
-    mnuDCRUtilization = hidden(entry(mnuAppForm, "mnuDCRUtilization", QStringLiteral("DRC utilization form"), nullptr));
+    mnuDcrTransForm = hidden(entry(mnuAppForm, "mnuDcrTransForm", QStringLiteral("DRC transfer form"), &mdiInterface::mnuDcrTransForm_Click));
+    mnuDCRUtilization = hidden(entry(mnuAppForm, "mnuDCRUtilization", QStringLiteral("DRC utilization form"), &mdiInterface::mnuDCRUtilization_Click));
 
     mnuDocCheckList = bar->addMenu(QStringLiteral("&Document Checklist"));
     mnuDocCheckList->setObjectName(QStringLiteral("mnuDocCheckList"));
@@ -348,6 +348,32 @@ void mdiInterface::mnuAnnexure_Click()
     setSaveAvailable(true, mnuSaveAs->isEnabled());
     NewProposal = true;
     UpdateMenus();
+}
+
+// The development rights windows: at the top-left corner of the client
+// area, shown and given the focus.
+void mdiInterface::showAtTopLeft(const QString& window)
+{
+    Form& f = forms::Get(window);
+    f.setTop(0);
+    f.setLeft(0);
+    f.show();
+    f.setFocus();
+}
+
+void mdiInterface::mnuIssDCR_Click()
+{
+    showAtTopLeft(QStringLiteral("frmIssuOfDRc"));
+}
+
+void mdiInterface::mnuDcrTransForm_Click()
+{
+    showAtTopLeft(QStringLiteral("frmDRCTransfer"));
+}
+
+void mdiInterface::mnuDCRUtilization_Click()
+{
+    showAtTopLeft(QStringLiteral("frmDRCUtilisationForm"));
 }
 
 void mdiInterface::mnuMandatoryDocument_Click()

@@ -81,6 +81,10 @@ public:
     void mnuSaveAs_Click();
     void mnuExit_Click();
     void mnuAnnexure_Click();
+    // Hidden, unavailable entries: the development rights windows.
+    void mnuIssDCR_Click();
+    void mnuDcrTransForm_Click();
+    void mnuDCRUtilization_Click();
     void mnuMandatoryDocument_Click();
     void mnuOptionalMandatoryDoc_Click();
     void mnuPlotExtRelationShip_Click();
@@ -103,6 +107,7 @@ private:
     void buildMenus();
     void prepareBackground();
     void setSaveAvailable(bool save, bool saveAs);
+    void showAtTopLeft(const QString& window);
     // One step of File > Open: a failure is reported and the next step runs.
     void hideDiscretionWindows();
     void openStep(const std::function<void()>& step);

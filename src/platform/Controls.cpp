@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------------------
 // Character filtering: typed, pasted and dropped text pass the same handlers.
 
@@ -230,7 +232,7 @@ void TextArea::keyPressEvent(QKeyEvent* e)
     }
     const QString t = e->text();
     if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const QString kept = filterInserted(t);
+        const QString kept = fitting(filterInserted(t));
         if (kept.isEmpty())
             return;
         if (kept != t) {
@@ -245,9 +247,17 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
-    const QString kept = filterInserted(source->text());
+    const QString kept = fitting(filterInserted(source->text()));
     if (!kept.isEmpty())
         insertPlainText(kept);
+}
+
+QString TextArea::fitting(const QString& inserted) const
+{
+    if (m_maxLength <= 0)
+        return inserted;
+    const qsizetype kept = toPlainText().size() - textCursor().selectedText().size();
+    return inserted.left(std::max<qsizetype>(0, m_maxLength - kept));
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}

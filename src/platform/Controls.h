@@ -106,13 +106,21 @@ public:
     void setControlText(const QString& t) override { setText(t); }
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+    // The most characters typing, pasting and dropping leave in the box, as
+    // a one-line box's maxLength (0: no limit); text set by code is taken whole.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // What of an insertion fits under maxLength, the selection replaced.
+    QString fitting(const QString& inserted) const;
+
     bool m_byCode = false;
+    int m_maxLength = 0;
 };
 
 class Label : public QLabel, public Control {

@@ -378,6 +378,53 @@ QString FormatGeneral(double value)
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
+std::optional<QString> FormatRegional(const QString& numberText)
+{
+    static const QRegularExpression body(QStringLiteral("^(\\d+(?:,\\d+)*)?(?:\\.(\\d*))?$"));
+    const QString text = TrimBlanks(numberText);
+    if (text.isEmpty())
+        return std::nullopt;
+    QString rest = text;
+    bool negative = false;
+    if (rest.front() == QLatin1Char('-') || rest.front() == QLatin1Char('+')) {
+        negative = rest.front() == QLatin1Char('-');
+        rest.remove(0, 1);
+    } else if (rest.back() == QLatin1Char('-') || rest.back() == QLatin1Char('+')) {
+        negative = rest.back() == QLatin1Char('-');
+        rest.chop(1);
+    }
+    const QRegularExpressionMatch match = body.match(rest);
+    if (!match.hasMatch() || (match.capturedLength(1) == 0 && match.capturedLength(2) == 0))
+        return std::nullopt;   // no digit at all: ".", "-", "+."
+
+    // The value in hundredths: whole digits, two fraction digits, rounded
+    // on the third.
+    const QString fraction = match.captured(2);
+    std::string cents = match.captured(1).remove(QLatin1Char(',')).toStdString()
+                        + fraction.leftJustified(2, QLatin1Char('0'), true).toStdString();
+    if (fraction.size() > 2 && fraction.at(2) >= QLatin1Char('5'))
+        incrementDigits(cents);
+    const std::size_t firstNonZero = cents.find_first_not_of('0');
+    const bool zero = firstNonZero == std::string::npos;
+    cents.erase(0, zero ? cents.size() : firstNonZero);
+    if (cents.size() < 3)
+        cents.insert(cents.begin(), 3 - cents.size(), '0');
+
+    const std::string whole = cents.substr(0, cents.size() - 2);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const std::size_t left = whole.size() - i;   // digits from here to the end
+        if (i > 0 && (left == 3 || (left > 3 && (left - 3) % 2 == 0)))
+            grouped += ',';
+        grouped += whole[i];
+    }
+    QString result = QString::fromLatin1(grouped.data(), qsizetype(grouped.size())) + QLatin1Char('.')
+                     + QString::fromLatin1(cents.data() + cents.size() - 2, 2);
+    if (negative && !zero)
+        result.prepend(QLatin1Char('-'));
+    return result;
+}
+
 QString FormatDate(const QDate& date)
 {
     if (!date.isValid())

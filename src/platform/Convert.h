@@ -44,6 +44,15 @@ QString FormatFixed2(double value);
 // infinities and NaN.
 QString FormatGeneral(double value);
 
+// "The regional number format", the same on every machine: Indian digit
+// grouping (the last three digits, then pairs) with "." and two decimals,
+// "1234567.5" -> "12,34,567.50". The text is a number as a user writes it:
+// blanks at both ends, a sign first or last, digits with "," anywhere between
+// them, at most one "."; no exponent. The digits are rounded as written
+// (halves away from zero), never through a double, so no digit is lost; a
+// value that rounds to zero has no sign. Nothing for any other text.
+std::optional<QString> FormatRegional(const QString& numberText);
+
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
 // dd-MM-yyyy, two-digit years, an optional time after the date).
 QString FormatDate(const QDate& date);

@@ -223,6 +223,60 @@ private slots:
         QCOMPARE(FormatFixed2(value), expected);
     }
 
+    // The regional number format: Indian grouping, "." and two decimals,
+    // on every machine.
+    void formatRegional_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("hundreds") << "123" << "123.00";
+        QTest::newRow("thousands") << "1234.5" << "1,234.50";
+        QTest::newRow("lakhs") << "1234567.5" << "12,34,567.50";
+        QTest::newRow("crores") << "123456789" << "12,34,56,789.00";
+        QTest::newRow("already grouped") << "12,34,567.50" << "12,34,567.50";
+        QTest::newRow("grouped the western way") << "1,234,567" << "12,34,567.00";
+        QTest::newRow("half rounds away from zero") << "2.675" << "2.68";
+        QTest::newRow("below half rounds down") << "2.674" << "2.67";
+        QTest::newRow("rounding carries into the groups") << "99999.995" << "1,00,000.00";
+        QTest::newRow("no whole part") << ".5" << "0.50";
+        QTest::newRow("point without fraction") << "7." << "7.00";
+        QTest::newRow("leading zeros dropped") << "007" << "7.00";
+        QTest::newRow("leading minus") << "-1234" << "-1,234.00";
+        QTest::newRow("trailing minus") << "1234-" << "-1,234.00";
+        QTest::newRow("plus sign") << "+5" << "5.00";
+        QTest::newRow("zero has no sign") << "-0.001" << "0.00";
+        QTest::newRow("blanks around") << "  42  " << "42.00";
+        QTest::newRow("more digits than a double holds")
+            << "12345678901234567891" << "1,23,45,67,89,01,23,45,67,891.00";
+    }
+    void formatRegional()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatRegional(text), std::optional<QString>(expected));
+    }
+
+    void formatRegionalRefusesWhatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("letters") << "12a";
+        QTest::newRow("two points") << "1.2.3";
+        QTest::newRow("point only") << ".";
+        QTest::newRow("sign only") << "-";
+        QTest::newRow("signs at both ends") << "-5-";
+        QTest::newRow("comma first") << ",5";
+        QTest::newRow("comma in the fraction") << "1.2,5";
+        QTest::newRow("exponent") << "1e5";
+        QTest::newRow("blank inside") << "1 234";
+    }
+    void formatRegionalRefusesWhatIsNoNumber()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(FormatRegional(text), std::nullopt);
+    }
+
     void formatGeneral_data()
     {
         QTest::addColumn<double>("value");
