@@ -401,6 +401,29 @@ private slots:
         QCOMPARE(f.txtRemark->text(), QStringLiteral("7a.5"));
     }
 
+    // A multi-line box with a length limit takes typed and inserted text up
+    // to the limit, a replaced selection making room; code sets any text.
+    void multiLineBoxStopsAtItsLength()
+    {
+        SampleForm& f = shownSample();
+        f.txtRemark->setMaxLength(5);
+        f.txtRemark->setText(QString());
+        f.txtRemark->setFocus();
+        QTest::keyClicks(f.txtRemark, "abcdefg");
+        QCOMPARE(f.txtRemark->text(), QStringLiteral("abcde"));
+        f.txtRemark->selectAll();
+        QTest::keyClicks(f.txtRemark, "xy");
+        QCOMPARE(f.txtRemark->text(), QStringLiteral("xy"));
+        QMimeData data;
+        data.setText("1234567");
+        struct Access : TextArea { using TextArea::insertFromMimeData; };
+        static_cast<Access*>(f.txtRemark)->insertFromMimeData(&data);
+        QCOMPARE(f.txtRemark->text(), QStringLiteral("xy123"));
+        f.txtRemark->setText(QStringLiteral("longer than five"));
+        QCOMPARE(f.txtRemark->text(), QStringLiteral("longer than five"));
+        f.txtRemark->setMaxLength(0);
+    }
+
     void refusedKeyLeavesTextAndSelection_data()
     {
         QTest::addColumn<QString>("box");
