@@ -5,11 +5,13 @@
 // handler, its Save as the user clicks it, and a proposal file written
 // with the section and read back.
 
+#include "../application/AnnexureTestSupport.h"
+#include "MenuSupport.h"
+#include "ProposalGenerator.h"
 #include "ScriptedServices.h"
 #include "app/mdiInterface.h"
 #include "certificates/DrcWindow.h"
 #include "platform/Convert.h"
-#include "platform/FileAccess.h"
 #include "platform/XmlDocument.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
@@ -20,23 +22,15 @@
 
 namespace drctest {
 
-constexpr quint32 kHeader = 0xFFFFFF;
-constexpr quint32 kForm = 0xF2F8FF;
+using annexuretest::kForm;
+using annexuretest::kHeader;
 
-// The main window the windows live in, without its load step; its
-// focus-colour timer stays off.
+// The main window the windows live in (set up as for the application form
+// tests: shared colours, the village list, no focus-colour timer).
 inline mdiInterface& MainWindow()
 {
-    static mdiInterface* main = [] {
-        mdlProject::HeaderBackColor = kHeader;
-        mdlProject::FormBackColor = kForm;
-        mdiInterface& w = mdiInterface::instance();
-        w.Timer1->setEnabled(false);
-        w.resize(1280, 900);
-        w.show();
-        return &w;
-    }();
-    return *main;
+    annexuretest::MainWindow();
+    return mdiInterface::instance();
 }
 
 // Opens the window as its menu entry does and makes it the active one, so
@@ -101,27 +95,41 @@ inline QString Today()
     return convert::FormatDate(QDate::currentDate());
 }
 
-// Writes a proposal file whose development rights sections are the three
-// section strings, in the proposal file's encoding, reads it back and
-// returns the text of the element with the tag; "<unreadable: reason>" when
-// the file does not load.
-inline QString WrittenAndReadBack(const QString& tag)
+// A new proposal through File > New, filled so that File > Save passes its
+// checks. The development rights windows are empty then.
+inline bool StartFilledProposal()
 {
-    using namespace mdlProject;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("proposal.xml"));
-    const QString document = QStringLiteral("<?xml version = '1.0' ?><INWARDINFO DEPARTMENT='BP'>")
-                             + strIssueOfDRCXML + strDRCTransferXML + strUtilisationDRCXML
-                             + QStringLiteral("</INWARDINFO>\r\n");
-    const QString failed = fileaccess::WriteFileAtomic(path, convert::EncodeXmlWindows1252(document));
-    if (!failed.isEmpty())
-        return QStringLiteral("<unwritable: %1>").arg(failed);
+    if (!testsupport::TriggerMenu(&MainWindow(), QStringLiteral("mnuNew")))
+        return false;
+    testsupport::ProposalGenerator(7).fill();
+    return true;
+}
+
+// The proposal saved through File > Save into the path and opened again
+// through File > Open; the text of the element with the tag as the file
+// holds it, or "<...>" saying what went wrong.
+inline QString SavedAndReopened(const QString& path, const QString& tag)
+{
+    testsupport::ScriptedMessages messages;
+    testsupport::ScriptedFileDialogs dialogs;
+    dialogs.choose(path);
+    if (!testsupport::TriggerMenu(&MainWindow(), QStringLiteral("mnuSave")))
+        return QStringLiteral("<File > Save cannot be chosen>");
+    for (const QString& shown : messages.prompts())
+        if (!shown.startsWith(QLatin1String("Proposal has been created [ ")))
+            return QStringLiteral("<Save said: %1>").arg(shown);
     xml::XmlDocument doc;
     if (!doc.loadFile(path))
         return QStringLiteral("<unreadable: %1>").arg(doc.error().toString());
     const xml::XmlNodeList found = doc.elementsByTagName(tag);
     if (found.count() != 1)
         return QStringLiteral("<%1 elements named %2>").arg(found.count()).arg(tag);
+    dialogs.choose(path);
+    if (!testsupport::TriggerMenu(&MainWindow(), QStringLiteral("mnuOpen")))
+        return QStringLiteral("<File > Open cannot be chosen>");
+    for (const QString& shown : messages.prompts())
+        if (!shown.startsWith(QLatin1String("Proposal has been created [ ")))
+            return QStringLiteral("<Open said: %1>").arg(shown);
     return found.item(0).text();
 }
 

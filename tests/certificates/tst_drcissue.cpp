@@ -231,20 +231,28 @@ private slots:
     }
 
     // Markup characters are escaped once, so the proposal file stays
-    // readable and gives the values back as typed; "#" is kept as typed.
+    // readable and gives the values back as typed; opening the file keeps
+    // the section as saved until the window saves a new one.
     void valuesAreEscapedOnceAndComeBackFromTheProposalFile()
     {
+        QVERIFY(StartFilledProposal());
         frmIssuOfDRc& f = OpenIssue();
         f.txtInwardNo->setText(QStringLiteral("A&B <1> &amp;"));
         f.txtApplicantName->setText(QStringLiteral("Shah & Sons \"Ltd\""));
-        f.txtOwnersName->setText(QStringLiteral("Dévi ₹"));
+        f.txtOwnersName->setText(QStringLiteral("D\u00e9vi \u20b9"));
         ClickSave(f);
-        QVERIFY(mdlProject::strIssueOfDRCXML.startsWith("<ISSUEOFDRC>A&amp;B &lt;1&gt; &amp;amp;#"));
-        const QStringList back = WrittenAndReadBack(QStringLiteral("ISSUEOFDRC")).split(QLatin1Char('#'));
+        const QString saved = mdlProject::strIssueOfDRCXML;
+        QVERIFY(saved.startsWith("<ISSUEOFDRC>A&amp;B &lt;1&gt; &amp;amp;#"));
+
+        QTemporaryDir dir;
+        const QString text = SavedAndReopened(dir.filePath(QStringLiteral("drc.xml")), QStringLiteral("ISSUEOFDRC"));
+        const QStringList back = text.split(QLatin1Char('#'));
         QCOMPARE(back.size(), 33);
         QCOMPARE(back.value(0), QStringLiteral("A&B <1> &amp;"));
         QCOMPARE(back.value(column("ApplicantName") - 1), QStringLiteral("Shah & Sons \"Ltd\""));
-        QCOMPARE(back.value(column("OwnerName") - 1), QStringLiteral("Dévi ₹"));
+        QCOMPARE(back.value(column("OwnerName") - 1), QStringLiteral("D\u00e9vi \u20b9"));
+        QCOMPARE(mdlProject::strIssueOfDRCXML, saved);
+        QCOMPARE(OpenIssue().txtInwardNo->text(), QString());
     }
 
     void aSecondSaveReplacesTheSectionAndTheRecord()

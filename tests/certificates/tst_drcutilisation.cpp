@@ -278,11 +278,14 @@ private slots:
 
     void valuesComeBackFromTheProposalFileAsTyped()
     {
+        QVERIFY(StartFilledProposal());
         frmDRCUtilisationForm& f = OpenUtilisation();
         f.txtFullAddress->setText(QStringLiteral("Plot <7> & \"Sai\" Nagar"));
         f.txtTransferorName1->setText(QStringLiteral("R&D"));
         ClickSave(f);
-        const QStringList back = WrittenAndReadBack(QStringLiteral("UTILIZATIONDRC")).split(QLatin1Char('#'));
+        QTemporaryDir dir;
+        const QString text = SavedAndReopened(dir.filePath(QStringLiteral("drc.xml")), QStringLiteral("UTILIZATIONDRC"));
+        const QStringList back = text.split(QLatin1Char('#'));
         QCOMPARE(back.size(), 37);
         QCOMPARE(back.value(2), QStringLiteral("R&D"));
         QCOMPARE(back.value(33), QStringLiteral("Plot <7> & \"Sai\" Nagar"));
