@@ -19,6 +19,7 @@
 #include "shell/frmHelp.h"
 #include "shell/mdlProject.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -359,6 +360,16 @@ void mdiInterface::showAtTopLeft(const QString& window)
     f.setLeft(0);
     f.show();
     f.setFocus();
+    // The focus goes to a field, so the user can type at once: the one the
+    // window had, else the first that takes it.
+    if (Form::formOf(QApplication::focusWidget()) == &f && ctl::ControlOf(QApplication::focusWidget()))
+        return;
+    for (QWidget* w : f.tabOrder()) {
+        if (w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void mdiInterface::mnuIssDCR_Click()

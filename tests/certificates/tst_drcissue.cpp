@@ -61,6 +61,8 @@ private slots:
         QCOMPARE(ctl::BackColor(f.fraExt), kHeader);
         QCOMPARE(ctl::BackColor(f.shpLandDetails), kForm);
         QCOMPARE(f.cmdClose->toolTip(), QStringLiteral("Close"));
+        // The user can type at once.
+        QTRY_COMPARE(FocusName(), QStringLiteral("txtInwardNo"));
     }
 
     void closeHidesAndKeepsTheEntriesAndTheTab()
