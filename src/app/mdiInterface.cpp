@@ -2,6 +2,8 @@
 
 #include "application/SaveAll.h"
 #include "application/frmAnnexureA.h"
+#include "landrecords/ExtractForm.h"
+#include "landrecords/frmPlotExtractRelation.h"
 #include "platform/AppInfo.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -223,6 +225,8 @@ void mdiInterface::mnuNew_Click()
     ProposalOpened = false;
     uloadAllForms();
     StartCleanProposal();
+    // The 7/12 extract window is loaded, and hidden at once.
+    frmMain712::instance().hide();
     frmAnnexureA::get().cmdFormNo_Click(0);
     setCaption(kNewCaption);
     forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), QString());
@@ -401,18 +405,14 @@ void mdiInterface::mnuOptionalMandatoryDoc_Click()
 
 void mdiInterface::mnuPlotExtRelationShip_Click()
 {
-    docNTS::createRsPlotRel712Copy();
-    docNTS::createRsPlotRelPRCCopy();
-    // The snapshot holds every row of the relation as it stands now.
-    rsPlotRel712->moveFirst();
-    const int columns = rsPlotRel712->columnCount();
-    while (!rsPlotRel712->isEOF()) {
-        rsPlotRel712Copy->addNew();
-        for (int c = 0; c < columns; ++c)
-            rsPlotRel712Copy->setField(c, rsPlotRel712->field(c));
-        rsPlotRel712Copy->update();
-        rsPlotRel712->moveNext();
-    }
+    frmPlotExtractRelation& editor = frmPlotExtractRelation::get();
+    editor.show();
+    editor.SSTab1->setTab(0);
+    editor.dgd712ExtractRelation->bind(rsPlotRel712);
+    editor.dgd712ExtractRelationColSetting();
+    // The snapshots hold every row of the relations as the extract tables
+    // are numbered; changes not yet saved keep theirs.
+    frmPlotExtractRelation::TakeSnapshots();
 }
 
 void mdiInterface::mnuContent_Click()

@@ -1206,6 +1206,20 @@ void DataGrid::commitCell(QLineEdit* editor)
     if (!t || m_model->isChanging() || t->viewPositionOf(row) < 0)
         return;
     const QString text = editor->text();
+    if (BeforeColUpdate) {
+        // The window checks the text first; the write waits for its answer.
+        post([this, t, row, col, text] {
+            bool cancel = false;
+            BeforeColUpdate(col, text, cancel);
+            if (cancel || t != table() || t->viewPositionOf(row) < 0)
+                return;
+            t->setBookmark(row);
+            t->setField(col, text);   // a refusal is reported by the action guard
+            if (AfterColUpdate)
+                AfterColUpdate(col);
+        });
+        return;
+    }
     try {
         t->setBookmark(row);
         t->setField(col, text);

@@ -184,6 +184,12 @@ public:
     // ---- Events (besides Click, KeyPress, KeyDown, GotFocus, LostFocus) ------
     std::function<void(int colIndex)> ButtonClick;
     std::function<void(int colIndex)> AfterColUpdate;
+    // Before an edit is written into the row: the column and the text typed.
+    // Setting cancel drops the edit (the cell keeps its value and no
+    // AfterColUpdate follows). With this handler set, the check and the
+    // write run as the edit's first event, after the edit has closed, so the
+    // handler may show a message.
+    std::function<void(int colIndex, const QString& text, bool& cancel)> BeforeColUpdate;
     std::function<void(int colIndex, bool& cancel)> BeforeColEdit;
     // lastRow is the view position of the row that was current (-1: none).
     std::function<void(int lastRow, int lastCol)> RowColChange;

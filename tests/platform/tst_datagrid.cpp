@@ -425,6 +425,46 @@ private slots:
         QCOMPARE(f.events, after);
     }
 
+    void beforeColUpdateChecksTheTypedTextFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("accepted") << "2.5" << false << "2.5" << QStringList{"BeforeColUpdate(4,2.5)", "AfterColUpdate(4)"};
+        QTest::newRow("refused") << "2.5" << true << "0" << QStringList{"BeforeColUpdate(4,2.5)"};
+    }
+
+    void beforeColUpdateChecksTheTypedTextFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refuse);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, events);
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        ScriptedMessages boxes;
+        QStringList seen;
+        g.BeforeColUpdate = [&](int col, const QString& text, bool& cancel) {
+            seen << QStringLiteral("BeforeColUpdate(%1,%2)").arg(col).arg(text);
+            // The edit has closed and the row still holds its value: a box may show.
+            QVERIFY(!g.isEditing());
+            QCOMPARE(m_owners->valueAt(0, Area).toString(), QString("0"));
+            if (refuse) {
+                msg::MsgBox("Whole numbers only");
+                cancel = true;
+            }
+        };
+        g.AfterColUpdate = [&](int col) { seen << QStringLiteral("AfterColUpdate(%1)").arg(col); };
+        g.setCurrentCell(0, Area);
+        type(typed);
+        press(Qt::Key_Tab);
+        QCOMPARE(seen, events);
+        QCOMPARE(g.view()->model()->index(0, Area).data().toString(), stored);
+        QCOMPARE(boxes.shown().size(), refuse ? 1 : 0);
+        g.BeforeColUpdate = nullptr;
+    }
+
     void tabMovesBetweenWorkableCellsAndLeavesAtTheEnd()
     {
         GridForm& f = shown();

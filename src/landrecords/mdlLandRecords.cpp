@@ -1,0 +1,295 @@
+#include "landrecords/mdlLandRecords.h"
+
+#include "platform/Convert.h"
+#include "shell/SharedTables.h"
+#include "shell/mdlProject.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <cmath>
+#include <limits>
+
+namespace mdlLandRecords {
+
+namespace {
+
+const QString kSrNo = QStringLiteral("SrNo");
+const QString kDescription = QStringLiteral("PlotDesciption");
+const QString kPlotName = QStringLiteral("Plot Name");
+const QString kCount = QStringLiteral("No of PRC");
+const QString kExtNo = QStringLiteral("ExtNo");
+
+// Remembers the table's current row and returns to it when done (when the
+// row is still in the view); a table without a current row stays as the
+// walk left it.
+class KeepCurrentRow {
+public:
+    explicit KeepCurrentRow(RecordTable& table) : m_table(table)
+    {
+        if (!table.isBOF() && !table.isEOF())
+            m_bookmark = table.bookmark();
+    }
+    ~KeepCurrentRow()
+    {
+        if (m_bookmark && m_table.viewPositionOf(*m_bookmark) >= 0)
+            m_table.setBookmark(*m_bookmark);
+    }
+
+private:
+    RecordTable& m_table;
+    std::optional<RecordTable::Bookmark> m_bookmark;
+};
+
+} // namespace
+
+// ---- Counts -------------------------------------------------------------------
+
+qint32 WholeCount(const QVariant& value)
+{
+    if (value.isNull())
+        return 0;
+    double number = 0;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = convert::TrimBlanks(value.toString());
+        if (text.isEmpty())
+            return 0;
+        number = convert::ToDouble(text);
+    } else {
+        number = value.toDouble();
+    }
+    return convert::ToInt32(convert::RoundHalfEven(number));
+}
+
+std::optional<qint32> ParseCount(const QString& text)
+{
+    const QString t = convert::TrimBlanks(text);
+    if (t.isEmpty() || !convert::IsNumber(t))
+        return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return std::nullopt;   // no sign, no exponent
+    const double number = convert::ToDouble(t);
+    if (number != std::floor(number) || number < 0 || number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(number);
+}
+
+QString CountRefusedMessage()
+{
+    return QStringLiteral("Please enter the count as a whole number (0 or more) ! ");
+}
+
+// ---- Plot relations -------------------------------------------------------------
+
+QString PlotDescription(qint32 srNo)
+{
+    return QStringLiteral("For Plot No : ") + QString::number(srNo);
+}
+
+QList<PlotCount> RelationPlots(RecordTable& relation)
+{
+    QList<PlotCount> plots;
+    if (!relation.filter().isEmpty())
+        relation.setFilter(QString());
+    KeepCurrentRow keep(relation);
+    for (relation.moveFirst(); !relation.isEOF(); relation.moveNext())
+        plots.append({WholeCount(relation.field(kSrNo)), WholeCount(relation.field(kCount))});
+    return plots;
+}
+
+qint32 RelationTotal(RecordTable& relation)
+{
+    qint64 total = 0;
+    for (const PlotCount& p : RelationPlots(relation))
+        total += p.count;
+    return qint32(qBound(qint64(std::numeric_limits<qint32>::min()), total, qint64(std::numeric_limits<qint32>::max())));
+}
+
+QString PlotRelationText(const QString& totalText, RecordTable& relation)
+{
+    if (!relation.filter().isEmpty())
+        relation.setFilter(QString());
+    QString records;
+    int written = 0;
+    for (relation.moveFirst(); !relation.isEOF(); relation.moveNext()) {
+        records += convert::TrimBlanks(QString::number(WholeCount(relation.field(kSrNo))));
+        records += QStringLiteral("$-$");
+        records += mdlProject::XmlEscape(convert::TrimBlanks(relation.field(kPlotName).toString()));
+        records += QStringLiteral("$-$");
+        records += QString::number(WholeCount(relation.field(kCount)));
+        records += QStringLiteral("@->");
+        ++written;
+    }
+    const QString total = convert::TrimBlanks(totalText).isEmpty() ? QStringLiteral("0") : totalText;
+    return QString::number(written) + QStringLiteral("^#^") + total + QStringLiteral("^#^") + records;
+}
+
+QList<qint32> EnsurePlotRows(RecordTable& relation, qint32 n)
+{
+    QList<qint32> added;
+    for (qint32 k = 1; k <= n; ++k) {
+        relation.setFilter(QStringLiteral(" SrNo = ") + QString::number(k));
+        if (relation.isEOF()) {
+            relation.addNew();
+            added.append(k);
+        }
+        relation.setField(kSrNo, k);
+        relation.setField(kDescription, PlotDescription(k));
+        relation.update();
+        relation.setFilter(QString());
+    }
+    return added;
+}
+
+QList<qint32> DeletePlotRowsAbove(RecordTable& relation, qint32 n)
+{
+    QList<qint32> deleted;
+    relation.setFilter(QStringLiteral(" SrNo > ") + QString::number(n));
+    for (relation.moveFirst(); !relation.isEOF();) {
+        deleted.append(WholeCount(relation.field(kSrNo)));
+        relation.deleteCurrent();
+    }
+    relation.setFilter(QString());
+    return deleted;
+}
+
+void CopyRelation(RecordTable& relation, RecordTableRef& snapshot)
+{
+    auto copy = std::make_shared<RecordTable>();
+    for (int c = 0; c < relation.columnCount(); ++c)
+        copy->appendColumn(relation.columnName(c), relation.columnType(c), relation.columnWidth(c),
+                           relation.columnAttribute(c));
+    copy->open();
+    if (!relation.filter().isEmpty())
+        relation.setFilter(QString());
+    {
+        KeepCurrentRow keep(relation);
+        for (relation.moveFirst(); !relation.isEOF(); relation.moveNext()) {
+            copy->addNew();
+            for (int c = 0; c < relation.columnCount(); ++c)
+                copy->setField(c, relation.field(c));
+            copy->update();
+        }
+    }
+    snapshot = copy;
+}
+
+QSet<qint32>& DeletedPlots(ExtractKind kind)
+{
+    static QSet<qint32> deleted712;
+    static QSet<qint32> deletedPRC;
+    return kind == ExtractKind::Form712 ? deleted712 : deletedPRC;
+}
+
+RecordTableRef& Relation(ExtractKind kind)
+{
+    return kind == ExtractKind::Form712 ? mdlProject::rsPlotRel712 : mdlProject::rsPlotRelPRC;
+}
+
+RecordTableRef& Snapshot(ExtractKind kind)
+{
+    return kind == ExtractKind::Form712 ? mdlProject::rsPlotRel712Copy : mdlProject::rsPlotRelPRCCopy;
+}
+
+// ---- Extract windows -------------------------------------------------------------
+
+QStringList ExtractListEntries(RecordTable& relation, ExtractKind kind)
+{
+    const QString word = kind == ExtractKind::Form712 ? QStringLiteral(" EXTRACT ") : QStringLiteral(" PRC ");
+    QStringList entries;
+    if (!relation.filter().isEmpty())
+        relation.setFilter(QString());
+    KeepCurrentRow keep(relation);
+    qint32 k = 0;
+    for (relation.moveFirst(); !relation.isEOF(); relation.moveNext()) {
+        const QString name = convert::TrimBlanks(relation.field(kPlotName).toString());
+        const qint32 n = WholeCount(relation.field(kCount));
+        for (qint32 i = 0; i < n; ++i) {
+            ++k;
+            entries.append(QStringLiteral(" ") + name + QStringLiteral(" --- ") + word + QString::number(k)
+                           + QStringLiteral(" "));
+        }
+    }
+    return entries;
+}
+
+void EnsureExtractRows(RecordTable& extracts, qint32 n)
+{
+    extracts.setFilter(QString());
+    QSet<qint32> present;
+    for (extracts.moveFirst(); !extracts.isEOF(); extracts.moveNext())
+        present.insert(WholeCount(extracts.field(kExtNo)));
+    const QDate today = QDate::currentDate();
+    for (qint32 i = 1; i <= n; ++i) {
+        if (present.contains(i))
+            continue;
+        extracts.addNew();
+        extracts.setField(kExtNo, i);
+        extracts.setField(QStringLiteral("DateOf712"), QDateTime(today, QTime(0, 0)));
+        extracts.setField(QStringLiteral("FerFarNo"), QStringLiteral("0"));
+        extracts.setField(QStringLiteral("NoOfOwners "), 0);
+        extracts.setField(QStringLiteral("CumulativeArea"), 0.0);
+        extracts.setField(QStringLiteral("NoOfPAHs"), 0);
+        extracts.update();
+    }
+    extracts.moveFirst();
+}
+
+QString NewOwnerStatus() { return QStringLiteral("---- Select ----"); }
+QString NewOwnerEncumbrance() { return QStringLiteral("  ----------- Select----------  "); }
+QString NewOwnerType() { return QStringLiteral("  ------ Select------  "); }
+
+QString ExtNoFilter(qint32 extNo)
+{
+    return QStringLiteral("ExtNo = ") + QString::number(extNo);
+}
+
+namespace {
+
+// Keeps the first n rows of the extract's view, deletes the others and calls
+// addRow(number) for each missing one; nothing changes when the count fits.
+template <class AddRow>
+void resizeRows(RecordTable& table, qint32 extNo, qint32 n, const QString& numberColumn, AddRow addRow)
+{
+    table.setFilter(QString());
+    table.setFilter(ExtNoFilter(extNo));
+    const qint32 present = table.recordCount();
+    n = qMax<qint32>(0, n);
+    if (present == n)
+        return;
+    qint32 last = 0;
+    table.moveFirst();
+    for (qint32 i = 0; i < qMin(present, n); ++i) {
+        last = qMax(last, WholeCount(table.field(numberColumn)));
+        table.moveNext();
+    }
+    while (!table.isEOF())
+        table.deleteCurrent();
+    for (qint32 i = present; i < n; ++i) {
+        table.addNew();
+        table.setField(kExtNo, extNo);
+        table.setField(numberColumn, ++last);
+        addRow();
+        table.update();
+    }
+    table.setFilter(ExtNoFilter(extNo));
+}
+
+} // namespace
+
+void ResizeOwners(RecordTable& owners, qint32 extNo, qint32 n)
+{
+    resizeRows(owners, extNo, n, QStringLiteral("OwnNo"), [&owners] {
+        owners.setField(QStringLiteral("SingingStatus"), NewOwnerStatus());
+        owners.setField(QStringLiteral("Encumbrances"), NewOwnerEncumbrance());
+        owners.setField(QStringLiteral("OwnerType"), NewOwnerType());
+    });
+}
+
+void ResizeHolders(RecordTable& holders, qint32 extNo, qint32 n)
+{
+    resizeRows(holders, extNo, n, QStringLiteral("PAHNo"),
+               [&holders] { holders.setField(QStringLiteral("PAHSing"), false); });
+}
+
+} // namespace mdlLandRecords

@@ -1,0 +1,549 @@
+// The two extract windows: the extract list, the rows they make sure exist,
+// the extract grid and its date editor, the owner grid with its three list
+// editors, the holder grid, keys, Save and Close, and their life cycle
+// under New.
+
+#include "LandRecordTestSupport.h"
+#include "InputHelpers.h"
+#include "MenuSupport.h"
+#include "ScriptedServices.h"
+#include "app/mdiInterface.h"
+#include "landrecords/ExtractForm.h"
+#include "platform/FloatingEditor.h"
+#include "platform/AppInfo.h"
+#include "platform/FormRegistry.h"
+#include "TestSupport.h"
+
+using namespace landtest;
+using namespace testsupport;
+using mdlLandRecords::ExtractKind;
+using namespace mdlProject;
+
+namespace {
+
+enum { colDate = 3, colOwners = 5, colHolders = 7 };
+enum { colName = 2, colStatus = 3, colEncumbrance = 4, colOwnerType = 5 };
+
+ExtractForm& window(ExtractKind kind)
+{
+    if (kind == ExtractKind::Form712)
+        return frmMain712::instance();
+    return frmPRCEXT::instance();
+}
+
+// The relation of the kind, its total as the relation save leaves it, and
+// the window loaded and shown.
+ExtractForm& opened(ExtractKind kind, const QList<Plot>& plots)
+{
+    setRelation(*mdlLandRecords::Relation(kind), plots);
+    qint32 total = 0;
+    for (const Plot& p : plots)
+        total += qint32(p.count);
+    (kind == ExtractKind::Form712 ? intNoOf712Extract : intNoOfPRC) = total;
+    ExtractForm& f = window(kind);
+    activate(f);
+    return f;
+}
+
+void addOwnerRow(RecordTable& owners, int extNo, int ownNo, const QString& name, const QString& status,
+                 const QString& encumbrance, const QString& type = QString())
+{
+    owners.addNew();
+    owners.setField("ExtNo", extNo);
+    owners.setField("OwnNo", ownNo);
+    owners.setField("Name", name);
+    owners.setField("SingingStatus", status);
+    owners.setField("Encumbrances", encumbrance);
+    owners.setField("OwnerType", type);
+    owners.update();
+}
+
+void clickButton(DataGrid* g, int col)
+{
+    const QRect r = g->buttonRect(col);
+    QVERIFY2(!r.isEmpty(), "the cell shows no button");
+    QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {}, r.center());
+    settle();
+}
+
+void typeCell(DataGrid* g, int row, int col, const QString& text)
+{
+    ctl::SetFocus(g);
+    g->setCurrentCell(row, col);
+    type(text);
+    press(Qt::Key_Tab);
+    settle();
+}
+
+// The user picks the next item of a list editor with the arrow key.
+void pickNext(ComboBox* editor)
+{
+    ctl::SetFocus(editor);
+    QTest::keyClick(editor, Qt::Key_Down);
+    settle();
+}
+
+} // namespace
+
+class TestExtractWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { appinfo::SetProgramFolder(fixturePath(QStringLiteral("villages/good"))); }
+    void init() { cleanProposal(); }
+    void cleanupTestCase() { Form::unloadAll(); }
+
+    // --- the list -------------------------------------------------------------
+
+    void listNumbersTheExtractsPlotAfterPlot_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("7/12") << int(ExtractKind::Form712)
+                              << QStringList{" North ---  EXTRACT 1 ", " North ---  EXTRACT 2 ", " East ---  EXTRACT 3 "}
+                              << " Information For Extract No :- 3";
+        QTest::newRow("PRC") << int(ExtractKind::PRC)
+                             << QStringList{" North ---  PRC 1 ", " North ---  PRC 2 ", " East ---  PRC 3 "}
+                             << " Information For PRC No :- 3";
+    }
+
+    void listNumbersTheExtractsPlotAfterPlot()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, third);
+        const auto k = ExtractKind(kind);
+        // Three plots with 2, 0 and 1 extracts; names with blanks around.
+        ExtractForm& f = opened(k, {{"  North ", 2}, {"South", 0}, {"East", 1}});
+        QStringList shown;
+        for (int i = 0; i < f.cmbExtract->listCount(); ++i)
+            shown << f.cmbExtract->list(i);
+        QCOMPARE(shown, entries);
+        QCOMPARE(f.cmbExtract->listIndex(), 0);
+        QVERIFY(f.cmbExtract->isEnabled() && !f.txtNoOfExtranct->isEnabled());
+        QCOMPARE(f.txtNoOfExtranct->text(), QString("3"));
+        QVERIFY(f.dgdInfoOfExtract->isVisible() && f.dgdOwner->isVisible() && f.dgdPAH->isVisible());
+
+        f.cmbExtract->setListIndex(2);
+        QCOMPARE(f.CurExtNo, 3);
+        QCOMPARE(f.lblInfoExtract->text(), third);
+        QCOMPARE(gridColumn(*f.dgdInfoOfExtract, 0), QStringList{"3"});
+    }
+
+    void aRelationWithoutExtractsLeavesTheListEmpty_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+
+    void aRelationWithoutExtractsLeavesTheListEmpty()
+    {
+        QFETCH(int, kind);
+        const auto k = ExtractKind(kind);
+        ExtractForm& f = opened(k, {{"North", 0}});
+        QCOMPARE(f.txtNoOfExtranct->text(), QString("0"));
+        QCOMPARE(f.cmbExtract->listCount(), 0);
+        QVERIFY(!f.cmbExtract->isEnabled());
+        QVERIFY(!f.dgdInfoOfExtract->isVisible() && !f.dgdOwner->isVisible());
+        QCOMPARE(f.extracts()->recordCount(), 0);
+    }
+
+    void eachWindowFollowsItsOwnKind()
+    {
+        // The shared flag says property cards; the 7/12 window still shows
+        // 7/12 extracts, from the 7/12 relation and count.
+        setRelation(*rsPlotRelPRC, {{"Card", 1}});
+        intNoOfPRC = 1;
+        blnIs712Extract = false;
+        ExtractForm& f = opened(ExtractKind::Form712, {{"Land", 2}});
+        QCOMPARE(f.txtNoOfExtranct->text(), QString("2"));
+        QCOMPARE(f.cmbExtract->list(0), QString(" Land ---  EXTRACT 1 "));
+        QCOMPARE(f.lblNoOfExt->text(), QString(" No of 7/12 Extracts"));
+        QCOMPARE(f.dgdInfoOfExtract->column(1).caption(), QString("Survey No"));
+        QCOMPARE(f.dgdOwner->column(colOwnerType).width(), 0);
+        QVERIFY(f.dgdOwner->column(colStatus).button());
+        QVERIFY(!blnIs712Extract);   // left as its setter left it
+
+        // The property-card window, opened while the flag says 7/12.
+        blnIs712Extract = true;
+        ExtractForm& p = window(ExtractKind::PRC);
+        activate(p);
+        QCOMPARE(p.lblNoOfExt->text(), QString("No of PRC"));
+        QCOMPARE(p.fraExt->title(), QString("PRC Details"));
+        QCOMPARE(p.lblRemark->text(), QString("PRC Remark"));
+        QCOMPARE(p.cmbExtract->list(0), QString(" Card ---  PRC 1 "));
+        QCOMPARE(p.dgdInfoOfExtract->column(1).caption(), QString("City Survey No"));
+        QCOMPARE(p.dgdInfoOfExtract->column(2).caption(), QString("Tika Sheet No "));
+        QCOMPARE(p.dgdInfoOfExtract->column(3).caption(), QString("PRC Date"));
+        QCOMPARE(p.dgdInfoOfExtract->column(4).width(), 0);   // no Ferfar number
+        QCOMPARE(p.dgdInfoOfExtract->column(6).caption(), QString("Cumulative PRC Area"));
+        QVERIFY(p.dgdOwner->column(colOwnerType).width() > 0);
+        QVERIFY(!p.dgdOwner->column(colStatus).button());
+    }
+
+    // --- the extract rows ------------------------------------------------------------
+
+    void missingExtractRowsAreAddedAndNoneDropped_data()
+    {
+        QTest::addColumn<QList<int>>("present");   // ExtNo of the rows before the load
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first load") << QList<int>{} << QStringList{"1", "2", "3"};
+        QTest::newRow("rows already there") << QList<int>{1, 2, 3} << QStringList{"1", "2", "3"};
+        QTest::newRow("a gap") << QList<int>{2} << QStringList{"2", "1", "3"};
+        QTest::newRow("more than the count") << QList<int>{1, 2, 3, 4} << QStringList{"1", "2", "3", "4"};
+    }
+
+    void missingExtractRowsAreAddedAndNoneDropped()
+    {
+        QFETCH(QList<int>, present);
+        QFETCH(QStringList, after);
+        for (int e : present) {
+            rs712Extract->addNew();
+            rs712Extract->setField("ExtNo", e);
+            rs712Extract->setField("SurveyNo", QStringLiteral("S%1").arg(e));
+            rs712Extract->update();
+        }
+        opened(ExtractKind::Form712, {{"A", 3}});
+        rs712Extract->setFilter(QString());
+        QCOMPARE(columnValues(*rs712Extract, "ExtNo"), after);
+        for (int i = 0; i < rs712Extract->recordCount(); ++i) {
+            rs712Extract->setAbsolutePosition(i + 1);
+            const int e = rs712Extract->field("ExtNo").toInt();
+            if (present.contains(e)) {
+                QCOMPARE(rs712Extract->field("SurveyNo").toString(), QStringLiteral("S%1").arg(e));
+                continue;
+            }
+            // A row the window adds.
+            QCOMPARE(rs712Extract->field("DateOf712").toDate(), QDate::currentDate());
+            QCOMPARE(rs712Extract->field("FerFarNo").toString(), QString("0"));
+            QCOMPARE(rs712Extract->field("NoOfOwners ").toInt(), 0);
+            QCOMPARE(rs712Extract->field("CumulativeArea").toDouble(), 0.0);
+            QCOMPARE(rs712Extract->field("NoOfPAHs").toInt(), 0);
+            QVERIFY(rs712Extract->field("SurveyNo").toString().isEmpty());
+        }
+    }
+
+    // --- counts that rebuild owners and holders --------------------------------------------
+
+    void ownerAndHolderCountsResizeTheRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("column");
+        QTest::newRow("7/12 owners") << int(ExtractKind::Form712) << int(colOwners);
+        QTest::newRow("7/12 holders") << int(ExtractKind::Form712) << int(colHolders);
+        QTest::newRow("PRC owners") << int(ExtractKind::PRC) << int(colOwners);
+        QTest::newRow("PRC holders") << int(ExtractKind::PRC) << int(colHolders);
+    }
+
+    void ownerAndHolderCountsResizeTheRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, column);
+        const auto k = ExtractKind(kind);
+        ExtractForm& f = opened(k, {{"A", 2}});
+        const bool owners = column == colOwners;
+        RecordTable& rows = owners ? *f.owners() : *f.holders();
+        DataGrid* grid = owners ? f.dgdOwner : f.dgdPAH;
+        const QString number = owners ? "OwnNo" : "PAHNo";
+        // Extract 2 has a row of its own that nothing here may touch.
+        f.cmbExtract->setListIndex(1);
+        typeCell(f.dgdInfoOfExtract, 0, column, "1");
+        grid->column(2).setText("Other");
+        f.cmbExtract->setListIndex(0);
+
+        typeCell(f.dgdInfoOfExtract, 0, column, "3");
+        QCOMPARE(gridColumn(*grid, 1), (QStringList{"1", "2", "3"}));
+        if (owners) {
+            QCOMPARE(columnValues(rows, "SingingStatus"), QStringList(3, "---- Select ----"));
+            QCOMPARE(columnValues(rows, "Encumbrances"), QStringList(3, "  ----------- Select----------  "));
+            QCOMPARE(columnValues(rows, "OwnerType"), QStringList(3, "  ------ Select------  "));
+        } else {
+            QCOMPARE(gridColumn(*grid, 3), (QStringList{"No", "No", "No"}));
+        }
+        grid->setCurrentCell(0, 2);
+        grid->column(2).setText("First");
+        grid->setCurrentCell(1, 2);
+        grid->column(2).setText("Second");
+
+        typeCell(f.dgdInfoOfExtract, 0, column, "3");   // the same count: nothing changes
+        QCOMPARE(gridColumn(*grid, 2), (QStringList{"First", "Second", ""}));
+        typeCell(f.dgdInfoOfExtract, 0, column, "2");   // lowered: the first rows stay
+        QCOMPARE(gridColumn(*grid, 2), (QStringList{"First", "Second"}));
+        typeCell(f.dgdInfoOfExtract, 0, column, "4");   // raised: new rows after them
+        QCOMPARE(gridColumn(*grid, 2), (QStringList{"First", "Second", "", ""}));
+        QCOMPARE(gridColumn(*grid, 1), (QStringList{"1", "2", "3", "4"}));
+        typeCell(f.dgdInfoOfExtract, 0, column, "0");
+        QCOMPARE(grid->view()->model()->rowCount(), 0);
+
+        // A count that is no whole number is refused and changes nothing.
+        ScriptedMessages boxes;
+        typeCell(f.dgdInfoOfExtract, 0, column, "-1");
+        QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"0"});
+
+        rows.setFilter(QString());
+        rows.setFilter("ExtNo = 2");
+        QCOMPARE(columnValues(rows, "Name"), QStringList{"Other"});
+        QCOMPARE(columnValues(rows, number), QStringList{"1"});
+    }
+
+    // --- the date editor ----------------------------------------------------------------
+
+    void dateEditorLiesOverTheDateCell()
+    {
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 2}});
+        f.cmbExtract->setListIndex(1);
+        QVERIFY(f.DTPicker1->isVisible());
+        const QRect cell = f.dgdInfoOfExtract->cellRect(colDate);
+        const QPoint cellOnWindow = f.dgdInfoOfExtract->view()->viewport()->mapTo(f.surface(), cell.topLeft());
+        QCOMPARE(f.DTPicker1->geometry().topLeft(), cellOnWindow);
+        QCOMPARE(f.DTPicker1->width(), f.dgdInfoOfExtract->view()->columnWidth(colDate));
+        QCOMPARE(f.DTPicker1->date(), QDate::currentDate());
+
+        // The user picks a date: it goes into the extract shown.
+        ctl::SetFocus(f.DTPicker1);
+        f.DTPicker1->setFocus();
+        QTest::keyClick(f.DTPicker1, Qt::Key_Home);
+        QTest::keyClick(f.DTPicker1, Qt::Key_Down);   // the day one back
+        settle();
+        rs712Extract->setFilter(QString());
+        rs712Extract->setAbsolutePosition(2);
+        QCOMPARE(rs712Extract->field("DateOf712").toDate(), QDate::currentDate().addDays(-1));
+        rs712Extract->setAbsolutePosition(1);
+        QCOMPARE(rs712Extract->field("DateOf712").toDate(), QDate::currentDate());
+
+        // Typing into the date cell opens the picker instead.
+        f.cmbExtract->setListIndex(0);
+        f.DTPicker1->hide();
+        ctl::SetFocus(f.dgdInfoOfExtract);
+        f.dgdInfoOfExtract->setCurrentCell(0, colDate);
+        type("1");
+        QVERIFY(!f.dgdInfoOfExtract->isEditing());
+        QVERIFY(f.DTPicker1->isVisible());
+    }
+
+    // --- the owner editors ----------------------------------------------------------------
+
+    void ownerEditorsSelectTheCellsItem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("status") << int(ExtractKind::Form712) << int(colStatus) << "Signed" << "Signed";
+        QTest::newRow("status with blanks") << int(ExtractKind::Form712) << int(colStatus) << " PAH Given " << "PAH Given";
+        QTest::newRow("status in other case") << int(ExtractKind::Form712) << int(colStatus) << "signed"
+                                              << "---- Select ----";
+        QTest::newRow("empty status") << int(ExtractKind::Form712) << int(colStatus) << "" << "---- Select ----";
+        QTest::newRow("encumbrance as read back") << int(ExtractKind::Form712) << int(colEncumbrance) << "BANK LOAN"
+                                                  << "Bank Loan";
+        QTest::newRow("encumbrance with trailing blank") << int(ExtractKind::Form712) << int(colEncumbrance)
+                                                         << "FOR GOVT. MATTER" << "For Govt. matter ";
+        QTest::newRow("unknown encumbrance") << int(ExtractKind::Form712) << int(colEncumbrance) << "Mortgage"
+                                             << "  ----------- Select----------  ";
+        QTest::newRow("owner type, PRC ignores case") << int(ExtractKind::PRC) << int(colOwnerType) << "h - holder"
+                                                      << "H - Holder";
+        QTest::newRow("owner type placeholder") << int(ExtractKind::PRC) << int(colOwnerType)
+                                                << "------ Select------" << "------ Select------  ";
+    }
+
+    void ownerEditorsSelectTheCellsItem()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, selected);
+        const auto k = ExtractKind(kind);
+        RecordTable& owners = *(k == ExtractKind::Form712 ? rs712Owner : rsPRCOwner);
+        // A first owner whose cells match, so the editors hold a choice
+        // before the owner under test is opened.
+        addOwnerRow(owners, 1, 1, "Before", "PAH Given", "Watan", "E - Easement");
+        addOwnerRow(owners, 1, 2, "Tested", column == colStatus ? cell : "Signed",
+                    column == colEncumbrance ? cell : "Wahiwat", column == colOwnerType ? cell : "L - Lease");
+        ExtractForm& f = opened(k, {{"A", 1}});
+        ComboBox* editor = column == colStatus ? f.cmbOwnSingingStatus
+                                               : (column == colEncumbrance ? f.cmbEncumber : f.cmbOwnType);
+        ctl::SetFocus(f.dgdOwner);
+        f.dgdOwner->setCurrentCell(0, colName);
+        f.dgdOwner_ButtonClick(column);
+        f.dgdOwner->setCurrentCell(1, colName);
+        f.dgdOwner_ButtonClick(column);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), selected);
+        const QRect r = f.dgdOwner->cellRect(column);
+        QCOMPARE(editor->geometry().topLeft(), f.dgdOwner->view()->viewport()->mapTo(f.surface(), r.topLeft()));
+
+        // Leaving it without a choice writes nothing.
+        ctl::SetFocus(f.dgdOwner);
+        settle();
+        QCOMPARE(columnValues(owners, owners.columnName(column)).at(1), cell);
+    }
+
+    void aChoiceGoesIntoTheRowItWasOpenedFor()
+    {
+        addOwnerRow(*rs712Owner, 1, 1, "One", "---- Select ----", "  ----------- Select----------  ");
+        addOwnerRow(*rs712Owner, 1, 2, "Two", "PAH Given", "Watan");
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 1}});
+        ctl::SetFocus(f.dgdOwner);
+        f.dgdOwner->setCurrentCell(0, colStatus);
+        clickButton(f.dgdOwner, colStatus);
+        QCOMPARE(QApplication::focusWidget(), f.cmbOwnSingingStatus);
+        pickNext(f.cmbOwnSingingStatus);   // "Signed"
+        // Moving to the second owner: the choice stays with the first, and
+        // the editors follow the new row with its own values.
+        ctl::SetFocus(f.dgdOwner);
+        f.dgdOwner->setCurrentCell(1, colName);
+        settle();
+        QCOMPARE(columnValues(*rs712Owner, "SingingStatus"), (QStringList{"Signed", "PAH Given"}));
+        QCOMPARE(f.cmbOwnSingingStatus->text(), QString("PAH Given"));
+        QCOMPARE(f.cmbEncumber->text(), QString("Watan"));
+        QVERIFY(f.cmbOwnSingingStatus->isVisible() && f.cmbEncumber->isVisible());
+        // The focus stays in the grid, where the user types the name.
+        QVERIFY(f.dgdOwner->isAncestorOf(QApplication::focusWidget()));
+        pickNext(f.cmbEncumber);   // "Easement"
+        ctl::SetFocus(f.txtRemark);
+        settle();
+        QCOMPARE(columnValues(*rs712Owner, "Encumbrances"), (QStringList{"  ----------- Select----------  ", "Easement"}));
+        QCOMPARE(columnValues(*rs712Owner, "Name"), (QStringList{"One", "Two"}));
+    }
+
+    void aNameBeingTypedStaysWhenAnEditorOpens()
+    {
+        addOwnerRow(*rs712Owner, 1, 1, "", "---- Select ----", "  ----------- Select----------  ");
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 1}});
+        ctl::SetFocus(f.dgdOwner);
+        f.dgdOwner->setCurrentCell(0, colName);
+        type("Ramesh");
+        clickButton(f.dgdOwner, colEncumbrance);
+        QCOMPARE(columnValues(*rs712Owner, "Name"), QStringList{"Ramesh"});
+    }
+
+    void anExtractWithoutOwnersOpensNothing()
+    {
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 1}});
+        f.dgdOwner_Click();
+        f.dgdOwner_ButtonClick(colStatus);
+        QVERIFY(!f.cmbOwnSingingStatus->isVisible() && !f.cmbEncumber->isVisible());
+    }
+
+    // --- the holder grid ------------------------------------------------------------------
+
+    void signButtonTogglesTheHolder()
+    {
+        ExtractForm& f = opened(ExtractKind::PRC, {{"A", 1}});
+        typeCell(f.dgdInfoOfExtract, 0, colHolders, "1");
+        QCOMPARE(f.dgdPAH->column(3).caption(), QString("PAH Sign"));
+        QCOMPARE(f.dgdPAH->column(1).caption(), QString("SrNo"));
+        QVERIFY(f.dgdPAH->column(3).locked());
+        ctl::SetFocus(f.dgdPAH);
+        f.dgdPAH->setCurrentCell(0, 3);
+        clickButton(f.dgdPAH, 3);
+        QCOMPARE(gridColumn(*f.dgdPAH, 3), QStringList{"Yes"});
+        QCOMPARE(columnValues(*rsPRCPAH, "PAHSing"), QStringList{"True"});
+        type("x");   // the sign cannot be typed
+        clickButton(f.dgdPAH, 3);
+        QCOMPARE(gridColumn(*f.dgdPAH, 3), QStringList{"No"});
+    }
+
+    // --- keys -----------------------------------------------------------------------------
+
+    void specialCharactersCannotEnterAnyControl()
+    {
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 1}});
+        typeCell(f.dgdInfoOfExtract, 0, 1, "4#5$/%B&*@");
+        QCOMPARE(gridColumn(*f.dgdInfoOfExtract, 1), QStringList{"45/B"});
+        ctl::SetFocus(f.txtRemark);
+        type("ok^~#");
+        PasteText(f.txtRemark, "a#b@c");
+        QCOMPARE(f.txtRemark->text(), QString("okabc"));
+    }
+
+    void enterMovesOnAsTheWindowSays_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("steps");   // Tab stops moved by one Enter in the list
+        QTest::newRow("7/12: two") << int(ExtractKind::Form712) << 2;
+        QTest::newRow("PRC: none") << int(ExtractKind::PRC) << 0;
+    }
+
+    void enterMovesOnAsTheWindowSays()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, steps);
+        ExtractForm& f = opened(ExtractKind(kind), {{"A", 1}});
+        ctl::SetFocus(f.cmbExtract);
+        QTest::keyClick(f.cmbExtract, Qt::Key_Return);
+        settle();
+        QWidget* expected = f.cmbExtract;
+        for (int i = 0; i < steps; ++i)
+            expected = expected->nextInFocusChain();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == expected || (expected && expected->isAncestorOf(focus)));
+    }
+
+    // --- Save and Close ----------------------------------------------------------------------
+
+    void saveHidesTheWindowAndShowsTheExtractAgain()
+    {
+        addOwnerRow(*rsPRCOwner, 1, 1, "First", "Signed", "Watan");
+        addOwnerRow(*rsPRCOwner, 2, 1, "Second", "Signed", "Watan");
+        ExtractForm& f = opened(ExtractKind::PRC, {{"A", 2}});
+        blnIs712Extract = true;
+        rsPRCOwner->setFilter("ExtNo = 2");   // as a writer leaves the table
+        f.cmdSave_Click();
+        QVERIFY(f.isLoaded() && !f.isVisible());
+        QVERIFY(!blnIs712Extract);
+        QCOMPARE(rsAreaDivision712, rsAreaDivision);
+        QCOMPARE(gridColumn(*f.dgdOwner, colName), QStringList{"First"});   // extract 1, as chosen
+    }
+
+    void the712SaveWithoutExtractsDoesNothing()
+    {
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 0}});
+        f.cmdSave_Click();
+        QVERIFY(f.isVisible());
+        QVERIFY(!rsAreaDivision712);
+        f.cmdClose_Click();
+        QVERIFY(f.isLoaded() && !f.isVisible());
+    }
+
+    void theRemarkSurvivesAnUnload()
+    {
+        str712Remark = "from the file";
+        ExtractForm& f = opened(ExtractKind::Form712, {{"A", 1}});
+        QCOMPARE(f.txtRemark->text(), QString("from the file"));
+        f.txtRemark->setText("typed by the user");
+        f.unload();   // as the relation save does
+        QCOMPARE(frmMain712::get().txtRemark->text(), QString("typed by the user"));
+    }
+
+    // --- life cycle through the main window ----------------------------------------------------
+
+    void newLoadsThe712WindowHiddenAndStartsClean()
+    {
+        mdiInterface& main = mdiInterface::instance();
+        main.start();
+        ExtractForm& f = opened(ExtractKind::PRC, {{"A", 2}});
+        typeCell(f.dgdInfoOfExtract, 0, colOwners, "2");
+        f.txtRemark->setText("old remark");
+        strPRCRemark = "old remark";
+        TRIGGER_MENU(&main, "mnuNew");
+        QVERIFY(!frmPRCEXT::instance().isLoaded());
+        QVERIFY(frmMain712::instance().isLoaded());
+        QVERIFY(!frmMain712::instance().isVisible());
+        QCOMPARE(rsPRCExtract->recordCount(), 0);
+        QCOMPARE(rsPRCOwner->recordCount(), 0);
+        QCOMPARE(intNoOfPRC, 0);
+        QVERIFY(strPRCRemark.isEmpty());
+        QCOMPARE(frmPRCEXT::get().txtRemark->text(), QString());
+        QCOMPARE(frmPRCEXT::instance().cmbExtract->listCount(), 0);
+        // Both windows are registered by name for the checklists.
+        QCOMPARE(forms::Find("frmMain712"), static_cast<Form*>(&frmMain712::instance()));
+        QCOMPARE(forms::Find("frmPRCEXT"), static_cast<Form*>(&frmPRCEXT::instance()));
+    }
+};
+
+QTEST_MAIN(TestExtractWindows)
+#include "tst_extractwindows.moc"
