@@ -182,6 +182,91 @@ const FieldSection& SectionV()
     return s;
 }
 
+// Annexure B names each element after its control, written once here.
+#define B_TEXT(name) one(#name, text("txt" #name))
+#define B_YESNO(name) one(#name, {#name, C::YesNoArray})
+#define C_TEXT(name) one(#name, {"txt" #name, C::Text, nullptr, -1, '1', "AnnexureACont"})
+#define C_YESNO(name) one(#name, {#name, C::YesNoArray, nullptr, -1, '1', "AnnexureACont"})
+
+const FieldSection& AnnexureB()
+{
+    // The names are the format, misspellings included.
+    static const FieldSection s = withOrder({
+        "ANNEXUREB",
+        "frmAnnexureA",
+        {
+            B_YESNO(IsAffectRoadReservation),
+            B_YESNO(IsAnyDeductOfRoadLine),
+            B_TEXT(TotalAreaRoadDeduction),
+            B_TEXT(NetArea),
+            B_TEXT(PermissibleFSIZone),
+            B_TEXT(NoOfTenamentsPerAcre),
+            B_YESNO(IsUseOfEveryRoomMarked),
+            B_YESNO(IsInAccordanceRegulation),
+            B_TEXT(Average),
+            B_TEXT(ExistingWidthStreet),
+            B_TEXT(AboveAverageGrndLevel),
+            B_YESNO(IsComplyWith83Regulation),
+            B_YESNO(IsAnyStructureOnPlot),
+            B_YESNO(IsCorrectlyMarkedOnSitePlan),
+            B_YESNO(IsDemolishMarkedYellow),
+            B_TEXT(PlinthAreaOfStructureRet),
+            B_TEXT(PlinthTotFloorArea),
+            B_TEXT(AnnexBPlinthArea),
+            B_TEXT(AnnexBFloorArea),
+            B_TEXT(OverAllFloorArea),
+            B_YESNO(IsConsumeFullFloor),
+            B_TEXT(WhyNot),
+            B_YESNO(IsBldgSetbacksonUpFloors),
+            B_TEXT(TotalNoOfTenements),
+            C_TEXT(WidthOfFrontOpenSpace),
+            C_YESNO(IsAbutsTwoMoreStreets),
+            C_YESNO(IsComplyWithRegul74),
+            C_YESNO(ApplicableProvInAppendixN),
+            C_TEXT(WidthOfSideOpenSpace),
+            C_TEXT(WidthOfRearOpenSpace),
+            C_TEXT(DistanceBetweenBldg),
+            C_YESNO(IsComplyWithRegul75),
+            C_YESNO(IsPlotNarrow),
+            C_TEXT(RequirmentForParking),
+            C_TEXT(ParkingSpaceProposed),
+            C_TEXT(LockUpGaragesProposed),
+            C_YESNO(IsLoadingUnloadinUnRegulat86),
+            C_TEXT(Requirement),
+            C_TEXT(ProposedSpaceForLoadUnLoading),
+            C_TEXT(MaxWidthOfBalcony),
+            C_YESNO(IsReduceOpenSpace),
+            C_TEXT(TotalArea),
+            C_TEXT(MaxWidthOtherProjection),
+            C_YESNO(IsCanopiesProposed),
+            C_YESNO(IsComplyWithRegula80),
+            C_YESNO(IsAmenityUnRegula54),
+            C_YESNO(IsAnyAccessoryBldgProposed),
+            C_TEXT(PurposeAccessoryBldg),
+            C_YESNO(IsAwayFrom75Or15),
+            C_YESNO(IsNaturalWaterCoursePass),
+            C_YESNO(IsSetbackProvideRegula43),
+            C_TEXT(NoOfWaterClosetProposed),
+            C_TEXT(NoOfBathsClosetProposed),
+            C_TEXT(NoOfUrinalsClosetProposed),
+            C_TEXT(NoOfKitchenClosetProposed),
+            C_TEXT(SectionRemark4),
+            // Question 9 a with its first street, then the two tree counts.
+            {"Section9a3536",
+             {yesNo("Opt77Y", "Opt77N"), text("txtFstStreetWidth"), text("txtFstExistingWidth"),
+              {"txtHowManyTrees", C::Text, nullptr, -1, '1', "AnnexureACont"},
+              {"txtNoOfTreesAffected", C::Text, nullptr, -1, '1', "AnnexureACont"}}},
+        },
+        {},
+    });
+    return s;
+}
+
+#undef B_TEXT
+#undef B_YESNO
+#undef C_TEXT
+#undef C_YESNO
+
 const FieldSection& PaymentDetail()
 {
     static const FieldSection s = withOrder({
@@ -263,7 +348,7 @@ const std::vector<TopSection>& TopSections()
         {"SECTION-V", true, Content::Fields, &SectionV()},
         {"DOCCHKLIST", true, Content::Text},
         {"PAYMENTDETAIL", true, Content::Fields, &PaymentDetail()},
-        {"ANNEXUREB", true, Content::ByName},
+        {"ANNEXUREB", true, Content::ByName, &AnnexureB()},
         {"NTS", true, Content::Container},
         {"PLOT-REL", true, Content::Relation},
         {"PLOT-PRCDETAILS", true, Content::Relation},

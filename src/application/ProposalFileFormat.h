@@ -20,6 +20,7 @@ enum class Coding {
     Trimmed,          // a box's text, written without blanks at its ends
     Date,             // a date picker's date as "dd/MM/yyyy"
     YesNo,            // an option pair (control = Yes, control2 = No): "1", "0" or "2" for neither
+    YesNoArray,       // an option array (control): Index 1 "Yes", Index 0 "No"; "1", "0" or "2"
     CaseType,         // the case-type list, as its code ("NEW", "REV", ...)
     ProposalType,     // the proposal-type list, as its caption (not trimmed)
     ProposedProject,  // the proposed-project list, as its code
@@ -44,6 +45,7 @@ struct Slot {
     // digit written for the group's part `gate` is `gateDigit`.
     int gate = -1;
     char gateDigit = '1';
+    const char* window = nullptr;    // the window of this value when it is not the section's
 };
 
 // A child element of a section read by position.
@@ -68,6 +70,11 @@ const FieldSection& SectionIV();
 const FieldSection& SectionV();
 const FieldSection& PaymentDetail();
 const FieldSection& NAOrder();       // a block inside NTS
+// ANNEXUREB, read by element name: its 57 elements in the order written. An
+// element X comes from the text box "txt" + X or from the option array X,
+// of the application form or (window given) of its continuation;
+// Section9a3536 joins five parts of both windows.
+const FieldSection& AnnexureB();
 
 // PAYMENTDETAIL: the first 26 children come from the payment window's
 // PayDetailText, the last 9 from PayDetail2Text.

@@ -5,6 +5,7 @@
 #include "platform/FileAccess.h"
 #include "platform/FormRegistry.h"
 #include "shell/ProposalState.h"
+#include "shell/mdlProject.h"
 
 namespace proposalfile {
 
@@ -55,6 +56,11 @@ QString partValue(const QString& window, const Slot& s, const QStringList& writt
         if (s.gate >= 0 && (s.gate >= written.size() || written[s.gate] != QString(QLatin1Char(s.gateDigit))))
             return QStringLiteral("2");
         return digit(window, s);
+    case C::YesNoArray: {
+        const QString array = QLatin1String(s.control);
+        return QString::number(mdlProject::YesNoCode(forms::Value(window, array, 1) != 0,
+                                                     forms::Value(window, array, 0) != 0));
+    }
     case C::CaseType:
         return codetables::CaseTypeCode(boxText(window, s.control));
     case C::ProposalType:
@@ -117,19 +123,32 @@ QString MissingPart()
     return QString();
 }
 
+QStringList FieldValues(const FieldSection& section, const Field& field)
+{
+    QStringList written;
+    for (const Slot& s : field.parts) {
+        const QString window = QLatin1String(s.window ? s.window : section.window);
+        if (!partPresent(window, s))
+            break;
+        written << partValue(window, s, written);
+    }
+    return written;
+}
+
+QString FieldString(const FieldSection& section)
+{
+    QStringList fields;
+    for (const Field& field : section.fields)
+        fields << FieldValues(section, field).join(QLatin1Char('#'));
+    return fields.join(QStringLiteral("$$"));
+}
+
 QString WriteFromControls(const FieldSection& section)
 {
-    const QString window = QLatin1String(section.window);
     QString children;
     for (const Field& field : section.fields) {
-        QStringList written;
-        for (const Slot& s : field.parts) {
-            if (!partPresent(window, s))
-                break;
-            written << partValue(window, s, written);
-        }
         QStringList escaped;
-        for (const QString& part : written)
+        for (const QString& part : FieldValues(section, field))
             escaped << Escape(part);
         children += Element(QLatin1String(field.element), escaped.join(QLatin1Char('#')));
     }

@@ -15,6 +15,15 @@ namespace proposalfile {
 // other windows hand over is missing; empty when the proposal may be saved.
 QString MissingPart();
 
+// The values of one field from the controls, as written but not escaped; a
+// gated Yes/No part is "2" while its parent does not carry the digit.
+QStringList FieldValues(const FieldSection& section, const Field& field);
+
+// A section as a field string: each field's values joined by "#", the fields
+// by "$$", nothing escaped (the continuation's SectionFourText and
+// SectionFiveText, which the writer escapes as a whole).
+QString FieldString(const FieldSection& section);
+
 // One section read by position, written from its window's controls:
 // "<SECTION-I>...</SECTION-I>". Every value is escaped once.
 QString WriteFromControls(const FieldSection& section);

@@ -4,6 +4,7 @@
 
 #include "application/frmAnnexureA.h"
 
+#include "application/AnnexureACont.h"
 #include "application/AnnexureARules.h"
 #include "application/CodeTables.h"
 #include "application/PageBar.h"
@@ -224,14 +225,19 @@ void frmAnnexureA::cmdFormNo_Click(int Index)
     if (Index != 0 && !validateAnnexureFirstPage())
         return;
     if (Index >= 4) {
-        // The continuation window takes pages 4 to 7: it shows its tab
-        // Index - 4, takes the focus and colours its own page bar.
-        mdlProject::intCurrentFormNo = Index;
-        return;
+        // The continuation takes pages 4 to 7; this window stays open
+        // behind it with its own page bar as it was.
+        AnnexureACont& cont = AnnexureACont::get();
+        cont.SectFourDet->setTab(Index - 4);
+        cont.show();
+        cont.setFocus();
+        ctl::SetFocus(cont.cmdFormNo[Index]);   // the queued Tab leads to the page's first question
+        pagebar::Colour(cont.cmdFormNo, Index);
+    } else {
+        PropTab->setTab(Index);
+        show();
+        pagebar::Colour(cmdFormNo, Index);
     }
-    PropTab->setTab(Index);
-    show();
-    pagebar::Colour(cmdFormNo, Index);
     if (Index != 0)
         keys::QueueTab();
     mdlProject::intCurrentFormNo = Index;
@@ -260,9 +266,14 @@ void frmAnnexureA::cmdPrevious_Click()
 
 void frmAnnexureA::cmdNext_Click()
 {
-    if (PropTab->tab() < 3)
+    if (PropTab->tab() == 3) {
+        AnnexureACont& cont = AnnexureACont::get();
+        cont.show();
+        cont.move(0, 0);
+        cont.setFocus();
+    } else {
         PropTab->setTab(PropTab->tab() + 1);
-    // From tab 3 the continuation window shows its first tab.
+    }
     cmdPrevious->setEnabled(true);
 }
 

@@ -644,16 +644,20 @@ bool Form::moveFocusInOrder(bool next)
     const qsizetype n = m_tabOrder.size();
     if (n == 0)
         return false;
+    QWidget* focus = QApplication::focusWidget();
     qsizetype at = -1;
-    for (QWidget* p = QApplication::focusWidget(); p && at < 0 && p != m_surface; p = p->parentWidget())
+    for (QWidget* p = focus; p && at < 0 && p != m_surface; p = p->parentWidget())
         at = m_tabOrder.indexOf(p);
+    const bool fromWindow = at < 0 && focus && focus == m_surface;
+    if (fromWindow)
+        at = next ? n - 1 : 0;   // the window itself has the focus: its first (last) stop is next
     if (at < 0)
         return false;   // the focus is outside the order: the platform's own order
     for (qsizetype step = 1; step <= n; ++step) {
         const qsizetype i = ((next ? at + step : at - step) % n + n) % n;
         QWidget* w = m_tabOrder.at(i);
         if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            if (i != at)
+            if (i != at || fromWindow)
                 w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

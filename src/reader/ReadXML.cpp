@@ -261,6 +261,15 @@ void readSlot(const QString& window, const Slot& s, const QString& value)
     case C::YesNo:
         readYesNo(window, s, value);
         return;
+    case C::YesNoArray: {
+        const std::optional<qint32> digit = count(convert::TrimBlanks(value));
+        if (!digit || *digit > 2)
+            bad(quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
+        const QString array = QLatin1String(s.control);
+        forms::SetValue(window, array, *digit == 1 ? 1 : 0, 1);
+        forms::SetValue(window, array, *digit == 0 ? 1 : 0, 0);
+        return;
+    }
     case C::CaseType:
         setListByCode(window, s, value, QStringLiteral("case type"),
                       [&](const QString& caption) { return codetables::CaseTypeCode(caption) == value; });
@@ -379,7 +388,8 @@ void readField(const FieldSection& s, int pos, const QStringList& texts, bool la
         if (slot.coding == C::AreaAllowed && !ulcClearanceYes(s, texts))
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
-        step(here, [&] { readSlot(window, slot, values[k]); });
+        const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
+        step(here, [&] { readSlot(slotWindow, slot, values[k]); });
     }
 }
 
@@ -460,13 +470,29 @@ void readChecklist(const xml::XmlNode& node)
     }
 }
 
-// Annexure B, by element name. Until its writer is part of the program the
-// section is kept as read.
+// Annexure B, by element name, in the order the file holds them. Until its
+// writer is part of the program the section is kept as read.
 void readAnnexureB(const xml::XmlNode& node)
 {
     if (!forms::HasProcedure(QStringLiteral("mdlProject"), QStringLiteral("CreateAnnexureBXML"))) {
         mdlProject::strAnnexureBXML = WriteBack(node);
         return;
+    }
+    const FieldSection& s = AnnexureB();
+    QStringList texts;
+    for (int i = 0; i < ChildCount(s); ++i)
+        texts << QString();
+    for (const xml::XmlNode& child : elementsOf(node)) {
+        int pos = -1;
+        for (int i = 0; i < ChildCount(s) && pos < 0; ++i)
+            if (sameName(child.nodeName(), s.fields[i].element))
+                pos = i;
+        if (pos < 0) {
+            Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"));
+            continue;
+        }
+        texts[pos] = child.text();
+        readField(s, pos, texts);
     }
 }
 

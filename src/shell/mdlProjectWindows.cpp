@@ -1,5 +1,6 @@
 #include "shell/mdlProjectWindows.h"
 
+#include "platform/AppInfo.h"
 #include "platform/Form.h"
 #include "platform/MessageService.h"
 #include "shell/mdlProject.h"
@@ -55,6 +56,14 @@ void CalcAmount(TextBox* valueBox, TextBox* rateBox, TextBox* amountBox, bool co
         return;
     if (const auto amount = CalcAmountText(valueBox->text(), rateBox->text()))
         amountBox->setText(*amount);
+}
+
+void ExitApplication()
+{
+    for (const char* name : {"frmPayDetail", "frmDocCheckList", "AnnexureACont", "frmAnnexureA"})
+        if (Form* f = Form::byName(QString::fromLatin1(name)))
+            f->unload();
+    appinfo::EndProgram();
 }
 
 } // namespace mdlProject

@@ -23,4 +23,10 @@ void SetDatesToday(Form& window);
 // number writes nothing.
 void CalcAmount(TextBox* valueBox, TextBox* rateBox, TextBox* amountBox, bool compute);
 
+// The exit routine: unloads the payment window, the mandatory checklist, the
+// application form's continuation and the application form (those the
+// program has), then ends the program at once, without the exit question
+// and without saving.
+[[noreturn]] void ExitApplication();
+
 } // namespace mdlProject

@@ -4,6 +4,7 @@
 // child-window area, the shared colours, the village list fixture and a form
 // whose fifteen first-page fields are filled.
 
+#include "application/AnnexureACont.h"
 #include "application/frmAnnexureA.h"
 #include "platform/AppInfo.h"
 #include "shell/ProposalState.h"
@@ -73,9 +74,10 @@ inline void FillFirstPage(frmAnnexureA& f)
     f.txtActualArea->setText(QStringLiteral("450"));
 }
 
-// Unloads the form and forgets the page last chosen.
+// Unloads both application windows and forgets the page last chosen.
 inline void Reset()
 {
+    AnnexureACont::instance().unload();
     frmAnnexureA::instance().unload();
     mdlProject::intCurrentFormNo = 0;
     mdlProject::intAreaAllowed = 0;
@@ -88,6 +90,73 @@ inline QString FocusName()
     if (!c)
         return QString();
     return c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
+}
+
+// "Opt10Y" or "IsConsumeFullFloor(1)": a control of the window by name.
+inline Control* ControlNamed(Form& f, const QString& reference)
+{
+    QString name = reference;
+    int index = -1;
+    if (reference.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = reference.indexOf(QLatin1Char('('));
+        name = reference.left(open);
+        index = reference.mid(open + 1, reference.size() - open - 2).toInt();
+    }
+    Control* c = f.control(name, index);
+    if (!c)
+        qFatal("no control %s", qPrintable(reference));
+    return c;
+}
+
+// Carries out one answer as the reader or the user would: "Opt20Y" or
+// "IsAbutsTwoMoreStreets(1)" chooses the button, "txtLiftTyp=Otis" writes
+// the text (raising Change).
+inline void Answer(Form& f, const QString& action)
+{
+    const qsizetype eq = action.indexOf(QLatin1Char('='));
+    if (eq >= 0) {
+        ControlNamed(f, action.left(eq))->setControlText(action.mid(eq + 1));
+        return;
+    }
+    auto* b = dynamic_cast<OptionButton*>(ControlNamed(f, action));
+    if (!b)
+        qFatal("not an option button: %s", qPrintable(action));
+    b->setValue(true);
+}
+
+// Checks one state of a control: "Opt21Y enabled", "txtLiftTyp grey",
+// "fraReg74 hidden", "opt26Y unchosen", "txtAttachDoc =1" (its text).
+inline QString StateMismatch(Form& f, const QString& expectation)
+{
+    const qsizetype blank = expectation.lastIndexOf(QLatin1Char(' '));
+    const QString name = expectation.left(blank);
+    const QString state = expectation.mid(blank + 1);
+    Control* c = ControlNamed(f, name);
+    QWidget* w = c->widget();
+    bool ok = false;
+    if (state == QLatin1String("enabled"))
+        ok = w->isEnabled();
+    else if (state == QLatin1String("disabled"))
+        ok = !w->isEnabled();
+    else if (state == QLatin1String("shown"))
+        ok = !w->isHidden();
+    else if (state == QLatin1String("hidden"))
+        ok = w->isHidden();
+    else if (state == QLatin1String("empty"))
+        ok = c->controlText().isEmpty();
+    else if (state == QLatin1String("white"))
+        ok = ctl::BackColor(w) == kWhite;
+    else if (state == QLatin1String("grey"))
+        ok = ctl::BackColor(w) == kGrey;
+    else if (state == QLatin1String("chosen"))
+        ok = static_cast<QAbstractButton*>(w)->isChecked();
+    else if (state == QLatin1String("unchosen"))
+        ok = !static_cast<QAbstractButton*>(w)->isChecked();
+    else if (state.startsWith(QLatin1Char('=')))
+        ok = c->controlText() == state.mid(1);
+    else
+        qFatal("unknown state %s", qPrintable(state));
+    return ok ? QString() : expectation;
 }
 
 } // namespace annexuretest

@@ -338,8 +338,12 @@ private slots:
         ProposalGenerator(9).fill();
         messages.clear();
         mdlProject::strAnnexureBXML.clear();
-        if (forms::HasProcedure("mdlProject", "CreateAnnexureBXML"))
-            frmAnnexureA::get().txtSectFourVal->setText(QString());   // the Annexure B writer fills its own
+        // The Annexure B writer and the continuation fill their own parts on
+        // the way; a checklist text nobody handed over refuses the save.
+        if (forms::HasProcedure("AnnexureACont", "cmdSave_Click"))
+            frmAnnexureA::get().txtDocChkList->setText(QString());
+        else if (forms::HasProcedure("mdlProject", "CreateAnnexureBXML"))
+            frmAnnexureA::get().txtSectFourVal->setText(QString());
         dialogs.choose("/nonexistent/never.xml");
         TRIGGER_MENU(main, "mnuSave");
         QCOMPARE(messages.shown().size(), 1);

@@ -43,9 +43,9 @@ QString ProposalGenerator::typedText(const QString& window, const QString& contr
 
 void ProposalGenerator::fillSection(const FieldSection& section)
 {
-    const QString window = QLatin1String(section.window);
     for (const Field& field : section.fields) {
         for (const Slot& s : field.parts) {
+            const QString window = QLatin1String(s.window ? s.window : section.window);
             const QString control = QLatin1String(s.control ? s.control : "");
             switch (s.coding) {
             case Coding::Text:
@@ -70,6 +70,12 @@ void ProposalGenerator::fillSection(const FieldSection& section)
                 const int state = below(3);
                 if (state < 2)
                     forms::SetValue(window, QLatin1String(state == 1 ? s.control : s.control2), 1);
+                break;
+            }
+            case Coding::YesNoArray: {
+                const int state = below(3);
+                if (state < 2)
+                    forms::SetValue(window, control, 1, state);
                 break;
             }
             case Coding::CaseType:
@@ -182,6 +188,8 @@ void ProposalGenerator::fill()
             fillSection(*s);
     if (forms::Find(QLatin1String(PaymentDetail().window)))
         fillSection(PaymentDetail());
+    if (forms::Find(QStringLiteral("AnnexureACont")))
+        fillSection(AnnexureB());
     fillFirstPage();
     fillMissingOwners();
 }
