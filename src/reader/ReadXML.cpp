@@ -7,7 +7,10 @@
 #include "platform/FormRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "landrecords/mdlLandRecords.h"
 #include "shell/ProposalState.h"
+#include "shell/SharedTables.h"
+#include "shell/docNTS.h"
 
 #include <QDir>
 
@@ -628,13 +631,78 @@ void ReadAnnexureXML()
     }
 }
 
+namespace {
+
+// One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
+// relation editor's boxes, as the user would enter it: the plot count (the
+// editor makes the plot rows), the stored total, then each plot's name and
+// count. The plots are numbered by their place in the text.
+void readRelation(const xml::XmlNode& node, RecordTableRef& table, const char* plotBox, const char* totalBox,
+                  const char* addButton)
+{
+    const QString window = QStringLiteral("frmPlotExtractRelation");
+    const QString where = node.nodeName();
+    const QString text = node.text();
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QStringLiteral("^#^"));
+    if (parts.size() < 2) {
+        Fault(where, quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
+        return;
+    }
+    const std::optional<qint32> plots = count(convert::TrimBlanks(parts[0]));
+    if (!plots) {
+        Fault(where, quoted(parts[0]) + QStringLiteral(" is not a number of plots; the relation was not read"));
+        return;
+    }
+    QStringList records = parts.size() > 2 ? parts[2].split(QStringLiteral("@->")) : QStringList();
+    if (!records.isEmpty() && records.last().isEmpty())
+        records.removeLast();
+    if (records.size() < *plots)
+        Fault(where, QStringLiteral("%1 plots, but %2 plot records; the missing plots were left empty").arg(*plots).arg(records.size()));
+    else if (records.size() > *plots)
+        Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(records.size()).arg(*plots));
+
+    forms::SetText(window, QLatin1String(plotBox), parts[0]);
+    forms::SetText(window, QLatin1String(totalBox), parts[1]);
+    forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
+    forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
+
+    for (qint32 k = 1; k <= *plots && k <= records.size(); ++k) {
+        step(where + QStringLiteral(" plot %1").arg(k), [&] {
+            const QString& record = records[k - 1];
+            QStringList values = record.split(QStringLiteral("$-$"));
+            if (values.size() != 3)
+                values = record.split(QLatin1Char('-'));
+            if (values.size() != 3)
+                bad(quoted(record) + QStringLiteral(" is not number $-$ name $-$ count"));
+            const std::optional<qint32> extracts = count(convert::TrimBlanks(values[2]));
+            if (!extracts)
+                bad(quoted(values[2]) + QStringLiteral(" is not a number of extracts"));
+            RecordTable& t = *table;
+            t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
+            if (t.isEOF())
+                t.addNew();
+            t.setField(QStringLiteral("SrNo"), k);
+            t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
+            t.setField(QStringLiteral("Plot Name"), values[1]);
+            t.setField(QStringLiteral("No of PRC"), *extracts);
+            t.update();
+            t.setFilter(QString());
+        });
+    }
+    table->setFilter(QString());
+}
+
+} // namespace
+
 void ReadPlotRelation()
 {
+    const xml::XmlNode rel = section("PLOT-REL");
+    const xml::XmlNode prc = section("PLOT-PRCDETAILS");
     // Until the plot relation editor is part of the program, the relations
     // are kept as read.
     if (!present(QStringLiteral("frmPlotExtractRelation"))) {
-        const xml::XmlNode rel = section("PLOT-REL");
-        const xml::XmlNode prc = section("PLOT-PRCDETAILS");
         // The relation text escapes its plot names; its separators are
         // written as they are.
         const auto kept = [](const xml::XmlNode& n) { return Escape(n.text()).replace(QStringLiteral("@-&gt;"), QStringLiteral("@->")); };
@@ -644,6 +712,15 @@ void ReadPlotRelation()
             mdlProject::strPlotPRCXML = kept(prc);
         return;
     }
+    docNTS::createRsPlotRel712();
+    if (!rel.isNull())
+        readRelation(rel, mdlProject::rsPlotRel712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
+    if (!prc.isNull()) {
+        docNTS::createRsPlotRelPRC();
+        readRelation(prc, mdlProject::rsPlotRelPRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
+    }
+    // The relation texts and the extract counts, from the relation as read.
+    forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
 }
 
 void Read712Extract()

@@ -5,6 +5,8 @@
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
 #include "shell/ProposalState.h"
+#include "shell/SharedTables.h"
+#include "shell/mdlProject.h"
 
 namespace testsupport {
 
@@ -178,6 +180,37 @@ void ProposalGenerator::fillMissingOwners()
         strUtilisationDRCXML = QStringLiteral("<UTILIZATIONDRC>x#%1</UTILIZATIONDRC>").arg(below(99));
 }
 
+void ProposalGenerator::fillPlotRelations()
+{
+    // The plot counts as the user types them, then each plot's name (through
+    // the window's key filter) and its number of extracts, in the grid's table.
+    const QString window = QStringLiteral("frmPlotExtractRelation");
+    struct Kind {
+        const char* countBox;
+        const char* totalBox;
+        RecordTableRef& table;
+    };
+    for (const Kind& k : {Kind{"txtNoOfPlot712", "txtNoOfExtract712", mdlProject::rsPlotRel712},
+                          Kind{"txtNoOfPlot", "txtNoOfPrc", mdlProject::rsPlotRelPRC}}) {
+        const int plots = below(4);
+        forms::SetText(window, QLatin1String(k.countBox), QString::number(plots));
+        RecordTable& t = *k.table;
+        int total = 0;
+        for (t.moveFirst(); !t.isEOF(); t.moveNext()) {
+            QString name;
+            for (const QChar c : candidate(12, false))
+                if (mdlProject::FilterSpecialKey(c.unicode()) != 0)
+                    name += c;
+            t.setField(QStringLiteral("Plot Name"), name);
+            const int extracts = below(3);
+            t.setField(QStringLiteral("No of PRC"), extracts);
+            t.update();
+            total += extracts;
+        }
+        forms::SetText(window, QLatin1String(k.totalBox), QString::number(total));
+    }
+}
+
 void ProposalGenerator::fill()
 {
     fillSection(SectionI());
@@ -191,6 +224,8 @@ void ProposalGenerator::fill()
     if (forms::Find(QStringLiteral("AnnexureACont")))
         fillSection(AnnexureB());
     fillFirstPage();
+    if (forms::Find(QStringLiteral("frmPlotExtractRelation")))
+        fillPlotRelations();
     fillMissingOwners();
 }
 

@@ -29,6 +29,7 @@ public:
     void fillSection(const proposalfile::FieldSection& section);
     void fillFirstPage();
     void fillMissingOwners();
+    void fillPlotRelations();
 
     // A text a user could have typed into that box (the window's and the
     // box's key filters applied to a random candidate).
