@@ -8,7 +8,9 @@
 #include "application/ProposalFileFormat.h"
 #include "platform/Convert.h"
 #include "app/mdiInterface.h"
+#include "platform/FormRegistry.h"
 #include "reader/ReadXML.h"
+#include "shell/SharedTables.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -416,6 +418,58 @@ private slots:
         QCOMPARE(f.txtpltno->text(), QStringLiteral("12"));
         QCOMPARE(f.txtRmk2->text(), QStringLiteral("Also sound"));
         QVERIFY(!f.Opt5Y->value() && !f.Opt6Y->value());
+    }
+
+    // The plot relation: the editor's boxes and the relation table.
+    void plotRelation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("boxes");   // plot count, total, count box enabled
+        QTest::addColumn<QStringList>("rows");    // SrNo|name|count
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("smallest") << "0^#^0^#^" << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
+        QTest::newRow("stored numbers not used")
+            << "2^#^3^#^7$-$North$-$2@->9$-$South &amp; Co$-$1@->" << QStringList{"2", "3", "0"}
+            << QStringList{"1|North|2", "2|South & Co|1"} << QStringList{};
+        QTest::newRow("record joined by - alone") << "1^#^2^#^1-East-2@->" << QStringList{"1", "2", "0"}
+                                                  << QStringList{"1|East|2"} << QStringList{};
+        QTest::newRow("name with - stays whole") << "1^#^1^#^1$-$A-B$-$1@->" << QStringList{"1", "1", "0"}
+                                                 << QStringList{"1|A-B|1"} << QStringList{};
+        QTest::newRow("count not a whole number")
+            << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << QStringList{"2", "3", "0"} << QStringList{"1||0", "2|B|1"}
+            << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts"};
+        QTest::newRow("fewer records than plots")
+            << "2^#^2^#^1$-$A$-$2@->" << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2||0"}
+            << QStringList{"PLOT-REL: 2 plots, but 1 plot records; the missing plots were left empty"};
+        QTest::newRow("not a relation") << "nonsense" << QStringList{"0", "0", "1"} << QStringList{}
+                                        << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read"};
+    }
+    void plotRelation()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "PLOT-REL", proposalfile::Element("PLOT-REL", text)))));
+        ReadXML::FaultLog log;
+        ReadXML::ReadPlotRelation();
+        const QString w = "frmPlotExtractRelation";
+        QCOMPARE(forms::Text(w, "txtNoOfPlot712"), boxes[0]);
+        QCOMPARE(forms::Text(w, "txtNoOfExtract712"), boxes[1]);
+        QCOMPARE(forms::ControlOf(w, "txtNoOfPlot712").widget()->isEnabled(), boxes[2] == "1");
+        QCOMPARE(forms::ControlOf(w, "cmdAddPlot").widget()->isVisibleTo(forms::Get(w).surface()), boxes[2] == "0");
+        QStringList got;
+        RecordTable& t = *mdlProject::rsPlotRel712;
+        for (t.moveFirst(); !t.isEOF(); t.moveNext())
+            got << QStringLiteral("%1|%2|%3").arg(t.field("SrNo").toInt()).arg(t.field("Plot Name").toString()).arg(t.field("No of PRC").toDouble());
+        QCOMPARE(got, rows);
+        QCOMPARE(log.lines(), faults);
+        // The relation editor wrote the texts and the counts from what was read.
+        QVERIFY(mdlProject::strPlotRelXML.contains("^#^"));
+        QCOMPARE(mdlProject::strPlotPRCXML, QStringLiteral("0^#^0^#^"));
     }
 
     void rereadWithoutADocumentSaysSo()
