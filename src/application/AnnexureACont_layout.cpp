@@ -65,72 +65,39 @@ void AnnexureACont::createControls(QWidget* s)
     wireHandlers();
     setTabOrderOfWindow();
     setKeyPreview(true);
-
-    // A field that receives the focus is scrolled into view on its page.
-    QObject::connect(qApp, &QApplication::focusChanged, s, [this](QWidget*, QWidget* now) {
-        if (!now || !isLoaded() || !SectFourDet)
-            return;
-        for (int i = 0; i < SectFourDet->count(); ++i) {
-            auto* area = qobject_cast<QScrollArea*>(SectFourDet->QTabWidget::widget(i));
-            if (area && area->widget() && area->widget()->isAncestorOf(now))
-                area->ensureWidgetVisible(now, 20, 20);
-        }
-    });
+    KeepFocusInView(s, SectFourDet);
 }
 
 void AnnexureACont::buildHeader(QWidget* s, LabelPool& labels)
 {
     add(NAMED(fraHead), QString(), s);
-    auto* grid = new QGridLayout(fraHead);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
+    QGridLayout* grid = HeaderGrid(fraHead);
 
     add(NAMED(Command5), QStringLiteral("Print"), fraHead);
     Command5->setToolTip(QStringLiteral("Print Particulars of Development"));
     add(NAMED(Command9), QStringLiteral("Close"), fraHead);
     Command9->setToolTip(QStringLiteral("Close"));
-    auto hidden = [](CommandButton* b, const char* tip) {
-        if (*tip)
-            b->setToolTip(QString::fromLatin1(tip));
-        b->hide();
-        return b;
-    };
-    hidden(add(NAMED(Command10), QString(), fraHead), "Save Proposal infomation");
-    hidden(add(NAMED(Command8), QString(), fraHead), "Move to next form");
-    hidden(add(NAMED(Command7), QStringLiteral("Save"), fraHead), "");
-    hidden(add(NAMED(Command6), QString(), fraHead), "Move to previous form");
-    hidden(add(NAMED(Command4), QString(), fraHead), "Read XML");
-    hidden(add(NAMED(Command3), QString(), fraHead), "Particular Of Proposal ");
-    hidden(add(NAMED(Command2), QString(), fraHead), "Plot Extract Relation Ship");
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command5, Command9, Command10, Command8, Command7, Command6,
-                                                      Command4, Command3, Command2})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Command5, Command9, Hidden(add(NAMED(Command10), QString(), fraHead), "Save Proposal infomation"),
+             Hidden(add(NAMED(Command8), QString(), fraHead), "Move to next form"),
+             Hidden(add(NAMED(Command7), QStringLiteral("Save"), fraHead)),
+             Hidden(add(NAMED(Command6), QString(), fraHead), "Move to previous form"),
+             Hidden(add(NAMED(Command4), QString(), fraHead), "Read XML"),
+             Hidden(add(NAMED(Command3), QString(), fraHead), "Particular Of Proposal "),
+             Hidden(add(NAMED(Command2), QString(), fraHead), "Plot Extract Relation Ship")})
         buttons->addWidget(w);
     grid->addLayout(buttons, 0, 0);
 
     Label* title = labels.make(fraHead, QStringLiteral("Particulars of Development"));
-    ctl::SetForeColor(title, 0x000040);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
+    StyleTitle(title);
     grid->addWidget(title, 0, 1);
     grid->setColumnStretch(2, 1);
     grid->setColumnMinimumWidth(2, 12);
-
     add(NAMED(Label10), QStringLiteral("\"Dimensions will be considered as per drawing attached.\""), fraHead);
     grid->addWidget(Label10, 1, 0, 1, 2);
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(3);
-    legend->addWidget(labels.make(fraHead, QStringLiteral("Items marked with")));
-    Label* star = labels.make(fraHead, QStringLiteral("*"));
-    ctl::SetForeColor(star, MarkerColor);
-    legend->addWidget(star);
-    legend->addWidget(labels.make(fraHead, QStringLiteral("are mandatory")));
-    legend->addStretch(1);
-    grid->addLayout(legend, 1, 3);
+    grid->addLayout(MandatoryLegend(labels, fraHead), 1, 3);
 
     pagebar::Build(*this, fraHead, NAMED(Frame11), NAMED(cmdNavPrev), NAMED(cmdFormNo), NAMED(cmdNavNext));
     grid->addWidget(Frame11, 0, 3, Qt::AlignRight | Qt::AlignVCenter);
@@ -139,17 +106,18 @@ void AnnexureACont::buildHeader(QWidget* s, LabelPool& labels)
     add(NAMED(Frame29), QString(), s);
     auto* bar = new QHBoxLayout(Frame29);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             hidden(add(NAMED(cmdPrint), QString(), Frame29), "Print Proposal"),
-             hidden(add(NAMED(Command1), QString(), Frame29), "Read XML"),
-             hidden(add(NAMED(cmdUS84), QString(), Frame29), "Particular Of Proposal "),
-             hidden(add(NAMED(cmdPlotRelation), QString(), Frame29), "Plot Extract Relation Ship"),
-             hidden(add(NAMED(cmdSaveALL), QString(), Frame29), "Save proposal information"),
-             hidden(add(NAMED(cmdClose), QString(), Frame29), "Close"),
-             hidden(add(NAMED(cmdNext), QString(), Frame29), "Move to next form"),
-             hidden(add(NAMED(cmdSave), QStringLiteral("Save"), Frame29), ""),
-             hidden(add(NAMED(cmdPrevious), QString(), Frame29), "Move to previous form"),
-             labels.make(Frame29, QStringLiteral("Items marked with")), labels.make(Frame29, QStringLiteral("*")),
-             labels.make(Frame29, QStringLiteral("are mandatory")),
+             Hidden(add(NAMED(cmdPrint), QString(), Frame29), "Print Proposal"),
+             Hidden(add(NAMED(Command1), QString(), Frame29), "Read XML"),
+             Hidden(add(NAMED(cmdUS84), QString(), Frame29), "Particular Of Proposal "),
+             Hidden(add(NAMED(cmdPlotRelation), QString(), Frame29), "Plot Extract Relation Ship"),
+             Hidden(add(NAMED(cmdSaveALL), QString(), Frame29), "Save proposal information"),
+             Hidden(add(NAMED(cmdClose), QString(), Frame29), "Close"),
+             Hidden(add(NAMED(cmdNext), QString(), Frame29), "Move to next form"),
+             Hidden(add(NAMED(cmdSave), QStringLiteral("Save"), Frame29)),
+             Hidden(add(NAMED(cmdPrevious), QString(), Frame29), "Move to previous form")})
+        bar->addWidget(w);
+    bar->addLayout(MandatoryLegend(labels, Frame29));
+    for (QWidget* w : std::initializer_list<QWidget*>{
              add(NAMED(lblAnnextureA), QStringLiteral("    ANNEXURE - A "), Frame29),
              add(NAMED(lblAnnexureB), QStringLiteral("    ANNEXURE - B"), Frame29),
              add(NAMED(lblPayment), QStringLiteral("PAYMENT DETAILS"), Frame29)})

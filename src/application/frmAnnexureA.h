@@ -218,8 +218,9 @@ public:
     void cmdFormNo_Click(int Index);
     // Hides this window (and the continuation and discretion windows).
     void cmdClose_Click();
-    // The hidden Next and Previous buttons: one tab on or back, without
-    // touching the page bar or intCurrentFormNo.
+    // The hidden Next and Previous buttons: one tab on or back (Next on the
+    // last tab shows the continuation), without touching the page bar or
+    // intCurrentFormNo.
     void cmdNext_Click();
     void cmdPrevious_Click();
     // The hidden Save button: writes the proposal (SaveData).
@@ -276,7 +277,6 @@ private:
     void buildPage2(QWidget* page, layout::LabelPool& labels);
     void buildPage3(QWidget* page, layout::LabelPool& labels, layout::LabelPool& units);
     void setTabOrderOfWindow();
-    void scrollToFocus(QWidget* now);
 
     // Behaviour (frmAnnexureA.cpp): handlers, the gating rows and the
     // first-page checks, made anew at each load.

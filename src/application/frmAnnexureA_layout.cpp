@@ -61,32 +61,13 @@ void frmAnnexureA::createControls(QWidget* s)
     wireHandlers();
     setTabOrderOfWindow();
     setKeyPreview(true);
-
-    // A field that receives the focus (Tab, Enter, a failed check) is
-    // scrolled into view on its page.
-    QObject::connect(qApp, &QApplication::focusChanged, s, [this](QWidget*, QWidget* now) { scrollToFocus(now); });
-}
-
-void frmAnnexureA::scrollToFocus(QWidget* now)
-{
-    if (!now || !isLoaded() || !PropTab)
-        return;
-    for (int i = 0; i < PropTab->count(); ++i) {
-        auto* area = qobject_cast<QScrollArea*>(PropTab->QTabWidget::widget(i));
-        if (area && area->widget() && area->widget()->isAncestorOf(now)) {
-            area->ensureWidgetVisible(now, 20, 20);
-            return;
-        }
-    }
+    KeepFocusInView(s, PropTab);
 }
 
 void frmAnnexureA::buildHeader(QWidget* s, LabelPool& labels)
 {
     add(NAMED(fraHead), QString(), s);
-    auto* grid = new QGridLayout(fraHead);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
+    QGridLayout* grid = HeaderGrid(fraHead);
 
     add(NAMED(cmdPrint), QStringLiteral("Print"), fraHead);
     cmdPrint->setToolTip(QStringLiteral("Print Particulars of Development"));
@@ -94,29 +75,19 @@ void frmAnnexureA::buildHeader(QWidget* s, LabelPool& labels)
     cmdClose->setToolTip(QStringLiteral("Close"));
     add(NAMED(lblAnnextureA), QStringLiteral("Particulars of Development"), fraHead);
     lblAnnextureA->setToolTip(QStringLiteral("View Annexure A"));
-    ctl::SetForeColor(lblAnnextureA, 0x000040);
-    QFont titleFont = lblAnnextureA->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    lblAnnextureA->setFont(titleFont);
+    StyleTitle(lblAnnextureA);
     lblAnnextureA->setCursor(Qt::PointingHandCursor);
     lblAnnextureA->setAcceptDrops(true);
     add(NAMED(Label16), QStringLiteral("\"Dimensions will be considered as per drawing attached.\""), fraHead);
 
     // Buttons hidden from the start: only code reaches their handlers.
-    auto hidden = [](CommandButton* b, const char* tip) {
-        if (*tip)
-            b->setToolTip(QString::fromLatin1(tip));
-        b->hide();
-        return b;
-    };
-    hidden(add(NAMED(cmdPlotRelation), QString(), fraHead), "Plot Extract Relation Ship");
-    hidden(add(NAMED(cmdUS84), QString(), fraHead), "Particular Of Proposal ");
-    hidden(add(NAMED(Command1), QString(), fraHead), "Read XML");
-    hidden(add(NAMED(cmdPrevious), QString(), fraHead), "Move to previous form");
-    hidden(add(NAMED(cmdSave), QStringLiteral("Save"), fraHead), "");
-    hidden(add(NAMED(cmdNext), QString(), fraHead), "Move to next form");
-    hidden(add(NAMED(cmdSaveALL), QString(), fraHead), "Save Proposal infomation");
+    Hidden(add(NAMED(cmdPlotRelation), QString(), fraHead), "Plot Extract Relation Ship");
+    Hidden(add(NAMED(cmdUS84), QString(), fraHead), "Particular Of Proposal ");
+    Hidden(add(NAMED(Command1), QString(), fraHead), "Read XML");
+    Hidden(add(NAMED(cmdPrevious), QString(), fraHead), "Move to previous form");
+    Hidden(add(NAMED(cmdSave), QStringLiteral("Save"), fraHead));
+    Hidden(add(NAMED(cmdNext), QString(), fraHead), "Move to next form");
+    Hidden(add(NAMED(cmdSaveALL), QString(), fraHead), "Save Proposal infomation");
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
@@ -127,17 +98,8 @@ void frmAnnexureA::buildHeader(QWidget* s, LabelPool& labels)
     grid->addWidget(lblAnnextureA, 0, 1);
     grid->setColumnStretch(2, 1);
     grid->setColumnMinimumWidth(2, 12);
-
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(3);
-    legend->addWidget(labels.make(fraHead, QStringLiteral("Items marked with")));
-    Label* star = labels.make(fraHead, QStringLiteral("*"));
-    ctl::SetForeColor(star, MarkerColor);
-    legend->addWidget(star);
-    legend->addWidget(labels.make(fraHead, QStringLiteral("are mandatory")));
-    legend->addStretch(1);
     grid->addWidget(Label16, 1, 0, 1, 2);
-    grid->addLayout(legend, 1, 3);
+    grid->addLayout(MandatoryLegend(labels, fraHead), 1, 3);
 
     // The page bar, at the right of the header.
     pagebar::Build(*this, fraHead, NAMED(Frame11), NAMED(cmdNavPrev), NAMED(cmdFormNo), NAMED(cmdNavNext));

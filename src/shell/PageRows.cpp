@@ -2,9 +2,11 @@
 
 #include "shell/mdlProject.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTabWidget>
 
 namespace layout {
 
@@ -262,6 +264,61 @@ QWidget* ScrollPage(QWidget* page)
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(page);
     return area;
+}
+
+void KeepFocusInView(QWidget* surface, QTabWidget* pages)
+{
+    QPointer<QTabWidget> panel = pages;
+    QObject::connect(qApp, &QApplication::focusChanged, surface, [panel](QWidget*, QWidget* now) {
+        if (!now || !panel)
+            return;
+        for (int i = 0; i < panel->count(); ++i) {
+            auto* area = qobject_cast<QScrollArea*>(panel->widget(i));
+            if (area && area->widget() && area->widget()->isAncestorOf(now)) {
+                area->ensureWidgetVisible(now, 20, 20);
+                return;
+            }
+        }
+    });
+}
+
+QGridLayout* HeaderGrid(QWidget* header)
+{
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    return grid;
+}
+
+void StyleTitle(Label* title)
+{
+    ctl::SetForeColor(title, 0x000040);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    title->setFont(font);
+}
+
+QHBoxLayout* MandatoryLegend(LabelPool& labels, QWidget* header)
+{
+    auto* legend = new QHBoxLayout;
+    legend->setSpacing(3);
+    legend->addWidget(labels.make(header, QStringLiteral("Items marked with")));
+    Label* star = labels.make(header, QStringLiteral("*"));
+    ctl::SetForeColor(star, MarkerColor);
+    legend->addWidget(star);
+    legend->addWidget(labels.make(header, QStringLiteral("are mandatory")));
+    legend->addStretch(1);
+    return legend;
+}
+
+CommandButton* Hidden(CommandButton* button, const char* toolTip)
+{
+    if (*toolTip)
+        button->setToolTip(QString::fromLatin1(toolTip));
+    button->hide();
+    return button;
 }
 
 void SetKeys(Control* box, Keys keys)

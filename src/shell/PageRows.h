@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class QGridLayout;
+class QHBoxLayout;
+class QTabWidget;
 
 // Building the pages of a data-entry window: rows of question number,
 // mandatory marker, question text, answer and unit in one grid, so every
@@ -153,6 +155,17 @@ void SetCaption(Label* caption, QWidget* input);
 
 // Puts a page into a scroll area without a frame that takes no focus.
 QWidget* ScrollPage(QWidget* page);
+// Scrolls a field that receives the focus (Tab, Enter, a failed check) into
+// view on its page of the tab panel, for as long as the surface lives.
+void KeepFocusInView(QWidget* surface, QTabWidget* pages);
+
+// The pieces of a window's header frame: its grid, the window's title label
+// (bold, larger, dark red), the legend "Items marked with * are mandatory",
+// and a button that is hidden from the start (with its tool tip).
+QGridLayout* HeaderGrid(QWidget* header);
+void StyleTitle(Label* title);
+QHBoxLayout* MandatoryLegend(LabelPool& labels, QWidget* header);
+CommandButton* Hidden(CommandButton* button, const char* toolTip = "");
 
 // Sets the key filter of a text box.
 void SetKeys(Control* box, Keys keys);

@@ -92,6 +92,23 @@ inline QString FocusName()
     return c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
 }
 
+// The back colours of a page bar's buttons "1" to "9", and what they are
+// with one page current.
+inline QList<quint32> BarColours(const ControlArray<CommandButton>& bar)
+{
+    QList<quint32> colours;
+    for (int i = 0; i <= 8; ++i)
+        colours << ctl::BackColor(bar[i]);
+    return colours;
+}
+inline QList<quint32> BarWithCurrent(int current)
+{
+    QList<quint32> colours;
+    for (int i = 0; i <= 8; ++i)
+        colours << (i == current ? kHeader : kForm);
+    return colours;
+}
+
 // "Opt10Y" or "IsConsumeFullFloor(1)": a control of the window by name.
 inline Control* ControlNamed(Form& f, const QString& reference)
 {

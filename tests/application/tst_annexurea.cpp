@@ -54,21 +54,8 @@ void fillControl(frmAnnexureA& f, const QString& name)
         c->setControlText(QStringLiteral("1"));
 }
 
-QList<quint32> pageBarColours(frmAnnexureA& f)
-{
-    QList<quint32> colours;
-    for (int i = 0; i <= 8; ++i)
-        colours << ctl::BackColor(f.cmdFormNo[i]);
-    return colours;
-}
-
-QList<quint32> barWithCurrent(int current)
-{
-    QList<quint32> colours;
-    for (int i = 0; i <= 8; ++i)
-        colours << (i == current ? kHeader : kForm);
-    return colours;
-}
+QList<quint32> pageBarColours(frmAnnexureA& f) { return BarColours(f.cmdFormNo); }
+QList<quint32> barWithCurrent(int current) { return BarWithCurrent(current); }
 
 // The fifteen fields whose checks validateAnnexureFirstPage runs, in order.
 const QStringList kCheckedFields{"txtTitle",       "cboCaseType",      "cboProposalTyp", "cboProposProj",

@@ -26,22 +26,6 @@ AnnexureACont& ShownCont(int page = 4)
     return AnnexureACont::get();
 }
 
-QList<quint32> barColours(const ControlArray<CommandButton>& bar)
-{
-    QList<quint32> colours;
-    for (int i = 0; i <= 8; ++i)
-        colours << ctl::BackColor(bar[i]);
-    return colours;
-}
-
-QList<quint32> barWithCurrent(int current)
-{
-    QList<quint32> colours;
-    for (int i = 0; i <= 8; ++i)
-        colours << (i == current ? kHeader : kForm);
-    return colours;
-}
-
 QString field(const QString& fieldString, int position)
 {
     return fieldString.split(QStringLiteral("$$")).value(position - 1);
@@ -336,8 +320,8 @@ private slots:
         QVERIFY(a.isVisible());   // the application form stays open behind it
         QCOMPARE(c.SectFourDet->tab(), page - 4);
         QCOMPARE(mdlProject::intCurrentFormNo, page);
-        QCOMPARE(barColours(c.cmdFormNo), barWithCurrent(page));
-        QCOMPARE(barColours(a.cmdFormNo), barWithCurrent(2));
+        QCOMPARE(BarColours(c.cmdFormNo), BarWithCurrent(page));
+        QCOMPARE(BarColours(a.cmdFormNo), BarWithCurrent(2));
         QTRY_COMPARE(FocusName(), focusAfter);
         QVERIFY(msgs.shown().isEmpty());
     }
@@ -351,7 +335,7 @@ private slots:
             QTest::mouseClick(c.cmdNavNext, Qt::LeftButton);
             QCOMPARE(mdlProject::intCurrentFormNo, page);
             QCOMPARE(c.SectFourDet->tab(), page - 4);
-            QCOMPARE(barColours(c.cmdFormNo), barWithCurrent(page));
+            QCOMPARE(BarColours(c.cmdFormNo), BarWithCurrent(page));
         }
         QTest::mouseClick(c.cmdNavNext, Qt::LeftButton);   // page 7 is the last
         QCOMPARE(mdlProject::intCurrentFormNo, 7);
@@ -361,8 +345,8 @@ private slots:
         QTest::mouseClick(c.cmdNavPrev, Qt::LeftButton);   // back onto the application form
         QCOMPARE(mdlProject::intCurrentFormNo, 3);
         QCOMPARE(a.PropTab->tab(), 3);
-        QCOMPARE(barColours(a.cmdFormNo), barWithCurrent(3));
-        QCOMPARE(barColours(c.cmdFormNo), barWithCurrent(4));   // its own bar as it was
+        QCOMPARE(BarColours(a.cmdFormNo), BarWithCurrent(3));
+        QCOMPARE(BarColours(c.cmdFormNo), BarWithCurrent(4));   // its own bar as it was
         QVERIFY(msgs.shown().isEmpty());
         QVERIFY(!c.cmdFormNo[8]->isVisible());
     }

@@ -7,25 +7,9 @@ using namespace testsupport;
 
 namespace {
 
-// "Opt10Y" or "IsConsumeFullFloor(1)".
-Control* controlNamed(frmAnnexureA& f, const QString& reference)
-{
-    QString name = reference;
-    int index = -1;
-    if (reference.endsWith(QLatin1Char(')'))) {
-        const qsizetype open = reference.indexOf(QLatin1Char('('));
-        name = reference.left(open);
-        index = reference.mid(open + 1, reference.size() - open - 2).toInt();
-    }
-    Control* c = f.control(name, index);
-    if (!c)
-        qFatal("no control %s", qPrintable(reference));
-    return c;
-}
-
 OptionButton* option(frmAnnexureA& f, const QString& reference)
 {
-    return static_cast<OptionButton*>(controlNamed(f, reference));
+    return static_cast<OptionButton*>(ControlNamed(f, reference));
 }
 
 bool isTextBox(Control* c) { return c->kind() == ControlKind::TextBox; }
@@ -82,7 +66,7 @@ private slots:
         // Chosen by code, as the reader does: the handler runs as for a click.
         option(f, yes)->setValue(true);
         for (const QString& name : enabledByYes) {
-            Control* c = controlNamed(f, name);
+            Control* c = ControlNamed(f, name);
             QVERIFY2(c->widget()->isEnabled(), qPrintable(name));
             if (isTextBox(c)) {
                 QCOMPARE(ctl::BackColor(c->widget()), kWhite);
@@ -92,17 +76,17 @@ private slots:
 
         option(f, no)->setValue(true);
         for (const QString& name : disabledByNo) {
-            Control* c = controlNamed(f, name);
+            Control* c = ControlNamed(f, name);
             QVERIFY2(!c->widget()->isEnabled(), qPrintable(name));
             if (isTextBox(c))
                 QCOMPARE(ctl::BackColor(c->widget()), kGrey);
         }
         for (const QString& name : emptiedByNo)
-            QCOMPARE(controlNamed(f, name)->controlText(), QString());
+            QCOMPARE(ControlNamed(f, name)->controlText(), QString());
 
         option(f, yes)->setValue(true);
         for (const QString& name : enabledByYes)
-            QVERIFY2(controlNamed(f, name)->widget()->isEnabled(), qPrintable(name));
+            QVERIFY2(ControlNamed(f, name)->widget()->isEnabled(), qPrintable(name));
     }
 
     void industryNoClearsTheWholeBlock()
