@@ -5,6 +5,7 @@
 #include "application/AnnexureACont.h"
 
 #include "application/ProposalWriter.h"
+#include "application/SaveAll.h"
 #include "application/PageBar.h"
 #include "application/SectionLink.h"
 #include "application/frmAnnexureA.h"
@@ -323,7 +324,10 @@ void AnnexureACont::cmdClose_Click()
     mdlProject::ExitApplication();
 }
 
-void AnnexureACont::cmdSaveALL_Click() {}
+void AnnexureACont::cmdSaveALL_Click()
+{
+    mdlProject::SaveAll();
+}
 
 void AnnexureACont::lblAnnextureA_Click()
 {
