@@ -137,13 +137,13 @@ void mdiInterface::buildMenus()
     mnuAppForm->setObjectName(QStringLiteral("mnuAppForm"));
     mnuAnnexure = entry(mnuAppForm, "mnuAnnexure", QStringLiteral("Particulars of Development"), &mdiInterface::mnuAnnexure_Click);
     // Entries of windows that no one opens: hidden and unavailable.
-    mnuSupervision = hidden(entry(mnuAppForm, "mnuSupervision", QStringLiteral("Form of supervision"), nullptr));
-    mnuCommencement = hidden(entry(mnuAppForm, "mnuCommencement", QStringLiteral("Notice for commencement of work"), nullptr));
-    mnuComPlintLevel = hidden(entry(mnuAppForm, "mnuComPlintLevel", QStringLiteral("Completion up to plinth level"), nullptr));
-    mnuBldgCompCertificate = hidden(entry(mnuAppForm, "mnuBldgCompCertificate", QStringLiteral("Building completion certificate"), nullptr));
-    mnuOccCertificate = hidden(entry(mnuAppForm, "mnuOccCertificate", QStringLiteral("Part occupancy certificate"), nullptr));
+    mnuSupervision = hidden(entry(mnuAppForm, "mnuSupervision", QStringLiteral("Form of supervision"), &mdiInterface::mnuSupervision_Click));
+    mnuCommencement = hidden(entry(mnuAppForm, "mnuCommencement", QStringLiteral("Notice for commencement of work"), &mdiInterface::mnuCommencement_Click));
+    mnuComPlintLevel = hidden(entry(mnuAppForm, "mnuComPlintLevel", QStringLiteral("Completion up to plinth level"), &mdiInterface::mnuComPlintLevel_Click));
+    mnuBldgCompCertificate = hidden(entry(mnuAppForm, "mnuBldgCompCertificate", QStringLiteral("Building completion certificate"), &mdiInterface::mnuBldgCompCertificate_Click));
+    mnuOccCertificate = hidden(entry(mnuAppForm, "mnuOccCertificate", QStringLiteral("Part occupancy certificate"), &mdiInterface::mnuOccCertificate_Click));
     mnuIssDCR = hidden(entry(mnuAppForm, "mnuIssDCR", QStringLiteral("Issue of DRC"), &mdiInterface::mnuIssDCR_Click));
-    mnuTransOwnerShip = hidden(entry(mnuAppForm, "mnuTransOwnerShip", QStringLiteral("Transferring ownership"), nullptr));
+    mnuTransOwnerShip = hidden(entry(mnuAppForm, "mnuTransOwnerShip", QStringLiteral("Transferring ownership"), &mdiInterface::mnuTransOwnerShip_Click));
     mnuDcrTransForm = hidden(entry(mnuAppForm, "mnuDcrTransForm", QStringLiteral("DRC transfer form"), &mdiInterface::mnuDcrTransForm_Click));
     mnuDCRUtilization = hidden(entry(mnuAppForm, "mnuDCRUtilization", QStringLiteral("DRC utilization form"), &mdiInterface::mnuDCRUtilization_Click));
 
@@ -357,11 +357,13 @@ void mdiInterface::mnuAnnexure_Click()
 
 // The development rights windows: at the top-left corner of the client
 // area, shown and given the focus.
-void mdiInterface::showAtTopLeft(const QString& window)
+void mdiInterface::showAtTopLeft(const QString& window, int heightTwips)
 {
     Form& f = forms::Get(window);
     f.setTop(0);
     f.setLeft(0);
+    if (heightTwips > 0)
+        f.setHeight(heightTwips);
     f.show();
     f.setFocus();
     // The focus goes to a field, so the user can type at once: the one the
@@ -414,6 +416,15 @@ void mdiInterface::mnuPlotExtRelationShip_Click()
     // are numbered; changes not yet saved keep theirs.
     frmPlotExtractRelation::TakeSnapshots();
 }
+
+// The notice and certificate windows: hidden entries, each opening its
+// window at the top-left corner, five of them 10140 twips high.
+void mdiInterface::mnuSupervision_Click() { showAtTopLeft(QStringLiteral("frmofsupervision"), 10140); }
+void mdiInterface::mnuCommencement_Click() { showAtTopLeft(QStringLiteral("frmnoticeofcommencementofwork"), 10140); }
+void mdiInterface::mnuComPlintLevel_Click() { showAtTopLeft(QStringLiteral("frmcompletionuptoplinthlevel"), 10140); }
+void mdiInterface::mnuBldgCompCertificate_Click() { showAtTopLeft(QStringLiteral("frmbuildingcompletioncertificate"), 10140); }
+void mdiInterface::mnuOccCertificate_Click() { showAtTopLeft(QStringLiteral("frmforpartoccupancycertificate"), 10140); }
+void mdiInterface::mnuTransOwnerShip_Click() { showAtTopLeft(QStringLiteral("frmtdrfortransferringownership")); }
 
 void mdiInterface::mnuContent_Click()
 {

@@ -90,6 +90,13 @@ public:
     void mnuPlotExtRelationShip_Click();
     void mnuContent_Click();
     void mnuAbout_Click();
+    // The hidden entries of the notice and certificate windows.
+    void mnuSupervision_Click();
+    void mnuCommencement_Click();
+    void mnuComPlintLevel_Click();
+    void mnuBldgCompCertificate_Click();
+    void mnuOccCertificate_Click();
+    void mnuTransOwnerShip_Click();
 
     void Timer1_Timer();
     void Timer2_Timer();
@@ -107,7 +114,9 @@ private:
     void buildMenus();
     void prepareBackground();
     void setSaveAvailable(bool save, bool saveAs);
-    void showAtTopLeft(const QString& window);
+    // Shows a window at the top-left corner of the client area (with the
+    // height given; 0 keeps its own) and gives it the focus.
+    void showAtTopLeft(const QString& window, int heightTwips = 0);
     // One step of File > Open: a failure is reported and the next step runs.
     void hideDiscretionWindows();
     void openStep(const std::function<void()>& step);

@@ -188,13 +188,7 @@ void frmAnnexureA::setBGColor()
 
 void frmAnnexureA::Form_KeyDown(int& keyCode, int /*shift*/)
 {
-    if (keyCode != 13)
-        return;
-    keys::QueueTab();
-    if (Control* c = activeControl(); c && c->kind() == ControlKind::TextBox) {
-        QString text = c->controlText();
-        c->setControlText(mdlProject::ProperCase(text));
-    }
+    mdlProject::EnterAsTab(*this, keyCode, true);
 }
 
 void frmAnnexureA::Form_KeyPress(int& keyAscii)

@@ -366,6 +366,17 @@ Control* Form::activeControl() const
 
 void Form::load() { ensureLoaded(true); }
 
+void Form::makeFixedDialogCentred()
+{
+    QWidget* s = surface();
+    s->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    s->setFixedSize(s->size());
+    if (QWidget* owner = s->parentWidget()) {
+        const QRect area = owner->window()->frameGeometry();
+        s->move(area.center() - QPoint(s->width() / 2, s->height() / 2));
+    }
+}
+
 void Form::ensureLoaded(bool showChild)
 {
     if (m_surface)

@@ -103,6 +103,10 @@ public:
     static QMdiArea* mdiArea();
     static void setOwnerWindow(QWidget* owner);
 
+    // Makes a loaded top-level window a fixed dialog (title and close box
+    // only, its present size) placed over the middle of the window that owns it.
+    void makeFixedDialogCentred();
+
     // Modal windows: tests replace the blocking run.
     static void setModalRunner(std::function<void(Form&)> runner);
 

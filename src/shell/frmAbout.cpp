@@ -184,14 +184,7 @@ void frmAbout::createControls(QWidget* s)
 
 void frmAbout::Form_Load()
 {
-    QWidget* s = surface();
-    // A fixed dialog, placed over the middle of the window that owns it.
-    s->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    s->setFixedSize(s->size());
-    if (QWidget* owner = s->parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        s->move(area.center() - QPoint(s->width() / 2, s->height() / 2));
-    }
+    makeFixedDialogCentred();
 
     setCaption(QStringLiteral("About ") + appinfo::Title());
     lblVersion->setText(QStringLiteral("Version ") + appinfo::VersionText());

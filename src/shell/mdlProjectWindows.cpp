@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Form.h"
+#include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
 #include "shell/mdlProject.h"
 
@@ -24,6 +25,19 @@ void PaintControls(Form& window)
             ctl::SetBackColor(c->widget(), FormBackColor);
             break;
         }
+    }
+}
+
+void EnterAsTab(Form& window, int keyCode, bool titleCase)
+{
+    if (keyCode != 13)
+        return;
+    keys::QueueTab();
+    if (!titleCase)
+        return;
+    if (Control* c = window.activeControl(); c && c->kind() == ControlKind::TextBox) {
+        QString text = c->controlText();
+        c->setControlText(ProperCase(text));
     }
 }
 

@@ -11,6 +11,11 @@ namespace mdlProject {
 // not painted.
 void PaintControls(Form& window);
 
+// Enter as Tab, for a window's key preview: on Enter (13) queues one Tab,
+// so the focus moves on once the handler returns; the key is not consumed.
+// With titleCase, a text box being left is put in title case (ProperCase).
+void EnterAsTab(Form& window, int keyCode, bool titleCase);
+
 // Every date picker of the window gets the current date and time.
 void SetDatesToday(Form& window);
 
