@@ -5,6 +5,7 @@
 
 #include "landrecords/ExtractForm.h"
 
+#include "landrecords/LandRecordWriters.h"
 #include "platform/Convert.h"
 #include "platform/FloatingEditor.h"
 #include "platform/FormRegistry.h"
@@ -487,22 +488,33 @@ void ExtractForm::dgdPAH_ButtonClick(int colIndex)
 // ---------------------------------------------------------------------------
 // Save and Close
 
-void ExtractForm::saveSection() {}
+void ExtractForm::saveSection()
+{
+    if (is712())
+        mdlLandRecords::Save712Extract();
+    else
+        mdlLandRecords::SavePRCExtract();
+    mdlLandRecords::fillRsAreaDivision();
+    rsAreaDivision712 = rsAreaDivision;
+}
 
 void ExtractForm::cmdSave_Click()
 {
     load();
-    if (is712()) {
-        if (mdlLandRecords::ParseCount(txtNoOfExtranct->text()).value_or(0) == 0)
-            return;
-    } else {
-        blnIs712Extract = false;
-    }
     dgdOwner->commitEdit();
     dgdPAH->commitEdit();
     dgdInfoOfExtract->commitEdit();
+    if (is712()) {
+        // Without 7/12 extracts the window stays as it is; the section is
+        // still renewed, so no earlier extracts remain in it.
+        if (mdlLandRecords::ParseCount(txtNoOfExtranct->text()).value_or(0) == 0) {
+            saveSection();
+            return;
+        }
+    } else {
+        blnIs712Extract = false;
+    }
     saveSection();
-    rsAreaDivision712 = rsAreaDivision;
     // The grids show the extract chosen again (the writers filter the tables).
     if (CurExtNo > 0)
         cmbExtract_Click();

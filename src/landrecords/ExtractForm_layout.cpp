@@ -5,6 +5,7 @@
 #include "landrecords/ExtractForm.h"
 
 #include "landrecords/LandRecordLayout.h"
+#include "landrecords/LandRecordWriters.h"
 #include "shell/PageRows.h"
 
 #include <QHBoxLayout>
@@ -133,10 +134,8 @@ void ExtractForm::createControls(QWidget* s)
     for (const char* item : {"---- Select ----", "Signed", "PAH Given"})
         cmbOwnSingingStatus->addItem(QString::fromLatin1(item));
     add(NAMED(cmbEncumber), s);
-    for (const char* item : {"  ----------- Select----------  ", "Bank Loan", "Kulache Nav", "Wahiwat",
-                             "Family Member Mortgage", "For Govt. matter ", "fOR Govt EWS", "Lease Pendance",
-                             "Watan", "Easement"})
-        cmbEncumber->addItem(QString::fromLatin1(item));
+    for (const QString& item : mdlLandRecords::EncumbranceListItems())
+        cmbEncumber->addItem(item);
     add(NAMED(cmbOwnType), s);
     for (const char* item : {"------ Select------  ", "H - Holder", "L - Lease", "E - Easement"})
         cmbOwnType->addItem(QString::fromLatin1(item));

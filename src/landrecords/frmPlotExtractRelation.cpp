@@ -4,6 +4,8 @@
 
 #include "landrecords/frmPlotExtractRelation.h"
 
+#include "landrecords/ExtractRenumbering.h"
+#include "landrecords/LandRecordWriters.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
 #include "platform/KeyQueue.h"
@@ -393,8 +395,9 @@ void frmPlotExtractRelation::Save712ExtractRaltionShip()
     // Changes of the relation that no save has carried into the tables yet
     // (the editor closed without saving) are carried now, so the texts
     // written never promise extracts the tables do not hold.
-    renumberExtracts(ExtractKind::Form712);
-    renumberExtracts(ExtractKind::PRC);
+    for (ExtractKind kind : {ExtractKind::Form712, ExtractKind::PRC})
+        if (renumberExtracts(kind))
+            unloadExtractWindow(kind);
     writeRelationTexts();
 }
 
@@ -411,9 +414,7 @@ void frmPlotExtractRelation::relationSave(ExtractKind kind)
         dgd712ExtractRelationColSetting();
     else
         dgdPRCPlotRelColSetting();
-    // The extract window of the kind builds its list afresh at its next use.
-    if (Form* f = forms::Find(kind == ExtractKind::Form712 ? QStringLiteral("frmMain712") : QStringLiteral("frmPRCEXT")))
-        f->unload();
+    unloadExtractWindow(kind);
     msg::MsgBox(kind == ExtractKind::Form712 ? QStringLiteral("7/12 Extract Relationship saved Succussfully ! ")
                                              : QStringLiteral("PRC Extract Relationship saved Succussfully ! "),
                 msg::vbInformation);
@@ -422,7 +423,56 @@ void frmPlotExtractRelation::relationSave(ExtractKind kind)
 void frmPlotExtractRelation::cmdSave712Relation_Click() { relationSave(ExtractKind::Form712); }
 void frmPlotExtractRelation::cmdSave_Click() { relationSave(ExtractKind::PRC); }
 
-bool frmPlotExtractRelation::renumberExtracts(ExtractKind /*kind*/)
+void frmPlotExtractRelation::unloadExtractWindow(ExtractKind kind)
 {
-    return false;
+    // The extract window of the kind builds its list afresh at its next use.
+    if (Form* f = forms::Find(kind == ExtractKind::Form712 ? QStringLiteral("frmMain712") : QStringLiteral("frmPRCEXT")))
+        f->unload();
+}
+
+bool frmPlotExtractRelation::renumberExtracts(ExtractKind kind)
+{
+    RecordTableRef& relation = mdlLandRecords::Relation(kind);
+    RecordTableRef& snapshot = mdlLandRecords::Snapshot(kind);
+    if (!relation)
+        return false;
+    bool changed = false;
+    // Without a snapshot no editing has begun: the tables are numbered as
+    // the relation stands.
+    if (snapshot) {
+        const mdlLandRecords::RenumberPlan plan = mdlLandRecords::PlanRenumbering(
+            mdlLandRecords::RelationPlots(*snapshot), mdlLandRecords::RelationPlots(*relation),
+            mdlLandRecords::DeletedPlots(kind));
+        // The property cards follow the 7/12 extracts as the tables number
+        // them now (the 7/12 snapshot), whatever the 7/12 box says.
+        const qint32 numbered712 = kind == ExtractKind::PRC ? mdlLandRecords::Numbered712Total() : 0;
+        mdlLandRecords::ApplyRenumbering(kind, plan, numbered712);
+        changed = !plan.isEmpty();
+    }
+    // The saved relation is what the tables are numbered with from now on.
+    mdlLandRecords::CopyRelation(*relation, snapshot);
+    mdlLandRecords::DeletedPlots(kind).clear();
+    return changed;
+}
+
+qint32 frmPlotExtractRelation::getPrevExtractCount712(qint32 n, const QString& mode)
+{
+    return mdlLandRecords::PrevExtractCount(*rsPlotRel712, n, mode);
+}
+
+qint32 frmPlotExtractRelation::getPrevExtractCountPRC(qint32 n, const QString& mode)
+{
+    return mdlLandRecords::PrevExtractCount(*rsPlotRelPRC, n, mode);
+}
+
+void frmPlotExtractRelation::InsertExtract(RecordTableRef& table, qint32 n, int kind)
+{
+    if (table)
+        mdlLandRecords::InsertExtract(*table, n, kind);
+}
+
+void frmPlotExtractRelation::DeleteExtract(RecordTableRef& table, qint32 n)
+{
+    if (table)
+        mdlLandRecords::DeleteExtract(*table, n);
 }

@@ -76,6 +76,14 @@ public:
     // next save still applies them).
     static void TakeSnapshots();
 
+    // The procedures the saves rest on (see ExtractRenumbering.h): the sum of
+    // the counts of the plots numbered below n (mode "NA": n or below), and
+    // the opening and closing of position n in an ExtNo-keyed table.
+    qint32 getPrevExtractCount712(qint32 n, const QString& mode);
+    qint32 getPrevExtractCountPRC(qint32 n, const QString& mode);
+    void InsertExtract(RecordTableRef& table, qint32 n, int kind);
+    void DeleteExtract(RecordTableRef& table, qint32 n);
+
 protected:
     void createControls(QWidget* surface) override;
     void Form_Load() override;
@@ -103,6 +111,7 @@ private:
     // the extract-keyed tables and takes the saved relation as the new
     // snapshot; false when there was nothing to apply.
     bool renumberExtracts(mdlLandRecords::ExtractKind kind);
+    static void unloadExtractWindow(mdlLandRecords::ExtractKind kind);
     void addPlot(mdlLandRecords::ExtractKind kind);
     void gridEnter(mdlLandRecords::ExtractKind kind);
     bool gridHasFocus(DataGrid* grid) const;

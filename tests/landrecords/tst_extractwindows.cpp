@@ -499,12 +499,13 @@ private slots:
         QCOMPARE(gridColumn(*f.dgdOwner, colName), QStringList{"First"});   // extract 1, as chosen
     }
 
-    void the712SaveWithoutExtractsDoesNothing()
+    void the712SaveWithoutExtractsKeepsTheWindow()
     {
         ExtractForm& f = opened(ExtractKind::Form712, {{"A", 0}});
+        str712ExtractXML = "<a712Extract>earlier</a712Extract>";
         f.cmdSave_Click();
         QVERIFY(f.isVisible());
-        QVERIFY(!rsAreaDivision712);
+        QVERIFY(str712ExtractXML.isEmpty());   // nothing earlier stays in the section
         f.cmdClose_Click();
         QVERIFY(f.isLoaded() && !f.isVisible());
     }

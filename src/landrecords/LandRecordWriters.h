@@ -1,0 +1,67 @@
+#pragma once
+
+#include "landrecords/mdlLandRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+// The land-record section writers, the encumbrance codes and the area
+// division: procedures of the land records module.
+//
+// The sections, as the proposal file holds them inside NTS (no blanks or line
+// breaks between tags; values joined by "#", text trimmed and escaped once):
+//   <a712Extract><NoOfExtract>total box</NoOfExtract>
+//     <Extract1><Static>survey#hissa#dd/MM/yyyy#ferfar#owners#area#holders</Static>
+//       <NoOfOwner>m</NoOfOwner><OWNER1>name#Sign|PAH|#code</OWNER1>...
+//       <NoOfPAH>h</NoOfPAH><PAH1>name#1|0</PAH1>...</Extract1>...
+//     <Remark712>trimmed remark</Remark712></a712Extract>
+//   <PRC><NoOfPRC>rows</NoOfPRC><PRC1>(Static without the ferfar number;
+//     OWNER with the owner type as a fourth value)</PRC1>...
+//     <RemarkPRC>remark as typed</RemarkPRC></PRC>
+namespace mdlLandRecords {
+
+// The items of the encumbrance list, the placeholder first; items 1 to 9
+// are the names of codes 1 to 9 ("For Govt. matter " ends in a blank).
+const QStringList& EncumbranceListItems();
+
+// The code of an encumbrance name (letter case and surrounding blanks
+// ignored): 1 to 9, or 0 for any other text, the empty text and the
+// placeholder.
+int GetEncumbranceCode(const QString& name);
+// The name of a code in capital letters ("BANK LOAN"), or the placeholder
+// "----------- Select----------" for a code other than 1 to 9.
+QString GetEncumbranceName(int code);
+
+// The signing status as written: "" for no status or a placeholder, "Sign"
+// for "Signed", "PAH" for any other text.
+QString SigningStatusCode(const QString& status);
+
+// The section of one kind from the tables: extracts in ascending ExtNo,
+// each with its owners and holders in table order. countText is the 7/12
+// total box's text (the PRC section counts its rows). Empty when the
+// extract table has no rows. The tables' filters and sorts are as before.
+QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable& owners, RecordTable& holders,
+                           const QString& countText, const QString& remark);
+
+// Rebuild str712ExtractXML from the 7/12 tables, the relation editor's total
+// box and frmMain712's remark (trimmed); SavePRCExtract strPRCExtractXML
+// from the property-card tables and frmPRCEXT's remark. Without extract
+// rows the section string becomes empty, so no earlier extracts are saved.
+void Save712Extract();
+void SavePRCExtract();
+
+// The 7/12 total with which the extract-keyed tables are numbered: the total
+// of the 7/12 snapshot while an editing session has one, else of the
+// relation. Property card p is number Numbered712Total() + p in the area
+// division and the ULC tables.
+qint32 Numbered712Total();
+
+// One area-division row per extract of each kind, the 7/12 extracts first,
+// then the property cards after Numbered712Total(): the owners' trimmed
+// names joined by ",", the extract's area (0 when none), and "0" as the
+// document status of a row it adds (an existing row keeps its status). Each
+// kind is written on its own; the table is left without a filter, sorted by
+// ExtNo, and blnAreaDivisionFilled is set.
+void fillRsAreaDivision();
+
+} // namespace mdlLandRecords
