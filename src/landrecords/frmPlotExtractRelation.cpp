@@ -399,6 +399,26 @@ void frmPlotExtractRelation::Save712ExtractRaltionShip()
         if (renumberExtracts(kind))
             unloadExtractWindow(kind);
     writeRelationTexts();
+    // An extract window built from another relation builds its list afresh
+    // at its next use.
+    for (ExtractKind kind : {ExtractKind::Form712, ExtractKind::PRC})
+        unloadStaleExtractWindow(kind);
+}
+
+void frmPlotExtractRelation::unloadStaleExtractWindow(ExtractKind kind)
+{
+    Form* f = forms::Find(kind == ExtractKind::Form712 ? QStringLiteral("frmMain712") : QStringLiteral("frmPRCEXT"));
+    if (!f || !f->isLoaded() || !mdlLandRecords::Relation(kind))
+        return;
+    const QString count = forms::Text(f->name(), QStringLiteral("txtNoOfExtranct"));
+    const qint32 total = kind == ExtractKind::Form712 ? intNoOf712Extract : intNoOfPRC;
+    const auto& list = forms::ControlAs<ComboBox>(f->name(), QStringLiteral("cmbExtract"));
+    QStringList shown;
+    for (int i = 0; i < list.listCount(); ++i)
+        shown << list.list(i);
+    const QStringList entries = mdlLandRecords::ExtractListEntries(*mdlLandRecords::Relation(kind), kind);
+    if (count != QString::number(total) || (total > 0 && shown != entries))
+        f->unload();
 }
 
 void frmPlotExtractRelation::relationSave(ExtractKind kind)

@@ -112,6 +112,7 @@ private:
     // snapshot; false when there was nothing to apply.
     bool renumberExtracts(mdlLandRecords::ExtractKind kind);
     static void unloadExtractWindow(mdlLandRecords::ExtractKind kind);
+    static void unloadStaleExtractWindow(mdlLandRecords::ExtractKind kind);
     void addPlot(mdlLandRecords::ExtractKind kind);
     void gridEnter(mdlLandRecords::ExtractKind kind);
     bool gridHasFocus(DataGrid* grid) const;

@@ -556,6 +556,24 @@ private slots:
         QCOMPARE(frmPRCEXT::instance().isLoaded(), ExtractKind(kind) != ExtractKind::PRC);
     }
 
+    void anExtractWindowBuiltFromAnotherRelationIsBuiltAgain()
+    {
+        // The 7/12 window was loaded (as New loads it) before the relation
+        // had plots; the relation saved after it has two extracts.
+        frmMain712::get();
+        QCOMPARE(frmMain712::instance().cmbExtract->listCount(), 0);
+        frmPRCEXT::get();
+        frmPlotExtractRelation& f = frmPlotExtractRelation::get();
+        f.txtNoOfPlot712->setText("1");
+        setCount(*rsPlotRel712, 1, 2);
+        f.txtNoOfPlot712->setText("");
+        f.txtNoOfPlot712->setText("1");
+        f.Save712ExtractRaltionShip();
+        QVERIFY(!frmMain712::instance().isLoaded());
+        QVERIFY(frmPRCEXT::instance().isLoaded());   // its relation is as it was
+        QCOMPARE(frmMain712::get().cmbExtract->listCount(), 2);
+    }
+
     void openingAndClosingPositions()
     {
         // An empty table receives the row alone.
