@@ -2,6 +2,7 @@
 
 #include "application/SaveAll.h"
 #include "application/frmAnnexureA.h"
+#include "application/frmDocCheckList.h"
 #include "landrecords/ExtractForm.h"
 #include "landrecords/frmPlotExtractRelation.h"
 #include "platform/AppInfo.h"
@@ -155,10 +156,10 @@ void mdiInterface::buildMenus()
     mnuPlotareaExt = bar->addMenu(QStringLiteral("&Plot area details"));
     mnuPlotareaExt->setObjectName(QStringLiteral("mnuPlotareaExt"));
     mnuPlotExtRelationShip = entry(mnuPlotareaExt, "mnuPlotExtRelationShip", QStringLiteral("&Plot extract relationship"), &mdiInterface::mnuPlotExtRelationShip_Click);
-    mnu712Ext = hidden(entry(mnuPlotareaExt, "mnu712Ext", QStringLiteral("7/12 extract"), nullptr));
-    mnuPrc = hidden(entry(mnuPlotareaExt, "mnuPrc", QStringLiteral("PRC"), nullptr));
-    mnuNaOrder = hidden(entry(mnuPlotareaExt, "mnuNaOrder", QStringLiteral("NA Order"), nullptr));
-    mnuUlcOrder = hidden(entry(mnuPlotareaExt, "mnuUlcOrder", QStringLiteral("ULC Order"), nullptr));
+    mnu712Ext = hidden(entry(mnuPlotareaExt, "mnu712Ext", QStringLiteral("7/12 extract"), &mdiInterface::mnu712Ext_Click));
+    mnuPrc = hidden(entry(mnuPlotareaExt, "mnuPrc", QStringLiteral("PRC"), &mdiInterface::mnuPrc_Click));
+    mnuNaOrder = hidden(entry(mnuPlotareaExt, "mnuNaOrder", QStringLiteral("NA Order"), &mdiInterface::mnuNaOrder_Click));
+    mnuUlcOrder = hidden(entry(mnuPlotareaExt, "mnuUlcOrder", QStringLiteral("ULC Order"), &mdiInterface::mnuUlcOrder_Click));
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -396,13 +397,36 @@ void mdiInterface::mnuDCRUtilization_Click()
 void mdiInterface::mnuMandatoryDocument_Click()
 {
     SetActiveSection(3);
+    frmDocCheckList& list = frmDocCheckList::get();
+    list.show();
+    list.setFocus();
+    list.setHeight(10140);
     SetActiveSection(3);
 }
 
 void mdiInterface::mnuOptionalMandatoryDoc_Click()
 {
     SetActiveSection(6);
+    frmDocCheckList1& list = frmDocCheckList1::get();
+    list.show();
+    list.setFocus();
+    list.setHeight(10140);
     SetActiveSection(6);
+}
+
+// The hidden entries of the detail editors open them as the checklist's
+// icons do.
+void mdiInterface::mnu712Ext_Click() { frmDocCheckList::get().Image1_Click(0); }
+
+void mdiInterface::mnuPrc_Click() { frmDocCheckList::get().Image1_Click(1); }
+
+void mdiInterface::mnuNaOrder_Click() { frmDocCheckList::get().Image1_Click(2); }
+
+void mdiInterface::mnuUlcOrder_Click()
+{
+    frmDocCheckList::get().Image1_Click(3);
+    if (Form* ulc = forms::Find(QStringLiteral("frmScrutinyULC")))
+        ulc->setFocus();
 }
 
 void mdiInterface::mnuPlotExtRelationShip_Click()

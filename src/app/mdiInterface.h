@@ -87,6 +87,10 @@ public:
     void mnuDCRUtilization_Click();
     void mnuMandatoryDocument_Click();
     void mnuOptionalMandatoryDoc_Click();
+    void mnu712Ext_Click();
+    void mnuPrc_Click();
+    void mnuNaOrder_Click();
+    void mnuUlcOrder_Click();
     void mnuPlotExtRelationShip_Click();
     void mnuContent_Click();
     void mnuAbout_Click();

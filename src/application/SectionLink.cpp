@@ -4,6 +4,9 @@
 #include "application/frmAnnexureA.h"
 #include "platform/FormRegistry.h"
 #include "shell/ProposalState.h"
+#include "shell/mdlProject.h"
+
+#include <QLayout>
 
 namespace mdlProject {
 
@@ -47,6 +50,28 @@ void StylePaymentSection()
     colourLabel(payment, "lblAnnexureB", kBlue);
     colourLabel(payment, "lblPayment", kRed);
     forms::SetText(payment, QStringLiteral("txtArea"), QString::number(intAreaAllowed));
+}
+
+void AddSectionLinks(Form& form, Frame* bar, Label*& annexureA, const QString& annexureAName, Label*& annexureB,
+                     const QString& annexureBName, Label*& payment, const QString& paymentName)
+{
+    form.add(annexureA, annexureAName, QStringLiteral("    ANNEXURE - A "), bar);
+    form.add(annexureB, annexureBName, QStringLiteral("    ANNEXURE - B"), bar);
+    form.add(payment, paymentName, QStringLiteral("PAYMENT DETAILS"), bar);
+    if (QLayout* lay = bar->layout())
+        for (QWidget* w : {annexureA, annexureB, payment})
+            lay->addWidget(w);
+    annexureA->Click = [] {
+        frmAnnexureA::get().show();
+        GoToAnnexureA();
+    };
+    annexureB->Click = [] { EmptyProc(); };
+    payment->Click = [] {
+        StylePaymentSection();
+        Form& pay = forms::Get(QStringLiteral("frmPayDetail"));
+        pay.move(0, 0);
+        pay.show();
+    };
 }
 
 } // namespace mdlProject

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Form.h"
+
 // The procedures behind the section labels.
 namespace mdlProject {
 
@@ -17,5 +19,12 @@ void StyleAnnexureACont();
 // red, and its area box takes the area allowed for development. A window
 // the program does not have is passed over.
 void StylePaymentSection();
+
+// The three section links of a window's hidden header bar, made into the
+// bar and wired: "    ANNEXURE - A " shows the application form at its
+// first page, "    ANNEXURE - B" does nothing, "PAYMENT DETAILS" styles and
+// shows the payment window.
+void AddSectionLinks(Form& form, Frame* bar, Label*& annexureA, const QString& annexureAName, Label*& annexureB,
+                     const QString& annexureBName, Label*& payment, const QString& paymentName);
 
 } // namespace mdlProject

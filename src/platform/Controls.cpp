@@ -42,23 +42,28 @@ QString Control::filterInserted(const QString& text)
     return kept;
 }
 
-// Filters whatever an edit inserts into a line box: the inserted stretch is
-// found by comparing with the text before the edit.
+// Filters whatever an edit inserts into a line (a text box's, an editable
+// list's): the inserted stretch is found by comparing with the line's text
+// before the edit, which the control keeps up to date.
 class InsertFilter : public QValidator {
 public:
-    explicit InsertFilter(TextBox* box) : QValidator(box), m_box(box) {}
+    InsertFilter(QObject* parent, Control* control, const QString& before)
+        : QValidator(parent), m_control(control), m_before(before)
+    {
+    }
 
     State validate(QString& input, int& pos) const override
     {
-        const bool refused = ctl::FilterInsertion(m_box->m_lastText, input, pos,
+        const bool refused = ctl::FilterInsertion(m_before, input, pos,
                                                   [this](const QString& inserted, const QString&, const QString&) {
-                                                      return m_box->filterInserted(inserted);
+                                                      return m_control->filterInserted(inserted);
                                                   });
         return refused ? Invalid : Acceptable;
     }
 
 private:
-    TextBox* m_box;
+    Control* m_control;
+    const QString& m_before;
 };
 
 // ---------------------------------------------------------------------------
@@ -191,7 +196,7 @@ void ThrowMissingArrayElement(int index)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new InsertFilter(this));
+    setValidator(new InsertFilter(this, this, m_lastText));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_lastText = t; });
     connect(this, &QLineEdit::textEdited, this, [this] { guard::RunAction(Change); });
 }
@@ -367,6 +372,10 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
         guard::RunAction(Click);
     });
     if (editable) {
+        setValidator(new InsertFilter(this, this, m_lastEditText));
+        // Every change of the line (typed, chosen, set by code) is the text
+        // the next edit is compared with.
+        connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { m_lastEditText = t; });
         connect(this, &QComboBox::editTextChanged, this, [this] {
             if (lineEdit() && lineEdit()->isModified())
                 guard::RunAction(Change);
@@ -381,6 +390,8 @@ void ComboBox::setListIndex(int index)
     m_index = index;
     {
         const QSignalBlocker block(this);
+        if (isEditable())
+            m_lastEditText = index >= 0 ? itemText(index) : lineEdit()->text();
         setCurrentIndex(index);
     }
     guard::Raise(Click);
@@ -430,7 +441,10 @@ void ComboBox::setText(const QString& text)
         const QSignalBlocker block(this);
         const int found = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         m_index = found;
+        // A text set by code is taken whole, unfiltered.
+        m_lastEditText = found >= 0 ? itemText(found) : QString();
         setCurrentIndex(found);
+        m_lastEditText = text;
         setEditText(text);
         return;
     }

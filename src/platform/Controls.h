@@ -91,7 +91,6 @@ public:
     void setText(const QString& text);
 
 private:
-    friend class InsertFilter;
     QString m_lastText;
 };
 
@@ -191,7 +190,9 @@ public:
 };
 
 // A list: position -1 when nothing is chosen. Setting the position raises
-// Click; a position the list does not have raises run-time error 380.
+// Click; a position the list does not have raises run-time error 380. Text
+// typed, pasted or dropped into an editable list passes the window's key
+// preview and the list's KeyPress character by character, as in a text box.
 class ComboBox : public QComboBox, public Control {
 public:
     explicit ComboBox(QWidget* parent = nullptr, bool editable = false);
@@ -215,6 +216,7 @@ public:
 
 private:
     int m_index = -1;
+    QString m_lastEditText;
 };
 
 // A date picker with a custom display format; holds a date and a time.

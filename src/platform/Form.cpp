@@ -201,10 +201,17 @@ private:
             }
             return;
         }
-        if (from && from->LostFocus)
+        // A window being unloaded runs no handler: the focus leaves its
+        // controls while they are torn down.
+        if (from && from->LostFocus && running(from))
             guard::RunAction(from->LostFocus);
-        if (to && to->GotFocus)
+        if (to && to->GotFocus && running(to))
             guard::RunAction(to->GotFocus);
+    }
+
+    static bool running(const Control* c)
+    {
+        return c->Parent && c->Parent->isLoaded() && !c->Parent->m_destroying;
     }
 
     // An event the receiver left unhandled travels on to its parents: it is

@@ -54,6 +54,20 @@ inline frmAnnexureA& ShownForm()
     return f;
 }
 
+// Any child window of the main window loaded, shown and in front.
+template <class W>
+W& ShownChild()
+{
+    QMainWindow* main = MainWindow();
+    W& f = W::get();
+    f.show();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    f.bringToFront();
+    QCoreApplication::processEvents();
+    return f;
+}
+
 // Fills the fifteen mandatory fields of page 0 so that every check passes.
 inline void FillFirstPage(frmAnnexureA& f)
 {

@@ -338,14 +338,21 @@ private slots:
         ProposalGenerator(9).fill();
         messages.clear();
         mdlProject::strAnnexureBXML.clear();
-        // The Annexure B writer and the continuation fill their own parts on
-        // the way; a checklist text nobody handed over refuses the save.
-        if (forms::HasProcedure("AnnexureACont", "cmdSave_Click"))
-            frmAnnexureA::get().txtDocChkList->setText(QString());
-        else if (forms::HasProcedure("mdlProject", "CreateAnnexureBXML"))
-            frmAnnexureA::get().txtSectFourVal->setText(QString());
         dialogs.choose("/nonexistent/never.xml");
-        TRIGGER_MENU(main, "mnuSave");
+        // The Annexure B writer, the continuation and the checklists fill
+        // their own parts on the way; a part nobody handed over refuses the
+        // save. With every owner in the program, the writer meets a part
+        // emptied after them.
+        if (forms::HasProcedure("frmDocCheckList", "cmdSave_Click")) {
+            frmAnnexureA::get().txtDocChkList->setText(QString());
+            frmAnnexureA::get().SaveData();
+        } else {
+            if (forms::HasProcedure("AnnexureACont", "cmdSave_Click"))
+                frmAnnexureA::get().txtDocChkList->setText(QString());
+            else if (forms::HasProcedure("mdlProject", "CreateAnnexureBXML"))
+                frmAnnexureA::get().txtSectFourVal->setText(QString());
+            TRIGGER_MENU(main, "mnuSave");
+        }
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last().title, QStringLiteral("Data Require"));
         QCOMPARE(messages.last().icon(), int(msg::vbInformation));

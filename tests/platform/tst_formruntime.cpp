@@ -36,6 +36,7 @@ public:
     CommandButton* cmdGo = nullptr;
     CommandButton* cmdClose = nullptr;
     DatePicker* dtpWhen = nullptr;
+    ComboBox* cboEdit = nullptr;   // a list the user may type into
     ControlArray<OptionButton> optArr;
 
     // The window's own variables: they outlive an unload.
@@ -76,10 +77,12 @@ protected:
         cmdGo = reg(new CommandButton("Go", s), "cmdGo");
         cmdClose = reg(new CommandButton("Close", s), "cmdClose");
         dtpWhen = reg(new DatePicker(s), "dtpWhen");
+        add(NAMED(cboEdit), s, true);
         for (QWidget* w : {static_cast<QWidget*>(txtA), static_cast<QWidget*>(txtB), static_cast<QWidget*>(txtNum),
                            static_cast<QWidget*>(txtRemark), static_cast<QWidget*>(fraYesNo), arrFrame,
                            static_cast<QWidget*>(cboList), static_cast<QWidget*>(chkFlag), static_cast<QWidget*>(cmdGo),
-                           static_cast<QWidget*>(cmdClose), static_cast<QWidget*>(dtpWhen)})
+                           static_cast<QWidget*>(cmdClose), static_cast<QWidget*>(dtpWhen),
+                           static_cast<QWidget*>(cboEdit)})
             lay->addWidget(w);
 
         txtA->Change = [this] { events << "txtA_Change"; };
@@ -236,6 +239,24 @@ private slots:
         QCOMPARE(again.optArr.count(), 2);
     }
 
+    void unloadRunsNoHandlerOfTheFocusedControl()
+    {
+        SampleForm& f = shownSample();
+        f.txtB->setFocus();
+        QTRY_VERIFY(f.txtB->hasFocus());
+        int ran = 0;
+        // A handler that reaches the window's other controls, as a total does.
+        f.txtB->LostFocus = [&] {
+            ++ran;
+            f.control("txtA")->setControlText("left");
+        };
+        f.txtA->GotFocus = [&] { ++ran; };
+        f.unload();
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, 0);
+        QVERIFY(!f.isLoaded());
+    }
+
     void unloadOfUnloadedWindowDoesNothing()
     {
         SampleForm& f = SampleForm::instance();
@@ -251,7 +272,7 @@ private slots:
         for (Control* c : f.controls())
             names << c->Name + (c->Index >= 0 ? QStringLiteral("(%1)").arg(c->Index) : QString());
         QCOMPARE(names, (QStringList{"txtA", "txtB", "txtNum", "txtRemark", "fraYesNo", "OptY", "OptN", "optArr(1)",
-                                     "optArr(0)", "cboList", "chkFlag", "cmdGo", "cmdClose", "dtpWhen"}));
+                                     "optArr(0)", "cboList", "chkFlag", "cmdGo", "cmdClose", "dtpWhen", "cboEdit"}));
         QCOMPARE(f.control("txtRemark")->kind(), ControlKind::TextBox);
         QCOMPARE(f.control("optArr", 0)->kind(), ControlKind::OptionButton);
         QCOMPARE(f.control("fraYesNo")->kind(), ControlKind::Frame);
@@ -356,6 +377,7 @@ private slots:
         QTest::newRow("decimal typed") << "txtNum" << "1a2-3.5" << "123.5";
         QTest::newRow("special typed") << "txtB" << "a#b$c~d" << "abcd";
         QTest::newRow("special in area") << "txtRemark" << "x^y@z" << "xyz";
+        QTest::newRow("special in an editable list") << "cboEdit" << "M#i$x" << "Mix";
     }
     void typedAndPastedTextPassTheSameFilters()
     {
@@ -434,6 +456,7 @@ private slots:
         QTest::newRow("special in a multi-line box") << "txtRemark" << "#" << "12.5";
         QTest::newRow("accepted key replaces the selection") << "txtNum" << "7" << "7";
         QTest::newRow("accepted key in a multi-line box") << "txtRemark" << "x" << "x";
+        QTest::newRow("special in an editable list") << "cboEdit" << "#" << "12.5";
     }
     void refusedKeyLeavesTextAndSelection()
     {
@@ -465,6 +488,7 @@ private slots:
         QTest::newRow("none accepted") << "txtNum" << "abc" << "12.5";
         QTest::newRow("none accepted, multi-line") << "txtRemark" << "#$" << "12.5";
         QTest::newRow("some accepted, multi-line") << "txtRemark" << "o#k" << "ok";
+        QTest::newRow("some accepted, editable list") << "cboEdit" << "o#k" << "ok";
     }
     void pasteOverASelectionKeepsItsAcceptedCharactersOnly()
     {

@@ -8,6 +8,7 @@
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "application/frmAnnexureA.h"
+#include "application/frmPayDetail.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "app/mdiInterface.h"
@@ -23,26 +24,6 @@
 
 using namespace testsupport;
 using namespace mdlProject;
-
-// A data-entry window such as New and Open unload.
-class frmPayDetail : public FormT<frmPayDetail> {
-public:
-    frmPayDetail() : FormT("frmPayDetail", Kind::MdiChild) { setHoldsProposalData(true); }
-    TextBox* txtArea = nullptr;
-    TextBox* txtRate = nullptr;
-    TextBox* txtOff = nullptr;
-
-protected:
-    void createControls(QWidget* s) override
-    {
-        auto* l = new QVBoxLayout(s);
-        l->addWidget(txtArea = reg(new TextBox(s), "txtArea"));
-        l->addWidget(txtRate = reg(new TextBox(s), "txtRate"));
-        l->addWidget(txtOff = reg(new TextBox(s), "txtOff"));
-        txtOff->setEnabled(false);
-        ctl::SetBackColor(txtOff, 0xE0E0E0);
-    }
-};
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -338,14 +319,14 @@ private slots:
         f.show();
         QApplication::setActiveWindow(&w());
         f.bringToFront();
-        f.txtRate->setFocus();
-        QTRY_VERIFY(f.txtRate->hasFocus());
-        QTRY_COMPARE(ctl::BackColor(f.txtRate), quint32(0xD3EBED));
-        QCOMPARE(ctl::BackColor(f.txtArea), quint32(0x80000009));
-        QCOMPARE(ctl::BackColor(f.txtOff), quint32(0xE0E0E0));   // disabled boxes keep their colour
-        f.txtArea->setFocus();
-        QTRY_COMPARE(ctl::BackColor(f.txtArea), quint32(0xD3EBED));
-        QTRY_COMPARE(ctl::BackColor(f.txtRate), quint32(0x80000009));
+        f.txtScrutinyRRate->setFocus();
+        QTRY_VERIFY(f.txtScrutinyRRate->hasFocus());
+        QTRY_COMPARE(ctl::BackColor(f.txtScrutinyRRate), quint32(0xD3EBED));
+        QCOMPARE(ctl::BackColor(f.txtScrutinyRArea), quint32(0x80000009));
+        QCOMPARE(ctl::BackColor(f.txtScrutinyRAmount), quint32(0xE0E0E0));   // disabled boxes keep their colour
+        f.txtScrutinyRArea->setFocus();
+        QTRY_COMPARE(ctl::BackColor(f.txtScrutinyRArea), quint32(0xD3EBED));
+        QTRY_COMPARE(ctl::BackColor(f.txtScrutinyRRate), quint32(0x80000009));
     }
 
     // Every window with key preview: the keys of a box or dialog it owns

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,8 @@ void PasteText(QWidget* box, const QString& text)
         line->paste();
     else if (auto* area = qobject_cast<QPlainTextEdit*>(box))
         area->paste();
+    else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+        list->lineEdit()->paste();
 }
 
 } // namespace testsupport

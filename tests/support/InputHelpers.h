@@ -6,7 +6,8 @@ class QWidget;
 
 namespace testsupport {
 
-// Pastes the text into a one-line or multi-line box as the user's paste does.
+// Pastes the text into a one-line or multi-line box, or an editable list,
+// as the user's paste does.
 void PasteText(QWidget* box, const QString& text);
 
 } // namespace testsupport

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Rules of the payment window that are pure: the amounts and the total, the
+// second field string and the save's checks. The window's handlers only
+// carry the results out. The 26 fields of the first field string are the
+// first children of the file's PAYMENTDETAIL (proposalfile::PaymentDetail),
+// taken from the window's controls as the file codes them.
+namespace payment {
+
+inline const QString SpecialCharacterMessage = QStringLiteral("Do not enter any special character [!@#$%^&*]");
+
+// A box's text as an amount, "########0.00" (at least one whole digit, two
+// decimals, no grouping): "1875" gives "1875.00", ".5" gives "0.50". An
+// empty text stays empty and a text that is no number stays as it is.
+QString FormatAmount(const QString& text);
+
+// The amount of a row, area x rate, as plain number text; empty when either
+// is empty or is no number, so that a cleared area or rate leaves no amount.
+QString RowAmount(const QString& area, const QString& rate);
+
+// The grand total of the amounts' texts, each read as far as it forms a
+// number (an empty text counts 0), formatted as an amount; empty when the
+// sum is too large to be a number.
+QString GrandTotal(const QStringList& amounts);
+
+// The nine texts of the second set, each after "$$" (the string starts with
+// "$$"), untrimmed.
+QString PayDetail2Text(const QStringList& secondSet);
+
+// Why the entries may not be saved: the box at fault (emptied and focused by
+// the window) and the title of the special-character message.
+struct Refusal {
+    enum class Box { Rate, PayOrderNo, BankName, BranchName };
+    Box box = Box::Rate;
+    QString title;
+};
+// The rate of the unseen development row is checked first; with Cash chosen
+// nothing else is; with Pay Order the three bank details are.
+std::optional<Refusal> SaveRefusal(const QString& rate, bool cash, const QString& payOrderNo, const QString& bankName,
+                                   const QString& branchName);
+
+} // namespace payment
