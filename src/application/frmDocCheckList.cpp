@@ -4,6 +4,7 @@
 
 #include "application/frmDocCheckList.h"
 
+#include "application/SaveAll.h"
 #include "application/frmNaOrder.h"
 #include "platform/Convert.h"
 #include "platform/DataReport.h"
@@ -50,6 +51,7 @@ void DocCheckListForm::wireHandlers()
     Command9->Click = [this] { Command9_Click(); };
     cmdPrevious->Click = [this] { cmdPrevious_Click(); };
     cmdSave->Click = [this] { cmdSave_Click(); };
+    cmdSaveALL->Click = [] { mdlProject::SaveAll(); };
     cmdNext->Click = [this] { cmdNext_Click(); };
     cmdClose->Click = [this] { cmdClose_Click(); };
     for (int i : Image1.indexes())

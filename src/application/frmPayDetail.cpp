@@ -6,6 +6,7 @@
 
 #include "application/PaymentRules.h"
 #include "application/ProposalWriter.h"
+#include "application/SaveAll.h"
 #include "platform/Convert.h"
 #include "platform/DataReport.h"
 #include "platform/FormRegistry.h"
@@ -58,6 +59,7 @@ void frmPayDetail::wireHandlers()
     cmdPrint->Click = [this] { cmdPrint_Click(); };
     cmdClose->Click = [this] { cmdClose_Click(); };
     cmdSave->Click = [this] { cmdSave_Click(); };
+    cmdSaveALL->Click = [] { mdlProject::SaveAll(); };
     cmdNext->Click = [this] { cmdNext_Click(); };
     cmdPrevious->Click = [this] { cmdPrevious_Click(); };
     OptCash->Click = [this] { OptCash_Click(); };

@@ -248,11 +248,7 @@ void HeaderBar(Frame* header, Label* title, const QList<QWidget*>& buttons)
 {
     auto* lay = new QHBoxLayout(header);
     lay->setContentsMargins(10, 6, 10, 6);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    title->setFont(font);
-    ctl::SetForeColor(title, 0x000040);
+    StyleTitle(title);
     lay->addWidget(title);
     lay->addStretch(1);
     for (QWidget* b : buttons)

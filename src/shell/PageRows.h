@@ -150,7 +150,7 @@ private:
 QWidget* InlineRow(QWidget* parent, const QList<QWidget*>& widgets);
 
 // Lays out a window's header frame: the title on the left in the title's
-// type (bold, larger, dark red), the buttons on the right.
+// type (StyleTitle), the buttons on the right.
 void HeaderBar(Frame* header, Label* title, const QList<QWidget*>& buttons);
 
 // Gives the input its caption label: the label becomes its buddy, and the
