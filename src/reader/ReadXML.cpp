@@ -11,6 +11,7 @@
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
+#include "ulc/mdlULC.h"
 
 #include <QDir>
 
@@ -757,10 +758,8 @@ void ReadNAOrder()
 
 void ReadULCScrutiny()
 {
-    // The ULC scrutiny block is kept as read until the ULC window reads it.
-    const xml::XmlNode block = ntsBlock("ULCORDER-SCRUTINY");
-    if (!block.isNull())
-        mdlProject::strULCScrutinyXML = WriteBack(block);
+    // The ULC tables, the flags and the scrutiny window (ulc/mdlULC.h).
+    mdlULC::ReadULCScrutiny(xmlDoc, [](const QString& where, const QString& what) { Fault(where, what); });
 }
 
 void ReadDiscretion()

@@ -1,0 +1,256 @@
+// The reader of the ULC scrutiny section (layout in ULCSectionLayout.h).
+
+#include "ulc/ULCSectionLayout.h"
+#include "ulc/frmScrutinyULC.h"
+#include "ulc/mdlULC.h"
+
+#include "platform/Convert.h"
+#include "shell/ProposalState.h"
+#include "shell/SharedTables.h"
+#include "shell/docNTS.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mdlULC {
+
+namespace {
+
+using namespace ulcsection;
+
+// One EXTRACT-n block as read, every value already split into its parts.
+struct Block {
+    QStringList area, order, us84;
+    QList<QStringList> plots;
+    QStringList us20a1, fld2, fld3;
+    QStringList us22;
+};
+
+struct Section {
+    int docControl = 0;                 // 1 the 7/12 extract, 2 the property card, 0 neither
+    std::optional<QString> noOfExtract; // the text of NOOFEXTRACT when the section has one
+    QList<Block> blocks;
+};
+
+QList<xml::XmlNode> elementsOf(const xml::XmlNode& node)
+{
+    QList<xml::XmlNode> out;
+    for (const xml::XmlNode& child : node.childNodes())
+        if (child.isElement())
+            out.append(child);
+    return out;
+}
+
+bool named(const xml::XmlNode& node, const char* name)
+{
+    return node.nodeName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// A whole number from 0 that fits 32 bits; nothing for any other text.
+std::optional<qint32> wholeNumber(const QString& text)
+{
+    if (!convert::IsNumber(text))
+        return std::nullopt;
+    const double v = convert::ToDouble(text);
+    if (v < 0 || v > std::numeric_limits<qint32>::max() || v != std::floor(v))
+        return std::nullopt;
+    return qint32(v);
+}
+
+// The text split on the separator into exactly n parts: parts the text does
+// not have are empty, parts beyond n (a value that held the separator) are
+// left out.
+QStringList parts(const QString& text, int n, QChar separator = QLatin1Char('#'))
+{
+    QStringList p = text.split(separator);
+    while (p.size() < n)
+        p.append(QString());
+    return p.mid(0, n);
+}
+
+class SectionReader {
+public:
+    SectionReader(const QString& where, const FaultSink& fault) : m_where(where), m_fault(fault) {}
+
+    Section read(const xml::XmlNode& section)
+    {
+        Section s;
+        const QList<xml::XmlNode> kids = elementsOf(section);
+        if (!kids.isEmpty() && named(kids[0], kDocControl)) {
+            const QString text = kids[0].text();
+            const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
+            s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
+            if (s.docControl == 0)
+                fault(QLatin1String(kDocControl), quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was"));
+        }
+        int n = 0;
+        if (kids.size() > 1 && named(kids[1], kNoOfExtract)) {
+            s.noOfExtract = kids[1].text();
+            const QList<xml::XmlNode> blocks = kids.mid(2);
+            const std::optional<qint32> wanted = wholeNumber(*s.noOfExtract);
+            if (!wanted) {
+                n = int(blocks.size());
+                fault(QLatin1String(kNoOfExtract), quoted(*s.noOfExtract) + QStringLiteral(" is not a whole number; the %1 extracts present were read").arg(n));
+            } else if (*wanted > blocks.size()) {
+                n = int(blocks.size());
+                fault(QLatin1String(kNoOfExtract), QStringLiteral("%1 extracts, the section holds %2; those were read").arg(*wanted).arg(n));
+            } else {
+                n = *wanted;
+            }
+            for (int i = 0; i < n; ++i)
+                s.blocks.append(readBlock(blocks[i]));
+        }
+        return s;
+    }
+
+private:
+    static QString quoted(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
+
+    void fault(const QString& where, const QString& what) const
+    {
+        if (m_fault)
+            m_fault(m_where + QLatin1Char('/') + where, what);
+    }
+
+    // The child at the position, or a null node (noted) when the block has none.
+    xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block) const
+    {
+        if (i < kids.size())
+            return kids[i];
+        fault(block, QStringLiteral("%1 is missing; its values were read as empty").arg(QLatin1String(name)));
+        return {};
+    }
+
+    Block readBlock(const xml::XmlNode& node)
+    {
+        const QString where = node.nodeName();
+        const QList<xml::XmlNode> kids = elementsOf(node);
+        Block b;
+        b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()));
+        b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()));
+        b.us84 = parts(child(kids, 2, kUS84, where).text(), int(kUS84Columns.size()));
+
+        // The plot elements follow NO-OF-PLOT; a count that is not a whole
+        // number, or more than the elements there, reads those there.
+        int present = 0;
+        while (4 + present < kids.size() && kids[4 + present].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive))
+            ++present;
+        int m = present;
+        const xml::XmlNode count = child(kids, 3, kNoOfPlot, where);
+        if (!count.isNull()) {
+            const std::optional<qint32> wanted = wholeNumber(count.text());
+            if (!wanted)
+                fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
+                      quoted(count.text()) + QStringLiteral(" is not a whole number; the %1 plots present were read").arg(present));
+            else if (*wanted > present)
+                fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
+                      QStringLiteral("%1 plots, the extract holds %2; those were read").arg(*wanted).arg(present));
+            else
+                m = *wanted;
+        }
+        for (int r = 0; r < m; ++r)
+            b.plots.append(parts(kids[4 + r].text(), int(kPlotColumns.size())));
+
+        const QString scheme = child(kids, 4 + m, kUS20a1, where).text();
+        const int header = int(kUS20a1Columns.size());
+        const QStringList all = parts(scheme, header + int(kSchemeColumns.size()));
+        b.us20a1 = all.mid(0, header);
+        for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
+            const QStringList pair = parts(all[header + k], 2, QLatin1Char('^'));
+            b.fld2 << pair[0];
+            b.fld3 << pair[1];
+        }
+        b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()));
+        return b;
+    }
+
+    QString m_where;
+    const FaultSink& m_fault;
+};
+
+template <std::size_t N>
+void addRow(RecordTable& t, qint32 extNo, const std::array<const char*, N>& columns, const QStringList& values)
+{
+    t.addNew();
+    for (std::size_t i = 0; i < N; ++i)
+        t.setField(QLatin1String(columns[i]), values[int(i)]);
+    t.setField(QStringLiteral("ExtNo"), extNo);
+    t.update();
+}
+
+void rebuildTables()
+{
+    docNTS::createRsAreaDivision();
+    docNTS::createRsULCDetails();
+    docNTS::createRsULCOrders();
+}
+
+void apply(const Section& s)
+{
+    using namespace mdlProject;
+    if (s.docControl == 1)
+        blnIs712Extract = true;
+    else if (s.docControl == 2)
+        blnIs712Extract = false;
+    frmScrutinyULC& window = frmScrutinyULC::get();
+    if (s.noOfExtract)
+        window.txtNoOfExtranct->setText(*s.noOfExtract);
+    // The window's load step may have filled the tables; the section replaces
+    // them, the section-22 figures included.
+    rebuildTables();
+    docNTS::createRsULCUS22();
+
+    for (int i = 0; i < s.blocks.size(); ++i) {
+        const Block& b = s.blocks[i];
+        const qint32 ext = i + 1;
+
+        rsAreaDivision->addNew();
+        rsAreaDivision->setField(QStringLiteral("ExtNo"), ext);
+        rsAreaDivision->setField(QStringLiteral("Name"), b.area[0]);
+        rsAreaDivision->setField(QStringLiteral("Area"), convert::IsNumber(b.area[1]) ? convert::ToDouble(b.area[1]) : 0.0);
+        rsAreaDivision->setField(QStringLiteral("DocStatus"), b.area[2]);
+        rsAreaDivision->update();
+
+        addRow(*rsULCDetails, ext, kOrderColumns, b.order);
+
+        addRow(*rsUS84, ext, kUS84Columns, b.us84);
+        rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
+        rsUS84->update();
+        for (int r = 0; r < b.plots.size(); ++r) {
+            addRow(*rsUS84Table, ext, kPlotColumns, b.plots[r]);
+            rsUS84Table->setField(QStringLiteral("No"), QString::number(r + 1));
+            rsUS84Table->update();
+        }
+        addRow(*rsULCUS20a1, ext, kUS20a1Columns, b.us20a1);
+        addRow(*rsSchemeFLD2, ext, kSchemeColumns, b.fld2);
+        addRow(*rsSchemeFLD3, ext, kSchemeColumns, b.fld3);
+        addRow(*rsULCUS22, ext, kUS22Columns, b.us22);
+    }
+
+    rsAreaDivision712 = rsAreaDivision;
+    blnAreaDivisionFilled = true;
+    // Choosing an option that was off runs the window's rebuild.
+    if (s.docControl == 1)
+        window.optDocCtrlOwn[0]->setValue(true);
+    else if (s.docControl == 2)
+        window.optDocCtrlOwn[1]->setValue(true);
+}
+
+} // namespace
+
+void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault)
+{
+    rebuildTables();
+    for (const xml::XmlNode& nts : elementsOf(doc.documentElement())) {
+        if (nts.nodeName().toUpper() != QLatin1String("NTS"))
+            continue;
+        for (const xml::XmlNode& section : elementsOf(nts)) {
+            if (section.nodeName().toUpper() != QLatin1String(kSection))
+                continue;
+            SectionReader reader(QStringLiteral("NTS/") + QLatin1String(kSection), fault);
+            apply(reader.read(section));
+        }
+    }
+}
+
+} // namespace mdlULC

@@ -1,0 +1,110 @@
+#include "ulc/mdlULC.h"
+
+#include "platform/Convert.h"
+#include "platform/MessageService.h"
+#include "shell/SharedTables.h"
+
+#include <algorithm>
+
+namespace mdlULC {
+
+std::optional<qint32> CurrentExtract()
+{
+    RecordTable* t = mdlProject::rsULCDetails.get();
+    if (!t || !t->isOpen() || t->recordCount() == 0)
+        return std::nullopt;
+    // The scrutiny window keeps the table restricted to the extract it shows;
+    // when code has walked past the row, the first row of the view stands in.
+    if (t->isBOF() || t->isEOF())
+        t->moveFirst();
+    const QVariant ext = t->field(QStringLiteral("ExtNo"));
+    if (ext.isNull())
+        return std::nullopt;
+    return ext.toInt();
+}
+
+void NoExtractChosen()
+{
+    msg::MsgBox(QStringLiteral("Choose the extract in the window \"Scrutiny of U.L.C. Order\" first; "
+                               "nothing was saved."),
+                msg::vbInformation + msg::vbOKOnly);
+}
+
+KeepTableState::KeepTableState(RecordTable* table) : m_table(table)
+{
+    if (!m_table || !m_table->isOpen())
+        return;
+    m_filter = m_table->filter();
+    if (!m_table->isBOF() && !m_table->isEOF())
+        m_bookmark = m_table->bookmark();
+}
+
+KeepTableState::~KeepTableState()
+{
+    if (!m_table || !m_table->isOpen())
+        return;
+    try {
+        if (m_table->filter() != m_filter)
+            m_table->setFilter(m_filter);
+        if (m_bookmark && m_table->viewPositionOf(*m_bookmark) >= 0)
+            m_table->setBookmark(*m_bookmark);
+    } catch (...) {
+        // A filter that was accepted once is accepted again; nothing to report.
+    }
+}
+
+bool SeekExtract(RecordTable& table, qint32 extNo)
+{
+    table.setFilter(QStringLiteral("ExtNo = %1").arg(extNo));
+    return table.recordCount() > 0;
+}
+
+QString FieldText(const RecordTable& table, const QString& column)
+{
+    const QVariant v = table.field(column);
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return convert::FormatGeneral(v.toDouble());
+    return v.toString();
+}
+
+void CarryAreaDivision(RecordTable& from, RecordTable& to)
+{
+    if (&from == &to || !from.isOpen() || !to.isOpen())
+        return;
+    struct Row {
+        QVariant ext, name, area, status;
+    };
+    QList<Row> rows;
+    {
+        const KeepTableState keep(&from);
+        from.setFilter(QString());
+        for (from.moveFirst(); !from.isEOF(); from.moveNext())
+            rows.append({from.field(QStringLiteral("ExtNo")), from.field(QStringLiteral("Name")),
+                         from.field(QStringLiteral("Area")), from.field(QStringLiteral("DocStatus"))});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.ext.toInt() < b.ext.toInt(); });
+    const KeepTableState keep(&to);
+    for (const Row& r : rows) {
+        if (r.ext.isNull())
+            continue;
+        if (SeekExtract(to, r.ext.toInt())) {
+            to.setField(QStringLiteral("DocStatus"), r.status);
+        } else {
+            to.addNew();
+            to.setField(QStringLiteral("ExtNo"), r.ext);
+            to.setField(QStringLiteral("Name"), r.name);
+            to.setField(QStringLiteral("Area"), r.area);
+            to.setField(QStringLiteral("DocStatus"), r.status);
+        }
+        to.update();
+    }
+}
+
+int FilterSeparatorKey(int keyAscii)
+{
+    return (keyAscii == '#' || keyAscii == '^') ? 0 : keyAscii;
+}
+
+} // namespace mdlULC

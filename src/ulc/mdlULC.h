@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/RecordTable.h"
+#include "platform/XmlDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The urban land ceiling (ULC) module: what the scrutiny window, the three
+// order windows, the section writer and its reader share.
+//
+// Every order window works on "the current extract": the ExtNo of the row of
+// rsULCDetails the scrutiny window stands on (it keeps that table restricted
+// to the extract it shows and puts it on that row before it opens an order
+// window). Each save and fill reads it afresh, so choosing another extract in
+// the scrutiny window redirects an open order window's next save or fill.
+namespace mdlULC {
+
+// The current extract; nothing when rsULCDetails has no row to stand on.
+std::optional<qint32> CurrentExtract();
+
+// The message an order window shows when it is asked to save without an
+// extract to save for.
+void NoExtractChosen();
+
+// Keeps a table's filter and current row while code walks it, and puts both
+// back when it goes out of scope (a grid bound to the table keeps showing
+// what it showed).
+class KeepTableState {
+public:
+    explicit KeepTableState(RecordTable* table);
+    ~KeepTableState();
+    KeepTableState(const KeepTableState&) = delete;
+    KeepTableState& operator=(const KeepTableState&) = delete;
+
+private:
+    RecordTable* m_table;
+    QString m_filter;
+    std::optional<RecordTable::Bookmark> m_bookmark;
+};
+
+// Restricts the table to one extract's rows ("ExtNo = n") and answers
+// whether it has any; the first of them is then the current row.
+bool SeekExtract(RecordTable& table, qint32 extNo);
+
+// A column of the current row as text: "" for no value, a number in its
+// shortest form with "." ("120.5").
+QString FieldText(const RecordTable& table, const QString& column);
+
+// Carries the area division of one table into another by ExtNo: a row the
+// target lacks is copied whole, a row it holds takes the source's document
+// status. Used when the document controlling ownership changes, so that no
+// status chosen in the scrutiny window is lost.
+void CarryAreaDivision(RecordTable& from, RecordTable& to);
+
+// The key filter of every ULC value. "#" separates the values of a record
+// and "^" the two figures of a scheme row in the ULC section of the proposal
+// file, which has no escape for them: a value holding one would split when
+// the file is read. Returns 0 (the key is swallowed) for either.
+int FilterSeparatorKey(int keyAscii);
+
+// ---- the ULC scrutiny section of the proposal file -----------------------
+
+// The section ULCORDER-SCRUTINY built from the shared tables, for the
+// document-controlling option (7/12 extract or property card) and the
+// number of 7/12 extracts. The area-division rows are written in ascending
+// ExtNo order, each with the order rows of its ExtNo, up to `extracts`
+// blocks (no limit when it is 0). Every value is escaped once; the tables
+// are left as they were found.
+QString ULCScrutinySection(bool propertyCard, qint32 noOf712, qint32 extracts);
+
+// Rebuilds strULCScrutinyXML from the tables and the scrutiny window's
+// option (loading the window when it is not loaded).
+void makeULCScrutinyXML();
+
+// Where a value of the section could not be read, and why.
+using FaultSink = std::function<void(const QString& where, const QString& what)>;
+
+// Puts every ULCORDER-SCRUTINY section under NTS of the document back into
+// the ULC tables, the shared flags and the scrutiny window. The ULC tables
+// are rebuilt empty first, also when the document has no such section. A
+// section is read whole before anything of it is applied; a value that
+// cannot be read is reported to `fault` and read as empty, missing "#" and
+// "^" parts as empty values.
+void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault);
+
+} // namespace mdlULC
