@@ -170,7 +170,6 @@ void frmScrutinyULC::optDocCtrlOwn_Click(int /*Index*/)
     if (!blnAreaDivisionFilled)
         return;
 
-    const int shown = cmbExtract->listIndex();
     if (propertyCard)
         useAreaDivisionOfPRC();
     else
@@ -180,13 +179,12 @@ void frmScrutinyULC::optDocCtrlOwn_Click(int /*Index*/)
     fillRsULCDetails();
     fillExtractList();
 
-    // The extract shown before stays shown; without one the grids show none
-    // (the in-cell editors would otherwise stand over rows of a table no
-    // longer in use).
-    if (shown >= 0 && shown < cmbExtract->listCount())
-        cmbExtract->setListIndex(shown);
-    else
-        applyExtract(0);
+    // No extract is chosen now: the grids show none until one is (they would
+    // otherwise show every row, or rows of a table no longer in use, with the
+    // in-cell editors over them).
+    hideCellEditors();
+    dgdOwner->unbind();
+    dgdULCOrderDetails->unbind();
 }
 
 // 7/12 extract: the 7/12 editor saves its extracts into the table in use and

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QtTest>
 
 namespace testsupport {
 
@@ -19,6 +20,24 @@ void PasteText(QWidget* box, const QString& text)
         area->paste();
     else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
         list->lineEdit()->paste();
+}
+
+void TypeText(const QString& text)
+{
+    for (const QChar ch : text) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY2(w, "nothing holds the focus");
+        QTest::keyClick(w, ch.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY2(w, "nothing holds the focus");
+    QTest::keyClick(w, key, modifiers);
+    QCoreApplication::processEvents();
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -9,6 +10,13 @@ namespace testsupport {
 // Pastes the text into a one-line or multi-line box, or an editable list,
 // as the user's paste does.
 void PasteText(QWidget* box, const QString& text);
+
+// Types the text, key by key, into whatever holds the focus (the focus may
+// move between keys, as a queued Tab moves it), then lets queued work run.
+void TypeText(const QString& text);
+
+// Presses one key where the focus is, then lets queued work run.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace testsupport
 

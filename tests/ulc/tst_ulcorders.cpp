@@ -1,0 +1,591 @@
+// The three order windows: 8(4) with its plot rows, total and surplus;
+// 20(a)(1) with its scheme tables, prefill, save and fill; 22. Each saves and
+// fills the extract the scrutiny window stands on.
+
+#include "ULCTestSupport.h"
+
+#include "InputHelpers.h"
+#include "ScriptedServices.h"
+#include "platform/Form.h"
+#include "ulc/SchemeTables.h"
+#include "ulc/US84Rules.h"
+#include "ulc/frmULC20aDetails.h"
+#include "ulc/frmUS22.h"
+#include "ulc/frmUS84.h"
+
+#include <QtTest>
+
+using namespace ulctest;
+using namespace mdlProject;
+using namespace testsupport;
+
+namespace {
+
+// The scrutiny window stands on the extract: rsULCDetails restricted to it,
+// on its row.
+void standOn(int ext)
+{
+    rsULCDetails->setFilter("");
+    if (RowsOf(rsULCDetails, ext, {"ExtNo"}).isEmpty())
+        Order(ext, QStringLiteral("Owner %1").arg(ext), "", "", "");
+    rsULCDetails->setFilter(QStringLiteral("ExtNo = %1").arg(ext));
+}
+
+template <class W>
+W& shown()
+{
+    W& w = W::get();
+    w.show();
+    w.surface()->activateWindow();
+    QApplication::setActiveWindow(w.surface());
+    QCoreApplication::processEvents();
+    return w;
+}
+
+QStringList gridColumn(const DataGrid& g, int col)
+{
+    QStringList out;
+    const QAbstractItemModel* m = g.view()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, col).data().toString();
+    return out;
+}
+
+void focus(QWidget* w)
+{
+    ctl::SetFocus(w);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestULCOrders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Fresh();
+        standOn(1);
+    }
+
+    // ---- 8(4) --------------------------------------------------------------
+
+    void plotCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");   // -1: refused
+        QTest::newRow("blank") << "" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("three with blanks") << " 3 " << 3;
+        QTest::newRow("the most") << "32767" << 32767;
+        QTest::newRow("too many") << "32768" << -1;
+        QTest::newRow("a fraction") << "1.5" << -1;
+        QTest::newRow("words") << "two" << -1;
+        QTest::newRow("negative") << "-1" << -1;
+    }
+    void plotCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(us84::PlotCount(text).value_or(-1), count);
+    }
+
+    void totalsAndSurplus_data()
+    {
+        QTest::addColumn<QStringList>("plotAreas");
+        QTest::addColumn<QString>("greenBelt");
+        QTest::addColumn<QString>("deduction");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("surplus");
+        QTest::newRow("words count nothing") << QStringList{"12.5", "7", "abc"} << "" << "" << "19.50" << "19.5";
+        QTest::newRow("no group separator") << QStringList{"1234.5"} << "0" << "0" << "1234.50" << "1234.5";
+        QTest::newRow("no plots") << QStringList{} << "" << "" << "0.00" << "0";
+        QTest::newRow("deduction and green belt") << QStringList{"60", "40"} << "0" << "5.5" << "100.00" << "94.5";
+        QTest::newRow("below zero") << QStringList{"100"} << "50" << "55" << "100.00" << "-5";
+        QTest::newRow("a number at the start counts") << QStringList{"10 sq m", "2.5x"} << "1a" << "" << "12.50" << "11.5";
+    }
+    void totalsAndSurplus()
+    {
+        QFETCH(QStringList, plotAreas);
+        QFETCH(QString, greenBelt);
+        QFETCH(QString, deduction);
+        QFETCH(QString, total);
+        QFETCH(QString, surplus);
+        QCOMPARE(us84::TotalArea(plotAreas), total);
+        QCOMPARE(us84::Surplus(total, greenBelt, deduction).value_or("none"), surplus);
+        QVERIFY(!us84::Surplus("abc", "1", "1"));
+    }
+
+    void plotRowsFollowTheCountAndKeepTheirFigures()
+    {
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "other extract"}, 2);
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        TypeText("3");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No", "Village"}), QStringLiteral("1|~/2|~/3|~"));
+        QCOMPARE(gridColumn(*w.dgdTableAB, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(w.dgdTableAB->column(0).width(), 0);
+        QCOMPARE(w.dgdTableAB->column(13).caption(), QStringLiteral("[Recreational gnd]"));
+
+        // Figures typed in the grid go to the rows; the total follows the
+        // Total Area column.
+        w.dgdTableAB->setCurrentCell(0, 1);
+        focus(w.dgdTableAB);
+        TypeText("Wakad");
+        w.dgdTableAB->setCurrentCell(0, 4);
+        TypeText("12.5");
+        w.dgdTableAB->setCurrentCell(1, 4);
+        TypeText("7");
+        w.dgdTableAB->setCurrentCell(2, 1);
+        QCOMPARE(w.lblTotalArea->text(), QStringLiteral("19.50"));
+        QCOMPARE(w.txtTotAreaOwnerShip->text(), QStringLiteral("19.50"));
+        QCOMPARE(w.txtSurplusArea->text(), QStringLiteral("19.5"));
+
+        // Passing through the count box keeps them.
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"Village", "TotalArea"}), QStringLiteral("Wakad|12.5/~|7/~|~"));
+
+        // Another count makes the rows anew, with their total.
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        w.txtNoOfPlotOwnedByApplicant->selectAll();
+        TypeText("2");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No", "Village"}), QStringLiteral("1|~/2|~"));
+        QCOMPARE(w.lblTotalArea->text(), QStringLiteral("0.00"));
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"Village"}), QStringLiteral("other extract"));
+
+        // A blank count is 0: no rows.
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        w.txtNoOfPlotOwnedByApplicant->clear();
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("0"));
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QString());
+        w.unload();
+    }
+
+    void aCountBeyondTheMostIsRefused()
+    {
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        ScriptedMessages msgs;
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        TypeText("40000");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(msgs.prompts(), QStringList{"Enter the number of plots as a whole number from 0 to 32767."});
+        QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QString());
+        // Letters and special characters do not enter the box.
+        w.txtNoOfPlotOwnedByApplicant->clear();
+        TypeText("a#2");
+        PasteText(w.txtNoOfPlotOwnedByApplicant, "x1");
+        QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("21"));
+        w.unload();
+    }
+
+    // Enter moves on as Tab: from a row's last figure to the next row's
+    // first, and out of the grid after the last row.
+    void enterInThePlotGrid()
+    {
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        w.txtNoOfPlotOwnedByApplicant->setText("3");
+        w.FillRecords();
+        focus(w.dgdTableAB);
+        w.dgdTableAB->setCurrentCell(0, 15);
+        PressKey(Qt::Key_Return);
+        QCOMPARE(w.dgdTableAB->currentViewRow(), 1);
+        QCOMPARE(w.dgdTableAB->col(), 1);
+        w.dgdTableAB->setCurrentCell(2, 15);
+        PressKey(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtTotAreaOwnerShip);
+        w.unload();
+    }
+
+    void blankAreaBoxesBecomeZero()
+    {
+        AddValues(rsUS84Table, {"No", "TotalArea"}, {"1", "100"}, 1);
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        w.txtAreaDeduction->setText("5.5");
+        w.txtGreenBelt->setText("3");
+        w.txtGreenBelt->setText("");
+        QCOMPARE(w.txtGreenBelt->text(), QStringLiteral("0"));
+        QCOMPARE(w.txtTotAreaOwnerShip->text(), QStringLiteral("100.00"));
+        QCOMPARE(w.txtSurplusArea->text(), QStringLiteral("94.5"));
+        w.unload();
+    }
+
+    void saveAndFill84()
+    {
+        AddValues(rsUS84Table, {"No", "TotalArea"}, {"1", "60"}, 1);
+        AddValues(rsUS84Table, {"No", "TotalArea"}, {"2", "40"}, 1);
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        w.txtCaseNumber->setText(" C-1 ");
+        w.dtpResultDate->setValue(QDate(2020, 2, 1));
+        w.txtApplicantName->setText("Ram");
+        w.txtNoOfPlotOwnedByApplicant->setText("2");
+        w.txtAreaDeduction->setText("10");
+        w.txtGreenBelt->setText("20");
+        w.txtSurveyNo->setText("S1");
+        w.saveUS84();
+        w.saveUS84();
+        QCOMPARE(RowsOf(rsUS84, 1, kUS84 + QStringList{"NoOfPlots"}),
+                 QStringLiteral("C-1|01/02/2020|Ram||100.00|10|20|70|S1|2"));
+
+        // Another extract without a saved header: empty boxes, not extract 1's.
+        standOn(2);
+        w.fillUS84();
+        QVERIFY(w.txtCaseNumber->text().isEmpty());
+        QVERIFY(w.txtApplicantName->text().isEmpty());
+        QVERIFY(w.txtAreaDeduction->text().isEmpty());
+        QVERIFY(w.txtNoOfPlotOwnedByApplicant->text().isEmpty());
+        QCOMPARE(w.txtTotAreaOwnerShip->text(), QStringLiteral("0.00"));
+        QCOMPARE(w.dtpResultDate->value().date(), QDate::currentDate());
+        QCOMPARE(w.dgdTableAB->view()->model()->rowCount(), 0);
+        // Saving it does not touch extract 1.
+        w.txtCaseNumber->setText("C-2");
+        w.saveUS84();
+        QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo"}), QStringLiteral("C-1"));
+
+        // Back on extract 1: its values, the surplus computed afresh.
+        standOn(1);
+        w.fillUS84();
+        QCOMPARE(w.txtCaseNumber->text(), QStringLiteral("C-1"));
+        QCOMPARE(w.dtpResultDate->value().date(), QDate(2020, 2, 1));
+        QCOMPARE(w.txtSurplusArea->text(), QStringLiteral("70"));
+        QCOMPARE(w.dgdTableAB->view()->model()->rowCount(), 2);
+
+        // A header whose date is empty and whose columns hold no value.
+        Add(rsUS84, {{"AppName", "Sita"}, {"ExtNo", 3}});
+        standOn(3);
+        w.fillUS84();
+        QCOMPARE(w.txtCaseNumber->text(), QStringLiteral("0"));
+        QCOMPARE(w.txtApplicantAddress->text(), QString());
+        QCOMPARE(w.dtpResultDate->value().date(), QDate::currentDate());
+        w.unload();
+    }
+
+    void specialCharactersDoNotEnterThe84Window()
+    {
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        focus(w.txtApplicantName);
+        TypeText("A#B^C");
+        PasteText(w.txtApplicantName, "&D");
+        QCOMPARE(w.txtApplicantName->text(), QStringLiteral("ABCD"));
+        w.unload();
+    }
+
+    // ---- 20(a)(1) ----------------------------------------------------------
+
+    void schemeTables_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<bool>("details");
+        const QStringList tenementCaptions{"No", "TenementArea", "No of tenement to be constructed",
+                                           "No of tenement to be sold to govt. nominees at fixed rate", ""};
+        const QList<int> tenementWidths{500, 4000, 3600, 6000, 0};
+        const QString builtUp = "Build-up Area to be sold to govt. nominees at fixed rate . :";
+        QTest::newRow("Plotting Scheme")
+            << 1 << QStringList{"i|Up to 100 sq. mts.", "ii|Up to 250 sq. mts.", "iii|Up to 500 sq. mts."}
+            << QStringList{"No", "Size of plots", "No. of plots", "", ""} << QList<int>{500, 4000, 3600, 0, 0}
+            << "Total number of plots to be developed :" << true;
+        QTest::newRow("Component A Scheme")
+            << 2
+            << QStringList{"i|Site & Services", "ii|Core Houses", "iii|One room tenements",
+                           "iv|Tenements upto 25.0 sq. mts.", "v|Tenements upto 40.0 sq. mts.",
+                           "vi|Tenements upto 50.0 sq. mts.", "vii|Tenements upto 80.0 sq. mts."}
+            << tenementCaptions << tenementWidths << builtUp << false;
+        QTest::newRow("Component B Scheme")
+            << 3
+            << QStringList{"i|Tenements upto 25.0 sq. mts. (0-25.0)", "ii|Tenements upto 40.0 sq. mts. (25.1-40.0)",
+                           "iii|Tenements upto 50.0 sq. mts. (40.1-50.0)", "iv|Tenements upto 80.0 sq. mts. (50.1-80.0)"}
+            << tenementCaptions << tenementWidths << builtUp << false;
+        QTest::newRow("Special Dispense Scheme")
+            << 4
+            << QStringList{"i|Tenement upto 25.0 sq. mts. (0-25.0)", "ii|Tenement upto 40.0 sq. mts. (25.1-40.0)",
+                           "iii|Tenement upto 50.0 sq. mts. (40.1-50.0)", "iv|Tenement upto 80.0 sq. mts. (50.1-80.0)"}
+            << tenementCaptions << tenementWidths << builtUp << false;
+    }
+    void schemeTables()
+    {
+        QFETCH(int, position);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, widths);
+        QFETCH(QString, figure);
+        QFETCH(bool, details);
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.txtDetails->setText("d");
+        w.cmbSchemaType->setListIndex(position);
+        QStringList shownRows;
+        for (int r = 0; r < w.dgdSchemeDetails->view()->model()->rowCount(); ++r)
+            shownRows << gridColumn(*w.dgdSchemeDetails, 0)[r] + "|" + gridColumn(*w.dgdSchemeDetails, 1)[r];
+        QCOMPARE(shownRows, rows);
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(w.dgdSchemeDetails->column(c).caption(), captions[c]);
+            // Widths are kept in whole pixels of 15 twips.
+            QVERIFY2(qAbs(w.dgdSchemeDetails->column(c).width() - widths[c]) < 15, qPrintable(captions[c]));
+        }
+        QVERIFY(w.dgdSchemeDetails->column(1).locked());
+        QVERIFY(!w.dgdSchemeDetails->column(2).locked());
+        QCOMPARE(w.lblSpecDispScheme->text(), figure);
+        QCOMPARE(w.txtDetails->isVisibleTo(w.surface()), details);
+        QCOMPARE(w.txtDetails->text().isEmpty(), !details);
+        // The extract's figure rows exist from the first choice on.
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, {"FLD1"}), QStringLiteral("~"));
+        QCOMPARE(RowsOf(rsSchemeFLD3, 1, {"ExtNo"}), QStringLiteral("1"));
+
+        w.cmbSchemaType->setListIndex(0);
+        QCOMPARE(w.dgdSchemeDetails->view()->model()->rowCount(), 0);
+        QVERIFY(!w.txtDetails->isVisibleTo(w.surface()));
+        w.unload();
+    }
+
+    void freshWindowShowsOnlyTheDetailsFrame()
+    {
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        QVERIFY(w.fraExt->isVisible());
+        QVERIFY(!w.frmCommonSchema->isVisible());
+        QVERIFY(!w.fraTableForDispenseScheme->isVisible());
+        QCOMPARE(w.cmbSchemaType->listIndex(), -1);
+        QVERIFY(w.txtDetails->isVisible());
+        w.IsUlCUS84Submitted[1]->click();
+        QVERIFY(w.frmCommonSchema->isVisible());
+        w.IsReservationCondition[1]->click();
+        QVERIFY(w.fraTableForDispenseScheme->isVisible());
+        w.IsReservationCondition[0]->click();
+        QVERIFY(!w.fraTableForDispenseScheme->isVisible());
+        w.IsUlCUS84Submitted[0]->click();
+        QVERIFY(!w.frmCommonSchema->isVisible());
+        w.DTPAppllication->setValue(QDate(2009, 3, 5));
+        QCOMPARE(w.txtCommonScheme[1]->text(), QStringLiteral("05/03/2009"));
+        w.unload();
+    }
+
+    void prefillFromThe84Order_data()
+    {
+        QTest::addColumn<QStringList>("villages");
+        QTest::addColumn<QStringList>("surveys");
+        QTest::addColumn<QString>("surplus");   // "-" for no 8(4) header
+        QTest::addColumn<QString>("iii");
+        QTest::addColumn<QString>("iv");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("an empty village inside") << QStringList{"V1", "", "V3"} << QStringList{"12", "13", "14"}
+                                                 << "1234.50" << "V1,,V3" << "12,13,14" << "1234.5" << 0;
+        QTest::newRow("an empty village first") << QStringList{"", "V2"} << QStringList{" 7 ", "8"} << "" << "V2"
+                                                << "7,8" << "0" << 0;
+        QTest::newRow("no 8(4) order") << QStringList{} << QStringList{} << "-" << "" << "" << "0" << 0;
+        QTest::newRow("a surplus that is no number") << QStringList{"V"} << QStringList{"1"} << "abc" << "V" << "1"
+                                                     << "0" << 1;
+    }
+    void prefillFromThe84Order()
+    {
+        QFETCH(QStringList, villages);
+        QFETCH(QStringList, surveys);
+        QFETCH(QString, surplus);
+        QFETCH(QString, iii);
+        QFETCH(QString, iv);
+        QFETCH(QString, v);
+        QFETCH(int, messages);
+        for (int r = 0; r < villages.size(); ++r)
+            AddValues(rsUS84Table, {"No", "Village", "SrNo"}, {QString::number(r + 1), villages[r], surveys[r]}, 1);
+        AddValues(rsUS84Table, {"No", "Village", "SrNo"}, {"1", "elsewhere", "99"}, 2);
+        if (surplus != "-")
+            Add(rsUS84, {{"Surplus", surplus}, {"ExtNo", 1}});
+        ScriptedMessages msgs;
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.txtCommonScheme[2]->setText("typed");
+        w.IsUlCUS84Submitted[0]->click();   // No also prefills
+        QCOMPARE(w.txtCommonScheme[2]->text(), iii);
+        QCOMPARE(w.txtCommonScheme[3]->text(), iv);
+        QCOMPARE(w.txtCommonScheme[4]->text(), v);
+        QCOMPARE(msgs.shown().size(), messages);
+        if (messages)
+            QCOMPARE(msgs.last().prompt, QStringLiteral("Error In function DisplayFields From US 84 "));
+        w.unload();
+    }
+
+    void saveAndFill20a1()
+    {
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        // Nothing chosen: "-1", neither answer "2", rows with no figures.
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "Condition"}), QStringLiteral("-1|2|2"));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("~|~|~|~|~|~|~"));
+
+        // Component A with seven figure pairs.
+        w.cmbSchemaType->setListIndex(2);
+        for (int r = 0; r < 7; ++r) {
+            rsULCOrderUS20a1->setAbsolutePosition(r + 1);
+            rsULCOrderUS20a1->setField("FLD2", QStringLiteral(" %1 ").arg(r + 1));
+            rsULCOrderUS20a1->setField("FLD3", QString::number(10 * (r + 1)));
+        }
+        w.IsUlCUS84Submitted[1]->click();
+        w.txtCommonScheme[0]->setText(" IN1 ");
+        w.DTPAppllication->setValue(QDate(2009, 3, 5));
+        w.IsReservationCondition[0]->click();
+        w.txtSpeDisScheme->setText("500");
+        w.saveUS20a1();
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "i", "ii", "v", "Condition", "SpecDisc"}),
+                 QStringLiteral("2|1| IN1 |05/03/2009|0|0|500"));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("1|2|3|4|5|6|7"));
+        QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("10|20|30|40|50|60|70"));
+
+        // Plotting shows the first three stored figures; saving keeps three.
+        w.cmbSchemaType->setListIndex(1);
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2), (QStringList{"1", "2", "3"}));
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("1|2|3|~|~|~|~"));
+        // The hidden third column still carries the stored figures.
+        QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("10|20|30|~|~|~|~"));
+
+        // Another extract without saved values: the window as freshly opened.
+        standOn(2);
+        w.fillUS20a1();
+        QCOMPARE(w.cmbSchemaType->listIndex(), -1);
+        QVERIFY(!w.IsUlCUS84Submitted[1]->value());
+        QVERIFY(!w.frmCommonSchema->isVisible());
+        QVERIFY(w.txtCommonScheme[0]->text().isEmpty());
+        QVERIFY(w.txtSpeDisScheme->text().isEmpty());
+        QCOMPARE(w.dgdSchemeDetails->view()->model()->rowCount(), 0);
+
+        // Back on extract 1: every value, the stored items over the prefill.
+        standOn(1);
+        w.fillUS20a1();
+        QCOMPARE(w.cmbSchemaType->listIndex(), 1);
+        QVERIFY(w.IsUlCUS84Submitted[1]->value());
+        QVERIFY(w.frmCommonSchema->isVisible());
+        QCOMPARE(w.txtCommonScheme[0]->text(), QStringLiteral(" IN1 "));
+        QCOMPARE(w.DTPAppllication->value().date(), QDate(2009, 3, 5));
+        QVERIFY(w.IsReservationCondition[0]->value());
+        QVERIFY(!w.fraTableForDispenseScheme->isVisible());
+        QCOMPARE(w.txtSpeDisScheme->text(), QStringLiteral("500"));
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2), (QStringList{"1", "2", "3"}));
+        w.unload();
+    }
+
+    // Enter in the Component A table's last column goes to the next row's
+    // first figure and types nothing there.
+    void enterInTheSchemeTable_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("fromCol");
+        QTest::addColumn<int>("toRow");
+        QTest::addColumn<int>("toCol");
+        QTest::newRow("Plotting, No. of plots") << 1 << 2 << 1 << 2;
+        QTest::newRow("Component A, last column") << 2 << 3 << 1 << 2;
+        QTest::newRow("Component A, first figure") << 2 << 2 << 0 << 3;
+        QTest::newRow("Component B, last column") << 3 << 3 << 1 << 2;
+    }
+    void enterInTheSchemeTable()
+    {
+        QFETCH(int, position);
+        QFETCH(int, fromCol);
+        QFETCH(int, toRow);
+        QFETCH(int, toCol);
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.IsReservationCondition[1]->click();
+        w.cmbSchemaType->setListIndex(position);
+        focus(w.dgdSchemeDetails);
+        w.dgdSchemeDetails->setCurrentCell(0, fromCol);
+        TypeText("9");
+        PressKey(Qt::Key_Return);
+        QCOMPARE(w.dgdSchemeDetails->currentViewRow(), toRow);
+        QCOMPARE(w.dgdSchemeDetails->col(), toCol);
+        QVERIFY(!w.dgdSchemeDetails->isEditing());
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, fromCol)[0], QStringLiteral("9"));
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2).value(1), QString());
+        w.unload();
+    }
+
+    void separatorsDoNotEnterThe20a1Window()
+    {
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.IsUlCUS84Submitted[1]->click();
+        focus(w.txtCommonScheme[0]);
+        TypeText("A#1^2&3");
+        PasteText(w.txtCommonScheme[0], "#4^");
+        QCOMPARE(w.txtCommonScheme[0]->text(), QStringLiteral("A12&34"));
+        w.IsReservationCondition[1]->click();
+        w.cmbSchemaType->setListIndex(1);
+        focus(w.dgdSchemeDetails);
+        w.dgdSchemeDetails->setCurrentCell(0, 2);
+        TypeText("1#0^");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2)[0], QStringLiteral("10"));
+        w.unload();
+    }
+
+    // ---- 22 ----------------------------------------------------------------
+
+    void saveAndFill22()
+    {
+        frmUS22& w = shown<frmUS22>();
+        QCOMPARE(w.caption(), QStringLiteral("ULC Order Under Section  22"));
+        w.fillUS22();
+        w.txtAreaExistingStruct->setText(" 12.5 ");
+        w.txtLandAppurantArea->setText("1.2.3");
+        w.saveUS22();
+        w.txtAreaExistingStruct->setText("20");
+        w.saveUS22();
+        QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("20|1.2.3"));
+
+        standOn(2);
+        w.fillUS22();
+        QVERIFY(w.txtAreaExistingStruct->text().isEmpty());
+        QVERIFY(w.txtLandAppurantArea->text().isEmpty());
+        w.saveUS22();
+        QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("|"));
+
+        standOn(1);
+        w.fillUS22();
+        QCOMPARE(w.txtAreaExistingStruct->text(), QStringLiteral("20"));
+        focus(w.txtLandAppurantArea);
+        w.txtLandAppurantArea->clear();
+        TypeText("4a#.5");
+        QCOMPARE(w.txtLandAppurantArea->text(), QStringLiteral("4.5"));
+        PressKey(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.cmdSave);
+        w.cmdClose->click();
+        QVERIFY(!w.isLoaded());
+    }
+
+    // Without an extract to stand on, the order windows save nothing and say so.
+    void savingWithoutAnExtract()
+    {
+        rsULCDetails->setFilter("ExtNo = 99");
+        ScriptedMessages msgs;
+        frmUS22::get().saveUS22();
+        frmUS84::get().saveUS84();
+        frmULC20aDetails::get().saveUS20a1();
+        QCOMPARE(msgs.shown().size(), 3);
+        for (const RecordTableRef& t : {rsULCUS22, rsUS84, rsULCUS20a1}) {
+            t->setFilter("");
+            QCOMPARE(t->recordCount(), 0);
+        }
+        frmUS22::instance().unload();
+        frmUS84::instance().unload();
+        frmULC20aDetails::instance().unload();
+    }
+};
+
+QTEST_MAIN(TestULCOrders)
+#include "tst_ulcorders.moc"

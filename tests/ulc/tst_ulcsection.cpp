@@ -1,0 +1,493 @@
+// The ULC scrutiny section of the proposal file: the writer's text, the
+// reader, the round trip through both and through a file, and New and Open
+// starting without another proposal's ULC data.
+
+#include "ULCTestSupport.h"
+
+#include "MenuSupport.h"
+#include "ProposalDocs.h"
+#include "ScriptedServices.h"
+#include "app/mdiInterface.h"
+#include "platform/AppInfo.h"
+#include "platform/Form.h"
+#include "platform/FormRegistry.h"
+#include "platform/XmlDocument.h"
+#include "reader/ReadXML.h"
+#include "ulc/frmScrutinyULC.h"
+#include "ulc/mdlULC.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ulctest;
+using namespace mdlProject;
+using Setup = std::function<void()>;
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+QString el(const QString& name, const QString& content)
+{
+    return "<" + name + ">" + content + "</" + name + ">";
+}
+
+// One EXTRACT-n block as the writer writes it.
+QString block(int n, const QString& type, const QString& area, const QString& order, const QString& us84 = {},
+              const QStringList& plots = {}, const QString& us20a1 = {}, const QString& us22 = "#")
+{
+    QString s = QStringLiteral("<EXTRACT-%1 DOCTYPE = '%2' >").arg(n).arg(type);
+    s += el("AREADIVISION", area) + el("ULCORDER", order) + el("ULC-US-84", us84)
+         + el("NO-OF-PLOT", QString::number(plots.size()));
+    for (int r = 0; r < plots.size(); ++r)
+        s += el(QStringLiteral("US-84-PLOT-%1").arg(r + 1), plots[r]);
+    s += el("ULC-US-20a1", us20a1) + el("ULC-US-22", us22);
+    return s + QStringLiteral("</EXTRACT-%1>").arg(n);
+}
+
+QString section(const QString& doc, int n, const QStringList& blocks)
+{
+    return "<ULCORDER-SCRUTINY>" + el("DOCCONTROLLINGOWNERSHIP", doc) + el("NOOFEXTRACT", QString::number(n))
+           + blocks.join(QString()) + "</ULCORDER-SCRUTINY>";
+}
+
+// An order row as the scrutiny window makes it, before any kind is chosen.
+void blankOrder(int ext, const QString& name)
+{
+    Add(rsULCDetails, {{"ExtNo", ext}, {"Name", name}});
+}
+
+const QStringList kPlotValues{"Wakad", "Mulshi", "12/1", "100", "R", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};
+const QStringList kUS84Values{"C-1", "01/02/2020", "Ram", "Pune", "300.00", "10", "20", "270", "S1"};
+const QStringList kUS20a1Values{"2",   "1",    "",   "IN1", "05/03/2009", "V1", "12", "270", "vi",
+                                "vii", "viii", "ix", "x",   "xi",         "xii", "1",  "500"};
+
+// An extract with an order of every part: 8(4) with three plots, 20(a)(1)
+// with its figures, 22.
+void everyOrder(int ext)
+{
+    AddValues(rsUS84, kUS84, kUS84Values, ext);
+    for (int r = 0; r < 3; ++r) {
+        AddValues(rsUS84Table, kPlot, kPlotValues, ext);
+        rsUS84Table->setField("No", QString::number(r + 1));
+        rsUS84Table->update();
+    }
+    AddValues(rsULCUS20a1, kUS20a1, kUS20a1Values, ext);
+    AddValues(rsSchemeFLD2, kFigures, {"10", "20", "30"}, ext);
+    AddValues(rsSchemeFLD3, kFigures, {"5", "6"}, ext);
+    Add(rsULCUS22, {{"FLD1", "100"}, {"FLD2", "50"}, {"ExtNo", ext}});
+}
+
+const QString kPlotText = kPlotValues.join('#');
+const QString kEveryOrder20a1 = kUS20a1Values.join('#') + "#10^5#20^6#30^#^#^#^#^";
+
+xml::XmlDocument documentWith(const QString& ulcSection)
+{
+    using namespace testsupport;
+    const QStringList sections = ReplaceSection(MinimalSections(), "NTS", "<NTS>" + ulcSection + "</NTS>");
+    xml::XmlDocument doc;
+    if (!doc.loadText(ProposalDocument(sections)))
+        qFatal("document does not load: %s", qPrintable(doc.error().toString()));
+    return doc;
+}
+
+QStringList readSection(const QString& ulcSection)
+{
+    QStringList faults;
+    mdlULC::ReadULCScrutiny(documentWith(ulcSection),
+                            [&faults](const QString& where, const QString& what) { faults << where + ": " + what; });
+    return faults;
+}
+
+} // namespace
+
+class TestULCSection : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    mdiInterface& w() { return mdiInterface::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        appinfo::SetProgramFolder(QStringLiteral(UZOVIRI_DATA));
+        w().start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    }
+    void init() { Fresh(); }
+
+    // ---- the writer --------------------------------------------------------
+
+    void writerText_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<bool>("propertyCard");
+        QTest::addColumn<int>("noOf712");
+        QTest::addColumn<int>("extracts");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("two 7/12 extracts and a property card, no orders")
+            << Setup([] {
+                   Area(1, "A", 10);
+                   Area(2, "B", 20.5);
+                   Area(3, "C", 0);
+                   blankOrder(1, "A");
+                   blankOrder(2, "B");
+                   blankOrder(3, "C");
+               })
+            << false << 2 << 3
+            << section("1", 3, {block(1, "712", "A#10#0", "A###"), block(2, "712", "B#20.5#0", "B###"),
+                                block(3, "PRC", "C#0#0", "C###")});
+
+        QTest::newRow("orders of every kind")
+            << Setup([] {
+                   Area(1, "A,B", 120.5, "1");
+                   Order(1, "A,B", "2", "12/3", "ok");
+                   everyOrder(1);
+               })
+            << false << 1 << 0
+            << section("1", 1, {block(1, "712", "A,B#120.5#1", "A,B#2#12/3#ok", kUS84Values.join('#'),
+                                      {kPlotText, kPlotText, kPlotText}, kEveryOrder20a1, "100#50")});
+
+        QTest::newRow("an order kind never chosen")
+            << Setup([] {
+                   Area(1, "A,B", 120.5, "1");
+                   Order(1, "A,B", "", "12/3", "ok");
+               })
+            << false << 1 << 0 << section("1", 1, {block(1, "712", "A,B#120.5#1", "A,B##12/3#ok")});
+
+        QTest::newRow("escaped once, trimmed, section 22 as typed")
+            << Setup([] {
+                   Area(1, " Shah & Sons ", 7.25, "1");
+                   Order(1, "Shah & Sons", "3", " 4 ", "<urgent> & due");
+                   Add(rsULCUS22, {{"FLD1", " 1 "}, {"FLD2", "2&3"}, {"ExtNo", 1}});
+               })
+            << false << 1 << 0
+            << section("1", 1, {block(1, "712", "Shah &amp; Sons#7.25#1", "Shah &amp; Sons#3#4#&lt;urgent&gt; &amp; due",
+                                      {}, {}, {}, " 1 #2&amp;3")});
+
+        QTest::newRow("20(a)(1) with every value empty")
+            << Setup([] {
+                   Area(1, "A", 1);
+                   AddValues(rsULCUS20a1, kUS20a1, {}, 1);
+                   AddValues(rsSchemeFLD2, kFigures, {}, 1);
+                   AddValues(rsSchemeFLD3, kFigures, {}, 1);
+               })
+            << false << 1 << 0 << section("1", 1, {block(1, "712", "A#1#0", "###", {}, {}, "#################^#^#^#^#^#^#^")});
+
+        QTest::newRow("scheme figures without a header get 17 empty header values")
+            << Setup([] {
+                   Area(1, "A", 1);
+                   AddValues(rsSchemeFLD2, kFigures, {"10"}, 1);
+                   AddValues(rsSchemeFLD3, kFigures, {"5"}, 1);
+               })
+            << false << 1 << 0 << section("1", 1, {block(1, "712", "A#1#0", "###", {}, {}, "#################10^5#^#^#^#^#^#^")});
+
+        QTest::newRow("property card controls ownership")
+            << Setup([] {
+                   Area(1, "A", 1);
+                   Area(2, "P", 2);
+               })
+            << true << 1 << 0
+            << section("2", 2, {block(1, "712", "A#1#0", "###"), block(2, "PRC", "P#2#0", "###")});
+
+        QTest::newRow("rows out of order are written by ExtNo, orders paired by ExtNo")
+            << Setup([] {
+                   Area(2, "B", 2);
+                   Area(1, "A", 1, "1");
+                   Order(1, "A", "1", "o1", "r1");
+                   Order(2, "B", "3", "o2", "r2");
+                   Add(rsULCUS22, {{"FLD1", "22"}, {"FLD2", "2"}, {"ExtNo", 2}});
+               })
+            << false << 2 << 0
+            << section("1", 2, {block(1, "712", "A#1#1", "A#1#o1#r1"), block(2, "712", "B#2#0", "B#3#o2#r2", {}, {}, {}, "22#2")});
+
+        QTest::newRow("rows past the number of extracts are left out")
+            << Setup([] {
+                   Area(1, "A", 1);
+                   Area(2, "B", 2);
+                   Area(3, "gone", 3);
+               })
+            << false << 2 << 2 << section("1", 2, {block(1, "712", "A#1#0", "###"), block(2, "712", "B#2#0", "###")});
+
+        QTest::newRow("no area division") << Setup([] {}) << false << 0 << 0 << section("1", 0, {});
+    }
+    void writerText()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(bool, propertyCard);
+        QFETCH(int, noOf712);
+        QFETCH(int, extracts);
+        QFETCH(QString, expected);
+        setup();
+        QCOMPARE(mdlULC::ULCScrutinySection(propertyCard, noOf712, extracts), expected);
+    }
+
+    // The writer puts back the filters and rows the window and the order
+    // windows stand on.
+    void writerLeavesTheTablesAsFound()
+    {
+        Area(1, "A", 1);
+        Area(2, "B", 2);
+        Order(1, "A", "1", "", "");
+        Order(2, "B", "3", "", "");
+        rsAreaDivision->setFilter("ExtNo = 2");
+        rsULCDetails->setFilter("ExtNo = 2");
+        rsULCUS22->setFilter("ExtNo = 1");
+        mdlULC::ULCScrutinySection(false, 2, 0);
+        QCOMPARE(rsAreaDivision->filter(), QStringLiteral("ExtNo = 2"));
+        QCOMPARE(rsAreaDivision->field("Name").toString(), QStringLiteral("B"));
+        QCOMPARE(rsULCDetails->recordCount(), 1);
+        QCOMPARE(rsULCDetails->field("ExtNo").toInt(), 2);
+        QCOMPARE(rsULCUS22->filter(), QStringLiteral("ExtNo = 1"));
+    }
+
+    // makeULCScrutinyXML: the window's option and the proposal's extract counts.
+    void makeULCScrutinyXMLTakesTheOptionAndTheCounts()
+    {
+        Area(1, "A", 1);
+        Area(2, "B", 2);
+        Area(3, "C", 3);
+        intNoOf712Extract = 1;
+        intNoOfPRC = 1;
+        frmScrutinyULC::get().optDocCtrlOwn[1]->setValue(true);
+        mdlULC::makeULCScrutinyXML();
+        QCOMPARE(strULCScrutinyXML, section("2", 2, {block(1, "712", "A#1#0", "###"), block(2, "PRC", "B#2#0", "###")}));
+        QVERIFY(forms::HasProcedure("mdlProject", "makeULCScrutinyXML"));
+    }
+
+    // ---- the reader --------------------------------------------------------
+
+    void readerFillsEveryTable()
+    {
+        const QString text = section("1", 2, {block(1, "712", "A,B#120.5#1", "A,B#2#12/3#ok", kUS84Values.join('#'),
+                                                    {kPlotText, kPlotText}, kEveryOrder20a1, "100#50"),
+                                              block(2, "PRC", "Sita &amp; Co#x#0", "Sita &amp; Co###")});
+        QCOMPARE(readSection(text), QStringList());
+
+        QCOMPARE(RowsOf(rsAreaDivision, 1, {"Name", "Area", "DocStatus"}), QStringLiteral("A,B|120.5|1"));
+        QCOMPARE(RowsOf(rsAreaDivision, 2, {"Name", "Area", "DocStatus"}), QStringLiteral("Sita & Co|0|0"));
+        QCOMPARE(RowsOf(rsULCDetails, 1, {"Name", "ULCOrderSelection", "OrderNo", "Remarks", "Details"}),
+                 QStringLiteral("A,B|2|12/3|ok|~"));
+        QCOMPARE(RowsOf(rsUS84, 1, kUS84 + QStringList{"NoOfPlots"}), kUS84Values.join('|') + "|2");
+        QCOMPARE(RowsOf(rsUS84Table, 1, QStringList{"No"} + kPlot),
+                 "1|" + kPlotValues.join('|') + "/2|" + kPlotValues.join('|'));
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, kUS20a1), kUS20a1Values.join('|'));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("10|20|30||||"));
+        QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("5|6|||||"));
+        QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("100|50"));
+        // Empty order data comes back as rows of empty values.
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo", "NoOfPlots"}), QStringLiteral("|0"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme", "SpecDisc"}), QStringLiteral("|"));
+        QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("|"));
+        QCOMPARE(frmScrutinyULC::get().txtNoOfExtranct->text(), QStringLiteral("2"));
+        QVERIFY(blnAreaDivisionFilled);
+        QVERIFY(blnIs712Extract);
+        QCOMPARE(rsAreaDivision712, rsAreaDivision);
+    }
+
+    void readerTakesMissingPartsAsEmpty_data()
+    {
+        QTest::addColumn<QString>("blockText");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QString>("expected");
+        const QString area = el("AREADIVISION", "A#1#0") + el("ULCORDER", "A###");
+        const QString rest = el("ULC-US-84", "") + el("NO-OF-PLOT", "0");
+        QTest::newRow("an area division of one part")
+            << el("AREADIVISION", "A") + el("ULCORDER", "") + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
+            << "rsAreaDivision" << QStringList{"Name", "Area", "DocStatus"} << "A|0|";
+        QTest::newRow("an order of two parts")
+            << el("AREADIVISION", "A#1#0") + el("ULCORDER", "A#1") + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
+            << "rsULCDetails" << QStringList{"ULCOrderSelection", "OrderNo", "Remarks"} << "1||";
+        QTest::newRow("a short 20(a)(1) header")
+            << area + rest + el("ULC-US-20a1", "1#1") + el("ULC-US-22", "#")
+            << "rsULCUS20a1" << QStringList{"TypeOfScheme", "AMGSubmitted", "Details", "SpecDisc"} << "1|1||";
+        QTest::newRow("scheme pairs without ^")
+            << area + rest + el("ULC-US-20a1", "#################7#8^9") + el("ULC-US-22", "#")
+            << "rsSchemeFLD3" << QStringList{"FLD1", "FLD2", "FLD3"} << "|9|";
+        QTest::newRow("a section-22 value alone")
+            << area + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "12")
+            << "rsULCUS22" << QStringList{"FLD1", "FLD2"} << "12|";
+        QTest::newRow("an 8(4) header of three parts")
+            << area + el("ULC-US-84", "C#d#n") + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
+            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C|n|";
+    }
+    void readerTakesMissingPartsAsEmpty()
+    {
+        QFETCH(QString, blockText);
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        QFETCH(QString, expected);
+        const QString text = "<ULCORDER-SCRUTINY>" + el("DOCCONTROLLINGOWNERSHIP", "1") + el("NOOFEXTRACT", "1")
+                             + "<EXTRACT-1 DOCTYPE = '712' >" + blockText + "</EXTRACT-1></ULCORDER-SCRUTINY>";
+        QCOMPARE(readSection(text), QStringList());
+        const QMap<QString, RecordTableRef> tables{{"rsAreaDivision", rsAreaDivision}, {"rsULCDetails", rsULCDetails},
+                                                   {"rsULCUS20a1", rsULCUS20a1},       {"rsSchemeFLD3", rsSchemeFLD3},
+                                                   {"rsULCUS22", rsULCUS22},           {"rsUS84", rsUS84}};
+        QCOMPARE(RowsOf(tables[table], 1, columns), expected);
+    }
+
+    void readerNotesCountsItCannotFollow_data()
+    {
+        QTest::addColumn<QString>("noOfExtract");
+        QTest::addColumn<QString>("noOfPlot");
+        QTest::addColumn<int>("extractsRead");
+        QTest::addColumn<int>("plotsRead");
+        QTest::addColumn<int>("faults");
+        QTest::newRow("fewer extracts than blocks read the first ones") << "2" << "1" << 2 << 1 << 0;
+        QTest::newRow("more extracts than blocks") << "5" << "1" << 3 << 1 << 1;
+        QTest::newRow("an extract count that is no number") << "two" << "1" << 3 << 1 << 1;
+        QTest::newRow("more plots than elements") << "3" << "4" << 3 << 1 << 3;
+        QTest::newRow("a plot count that is no number") << "3" << "-1" << 3 << 1 << 3;
+    }
+    void readerNotesCountsItCannotFollow()
+    {
+        QFETCH(QString, noOfExtract);
+        QFETCH(QString, noOfPlot);
+        QFETCH(int, extractsRead);
+        QFETCH(int, plotsRead);
+        QFETCH(int, faults);
+        QString blocks;
+        for (int n = 1; n <= 3; ++n)
+            blocks += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(n) + el("AREADIVISION", "A#1#0")
+                      + el("ULCORDER", "A#3##") + el("ULC-US-84", "") + el("NO-OF-PLOT", noOfPlot)
+                      + el("US-84-PLOT-1", kPlotText) + el("ULC-US-20a1", "") + el("ULC-US-22", "7#8")
+                      + QStringLiteral("</EXTRACT-%1>").arg(n);
+        const QString text = "<ULCORDER-SCRUTINY>" + el("DOCCONTROLLINGOWNERSHIP", "1")
+                             + el("NOOFEXTRACT", noOfExtract) + blocks + "</ULCORDER-SCRUTINY>";
+        QCOMPARE(readSection(text).size(), faults);
+        rsAreaDivision->setFilter("");
+        QCOMPARE(rsAreaDivision->recordCount(), extractsRead);
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}).split('/').size(), plotsRead);
+        // What follows the plots is still found in its place.
+        QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("7|8"));
+    }
+
+    void fileWithoutTheSectionLeavesTheTablesEmpty()
+    {
+        Area(1, "old", 1);
+        Order(1, "old", "1", "", "");
+        Add(rsULCUS22, {{"FLD1", "kept"}, {"ExtNo", 1}});
+        QCOMPARE(readSection(QString()), QStringList());
+        QCOMPARE(rsAreaDivision->recordCount(), 0);
+        QCOMPARE(rsULCDetails->recordCount(), 0);
+        QCOMPARE(rsUS84->recordCount(), 0);
+        QCOMPARE(rsULCUS22->recordCount(), 1);
+        QVERIFY(!blnAreaDivisionFilled);
+    }
+
+    // Property card read back: the flag, the option, and the extracts with
+    // their statuses in the area division the window works on.
+    void propertyCardSectionKeepsTheExtracts()
+    {
+        const QString text = section("2", 2, {block(1, "712", "A#1#1", "A#1##"), block(2, "PRC", "P#2#0", "P#3##")});
+        QCOMPARE(readSection(text), QStringList());
+        frmScrutinyULC& f = frmScrutinyULC::get();
+        QVERIFY(!blnIs712Extract);
+        QVERIFY(f.optDocCtrlOwn[1]->value());
+        rsAreaDivision->setFilter("");
+        QCOMPARE(rsAreaDivision, rsAreaDivisionPRC);
+        QCOMPARE(RowsOf(rsAreaDivision, 1, {"Name", "DocStatus"}), QStringLiteral("A|1"));
+        QCOMPARE(RowsOf(rsAreaDivision, 2, {"Name", "DocStatus"}), QStringLiteral("P|0"));
+        QCOMPARE(RowsOf(rsAreaDivision712, 1, {"Name", "DocStatus"}), QStringLiteral("A|1"));
+        // Saved again, the section is the one read.
+        intNoOf712Extract = 1;
+        intNoOfPRC = 1;
+        mdlULC::makeULCScrutinyXML();
+        QCOMPARE(strULCScrutinyXML, section("2", 2, {block(1, "712", "A#1#1", "A#1##", "########", {},
+                                                           "#################^#^#^#^#^#^#^"),
+                                                     block(2, "PRC", "P#2#0", "P#3##", "########", {},
+                                                           "#################^#^#^#^#^#^#^")}));
+    }
+
+    // ---- round trips -------------------------------------------------------
+
+    void writerReaderWriterRoundTrip()
+    {
+        Area(1, "A,B", 120.5, "1");
+        Order(1, "A,B", "2", "12/3", "ok");
+        everyOrder(1);
+        Area(2, "Shah & Sons", 0.75, "0");
+        Order(2, "Shah & Sons", "1", "<5>", "");
+        everyOrder(2);
+        const QString first = mdlULC::ULCScrutinySection(false, 1, 0);
+        readSection(first);
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), first);
+    }
+
+    // An extract without order data reads back as rows of empty values; from
+    // the second trip on the text stays the same.
+    void emptyOrderDataSettlesAfterOneTrip()
+    {
+        Area(1, "A", 1);
+        blankOrder(1, "A");
+        const QString first = mdlULC::ULCScrutinySection(false, 1, 0);
+        readSection(first);
+        const QString second = mdlULC::ULCScrutinySection(false, 1, 0);
+        QCOMPARE(second, section("1", 1, {block(1, "712", "A#1#0", "A###", "########", {},
+                                                "#################^#^#^#^#^#^#^")}));
+        readSection(second);
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), second);
+    }
+
+    // Through the program: File > Open reads the section, File > Save As
+    // writes it again unchanged.
+    void openAndSaveAsKeepTheSection()
+    {
+        using namespace testsupport;
+        Area(1, "A,B", 120.5, "1");
+        Order(1, "A,B", "2", "12/3", "ok");
+        everyOrder(1);
+        const QString ulc = mdlULC::ULCScrutinySection(false, 0, 0);
+        Fresh();
+        const QStringList sections = ReplaceSection(MinimalSections(), "NTS", "<NTS>" + ulc + "</NTS>");
+        const QString in = WriteProposal(m_dir.filePath("ulc in.xml"), sections);
+        const QString out = m_dir.filePath("ulc out.xml");
+
+        ScriptedFileDialogs dialogs;
+        ScriptedMessages msgs;
+        dialogs.choose(in);
+        TRIGGER_MENU(&w(), "mnuOpen");
+        QCOMPARE(RowsOf(rsULCDetails, 1, {"OrderNo"}), QStringLiteral("12/3"));
+        // The Annexure B owner rebuilds its part at each save; the minimal
+        // document's empty part stands in for it.
+        if (strAnnexureBXML.isEmpty())
+            strAnnexureBXML = "<ANNEXUREB></ANNEXUREB>";
+        dialogs.choose(out);
+        TRIGGER_MENU(&w(), "mnuSaveAs");
+        QFile f(out);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(msgs.prompts().join(" | ")));
+        const QString written = QString::fromLatin1(f.readAll());
+        QVERIFY2(written.contains("<NTS>" + ulc + "</NTS>"), qPrintable(written));
+    }
+
+    // New and Open start without the previous proposal's ULC data.
+    void newAndOpenStartWithoutULCData()
+    {
+        using namespace testsupport;
+        const QString plain = WriteProposal(m_dir.filePath("plain.xml"), MinimalSections());
+        for (const char* entry : {"mnuNew", "mnuOpen"}) {
+            Area(1, "A", 1);
+            Order(1, "A", "1", "", "");
+            everyOrder(1);
+            strULCScrutinyXML = section("1", 0, {});
+            blnAreaDivisionFilled = true;
+            frmScrutinyULC::get();
+            ScriptedFileDialogs dialogs;
+            ScriptedMessages msgs;
+            dialogs.choose(plain);
+            QVERIFY(testsupport::TriggerMenu(&w(), QString::fromLatin1(entry)));
+            QVERIFY2(strULCScrutinyXML.isEmpty(), entry);
+            QVERIFY(!blnAreaDivisionFilled);
+            QVERIFY(!frmScrutinyULC::instance().isLoaded());
+            for (const RecordTableRef& t : {rsAreaDivision, rsULCDetails, rsUS84, rsUS84Table, rsULCUS20a1,
+                                            rsSchemeFLD2, rsSchemeFLD3, rsULCUS22})
+                QCOMPARE(t->recordCount(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestULCSection)
+#include "tst_ulcsection.moc"
