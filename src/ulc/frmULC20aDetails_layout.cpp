@@ -13,8 +13,9 @@ using namespace layout;
 
 namespace {
 
-// The thirteen common items: number and caption; the inputs are made in
-// item order (i, then ii the date, then iii to xii, then xiii the pair).
+// The thirteen common items: number and caption (a caption is its input's
+// buddy, so "&&" shows one "&"); the inputs are made in item order (i, then
+// ii the date, then iii to xii, then xiii the pair).
 struct Item {
     const char* no;
     const char* caption;
@@ -29,9 +30,9 @@ const Item kItems[] = {
     {"vi.", "Land to be detained as per circular dated 11.0.1989"},
     {"vii.", "Total land under scheme"},
     {"viii.", "Area under reservation, if any"},
-    {"ix.", "Land to be handed over to govt. with frontage & access roads commencement of scheme(30% / 50%)"},
+    {"ix.", "Land to be handed over to govt. with frontage && access roads commencement of scheme(30% / 50%)"},
     {"x.", "Area of land to be exempted"},
-    {"xi.", "Area under internal road & open space in the scheme"},
+    {"xi.", "Area under internal road && open space in the scheme"},
     {"xii.", "Net Area available for the scheme"},
     {"xiii.", "Condition regarding handling over reservation free of cost to MMC"},
 };

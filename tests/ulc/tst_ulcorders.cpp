@@ -371,6 +371,10 @@ private slots:
         QVERIFY(!w.frmCommonSchema->isVisible());
         w.DTPAppllication->setValue(QDate(2009, 3, 5));
         QCOMPARE(w.txtCommonScheme[1]->text(), QStringLiteral("05/03/2009"));
+        // Each item is announced by its caption, the ampersand shown once.
+        QCOMPARE(AccessibleName(w.txtCommonScheme[10]),
+                 QStringLiteral("Area under internal road & open space in the scheme"));
+        QCOMPARE(AccessibleName(w.DTPAppllication), QStringLiteral("Date Of Application"));
         w.unload();
     }
 
