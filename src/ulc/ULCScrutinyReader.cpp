@@ -19,10 +19,14 @@ namespace {
 using namespace ulcsection;
 
 // One EXTRACT-n block as read, every value already split into its parts.
+// An order part the writer wrote empty (no header saved, no scheme figures)
+// is read as no row, so that the next save writes it empty again.
 struct Block {
-    QStringList area, order, us84;
+    QStringList area, order;
+    std::optional<QStringList> us84;
     QList<QStringList> plots;
-    QStringList us20a1, fld2, fld3;
+    std::optional<QStringList> us20a1;
+    std::optional<QStringList> fld2, fld3;
     QStringList us22;
 };
 
@@ -128,7 +132,9 @@ private:
         Block b;
         b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()));
         b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()));
-        b.us84 = parts(child(kids, 2, kUS84, where).text(), int(kUS84Columns.size()));
+        const QString us84 = child(kids, 2, kUS84, where).text();
+        if (!convert::TrimBlanks(us84).isEmpty())
+            b.us84 = parts(us84, int(kUS84Columns.size()));
 
         // The plot elements follow NO-OF-PLOT; a count that is not a whole
         // number, or more than the elements there, reads those there.
@@ -151,14 +157,22 @@ private:
         for (int r = 0; r < m; ++r)
             b.plots.append(parts(kids[4 + r].text(), int(kPlotColumns.size())));
 
+        // The 17 header values, then the scheme figures as pairs FLD2^FLD3;
+        // the writer writes pairs (each with its "^") only for saved figures.
         const QString scheme = child(kids, 4 + m, kUS20a1, where).text();
-        const int header = int(kUS20a1Columns.size());
-        const QStringList all = parts(scheme, header + int(kSchemeColumns.size()));
-        b.us20a1 = all.mid(0, header);
-        for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
-            const QStringList pair = parts(all[header + k], 2, QLatin1Char('^'));
-            b.fld2 << pair[0];
-            b.fld3 << pair[1];
+        if (!convert::TrimBlanks(scheme).isEmpty()) {
+            const int header = int(kUS20a1Columns.size());
+            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()));
+            b.us20a1 = all.mid(0, header);
+            if (scheme.contains(QLatin1Char('^'))) {
+                b.fld2 = QStringList();
+                b.fld3 = QStringList();
+                for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
+                    const QStringList pair = parts(all[header + k], 2, QLatin1Char('^'));
+                    *b.fld2 << pair[0];
+                    *b.fld3 << pair[1];
+                }
+            }
         }
         b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()));
         return b;
@@ -213,17 +227,22 @@ void apply(const Section& s)
 
         addRow(*rsULCDetails, ext, kOrderColumns, b.order);
 
-        addRow(*rsUS84, ext, kUS84Columns, b.us84);
-        rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
-        rsUS84->update();
+        if (b.us84) {
+            addRow(*rsUS84, ext, kUS84Columns, *b.us84);
+            rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
+            rsUS84->update();
+        }
         for (int r = 0; r < b.plots.size(); ++r) {
             addRow(*rsUS84Table, ext, kPlotColumns, b.plots[r]);
             rsUS84Table->setField(QStringLiteral("No"), QString::number(r + 1));
             rsUS84Table->update();
         }
-        addRow(*rsULCUS20a1, ext, kUS20a1Columns, b.us20a1);
-        addRow(*rsSchemeFLD2, ext, kSchemeColumns, b.fld2);
-        addRow(*rsSchemeFLD3, ext, kSchemeColumns, b.fld3);
+        if (b.us20a1)
+            addRow(*rsULCUS20a1, ext, kUS20a1Columns, *b.us20a1);
+        if (b.fld2) {
+            addRow(*rsSchemeFLD2, ext, kSchemeColumns, *b.fld2);
+            addRow(*rsSchemeFLD3, ext, kSchemeColumns, *b.fld3);
+        }
         addRow(*rsULCUS22, ext, kUS22Columns, b.us22);
     }
 

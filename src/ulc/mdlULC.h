@@ -84,7 +84,9 @@ using FaultSink = std::function<void(const QString& where, const QString& what)>
 // are rebuilt empty first, also when the document has no such section. A
 // section is read whole before anything of it is applied; a value that
 // cannot be read is reported to `fault` and read as empty, missing "#" and
-// "^" parts as empty values.
+// "^" parts as empty values. An order part written empty (no 8(4) header,
+// no 20(a)(1) values, no scheme figures) gives no row, so a proposal saved
+// again after reading is written with the same text.
 void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault);
 
 } // namespace mdlULC

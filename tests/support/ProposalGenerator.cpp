@@ -7,6 +7,10 @@
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/mdlProject.h"
+#include "ulc/frmScrutinyULC.h"
+#include "ulc/frmULC20aDetails.h"
+#include "ulc/frmUS22.h"
+#include "ulc/frmUS84.h"
 
 namespace testsupport {
 
@@ -211,6 +215,105 @@ void ProposalGenerator::fillPlotRelations()
     }
 }
 
+void ProposalGenerator::fillULC()
+{
+    using namespace mdlProject;
+    if (!forms::HasProcedure(QStringLiteral("frmMain712"), QStringLiteral("cmdSave_Click"))) {
+        int extracts = 0;
+        for (const RecordTableRef& relation : {rsPlotRel712, rsPlotRelPRC}) {
+            relation->setFilter(QString());
+            for (relation->moveFirst(); !relation->isEOF(); relation->moveNext())
+                extracts += relation->field(QStringLiteral("No of PRC")).toInt();
+        }
+        for (int e = 1; e <= extracts; ++e) {
+            QString owners;
+            for (const QChar c : candidate(20, false))
+                if (FilterSpecialKey(c.unicode()) != 0)
+                    owners += c;
+            rsAreaDivision->addNew();
+            rsAreaDivision->setField(QStringLiteral("ExtNo"), e);
+            rsAreaDivision->setField(QStringLiteral("Name"), owners);
+            rsAreaDivision->setField(QStringLiteral("Area"), below(1000000) / 100.0);
+            rsAreaDivision->setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
+            rsAreaDivision->update();
+        }
+        if (extracts > 0) {
+            rsAreaDivision712 = rsAreaDivision;
+            blnAreaDivisionFilled = true;
+        }
+    }
+    if (!blnAreaDivisionFilled)
+        return;
+
+    const QString scrutiny = QStringLiteral("frmScrutinyULC");
+    frmScrutinyULC& w = frmScrutinyULC::get();
+    if (chance(30))
+        w.optDocCtrlOwn[1]->setValue(true);
+    w.optDocCtrlOwn_Click(0);
+    for (int k = 0; k < w.cmbExtract->listCount(); ++k) {
+        w.cmbExtract->setListIndex(k);
+        if (!w.dgdULCOrderDetails->hasCurrentRow())
+            continue;
+        if (w.dgdOwner->hasCurrentRow() && chance(50))
+            w.cmbDocStatus->setListIndex(below(2));
+        if (chance(20))
+            continue;
+        w.cmbULCORDERDetails->setListIndex(below(4));
+        w.dgdULCOrderDetails->column(3).setText(typedText(scrutiny, QStringLiteral("dgdULCOrderDetails")));
+        w.dgdULCOrderDetails->column(5).setText(typedText(scrutiny, QStringLiteral("dgdULCOrderDetails")));
+        w.cmdDetails->Click();
+
+        if (forms::IsLoaded(QStringLiteral("frmUS84"))) {
+            const QString order = QStringLiteral("frmUS84");
+            frmUS84& o = frmUS84::get();
+            o.txtNoOfPlotOwnedByApplicant->setText(QString::number(below(4)));
+            o.FillRecords();
+            for (rsUS84Table->moveFirst(); !rsUS84Table->isEOF(); rsUS84Table->moveNext()) {
+                for (int c = 1; c <= 15; ++c)
+                    rsUS84Table->setField(c, typedText(order, QStringLiteral("dgdTableAB")));
+                rsUS84Table->update();
+            }
+            o.fillUS84();
+            for (TextBox* box : {o.txtCaseNumber, o.txtApplicantName, o.txtApplicantAddress, o.txtAreaDeduction,
+                                 o.txtGreenBelt, o.txtSurveyNo})
+                box->setText(typedText(order, box->Name));
+            o.dtpResultDate->setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
+            o.saveUS84();
+            o.unload();
+        } else if (forms::IsLoaded(QStringLiteral("frmULC20aDetails"))) {
+            const QString order = QStringLiteral("frmULC20aDetails");
+            frmULC20aDetails& o = frmULC20aDetails::get();
+            o.cmbSchemaType->setListIndex(below(6) - 1);
+            for (ControlArray<OptionButton>* pair : {&o.IsUlCUS84Submitted, &o.IsReservationCondition}) {
+                const int state = below(3);
+                if (state < 2)
+                    (*pair)[state]->setValue(true);
+            }
+            o.txtDetails->setText(typedText(order, QStringLiteral("txtDetails")));
+            for (int i : o.txtCommonScheme.indexes())
+                if (i != 1)
+                    o.txtCommonScheme[i]->setText(typedText(order, QStringLiteral("txtCommonScheme"), i));
+            o.DTPAppllication->setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
+            o.txtSpeDisScheme->setText(typedText(order, QStringLiteral("txtSpeDisScheme")));
+            for (rsULCOrderUS20a1->moveFirst(); !rsULCOrderUS20a1->isEOF(); rsULCOrderUS20a1->moveNext()) {
+                rsULCOrderUS20a1->setField(QStringLiteral("FLD2"), typedText(order, QStringLiteral("dgdSchemeDetails")));
+                rsULCOrderUS20a1->setField(QStringLiteral("FLD3"), typedText(order, QStringLiteral("dgdSchemeDetails")));
+                rsULCOrderUS20a1->update();
+            }
+            o.saveUS20a1();
+            o.unload();
+        } else if (forms::IsLoaded(QStringLiteral("frmUS22"))) {
+            const QString order = QStringLiteral("frmUS22");
+            frmUS22& o = frmUS22::get();
+            o.txtAreaExistingStruct->setText(typedText(order, QStringLiteral("txtAreaExistingStruct")));
+            o.txtLandAppurantArea->setText(typedText(order, QStringLiteral("txtLandAppurantArea")));
+            o.saveUS22();
+            o.unload();
+        }
+    }
+    w.hide();
+}
+
 void ProposalGenerator::fill()
 {
     fillSection(SectionI());
@@ -227,6 +330,8 @@ void ProposalGenerator::fill()
     if (forms::Find(QStringLiteral("frmPlotExtractRelation")))
         fillPlotRelations();
     fillMissingOwners();
+    if (forms::Find(QStringLiteral("frmScrutinyULC")))
+        fillULC();
 }
 
 } // namespace testsupport

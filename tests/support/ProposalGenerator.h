@@ -30,6 +30,10 @@ public:
     void fillFirstPage();
     void fillMissingOwners();
     void fillPlotRelations();
+    // The ULC scrutiny of every extract through its window and the order
+    // windows; the area division as the extract editors' saves leave it,
+    // while those saves are not part of the program.
+    void fillULC();
 
     // A text a user could have typed into that box (the window's and the
     // box's key filters applied to a random candidate).

@@ -277,9 +277,11 @@ private slots:
         QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("10|20|30||||"));
         QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("5|6|||||"));
         QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("100|50"));
-        // Empty order data comes back as rows of empty values.
-        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo", "NoOfPlots"}), QStringLiteral("|0"));
-        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme", "SpecDisc"}), QStringLiteral("|"));
+        // Order parts written empty come back as no rows; section 22's "#"
+        // as a row of empty values.
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo"}), QString());
+        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme"}), QString());
+        QCOMPARE(RowsOf(rsSchemeFLD2, 2, {"FLD1"}), QString());
         QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("|"));
         QCOMPARE(frmScrutinyULC::get().txtNoOfExtranct->text(), QStringLiteral("2"));
         QVERIFY(blnAreaDivisionFilled);
@@ -396,10 +398,7 @@ private slots:
         intNoOf712Extract = 1;
         intNoOfPRC = 1;
         mdlULC::makeULCScrutinyXML();
-        QCOMPARE(strULCScrutinyXML, section("2", 2, {block(1, "712", "A#1#1", "A#1##", "########", {},
-                                                           "#################^#^#^#^#^#^#^"),
-                                                     block(2, "PRC", "P#2#0", "P#3##", "########", {},
-                                                           "#################^#^#^#^#^#^#^")}));
+        QCOMPARE(strULCScrutinyXML, text);
     }
 
     // ---- round trips -------------------------------------------------------
@@ -417,19 +416,37 @@ private slots:
         QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), first);
     }
 
-    // An extract without order data reads back as rows of empty values; from
-    // the second trip on the text stays the same.
-    void emptyOrderDataSettlesAfterOneTrip()
+    // Empty and partly saved order data keep their text through a trip:
+    // what was written empty is read as no row and written empty again.
+    void partialOrderDataKeepsItsText_data()
     {
+        QTest::addColumn<Setup>("setup");
+        QTest::newRow("no order data") << Setup([] {});
+        QTest::newRow("values of every part empty") << Setup([] {
+            AddValues(rsUS84, kUS84, {}, 1);
+            AddValues(rsULCUS20a1, kUS20a1, {}, 1);
+            AddValues(rsSchemeFLD2, kFigures, {}, 1);
+            AddValues(rsSchemeFLD3, kFigures, {}, 1);
+            Add(rsULCUS22, {{"FLD1", ""}, {"FLD2", ""}, {"ExtNo", 1}});
+        });
+        QTest::newRow("a 20(a)(1) header without figures")
+            << Setup([] { AddValues(rsULCUS20a1, kUS20a1, kUS20a1Values, 1); });
+        QTest::newRow("figures without a header") << Setup([] {
+            AddValues(rsSchemeFLD2, kFigures, {"1"}, 1);
+            AddValues(rsSchemeFLD3, kFigures, {"", "2"}, 1);
+        });
+        QTest::newRow("plots without an 8(4) header")
+            << Setup([] { AddValues(rsUS84Table, QStringList{"No"} + kPlot, QStringList{"1"} + kPlotValues, 1); });
+    }
+    void partialOrderDataKeepsItsText()
+    {
+        QFETCH(Setup, setup);
         Area(1, "A", 1);
         blankOrder(1, "A");
+        setup();
         const QString first = mdlULC::ULCScrutinySection(false, 1, 0);
         readSection(first);
-        const QString second = mdlULC::ULCScrutinySection(false, 1, 0);
-        QCOMPARE(second, section("1", 1, {block(1, "712", "A#1#0", "A###", "########", {},
-                                                "#################^#^#^#^#^#^#^")}));
-        readSection(second);
-        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), second);
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), first);
     }
 
     // Through the program: File > Open reads the section, File > Save As
