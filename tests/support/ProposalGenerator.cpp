@@ -218,26 +218,38 @@ void ProposalGenerator::fillPlotRelations()
 void ProposalGenerator::fillULC()
 {
     using namespace mdlProject;
-    if (!forms::HasProcedure(QStringLiteral("frmMain712"), QStringLiteral("cmdSave_Click"))) {
+    const auto name = [this] {
+        QString text;
+        for (const QChar c : candidate(20, false))
+            if (FilterSpecialKey(c.unicode()) != 0)
+                text += c;
+        return text;
+    };
+    const auto extractsOf = [](const RecordTableRef& relation) {
         int extracts = 0;
-        for (const RecordTableRef& relation : {rsPlotRel712, rsPlotRelPRC}) {
-            relation->setFilter(QString());
-            for (relation->moveFirst(); !relation->isEOF(); relation->moveNext())
-                extracts += relation->field(QStringLiteral("No of PRC")).toInt();
-        }
-        for (int e = 1; e <= extracts; ++e) {
-            QString owners;
-            for (const QChar c : candidate(20, false))
-                if (FilterSpecialKey(c.unicode()) != 0)
-                    owners += c;
-            rsAreaDivision->addNew();
-            rsAreaDivision->setField(QStringLiteral("ExtNo"), e);
-            rsAreaDivision->setField(QStringLiteral("Name"), owners);
-            rsAreaDivision->setField(QStringLiteral("Area"), below(1000000) / 100.0);
-            rsAreaDivision->setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
-            rsAreaDivision->update();
-        }
-        if (extracts > 0) {
+        relation->setFilter(QString());
+        for (relation->moveFirst(); !relation->isEOF(); relation->moveNext())
+            extracts += relation->field(QStringLiteral("No of PRC")).toInt();
+        return extracts;
+    };
+    const int extracts712 = extractsOf(rsPlotRel712);
+    const int extractsPRC = extractsOf(rsPlotRelPRC);
+    if (!blnAreaDivisionFilled && extracts712 + extractsPRC > 0) {
+        const bool extractsEntered = rs712Extract->recordCount() + rsPRCExtract->recordCount() > 0;
+        if (extractsEntered && forms::HasProcedure(QStringLiteral("frmPRCEXT"), QStringLiteral("cmdSave_Click"))) {
+            // Saving the extract windows fills the area division from them.
+            forms::Call(QStringLiteral("frmPRCEXT"), QStringLiteral("cmdSave_Click"));
+        } else {
+            // No extracts entered: the area division as the extract windows'
+            // saves would leave it, one row per extract of the relations.
+            for (int e = 1; e <= extracts712 + extractsPRC; ++e) {
+                rsAreaDivision->addNew();
+                rsAreaDivision->setField(QStringLiteral("ExtNo"), e);
+                rsAreaDivision->setField(QStringLiteral("Name"), name());
+                rsAreaDivision->setField(QStringLiteral("Area"), below(1000000) / 100.0);
+                rsAreaDivision->setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
+                rsAreaDivision->update();
+            }
             rsAreaDivision712 = rsAreaDivision;
             blnAreaDivisionFilled = true;
         }

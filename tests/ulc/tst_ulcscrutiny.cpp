@@ -26,21 +26,36 @@ using namespace testsupport;
 
 namespace {
 
-// The extract editors have saved: plots A and B with 2 and 1 7/12 extracts,
-// plot C with one property card; the area division and the 7/12 table it is
-// kept as hold the four extracts.
+// Plots A and B with 2 and 1 7/12 extracts, plot C with one property card,
+// each extract with its owners and area; the extract editors have saved, so
+// the area division holds the four extracts.
 void fourExtracts()
 {
     Plots(rsPlotRel712, {{"A", 2}, {"B", 1}});
     Plots(rsPlotRelPRC, {{"C", 1}});
-    Area(1, "Ram,Sita", 100);
-    Area(2, "Shyam", 200);
-    Area(3, "Gita", 300);
-    Area(4, "Mohan", 400);
-    rsAreaDivision712 = rsAreaDivision;
-    blnAreaDivisionFilled = true;
+    const struct {
+        const RecordTableRef& extracts;
+        const RecordTableRef& owners;
+        int ext;
+        double area;
+        QStringList names;
+    } extracts[] = {
+        {rs712Extract, rs712Owner, 1, 100, {"Ram", "Sita"}},
+        {rs712Extract, rs712Owner, 2, 200, {"Shyam"}},
+        {rs712Extract, rs712Owner, 3, 300, {"Gita"}},
+        {rsPRCExtract, rsPRCOwner, 1, 400, {"Mohan"}},
+    };
+    for (const auto& e : extracts) {
+        Add(e.extracts, {{"ExtNo", e.ext}, {"CumulativeArea", e.area}});
+        int own = 0;
+        for (const QString& name : e.names)
+            Add(e.owners, {{"ExtNo", e.ext}, {"OwnNo", ++own}, {"Name", name}});
+    }
     intNoOf712Extract = 3;
     intNoOfPRC = 1;
+    QVERIFY(forms::Call("frmPRCEXT", "cmdSave_Click"));
+    QVERIFY(blnAreaDivisionFilled);
+    QCOMPARE(rsAreaDivision->recordCount(), 4);
 }
 
 // Opens the window as the checklists' ULC icon does, through the names the
