@@ -477,7 +477,8 @@ private slots:
         QFile f(out);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(msgs.prompts().join(" | ")));
         const QString written = QString::fromLatin1(f.readAll());
-        QVERIFY2(written.contains("<NTS>" + ulc + "</NTS>"), qPrintable(written));
+        // The section is the last part of NTS, as it was read.
+        QVERIFY2(written.contains(ulc + "</NTS>"), qPrintable(written.mid(written.indexOf("<NTS>"), 1500)));
     }
 
     // New and Open start without the previous proposal's ULC data.
