@@ -143,6 +143,11 @@ void frmScrutinyULC::Form_Load()
         txtProposalDate->setText(d ? convert::FormatDate(*d) : date);
         txtCaseType->setText(forms::Text(QStringLiteral("frmAnnexureA"), QStringLiteral("cboCaseType")));
     }
+    // The in-cell editors take the height of a grid row, so an editor covers
+    // its cell and nothing of the row below.
+    const int rowPixels = dgdOwner->rowHeight() / 15;
+    for (QWidget* editor : std::initializer_list<QWidget*>{cmbDocStatus, cmbULCORDERDetails, cmdDetails})
+        editor->setFixedHeight(rowPixels);
     optDocCtrlOwn_Click(0);
     setBGColor();
 }
