@@ -320,7 +320,7 @@ void frmULC20aDetails::fillUS20a1()
 {
     const std::optional<qint32> ext = mdlULC::CurrentExtract();
     rsULCUS20a1->setFilter(QString());
-    if (!ext || !mdlULC::SeekExtract(*rsULCUS20a1, *ext)) {
+    if (!ext || !mdlULC::SeekExtract(*rsULCUS20a1, *ext) || !mdlULC::HoldsValues(*rsULCUS20a1)) {
         // An extract without saved values shows none, not another extract's.
         showAsOpened();
         return;

@@ -273,7 +273,7 @@ void frmUS84::fillUS84()
     const std::optional<qint32> ext = mdlULC::CurrentExtract();
     const qint32 extNo = ext.value_or(0);
     rsUS84->setFilter(QString());
-    if (ext && mdlULC::SeekExtract(*rsUS84, extNo)) {
+    if (ext && mdlULC::SeekExtract(*rsUS84, extNo) && mdlULC::HoldsValues(*rsUS84)) {
         // Each box's own change handling runs: the surplus shown is computed.
         for (const HeaderField& f : kHeader) {
             const QVariant v = rsUS84->field(QLatin1String(f.column));

@@ -59,6 +59,14 @@ bool SeekExtract(RecordTable& table, qint32 extNo)
     return table.recordCount() > 0;
 }
 
+bool HoldsValues(const RecordTable& table)
+{
+    for (int c = 0; c < table.columnCount(); ++c)
+        if (table.columnName(c) != QLatin1String("ExtNo") && !table.field(c).isNull())
+            return true;
+    return false;
+}
+
 QString FieldText(const RecordTable& table, const QString& column)
 {
     const QVariant v = table.field(column);

@@ -46,6 +46,11 @@ private:
 // whether it has any; the first of them is then the current row.
 bool SeekExtract(RecordTable& table, qint32 extNo);
 
+// True when the current row holds a value in any column but ExtNo. A row
+// that holds only its ExtNo (the plot relation editor adds one to every
+// extract-keyed table for a new extract) is no saved order.
+bool HoldsValues(const RecordTable& table);
+
 // A column of the current row as text: "" for no value, a number in its
 // shortest form with "." ("120.5").
 QString FieldText(const RecordTable& table, const QString& column);

@@ -267,6 +267,16 @@ private slots:
         QCOMPARE(w.txtCaseNumber->text(), QStringLiteral("0"));
         QCOMPARE(w.txtApplicantAddress->text(), QString());
         QCOMPARE(w.dtpResultDate->value().date(), QDate::currentDate());
+
+        // A row holding only its ExtNo (a new extract of the plot relation)
+        // is no saved header.
+        standOn(1);
+        w.fillUS84();
+        Add(rsUS84, {{"ExtNo", 4}});
+        standOn(4);
+        w.fillUS84();
+        QVERIFY(w.txtCaseNumber->text().isEmpty());
+        QVERIFY(w.txtSurveyNo->text().isEmpty());
         w.unload();
     }
 
@@ -459,7 +469,9 @@ private slots:
         // The hidden third column still carries the stored figures.
         QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("10|20|30|~|~|~|~"));
 
-        // Another extract without saved values: the window as freshly opened.
+        // Another extract without saved values (a row holding only its
+        // ExtNo, as the plot relation editor adds): the window as freshly opened.
+        Add(rsULCUS20a1, {{"ExtNo", 2}});
         standOn(2);
         w.fillUS20a1();
         QCOMPARE(w.cmbSchemaType->listIndex(), -1);

@@ -9,6 +9,7 @@
 #include "ScriptedServices.h"
 #include "app/mdiInterface.h"
 #include "application/frmAnnexureA.h"
+#include "application/frmDocCheckList.h"
 #include "platform/AppInfo.h"
 #include "platform/FormRegistry.h"
 #include "ulc/frmScrutinyULC.h"
@@ -58,23 +59,15 @@ void fourExtracts()
     QCOMPARE(rsAreaDivision->recordCount(), 4);
 }
 
-// Opens the window as the checklists' ULC icon does, through the names the
-// other subsystems use.
+// Opens the window through the document checklist's ULC icon.
 frmScrutinyULC& openAsTheChecklistDoes()
 {
-    blnIs712Extract = false;
-    Form& f = forms::Get("frmScrutinyULC");
-    f.show();
-    forms::Call("frmScrutinyULC", "optDocCtrlOwn_Click");
-    forms::Call("frmScrutinyULC", "cmbExtract_Click");
-    f.setTop(1200);
-    f.setLeft(0);
-    if (forms::Get("frmScrutinyULC").control("cmbExtract") && frmScrutinyULC::get().cmbExtract->listCount() > 0)
-        forms::SetListIndex("frmScrutinyULC", "cmbExtract", 0);
+    frmDocCheckList::get().Image1_Click(3);
+    frmScrutinyULC& f = frmScrutinyULC::get();
     f.surface()->activateWindow();
     QApplication::setActiveWindow(f.surface());
     QCoreApplication::processEvents();
-    return frmScrutinyULC::get();
+    return f;
 }
 
 QStringList items(const ComboBox* c)
