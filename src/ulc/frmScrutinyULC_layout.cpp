@@ -2,6 +2,7 @@
 // frmScrutinyULC.cpp.
 
 #include "ulc/frmScrutinyULC.h"
+#include "ulc/mdlULC.h"
 
 #include "shell/PageRows.h"
 
@@ -14,9 +15,7 @@ using namespace layout;
 void frmScrutinyULC::createControls(QWidget* s)
 {
     LabelPool labels(*this, NAMED(Label1));
-    QFont verdana = s->font();
-    verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    s->setFont(verdana);
+    mdlULC::SetWindowFont(s);
 
     auto* root = new QVBoxLayout(s);
     root->setContentsMargins(8, 6, 8, 8);

@@ -2,6 +2,7 @@
 // frmULC20aDetails.cpp, its scheme tables in SchemeTables.h.
 
 #include "ulc/frmULC20aDetails.h"
+#include "ulc/mdlULC.h"
 
 #include "shell/PageRows.h"
 
@@ -64,9 +65,7 @@ Frame* yesNo(Form& form, Frame*& frame, const QString& frameName, ControlArray<O
 void frmULC20aDetails::createControls(QWidget* s)
 {
     LabelPool labels(*this, NAMED(Label1));
-    QFont verdana = s->font();
-    verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    s->setFont(verdana);
+    mdlULC::SetWindowFont(s);
 
     auto* root = new QVBoxLayout(s);
     root->setContentsMargins(8, 6, 8, 6);

@@ -27,9 +27,7 @@ frmUS22::frmUS22() : FormT(QStringLiteral("frmUS22"), Kind::TopLevel)
 void frmUS22::createControls(QWidget* s)
 {
     layout::LabelPool labels(*this, NAMED(Label1));
-    QFont verdana = s->font();
-    verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    s->setFont(verdana);
+    mdlULC::SetWindowFont(s);
 
     auto* root = new QVBoxLayout(s);
     root->setContentsMargins(6, 6, 6, 6);

@@ -2,6 +2,7 @@
 // frmUS84.cpp.
 
 #include "ulc/frmUS84.h"
+#include "ulc/mdlULC.h"
 
 #include "shell/PageRows.h"
 
@@ -14,10 +15,8 @@ using namespace layout;
 void frmUS84::createControls(QWidget* s)
 {
     LabelPool labels(*this, NAMED(Label1));
-    QFont verdana = s->font();
-    verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    s->setFont(verdana);
-    QFont bold = verdana;
+    mdlULC::SetWindowFont(s);
+    QFont bold = s->font();
     bold.setBold(true);
 
     auto* root = new QVBoxLayout(s);

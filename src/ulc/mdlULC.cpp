@@ -4,6 +4,8 @@
 #include "platform/MessageService.h"
 #include "shell/SharedTables.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace mdlULC {
@@ -21,6 +23,13 @@ std::optional<qint32> CurrentExtract()
     if (ext.isNull())
         return std::nullopt;
     return ext.toInt();
+}
+
+void SetWindowFont(QWidget* surface)
+{
+    QFont font = surface->font();
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    surface->setFont(font);
 }
 
 void NoExtractChosen()

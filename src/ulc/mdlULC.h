@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -21,6 +23,10 @@ namespace mdlULC {
 
 // The current extract; nothing when rsULCDetails has no row to stand on.
 std::optional<qint32> CurrentExtract();
+
+// The font of the ULC windows: Verdana, DejaVu Sans where the machine has
+// no Verdana (the printed forms make the same choice).
+void SetWindowFont(QWidget* surface);
 
 // The message an order window shows when it is asked to save without an
 // extract to save for.
