@@ -467,6 +467,7 @@ private slots:
         ScriptedMessages msgs;
         dialogs.choose(in);
         TRIGGER_MENU(&w(), "mnuOpen");
+        QCOMPARE(msgs.prompts(), QStringList());   // nothing noted while reading
         QCOMPARE(RowsOf(rsULCDetails, 1, {"OrderNo"}), QStringLiteral("12/3"));
         // The Annexure B owner rebuilds its part at each save; the minimal
         // document's empty part stands in for it.
