@@ -74,6 +74,11 @@ namespace ctl {
 static const char* kBackProperty = "uzoviriBackColor";
 static const char* kForeProperty = "uzoviriForeColor";
 
+bool IsVisible(const QWidget* w)
+{
+    return w && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
 void SetBackColor(QWidget* w, quint32 bgr)
 {
     if (!w)

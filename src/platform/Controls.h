@@ -69,6 +69,9 @@ quint32 ForeColor(const QWidget* w);
 void SetFocus(QWidget* w);
 inline void SetFocusControl(Control* c) { if (c) SetFocus(c->widget()); }
 Control* ControlOf(QWidget* w);   // the registered control that holds the widget
+// The control's own Visible setting: false only when it has been hidden,
+// whether or not its window or page is on screen.
+bool IsVisible(const QWidget* w);
 // Finds the stretch an edit inserted into a one-line text (`before` became
 // `input`) and replaces it with what `keep` makes of it; `keep` is given the
 // inserted text and the texts before and after it. The cursor position

@@ -4,6 +4,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/ReportOutput.h"
+#include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -119,6 +120,15 @@ DataReport::DataReport(const QString& name, const report::Layout& layout)
 DataReport::~DataReport() = default;
 
 void DataReport::setToday(std::optional<QDate> date) { todayOverride() = date; }
+
+DataReport& DataReport::byName(const QString& name)
+{
+    auto* r = dynamic_cast<DataReport*>(Form::byName(name));
+    if (!r)
+        throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set (%1)").arg(name));
+    r->load();
+    return *r;
+}
 
 void DataReport::createControls(QWidget* s)
 {

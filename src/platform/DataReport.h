@@ -94,6 +94,11 @@ public:
     // Tests: the date "%D" prints (today when not set).
     static void setToday(std::optional<QDate> date);
 
+    // The report window registered under a name (REGISTER_FORM), loaded;
+    // code of another subsystem binds and shows a report this way. Raises
+    // RuntimeError 91 when no report of that name exists.
+    static DataReport& byName(const QString& name);
+
 protected:
     // The report's events.
     virtual void DataReport_Activate() {}

@@ -113,6 +113,11 @@ void SetPrintSink(PrintSink s) { sink() = std::move(s); }
 
 bool WritePdf(const Rendering& rendering, const QString& path, const QString& title, QString* failure)
 {
+    return WritePdf(QList<const Rendering*>{&rendering}, path, title, failure);
+}
+
+bool WritePdf(const QList<const Rendering*>& renderings, const QString& path, const QString& title, QString* failure)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (failure)
@@ -126,11 +131,31 @@ bool WritePdf(const Rendering& rendering, const QString& path, const QString& ti
         writer.setTitle(title);
         writer.setCreator(appinfo::Title());
         setSheet(writer);
-        if (rendering.pageCount() == 0) {
-            // An empty report still makes a valid file of one blank page.
-            QPainter painter(&writer);
-        } else {
-            ok = paintPages(writer, rendering, 1, rendering.pageCount(), failure);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            ok = false;
+            if (failure)
+                *failure = QStringLiteral("The output could not be started.");
+        }
+        // An empty report still makes a valid file of one blank page.
+        const QRectF sheet(0, 0, writer.width(), writer.height());
+        bool first = true;
+        for (const Rendering* r : renderings) {
+            for (int page = 0; ok && r && page < r->pageCount(); ++page) {
+                if (!first && !writer.newPage()) {
+                    ok = false;
+                    if (failure)
+                        *failure = QStringLiteral("A new page could not be started.");
+                    break;
+                }
+                first = false;
+                PaintPage(painter, *r, page, sheet);
+            }
+        }
+        if (painter.isActive() && !painter.end() && ok) {
+            ok = false;
+            if (failure)
+                *failure = QStringLiteral("The output could not be finished.");
         }
     }
     file.close();

@@ -35,5 +35,9 @@ void SetPrintSink(PrintSink sink);
 // Writes every page to a PDF file (A4, fonts embedded). On failure returns
 // false and says why in `failure`.
 bool WritePdf(const Rendering& rendering, const QString& path, const QString& title, QString* failure = nullptr);
+// Several reports one after the other in one PDF file (the pages of a form
+// that prints as several reports).
+bool WritePdf(const QList<const Rendering*>& renderings, const QString& path, const QString& title,
+              QString* failure = nullptr);
 
 } // namespace report

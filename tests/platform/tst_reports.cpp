@@ -1,6 +1,8 @@
 #include "platform/DataReport.h"
+#include "platform/FormRegistry.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportRender.h"
+#include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "ScriptedServices.h"
 
@@ -120,6 +122,8 @@ protected:
     }
     void DataReport_Terminate() override { events << "Terminate"; }
 };
+
+REGISTER_FORM(rptSample);
 
 // A second report, for the order in which reports print.
 class rptOther : public DataReportT<rptOther> {
@@ -580,6 +584,22 @@ private slots:
         r.setDataSource(sampleTable(1));
         r.show();
         QCOMPARE(r.pageCount(), 1);
+    }
+
+    void reportIsReachedByName()
+    {
+        DataReport& r = DataReport::byName(QStringLiteral("RPTSAMPLE"));
+        QCOMPARE(&r, static_cast<DataReport*>(&rptSample::instance()));
+        QVERIFY(r.isLoaded());
+        QVERIFY(!r.isVisible());
+        for (const char* missing : {"rptNobody", "frmHelp"}) {
+            try {
+                DataReport::byName(QString::fromLatin1(missing));
+                QFAIL(missing);
+            } catch (const RuntimeError& e) {
+                QCOMPARE(e.number(), 91);
+            }
+        }
     }
 
     void closeAndUnloadRaiseQueryCloseAndTerminate()

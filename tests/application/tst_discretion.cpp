@@ -1,0 +1,379 @@
+#include "AnnexureTestSupport.h"
+#include "InputHelpers.h"
+#include "MenuSupport.h"
+#include "ScriptedServices.h"
+#include "application/DiscretionRules.h"
+#include "application/frmDiscretionNewCase.h"
+#include "application/frmDiscretionrevisedCase.h"
+#include "platform/DataReport.h"
+#include "platform/ReportOutput.h"
+#include "platform/Twips.h"
+#include "shell/ProposalState.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace annexuretest;
+using namespace testsupport;
+
+namespace {
+
+const QDate kToday(2024, 2, 1);
+
+QString FocusedName()
+{
+    Control* c = ctl::ControlOf(QApplication::focusWidget());
+    if (!c)
+        return QString();
+    return c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
+}
+
+QString emptyRevisedSection()
+{
+    QString s = QStringLiteral("<DISC-REV>");
+    for (int r = 1; r <= 19; ++r)
+        s += QStringLiteral("<RULE-%1>##</RULE-%1>").arg(r);
+    return s + QStringLiteral("</DISC-REV>");
+}
+
+void focusInto(QWidget* w)
+{
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    w->setFocus();
+    QTRY_VERIFY(w->hasFocus());
+}
+
+// Leaves a box as the user does, with Tab.
+void typeAndTab(QWidget* box, const QString& text)
+{
+    focusInto(box);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(!box->hasFocus());
+}
+
+DataReport& reportNamed(const char* name) { return DataReport::byName(QString::fromLatin1(name)); }
+
+} // namespace
+
+class TestDiscretion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MainWindow();
+        DataReport::setToday(kToday);
+    }
+
+    void init()
+    {
+        frmDiscretionNewCase::instance().unload();
+        frmDiscretionrevisedCase::instance().unload();
+        mdlProject::strDiscNewXML.clear();
+        mdlProject::strDiscRevXML.clear();
+        for (const char* r : {"rptDiscretionNewCase", "rptDiscretionRevCase"})
+            if (Form* f = Form::byName(QString::fromLatin1(r)))
+                f->unload();
+        QCoreApplication::processEvents();
+    }
+
+    // --- the windows -------------------------------------------------------------
+
+    void windowsShowTheirFixedRows()
+    {
+        frmDiscretionNewCase& n = frmDiscretionNewCase::get();
+        QCOMPARE(n.caption(), QStringLiteral("Discretion : New Case"));
+        QCOMPARE(n.lblTitle->text(), QStringLiteral("Discretion : New Case"));
+        QCOMPARE(n.txtRule.count(), 15);
+        QCOMPARE(n.lblRule[0]->text(), QStringLiteral("Front, rear side1, side2 margin."));
+        QCOMPARE(n.lblRule[10]->text(), QStringLiteral("Amenity "));
+        QCOMPARE(n.lblNo[14]->text(), QStringLiteral("15"));
+        QCOMPARE(AccessibleName(n.txtRule[9]), QStringLiteral("internal road"));
+
+        frmDiscretionrevisedCase& r = frmDiscretionrevisedCase::get();
+        QCOMPARE(r.lblTitle->text(), QStringLiteral("Discretion : Revised Case"));
+        QCOMPARE(r.txtRule.count(), 19);
+        QCOMPARE(r.txtRuleC.count(), 19);
+        QCOMPARE(r.txtRuleD.count(), 19);
+        QCOMPARE(r.lblRule[15]->text(), QStringLiteral("Recrea. gnd./amenity space "));
+        QCOMPARE(r.lblHeadD->text(), QStringLiteral("(D)Architect\u2019s Remarks for discretion"));
+        QCOMPARE(r.Command5->toolTip(), QStringLiteral("Print Particulars of Development"));
+        QCOMPARE(r.Command9->toolTip(), QStringLiteral("Close"));
+        QCOMPARE(ctl::BackColor(r.fraHead), kHeader);
+        QCOMPARE(r.Top(), 0);
+        QCOMPARE(r.Left(), 0);
+    }
+
+    void closeHidesAndKeepsTheEntries()
+    {
+        frmDiscretionNewCase& n = frmDiscretionNewCase::get();
+        n.txtRule[2]->setText(QStringLiteral("two cars"));
+        n.Command9->click();
+        QVERIFY(n.isLoaded());
+        QVERIFY(!n.isVisible());
+        QCOMPARE(n.txtRule[2]->text(), QStringLiteral("two cars"));
+    }
+
+    // --- sections of the proposal file --------------------------------------------------
+
+    void untouchedWindowsGiveEmptySections()
+    {
+        frmDiscretionrevisedCase::instance().setDiscretionForSave();
+        frmDiscretionNewCase::instance().setDiscretionNewForSave();
+        QCOMPARE(mdlProject::strDiscNewXML, QStringLiteral("<DISC-NEW>##############</DISC-NEW>"));
+        QCOMPARE(mdlProject::strDiscRevXML, emptyRevisedSection());
+    }
+
+    void figuresAreFormattedWhenLeft()
+    {
+        frmDiscretionrevisedCase& r = frmDiscretionrevisedCase::get();
+        typeAndTab(r.txtRule[2], QStringLiteral("1500"));
+        typeAndTab(r.txtRuleC[2], QStringLiteral("1200.5"));
+        typeAndTab(r.txtRuleD[2], QStringLiteral("Within limits"));
+        r.setDiscretionForSave();
+        QVERIFY(mdlProject::strDiscRevXML.contains(QStringLiteral("<RULE-3>1500.00#1200.50#Within limits</RULE-3>")));
+        QVERIFY(mdlProject::strDiscRevXML.contains(QStringLiteral("<RULE-2>##</RULE-2><RULE-3>")));
+    }
+
+    void formatAmount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("half") << ".5" << "0.50";
+        QTest::newRow("whole") << "1500" << "1500.00";
+        QTest::newRow("rounded") << "2.675" << "2.68";
+        QTest::newRow("no grouping") << "1234567" << "1234567.00";
+        QTest::newRow("two points stay") << "1.2.3" << "1.2.3";
+        QTest::newRow("a lone point stays") << "." << ".";
+        QTest::newRow("too large for a number stays") << QString(400, QLatin1Char('9')) << QString(400, QLatin1Char('9'));
+    }
+    void formatAmount()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(discretion::FormatAmount(text), shown);
+    }
+
+    void sectionValuesAreWrittenAsTypedAndEscapedOnce()
+    {
+        frmDiscretionNewCase& n = frmDiscretionNewCase::get();
+        n.txtRule[0]->setText(QStringLiteral(" note "));
+        n.txtRule[14]->setText(QStringLiteral("A < B & C > D &amp;"));
+        n.setDiscretionNewForSave();
+        QCOMPARE(mdlProject::strDiscNewXML,
+                 QStringLiteral("<DISC-NEW> note ##############A &lt; B &amp; C &gt; D &amp;amp;</DISC-NEW>"));
+
+        frmDiscretionrevisedCase& r = frmDiscretionrevisedCase::get();
+        r.txtRuleD[18]->setText(QStringLiteral("<b>"));
+        r.setDiscretionForSave();
+        QVERIFY(mdlProject::strDiscRevXML.endsWith(QStringLiteral("<RULE-19>##&lt;b&gt;</RULE-19></DISC-REV>")));
+    }
+
+    void separatorsCannotEnterTheBoxes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("new remark typed") << "new" << "txtRule" << false << "a#b~c$d" << "abcd";
+        QTest::newRow("new remark pasted") << "new" << "txtRule" << true << "side#rear~front" << "siderearfront";
+        QTest::newRow("revised remark typed") << "rev" << "txtRuleD" << false << "ok#~ok" << "okok";
+        QTest::newRow("revised remark pasted") << "rev" << "txtRuleD" << true << "1#2~3<4" << "123<4";
+        QTest::newRow("figure B typed") << "rev" << "txtRule" << false << "12a.5#~" << "12.5";
+        QTest::newRow("figure C pasted") << "rev" << "txtRuleC" << true << "1,200.5#" << "1200.5";
+    }
+    void separatorsCannotEnterTheBoxes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        Form& f = window == "new" ? static_cast<Form&>(frmDiscretionNewCase::get())
+                                  : static_cast<Form&>(frmDiscretionrevisedCase::get());
+        QWidget* w = f.control(box, 4)->widget();
+        focusInto(w);
+        if (paste)
+            PasteText(w, input);
+        else
+            QTest::keyClicks(w, input);
+        QCOMPARE(f.control(box, 4)->controlText(), kept);
+    }
+
+    void enterPutsTheRemarkIntoTitleCaseAndMovesOn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("new case remark") << "new" << "txtRule" << "side MARGIN" << "Side Margin" << "txtRule(5)";
+        QTest::newRow("revised remark") << "rev" << "txtRuleD" << "balcony PROJECTION 1.2m" << "Balcony Projection 1.2M"
+                                        << "txtRule(5)";
+        QTest::newRow("revised figure") << "rev" << "txtRuleC" << ".5" << "0.50" << "txtRuleD(4)";
+    }
+    void enterPutsTheRemarkIntoTitleCaseAndMovesOn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QFETCH(QString, next);
+        Form& f = window == "new" ? static_cast<Form&>(frmDiscretionNewCase::get())
+                                  : static_cast<Form&>(frmDiscretionrevisedCase::get());
+        QWidget* w = f.control(box, 4)->widget();
+        focusInto(w);
+        QTest::keyClicks(w, typed);
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE(FocusedName(), next);
+        QCOMPARE(f.control(box, 4)->controlText(), left);
+    }
+
+    void newAndOpenStartWithEmptyDiscretionWindows()
+    {
+        ScriptedMessages msgs;
+        frmDiscretionNewCase::get().txtRule[0]->setText(QStringLiteral("from the last proposal"));
+        frmDiscretionrevisedCase::get().txtRuleD[0]->setText(QStringLiteral("from the last proposal"));
+        TRIGGER_MENU(MainWindow(), "mnuNew");
+        frmDiscretionrevisedCase::instance().setDiscretionForSave();
+        frmDiscretionNewCase::instance().setDiscretionNewForSave();
+        QCOMPARE(mdlProject::strDiscNewXML, QStringLiteral("<DISC-NEW>##############</DISC-NEW>"));
+        QCOMPARE(mdlProject::strDiscRevXML, emptyRevisedSection());
+    }
+
+    // --- reports ------------------------------------------------------------------------
+
+    void newCaseReportPrintsTheTrimmedRemarks_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title") << "Discretion : New Case" << "Discretion : New Case";
+        QTest::newRow("date") << "lblDate" << "01/02/2024";
+        QTest::newRow("heading") << "Architect Remarks " << "Architect Remarks ";
+        QTest::newRow("rule heading") << "      Rule" << "      Rule";
+        QTest::newRow("rule 1") << "lblRule1" << "Front, rear side1, side2 margin.";
+        QTest::newRow("rule with its blank") << "lblRule11" << "Amenity ";
+        QTest::newRow("number") << "lblNo15" << "15";
+        QTest::newRow("remark trimmed") << "Fld1" << "note";
+        QTest::newRow("empty remark") << "Fld2" << "";
+        QTest::newRow("last remark") << "Fld15" << "Lobby Ok";
+    }
+    void newCaseReportPrintsTheTrimmedRemarks()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        frmDiscretionNewCase& n = frmDiscretionNewCase::get();
+        n.txtRule[0]->setText(QStringLiteral(" note "));
+        n.txtRule[14]->setText(QStringLiteral("Lobby Ok"));
+        n.setRptDiscretion();
+        const report::Rendering& r = reportNamed("rptDiscretionNewCase").refresh();
+        QCOMPARE(r.pageCount(), 1);
+        QVERIFY(r.errors.isEmpty());
+        const report::Item* it = r.pages[0].find(control);
+        QVERIFY2(it, qPrintable(control));
+        QCOMPARE(it->text, expected);
+    }
+
+    void newCaseReportRowsStand432Apart()
+    {
+        frmDiscretionNewCase::get().setRptDiscretion();
+        const report::Rendering& r = reportNamed("rptDiscretionNewCase").refresh();
+        const report::Page& p = r.pages[0];
+        const double pitch = p.find("Fld2")->rect.top() - p.find("Fld1")->rect.top();
+        QVERIFY(qAbs(pitch - 432 * r.scale) < 0.5);
+        QCOMPARE(p.find("Fld1")->rect.top(), p.find("lblRule1")->rect.top());
+        // The widest line ends at 4176 + 6336 twips: the page is scaled to fit, not cut.
+        for (const report::Item& it : p.items)
+            QVERIFY(r.printable.contains(it.rect) || it.rect.height() == 0);
+    }
+
+    void revisedReportHasNineteenNumberedRows()
+    {
+        frmDiscretionrevisedCase& f = frmDiscretionrevisedCase::get();
+        f.txtRule[0]->setText(QStringLiteral("1500.00"));
+        f.txtRuleD[4]->setText(QStringLiteral("  side margin relaxed  "));
+        f.setRPTDiscretionPrint();
+        const report::Rendering& r = reportNamed("rptDiscretionRevCase").refresh();
+        QCOMPARE(r.pageCount(), 1);
+        const report::Page& p = r.pages[0];
+        QStringList numbers;
+        for (int i = 1; i <= 19; ++i)
+            numbers << QString::number(i);
+        QCOMPARE(p.texts("SRNO"), numbers);
+        const QStringList items = p.texts("RULE");
+        QCOMPARE(items.size(), 19);
+        QCOMPARE(items[4], QStringLiteral("Margin"));
+        QCOMPARE(items[15], QStringLiteral("Recrea. gnd./amenity space"));
+        QCOMPARE(p.texts("FLDB")[0], QStringLiteral("1500.00"));
+        QCOMPARE(p.texts("FLDD")[4], QStringLiteral("side margin relaxed"));
+        QCOMPARE(p.texts("FLDC")[4], QString());
+        QVERIFY(p.find("(D)Architect's Remarks for discretion"));
+        QVERIFY(p.find("(C) Details/areas in sanctioned drawing"));
+        QCOMPARE(p.findAll("lineRow").size(), 19);
+    }
+
+    void longValuesFillAndPrintWhole()
+    {
+        ScriptedMessages msgs;
+        const QString longRemark = QStringLiteral("word ").repeated(300).trimmed();
+        frmDiscretionNewCase& n = frmDiscretionNewCase::get();
+        n.txtRule[3]->setText(longRemark);
+        n.setRptDiscretion();
+        n.setDiscretionNewForSave();
+        frmDiscretionrevisedCase& f = frmDiscretionrevisedCase::get();
+        f.txtRuleD[0]->setText(longRemark);
+        f.setRPTDiscretionPrint();
+        QVERIFY(msgs.shown().isEmpty());
+        const report::Rendering& nr = reportNamed("rptDiscretionNewCase").refresh();
+        QCOMPARE(nr.pages[0].find("Fld4")->text, longRemark);
+        // The remark grows and pushes the next rule down.
+        QVERIFY(nr.pages[0].find("lblRule5")->rect.top() > nr.pages[0].find("Fld4")->rect.bottom() - 1);
+        const report::Rendering& rr = reportNamed("rptDiscretionRevCase").refresh();
+        QCOMPARE(rr.pages[0].find("FLDD")->text, longRemark);
+        QVERIFY(mdlProject::strDiscNewXML.contains(longRemark));
+    }
+
+    void printShowsTheReportInFront()
+    {
+        frmDiscretionNewCase& n = frmDiscretionNewCase::get();
+        n.txtRule[1]->setText(QStringLiteral("1.2 m"));
+        n.Command5->click();
+        DataReport& r = reportNamed("rptDiscretionNewCase");
+        QVERIFY(r.isVisible());
+        QCOMPARE(r.caption(), QStringLiteral("Discretion New Case"));
+        QCOMPARE(r.Left(), twips::FromPixels(twips::ToPixels(50)));
+        QCOMPARE(r.Top(), 600);
+        QCOMPARE(r.rendering().pages[0].find("Fld2")->text, QStringLiteral("1.2 m"));
+
+        frmDiscretionrevisedCase::get().Command5->click();
+        DataReport& rev = reportNamed("rptDiscretionRevCase");
+        QVERIFY(rev.isVisible());
+        QCOMPARE(rev.caption(), QStringLiteral("Discreation Revised Case"));
+    }
+
+    void reportsPrintWithoutDialogAndAsPdf()
+    {
+        RecordingPrinter printer;
+        frmDiscretionNewCase::instance().setRptDiscretion();
+        frmDiscretionrevisedCase::instance().setRPTDiscretionPrint();
+        QVERIFY(reportNamed("rptDiscretionNewCase").printReport());
+        QVERIFY(reportNamed("rptDiscretionRevCase").printReport());
+        QCOMPARE(printer.reports(), QStringList({"rptDiscretionNewCase", "rptDiscretionRevCase"}));
+
+        QTemporaryDir dir;
+        for (const char* name : {"rptDiscretionNewCase", "rptDiscretionRevCase"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name) + ".pdf");
+            QVERIFY(reportNamed(name).exportPdf(path));
+            QFile pdf(path);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QVERIFY(pdf.read(5) == "%PDF-");
+        }
+    }
+};
+
+QTEST_MAIN(TestDiscretion)
+#include "tst_discretion.moc"
