@@ -6,6 +6,8 @@
 #include "shell/ProposalState.h"
 
 REGISTER_FORM(frmDiscretionNewCase);
+REGISTER_PROCEDURE(frmDiscretionNewCase, setDiscretionNewForSave);
+REGISTER_PROCEDURE(frmDiscretionNewCase, setRptDiscretion);
 
 frmDiscretionNewCase::frmDiscretionNewCase()
     : FormT(QStringLiteral("frmDiscretionNewCase"), QStringLiteral("Discretion : New Case"),

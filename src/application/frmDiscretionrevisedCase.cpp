@@ -7,6 +7,8 @@
 #include "shell/mdlProject.h"
 
 REGISTER_FORM(frmDiscretionrevisedCase);
+REGISTER_PROCEDURE(frmDiscretionrevisedCase, setDiscretionForSave);
+REGISTER_PROCEDURE(frmDiscretionrevisedCase, setRPTDiscretionPrint);
 
 frmDiscretionrevisedCase::frmDiscretionrevisedCase()
     : FormT(QStringLiteral("frmDiscretionrevisedCase"), QStringLiteral("Discretion : Revised Case"),

@@ -1,6 +1,7 @@
 #include "AnnexureTestSupport.h"
 #include "InputHelpers.h"
 #include "MenuSupport.h"
+#include "ProposalGenerator.h"
 #include "ScriptedServices.h"
 #include "application/DiscretionRules.h"
 #include "application/frmDiscretionNewCase.h"
@@ -243,6 +244,44 @@ private slots:
         frmDiscretionNewCase::instance().setDiscretionNewForSave();
         QCOMPARE(mdlProject::strDiscNewXML, QStringLiteral("<DISC-NEW>##############</DISC-NEW>"));
         QCOMPARE(mdlProject::strDiscRevXML, emptyRevisedSection());
+    }
+
+    void entriesGoThroughSaveAndOpenAsTyped()
+    {
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("discretion.xml");
+        TRIGGER_MENU(MainWindow(), "mnuNew");
+        ProposalGenerator(7).fill();
+        // The reader may bring in characters the keys refuse; they are kept too.
+        frmDiscretionNewCase::get().txtRule[0]->setText(QStringLiteral("margin < 3 m & more"));
+        frmDiscretionNewCase::get().txtRule[14]->setText(QStringLiteral("lobby caf\u00e9"));
+        frmDiscretionrevisedCase::get().txtRule[2]->setText(QStringLiteral("1500.00"));
+        frmDiscretionrevisedCase::get().txtRuleD[2]->setText(QStringLiteral("<within> limits"));
+        dialogs.choose(path);
+        TRIGGER_MENU(MainWindow(), "mnuSave");
+        QVERIFY2(msgs.last().prompt.startsWith("Proposal has been created [ "), qPrintable(msgs.prompts().join('|')));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("<DISC-NEW>margin &lt; 3 m &amp; more##"));
+        QVERIFY(bytes.contains("#lobby caf\xe9</DISC-NEW>"));
+        QVERIFY(bytes.contains("<RULE-3>1500.00##&lt;within&gt; limits</RULE-3>"));
+        QVERIFY(!frmDiscretionNewCase::instance().isVisible());
+
+        TRIGGER_MENU(MainWindow(), "mnuNew");
+        QVERIFY(!frmDiscretionNewCase::instance().isLoaded());
+        msgs.clear();
+        dialogs.choose(path);
+        TRIGGER_MENU(MainWindow(), "mnuOpen");
+        QVERIFY2(msgs.shown().isEmpty(), qPrintable(msgs.prompts().join('|')));
+        QVERIFY(frmDiscretionNewCase::instance().isVisible());
+        QCOMPARE(frmDiscretionNewCase::get().txtRule[0]->text(), QStringLiteral("margin < 3 m & more"));
+        QCOMPARE(frmDiscretionNewCase::get().txtRule[14]->text(), QStringLiteral("lobby caf\u00e9"));
+        QCOMPARE(frmDiscretionNewCase::get().txtRule[1]->text(), QString());
+        QCOMPARE(frmDiscretionrevisedCase::get().txtRule[2]->text(), QStringLiteral("1500.00"));
+        QCOMPARE(frmDiscretionrevisedCase::get().txtRuleD[2]->text(), QStringLiteral("<within> limits"));
     }
 
     // --- reports ------------------------------------------------------------------------
