@@ -309,7 +309,11 @@ void AnnexureACont::cmdSave_Click()
         forms::Get(QStringLiteral("frmAnnexureA")).setFocus();
 }
 
-void AnnexureACont::Command5_Click() {}
+void AnnexureACont::Command5_Click()
+{
+    // The Annexure A pages with their navigator, in preview.
+    forms::Call(QStringLiteral("rptAnnexture"), QStringLiteral("FillAnnexureA"));
+}
 
 void AnnexureACont::Command9_Click()
 {

@@ -12,6 +12,7 @@
 #include "application/SaveAll.h"
 #include "application/SectionLink.h"
 #include "platform/Convert.h"
+#include "platform/DataReport.h"
 #include "reader/ReadXML.h"
 #include "platform/FormRegistry.h"
 #include "platform/KeyQueue.h"
@@ -305,6 +306,8 @@ void frmAnnexureA::txtPathNm_Change()
 
 void frmAnnexureA::cmdPrint_Click()
 {
+    // The Annexure A pages with their navigator, in preview.
+    forms::Call(QStringLiteral("rptAnnexture"), QStringLiteral("FillAnnexureA"));
     mdlProject::blnPaymentReport = false;
 }
 
@@ -378,7 +381,20 @@ bool frmAnnexureA::CreateXMLFIle(const QString& path)
     return true;
 }
 
-void frmAnnexureA::cmdUS84_Click() {}
+void frmAnnexureA::cmdUS84_Click()
+{
+    // The application letter, in preview.
+    const QString module = QStringLiteral("rptAnnexture");
+    forms::Call(module, QStringLiteral("FillReciept"));
+    forms::Call(module, QStringLiteral("EmptyReportProc"));
+    forms::Call(module, QStringLiteral("BindReciept"));
+    DataReport& letter = DataReport::byName(QStringLiteral("rptReciept"));
+    letter.setHeight(8750);
+    letter.setWidth(15000);
+    letter.setTop(0);
+    letter.setLeft(0);
+    letter.show();
+}
 
 void frmAnnexureA::cmdPlotRelation_Click() {}
 

@@ -3,11 +3,12 @@
 #include "application/DiscretionRules.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "platform/ReportFillers.h"
 #include "shell/ProposalState.h"
 
 REGISTER_FORM(frmDiscretionNewCase);
 REGISTER_PROCEDURE(frmDiscretionNewCase, setDiscretionNewForSave);
-REGISTER_PROCEDURE(frmDiscretionNewCase, setRptDiscretion);
+REGISTER_FILLER("frmDiscretionNewCase.setRptDiscretion", [] { frmDiscretionNewCase::instance().setRptDiscretion(); });
 
 frmDiscretionNewCase::frmDiscretionNewCase()
     : FormT(QStringLiteral("frmDiscretionNewCase"), QStringLiteral("Discretion : New Case"),

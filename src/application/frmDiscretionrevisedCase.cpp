@@ -3,12 +3,14 @@
 #include "application/DiscretionRules.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "platform/ReportFillers.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
 REGISTER_FORM(frmDiscretionrevisedCase);
 REGISTER_PROCEDURE(frmDiscretionrevisedCase, setDiscretionForSave);
-REGISTER_PROCEDURE(frmDiscretionrevisedCase, setRPTDiscretionPrint);
+REGISTER_FILLER("frmDiscretionrevisedCase.setRPTDiscretionPrint",
+                [] { frmDiscretionrevisedCase::instance().setRPTDiscretionPrint(); });
 
 frmDiscretionrevisedCase::frmDiscretionrevisedCase()
     : FormT(QStringLiteral("frmDiscretionrevisedCase"), QStringLiteral("Discretion : Revised Case"),

@@ -4,10 +4,26 @@
 #include "platform/DataReport.h"
 #include "platform/FormRegistry.h"
 #include "platform/MessageService.h"
+#include "platform/ReportFillers.h"
 #include "platform/RuntimeError.h"
 #include "shell/ProposalState.h"
 
 namespace rptAnnexture {
+
+// The fillers the print-selection window runs by name. A fill of the
+// Annexure A that fails has said why; its pages are then not printed.
+REGISTER_FILLER("FillAnnexureA", [] {
+    if (!FillAnnexureA())
+        throw RuntimeError(5, QStringLiteral("The Particulars of Development could not be read from the form."));
+});
+REGISTER_FILLER("FillPaymentDetails", FillPaymentDetails);
+REGISTER_FILLER("PrintDocCheckList", PrintDocCheckList);
+
+// What the application windows' buttons run by name.
+REGISTER_CALL(rptAnnexture, FillAnnexureA, [] { return FillAnnexureA(); });
+REGISTER_CALL(rptAnnexture, FillReciept, [] { FillReciept(); });
+REGISTER_CALL(rptAnnexture, EmptyReportProc, [] { EmptyReportProc(); });
+REGISTER_CALL(rptAnnexture, BindReciept, [] { DataReport::byName(QStringLiteral("rptReciept")).setDataSource(rsReciept); });
 
 namespace {
 
@@ -85,44 +101,13 @@ bool isArrayQuestion(const QString& name)
            || name.compare(QLatin1String("ApplicableProvInAppendixN"), Qt::CaseInsensitive) == 0;
 }
 
-// Pass 1 for one column: the option arrays of the column's name on both
-// windows. Nothing when no button matches.
-std::optional<QString> arrayAnswer(const QString& column, const QList<Form*>& windows)
+QList<OptionState> optionButtons(Form& window)
 {
-    if (!isArrayQuestion(column))
-        return std::nullopt;
-    std::optional<QString> value;
-    for (Form* f : windows)
-        for (Control* c : f->controls()) {
-            if (c->kind() != ControlKind::OptionButton || c->Name.compare(column, Qt::CaseInsensitive) != 0)
-                continue;
-            if (!value)
-                value = kNeither;
-            if (chosen(c))
-                value = c->Index == 1 ? kYes : kNo;
-        }
-    return value;
-}
-
-// Passes 2 and 3 for one column: the Yes button of the column's name on one
-// window, then its No button ("NO" wins when both are chosen).
-std::optional<QString> pairAnswer(const QString& column, Form& window)
-{
-    if (isArrayQuestion(column))
-        return std::nullopt;
-    std::optional<QString> value;
-    for (Control* c : window.controls()) {
-        if (c->kind() != ControlKind::OptionButton || c->Name.compare(column, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!value)
-            value = kNeither;
-        if (chosen(c))
-            value = kYes;
-        Control* no = window.control(noButtonOf(column));
-        if (no && no->kind() == ControlKind::OptionButton && chosen(no))
-            value = kNo;
-    }
-    return value;
+    QList<OptionState> buttons;
+    for (Control* c : window.controls())
+        if (c->kind() == ControlKind::OptionButton)
+            buttons.append({c->Name, c->Index, chosen(c)});
+    return buttons;
 }
 
 // After a failed fill no page may show or print an earlier or partial record.
@@ -160,6 +145,42 @@ RecordTableRef oneRowTable(const QList<std::pair<QString, int>>& columns)
 
 } // namespace
 
+std::optional<QString> ArrayAnswer(const QString& column, const QList<OptionState>& buttons)
+{
+    if (!isArrayQuestion(column))
+        return std::nullopt;
+    std::optional<QString> value;
+    for (const OptionState& b : buttons) {
+        if (b.name.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!value)
+            value = kNeither;
+        if (b.chosen)
+            value = b.index == 1 ? kYes : kNo;
+    }
+    return value;
+}
+
+std::optional<QString> PairAnswer(const QString& column, const QList<OptionState>& buttons)
+{
+    if (isArrayQuestion(column))
+        return std::nullopt;
+    const QString noName = noButtonOf(column);
+    std::optional<QString> value;
+    for (const OptionState& b : buttons) {
+        if (b.name.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!value)
+            value = kNeither;
+        if (b.chosen)
+            value = kYes;
+        for (const OptionState& no : buttons)
+            if (no.chosen && no.name.compare(noName, Qt::CaseInsensitive) == 0)
+                value = kNo;
+    }
+    return value;
+}
+
 const QStringList& AnnexurePages()
 {
     static const QStringList pages{
@@ -171,13 +192,18 @@ const QStringList& AnnexurePages()
 
 bool FillAnnexureA()
 {
+    return FillAnnexureA(AnnexureColumns());
+}
+
+bool FillAnnexureA(const QList<AnnexureColumn>& columns)
+{
     try {
-        QList<std::pair<QString, int>> columns;
-        for (const AnnexureColumn& c : AnnexureColumns())
-            columns.append({QString::fromLatin1(c.column), c.width});
-        RecordTableRef record = oneRowTable(columns);
-        for (int i = 0; i < AnnexureColumns().size(); ++i)
-            if (const std::optional<QString> v = valueOf(AnnexureColumns()[i]))
+        QList<std::pair<QString, int>> names;
+        for (const AnnexureColumn& c : columns)
+            names.append({QString::fromLatin1(c.column), c.width});
+        RecordTableRef record = oneRowTable(names);
+        for (int i = 0; i < columns.size(); ++i)
+            if (const std::optional<QString> v = valueOf(columns[i]))
                 record->setField(i, *v);
         record->update();
         SetYesNoValues(*record);
@@ -210,18 +236,18 @@ bool FillAnnexureA()
 
 void SetYesNoValues(RecordTable& record)
 {
-    Form& form = forms::Get(QStringLiteral("frmAnnexureA"));
-    Form& cont = forms::Get(QStringLiteral("AnnexureACont"));
+    const QList<OptionState> form = optionButtons(forms::Get(QStringLiteral("frmAnnexureA")));
+    const QList<OptionState> cont = optionButtons(forms::Get(QStringLiteral("AnnexureACont")));
     record.moveFirst();
     const int columns = record.columnCount();
     // 1: option arrays of both windows.
     for (int i = 0; i < columns; ++i)
-        if (const auto v = arrayAnswer(record.columnName(i), {&form, &cont}))
+        if (const auto v = ArrayAnswer(record.columnName(i), form + cont))
             record.setField(i, *v);
     // 2 and 3: option pairs of the application form, then of the continuation.
-    for (Form* window : {&form, &cont})
+    for (const QList<OptionState>* window : {&form, &cont})
         for (int i = 0; i < columns; ++i)
-            if (const auto v = pairAnswer(record.columnName(i), *window))
+            if (const auto v = PairAnswer(record.columnName(i), *window))
                 record.setField(i, *v);
     record.update();
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The report fillers: each copies the current values of a window's controls
 // (never the proposal file) into a one-row record table, reached by name
 // through the form registry, and binds it to its report (Reports.h).
@@ -43,6 +45,21 @@ inline RecordTableRef rsAnnexure;
 // The six report pages in page order.
 const QStringList& AnnexurePages();
 
+// The answer a pass gives one column from the option buttons of a window
+// (name, array index, chosen), or nothing when no button matches:
+// ArrayAnswer for the option arrays (names beginning with "Is", and
+// ApplicableProvInAppendixN): "YES" for element 1 chosen, "NO" for element 0,
+// else "--"; PairAnswer for the other buttons: "YES" for the Y button of the
+// column's name, then "NO" when the button whose name ends in "N" instead is
+// chosen (so "NO" wins when both are), else "--". Names in any case.
+struct OptionState {
+    QString name;
+    int index = -1;
+    bool chosen = false;
+};
+std::optional<QString> ArrayAnswer(const QString& column, const QList<OptionState>& buttons);
+std::optional<QString> PairAnswer(const QString& column, const QList<OptionState>& buttons);
+
 // Fills a new rsAnnexure from both application windows (loading either when
 // needed), sets the Yes/No answers, binds the six pages to it and, unless
 // mdlProject::blnPrintDirect is set, shows the page navigator and previews
@@ -51,6 +68,8 @@ const QStringList& AnnexurePages();
 // nothing of an earlier or partial record can be previewed or printed.
 // True when the pages are bound to a complete record.
 bool FillAnnexureA();
+// The same with another table of columns (tests).
+bool FillAnnexureA(const QList<AnnexureColumn>& columns);
 
 // Rewrites the Yes/No columns of the record's row from the option buttons
 // of both windows, in three passes: option arrays of both windows, option

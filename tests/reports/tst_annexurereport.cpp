@@ -3,6 +3,8 @@
 #include "ScriptedServices.h"
 #include "platform/DataReport.h"
 #include "platform/FormRegistry.h"
+#include "platform/MessageService.h"
+#include "platform/ReportFillers.h"
 #include "platform/ReportOutput.h"
 #include "reports/Reports.h"
 #include "reports/frmReportNav.h"
@@ -107,16 +109,60 @@ QList<bool> onlyPage(int index)
     return shown;
 }
 
+// Both application windows as a new proposal leaves them.
+void freshWindows()
+{
+    for (const char* w : {"frmAnnexureA", "AnnexureACont"})
+        forms::Find(QString::fromLatin1(w))->unload();
+    QCoreApplication::processEvents();
+}
+
+// Sets a control as the user's choice would: a text, a list position, or
+// an option button chosen ("1").
+void setControl(const QString& window, const QString& control, int index, const QString& value)
+{
+    Control& c = forms::ControlOf(window, control, index);
+    if (dynamic_cast<OptionButton*>(&c))
+        forms::SetValue(window, control, value.toInt(), index);
+    else if (dynamic_cast<ComboBox*>(&c))
+        forms::SetListIndex(window, control, value.toInt(), index);
+    else if (auto* d = dynamic_cast<DatePicker*>(&c))
+        d->setValue(QDate::fromString(value, "dd/MM/yyyy"));
+    else
+        forms::SetText(window, control, value, index);
+}
+
+QString recordValue(const QString& column)
+{
+    RecordTableRef t = rptAnnexture::rsAnnexure;
+    if (!t)
+        return QStringLiteral("<no record>");
+    t->moveFirst();
+    const QVariant v = t->field(column);
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
+
 } // namespace
 
 class TestAnnexureReport : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
 
 private slots:
     void initTestCase()
     {
         MainWindow();
         DataReport::setToday(kToday);
+        // A village name with blanks around it, for the trimmed village.
+        QVERIFY(m_dir.isValid());
+        QFile villages(m_dir.filePath("VILLAGENAMES.txt"));
+        QVERIFY(villages.open(QIODevice::WriteOnly));
+        villages.write("Ambardi#101#Haveli\r\nBelgavi#102#Haveli\r\nChakur#103#Haveli\r\nDahiwadi#104#Maval\r\n"
+                       "  Ghatkopar  #105#Kurla\r\n");
+        villages.close();
+        appinfo::SetProgramFolder(m_dir.path());
+        freshWindows();
     }
 
     void init()
@@ -331,6 +377,229 @@ private slots:
         QVERIFY(!page(0).isVisible());
     }
 
+    // --- the record -----------------------------------------------------------------------
+
+    void recordHoldsTheColumnsInOrder()
+    {
+        QVERIFY(rptAnnexture::FillAnnexureA());
+        RecordTableRef t = rptAnnexture::rsAnnexure;
+        QCOMPARE(t->columnCount(), 162);
+        QCOMPARE(t->recordCount(), 1);
+        QCOMPARE(t->columnName(0), QStringLiteral("NameOfApplcant"));
+        QCOMPARE(t->columnWidth(0), 200);
+        QCOMPARE(t->columnName(81), QStringLiteral("opt26Y"));
+        QCOMPARE(t->columnName(161), QStringLiteral("txtNoOfTreesAffected"));
+        QCOMPARE(t->columnWidth(161), 250);
+        for (int i = 0; i < t->columnCount(); ++i)
+            QCOMPARE(t->columnType(i), RecordTable::Text);
+    }
+
+    void recordTakesTheControlsAsTheyStand_data()
+    {
+        QTest::addColumn<QStringList>("settings");   // window, control, index, value; repeated
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("expected");
+        const QString A = "frmAnnexureA", C = "AnnexureACont";
+        QTest::newRow("text kept with its blanks") << QStringList{A, "txtApplicantNm", "-1", " Ravi  Patil "}
+                                                   << "NameOfApplcant" << " Ravi  Patil ";
+        QTest::newRow("continuation text") << QStringList{C, "txtRoofs", "-1", "RCC slab"} << "txtRoofs" << "RCC slab";
+        QTest::newRow("untouched box") << QStringList{} << "txtWaste" << "";
+        QTest::newRow("zone as listed, blank kept") << QStringList{A, "cboZone", "-1", "1"} << "cboZone"
+                                                    << "R2(Residential with shop line) ";
+        QTest::newRow("village trimmed") << QStringList{A, "cboSector", "-1", "4"} << "cboSector" << "Ghatkopar";
+        QTest::newRow("layout date") << QStringList{A, "DTPicker2", "-1", "06/05/2023"} << "DTPicker2" << "06/05/2023";
+        QTest::newRow("building height from its box") << QStringList{A, "txtBuildingHgt", "-1", "15.5"}
+                                                      << "txtHeightOfBuilding" << "15.5";
+        QTest::newRow("licence dates print nothing") << QStringList{} << "ValidUpto" << "<null>";
+        // Streets: the first street's boxes count only while they are shown (Opt77Y).
+        QTest::newRow("two streets: width") << QStringList{A, "Opt77Y", "-1", "1", A, "txtFstStreetWidth", "-1", "12"}
+                                            << "txtFstStreetWidth" << "12";
+        QTest::newRow("two streets: existing") << QStringList{A, "Opt77Y", "-1", "1", A, "txtFstExistingWidth", "-1", "9"}
+                                               << "txtFstExistingWidth" << "9";
+        QTest::newRow("two streets: label 1") << QStringList{A, "Opt77Y", "-1", "1"} << "txtStreet1" << "1. Street :";
+        QTest::newRow("two streets: label 2") << QStringList{A, "Opt77Y", "-1", "1"} << "txtStreet2" << "2. Street";
+        QTest::newRow("two streets, width blank") << QStringList{A, "Opt77Y", "-1", "1"} << "txtFstStreetWidth" << "";
+        QTest::newRow("one street: hidden width") << QStringList{A, "Opt77N", "-1", "1", A, "txtFstStreetWidth", "-1", "12"}
+                                                  << "txtFstStreetWidth" << "";
+        QTest::newRow("one street: label") << QStringList{A, "Opt77N", "-1", "1"} << "txtStreet1" << "";
+        QTest::newRow("no answer: label") << QStringList{} << "txtStreet2" << "";
+        // Array pass.
+        QTest::newRow("array Yes") << QStringList{A, "IsAnyDeductOfRoadLine", "1", "1"} << "IsAnyDeductOfRoadLine" << "YES";
+        QTest::newRow("array No") << QStringList{A, "IsAnyDeductOfRoadLine", "0", "1"} << "IsAnyDeductOfRoadLine" << "NO";
+        QTest::newRow("array neither") << QStringList{} << "IsAnyDeductOfRoadLine" << "--";
+        QTest::newRow("continuation array No") << QStringList{C, "IsPlotNarrow", "0", "1"} << "IsPlotNarrow" << "NO";
+        QTest::newRow("appendix N Yes") << QStringList{C, "ApplicableProvInAppendixN", "1", "1"}
+                                        << "ApplicableProvInAppendixN" << "YES";
+        // Twins ending in NEW carry the same answer.
+        QTest::newRow("twin Yes") << QStringList{A, "IsAffectRoadReservation", "1", "1"} << "IsAffectRoadReservationNEW" << "YES";
+        QTest::newRow("twin No") << QStringList{A, "IsAffectRoadReservation", "0", "1"} << "IsAffectRoadReservation" << "NO";
+        QTest::newRow("twin neither") << QStringList{} << "IsAffectRoadReservationNEW" << "--";
+        QTest::newRow("continuation twin") << QStringList{C, "IsNaturalWaterCoursePass", "0", "1"}
+                                           << "IsNaturalWaterCoursePassNEW" << "NO";
+        QTest::newRow("marked on site plan") << QStringList{A, "IsCorrectlyMarkedOnSitePlan", "1", "1"}
+                                             << "IsCorrectlyMarkedOnSitePlanNEW" << "YES";
+        // Pair passes, the form's then the continuation's.
+        QTest::newRow("pair Yes") << QStringList{A, "Opt1Y", "-1", "1"} << "Opt1Y" << "YES";
+        QTest::newRow("pair No") << QStringList{A, "Opt1N", "-1", "1"} << "Opt1Y" << "NO";
+        QTest::newRow("pair neither") << QStringList{} << "Opt1Y" << "--";
+        QTest::newRow("pair decided in the fill too") << QStringList{A, "Opt10Y", "-1", "1"} << "Opt10Y" << "YES";
+        QTest::newRow("continuation pair No") << QStringList{C, "Opt22N", "-1", "1"} << "Opt22Y" << "NO";
+        QTest::newRow("small-letter pair No") << QStringList{C, "Opt26N", "-1", "1"} << "opt26Y" << "NO";
+        QTest::newRow("small-letter pair Yes") << QStringList{C, "opt26Y", "-1", "1"} << "opt26Y" << "YES";
+    }
+    void recordTakesTheControlsAsTheyStand()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, column);
+        QFETCH(QString, expected);
+        ScriptedMessages msgs;
+        freshWindows();
+        for (int i = 0; i + 3 < settings.size(); i += 4)
+            setControl(settings[i], settings[i + 1], settings[i + 2].toInt(), settings[i + 3]);
+        // A box the window hides may still hold a text; it is not printed.
+        if (settings.contains("Opt77N"))
+            forms::SetText("frmAnnexureA", "txtFstStreetWidth", "12");
+        QVERIFY(rptAnnexture::FillAnnexureA());
+        QCOMPARE(recordValue(column), expected);
+        QVERIFY2(msgs.shown().isEmpty(), qPrintable(msgs.prompts().join('|')));
+    }
+
+    void passesDecideFromTheButtons_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("buttons");   // name:index:chosen, comma-separated
+        QTest::addColumn<QString>("array");     // "" for no answer
+        QTest::addColumn<QString>("pair");
+        QTest::newRow("pair both on: No wins") << "Opt5Y" << "Opt5Y:-1:1,Opt5N:-1:1" << "" << "NO";
+        QTest::newRow("pair neither") << "Opt5Y" << "Opt5Y:-1:0,Opt5N:-1:0" << "" << "--";
+        QTest::newRow("pair without its No button") << "Opt5Y" << "Opt5Y:-1:1" << "" << "YES";
+        QTest::newRow("names in any case") << "OPT26Y" << "opt26Y:-1:0,Opt26N:-1:1" << "" << "NO";
+        QTest::newRow("no button of the name") << "Opt5Y" << "Opt6Y:-1:1" << "" << "";
+        QTest::newRow("array both on: the later wins") << "IsPlotNarrow" << "IsPlotNarrow:1:1,IsPlotNarrow:0:1" << "NO" << "";
+        QTest::newRow("array neither") << "IsPlotNarrow" << "IsPlotNarrow:1:0,IsPlotNarrow:0:0" << "--" << "";
+        QTest::newRow("appendix N is an array") << "ApplicableProvInAppendixN" << "ApplicableProvInAppendixN:1:1" << "YES" << "";
+        QTest::newRow("text column") << "txtPltArea" << "Opt1Y:-1:1" << "" << "";
+    }
+    void passesDecideFromTheButtons()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, buttons);
+        QFETCH(QString, array);
+        QFETCH(QString, pair);
+        QList<rptAnnexture::OptionState> states;
+        for (const QString& b : buttons.split(',')) {
+            const QStringList p = b.split(':');
+            states.append({p[0], p[1].toInt(), p[2] == "1"});
+        }
+        QCOMPARE(rptAnnexture::ArrayAnswer(column, states).value_or(QString()), array);
+        QCOMPARE(rptAnnexture::PairAnswer(column, states).value_or(QString()), pair);
+    }
+
+    void longValuesAreKeptWhole()
+    {
+        ScriptedMessages msgs;
+        freshWindows();
+        const QString text = QString(600, QLatin1Char('x'));
+        forms::SetText("AnnexureACont", "txtNotComply", text);
+        forms::SetText("frmAnnexureA", "txtApplicantNm", text.left(251));
+        QVERIFY(rptAnnexture::FillAnnexureA());
+        QCOMPARE(recordValue("txtNotComply"), text);
+        QCOMPARE(recordValue("NameOfApplcant"), text.left(251));
+        QVERIFY(msgs.shown().isEmpty());
+        QVERIFY(page(0).isVisible());
+    }
+
+    void fillShowsTheNavigatorAndPageOne()
+    {
+        ScriptedMessages msgs;
+        freshWindows();
+        forms::SetText("frmAnnexureA", "txtPltArea", "500");
+        QVERIFY(rptAnnexture::FillAnnexureA());
+        frmReportNav& nav = frmReportNav::instance();
+        QVERIFY(nav.isLoaded() && nav.isVisible());
+        QCOMPARE(nav.Top(), 0);
+        QCOMPARE(nav.Left(), 0);
+        QCOMPARE(pagesShown(), onlyPage(0));
+        for (int i = 0; i <= 5; ++i)
+            QCOMPARE(page(i).dataSource(), rptAnnexture::rsAnnexure);
+        QCOMPARE(page(0).rendering().pages[0].find("txtPltArea")->text, QStringLiteral("500"));
+
+        // Printing again builds a new record with the change.
+        RecordTableRef first = rptAnnexture::rsAnnexure;
+        forms::SetText("frmAnnexureA", "txtPltArea", "650");
+        QVERIFY(rptAnnexture::FillAnnexureA());
+        QVERIFY(rptAnnexture::rsAnnexure != first);
+        QCOMPARE(page(0).rendering().pages[0].find("txtPltArea")->text, QStringLiteral("650"));
+    }
+
+    void printButtonsOfBothWindowsPreview()
+    {
+        ScriptedMessages msgs;
+        freshWindows();
+        mdlProject::blnPaymentReport = true;
+        dynamic_cast<CommandButton&>(forms::ControlOf("frmAnnexureA", "cmdPrint")).click();
+        QCOMPARE(pagesShown(), onlyPage(0));
+        QVERIFY(!mdlProject::blnPaymentReport);
+        page(0).hide();
+        frmReportNav::instance().unload();
+        dynamic_cast<CommandButton&>(forms::ControlOf("AnnexureACont", "Command5")).click();
+        QCOMPARE(pagesShown(), onlyPage(0));
+        QVERIFY(frmReportNav::instance().isVisible());
+        QVERIFY(msgs.shown().isEmpty());
+    }
+
+    void directPrintBindsWithoutPreview()
+    {
+        RecordingPrinter printer;
+        freshWindows();
+        mdlProject::blnPrintDirect = true;
+        QVERIFY(rptAnnexture::FillAnnexureA());
+        mdlProject::blnPrintDirect = false;
+        QVERIFY(!frmReportNav::instance().isLoaded());
+        QCOMPARE(pagesShown(), QList<bool>(6, false));
+        QCOMPARE(page(0).dataSource(), rptAnnexture::rsAnnexure);
+        QCOMPARE(page(0).Top(), 0);
+        QCOMPARE(page(0).Width(), 15000);
+    }
+
+    void failedFillLeavesNothingToPreviewOrPrint()
+    {
+        ScriptedMessages msgs;
+        RecordingPrinter printer;
+        freshWindows();
+        QVERIFY(rptAnnexture::FillAnnexureA());   // an earlier print on screen
+        QList<rptAnnexture::AnnexureColumn> broken = rptAnnexture::AnnexureColumns();
+        broken[20] = {"IsUseOfEveryRoomMarked", 250, "frmAnnexureA", "cboNoSuchList", rptAnnexture::Source::Text};
+        QVERIFY(!rptAnnexture::FillAnnexureA(broken));
+        QCOMPARE(msgs.shown().size(), 1);
+        QCOMPARE(msgs.last().prompt,
+                 QStringLiteral("Object variable or With block variable not set (frmAnnexureA.cboNoSuchList) - 91"));
+        QCOMPARE(msgs.last().style, int(msg::vbOKOnly));
+        QVERIFY(!rptAnnexture::rsAnnexure);
+        QCOMPARE(pagesShown(), QList<bool>(6, false));
+        for (int i = 0; i <= 5; ++i)
+            QVERIFY(!page(i).dataSource());
+        QVERIFY(!frmReportNav::instance().isLoaded());
+    }
+
+    void fillersAreReachedByName()
+    {
+        for (const char* name : {"FillAnnexureA", "FillPaymentDetails", "PrintDocCheckList",
+                                 "frmDiscretionNewCase.setRptDiscretion", "frmDiscretionrevisedCase.setRPTDiscretionPrint"})
+            QVERIFY2(fillers::IsRegistered(name), name);
+        for (const char* call : {"FillAnnexureA", "FillReciept", "EmptyReportProc", "BindReciept"})
+            QVERIFY2(forms::HasProcedure("rptAnnexture", call), call);
+        // The print-selection window's run: bound, nothing shown.
+        ScriptedMessages msgs;
+        freshWindows();
+        mdlProject::blnPrintDirect = true;
+        fillers::Run("FillAnnexureA");
+        mdlProject::blnPrintDirect = false;
+        QVERIFY(rptAnnexture::rsAnnexure);
+        QCOMPARE(pagesShown(), QList<bool>(6, false));
+        QVERIFY(msgs.shown().isEmpty());
+    }
+
     // --- the application letter -------------------------------------------------------------
 
     void letterValuesAreTrimmedAndInCapitals_data()
@@ -374,6 +643,24 @@ private slots:
         const report::Rendering& r = letter.refresh();
         QCOMPARE(r.pageCount(), 1);
         QCOMPARE(r.pages[0].find(column)->text, expected);
+    }
+
+    void hiddenLetterButtonPreviewsTheLetter()
+    {
+        ScriptedMessages msgs;
+        freshWindows();
+        frmAnnexureA& f = frmAnnexureA::get();
+        QVERIFY(!ctl::IsVisible(f.cmdUS84));
+        f.txtApplicantNm->setText(QStringLiteral("asha more"));
+        f.cmdUS84->click();
+        DataReport& letter = DataReport::byName("rptReciept");
+        QVERIFY(letter.isVisible());
+        QCOMPARE(letter.dataSource(), rptAnnexture::rsReciept);
+        QCOMPARE(letter.Top(), 0);
+        QCOMPARE(letter.Left(), 0);
+        QCOMPARE(letter.rendering().pages[0].find("NameOfApplcant")->text, QStringLiteral("ASHA MORE"));
+        letter.hide();
+        QVERIFY(msgs.shown().isEmpty());
     }
 
     void letterPrintsItsFixedText()

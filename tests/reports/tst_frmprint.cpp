@@ -2,6 +2,8 @@
 // print sink records it.
 
 #include "ScriptedServices.h"
+#include "TestSupport.h"
+#include "platform/AppInfo.h"
 #include "app/mdiInterface.h"
 #include "certificates/NoticeFillers.h"
 #include "platform/DataReport.h"
@@ -24,6 +26,8 @@ QMainWindow& MainWindow()
     static QMainWindow* main = [] {
         mdlProject::HeaderBackColor = 0xFFFFFF;
         mdlProject::FormBackColor = 0xF2F8FF;
+        // The application form reads its village list when a filler loads it.
+        appinfo::SetProgramFolder(testsupport::fixturePath(QStringLiteral("villages/good")));
         mdiInterface& w = mdiInterface::instance();
         w.Timer1->setEnabled(false);
         w.resize(1200, 860);
@@ -54,7 +58,11 @@ report::Layout& EmptyLayout()
 void StandInsForMissingDocuments()
 {
     for (const frmPrint::Document& doc : frmPrint::documents()) {
-        if (!fillers::IsRegistered(doc.filler)) {
+        // A filler stands in too while a window it reads is not built yet.
+        bool windowsBuilt = true;
+        for (const QString& window : doc.hide)
+            windowsBuilt = windowsBuilt && forms::Find(window);
+        if (!fillers::IsRegistered(doc.filler) || !windowsBuilt) {
             const QString name = doc.filler;
             fillers::Register(name, [name] {
                 g_filled << name;
