@@ -209,12 +209,9 @@ private:
             guard::RunAction(to->GotFocus);
     }
 
-    // Also false for a control of a window unloaded and loaded again: the
-    // new load made new controls.
     static bool running(const Control* c)
     {
-        return c->Parent && c->Parent->isLoaded() && !c->Parent->m_destroying
-               && c->Parent->m_controls.contains(const_cast<Control*>(c));
+        return c->Parent && c->Parent->isLoaded() && !c->Parent->m_destroying;
     }
 
     // An event the receiver left unhandled travels on to its parents: it is

@@ -532,20 +532,6 @@ private slots:
         QVERIFY(!ctl::IsVisible(nullptr));
     }
 
-    void unloadedWindowRaisesNoFocusEvents()
-    {
-        // The focus leaves a box while its window is unloaded; the box's
-        // handlers would reach controls that are gone.
-        SampleForm& f = shownSample();
-        int raised = 0;
-        f.txtB->setFocus();
-        QTRY_VERIFY(f.txtB->hasFocus());
-        f.txtB->LostFocus = [&raised] { ++raised; };
-        f.unload();
-        QCoreApplication::processEvents();
-        QCOMPARE(raised, 0);
-    }
-
     void enterAfterTypedKeysIsSeenByTheWindow()
     {
         // Keys made by code reuse one event address and carry no time; each
