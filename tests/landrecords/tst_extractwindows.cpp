@@ -8,6 +8,7 @@
 #include "MenuSupport.h"
 #include "ScriptedServices.h"
 #include "app/mdiInterface.h"
+#include "application/frmDocCheckList.h"
 #include "landrecords/ExtractForm.h"
 #include "platform/FloatingEditor.h"
 #include "platform/AppInfo.h"
@@ -518,6 +519,49 @@ private slots:
         f.txtRemark->setText("typed by the user");
         f.unload();   // as the relation save does
         QCOMPARE(frmMain712::get().txtRemark->text(), QString("typed by the user"));
+    }
+
+    // --- opened from the document checklists ----------------------------------------------------
+
+    void checklistIconsOpenTheWindowsOfASavedRelation_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("7/12") << 0 << "frmMain712" << "Scrutiny Of 7/12  Extract";
+        QTest::newRow("PRC") << 1 << "frmPRCEXT" << "Scrutiny Of PRC Extract";
+    }
+
+    void checklistIconsOpenTheWindowsOfASavedRelation()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        const bool is712 = index == 0;
+        ScriptedMessages boxes;
+        // A relation without extracts of the kind: the icon refuses.
+        setRelation(*rsPlotRel712, {{"A", is712 ? 0.0 : 2.0}});
+        setRelation(*rsPlotRelPRC, {{"B", is712 ? 2.0 : 0.0}});
+        forms::Call("frmPlotExtractRelation", "Save712ExtractRaltionShip");
+        frmDocCheckList::get().Image1_Click(index);
+        QCOMPARE(boxes.shown().size(), 1);
+        QVERIFY(!forms::Find(window)->isVisible());
+
+        // The relation with two extracts of the kind: the window opens on the first.
+        setRelation(*mdlLandRecords::Relation(is712 ? ExtractKind::Form712 : ExtractKind::PRC), {{"A", 2}});
+        forms::SetText("frmPlotExtractRelation", is712 ? "txtNoOfPlot712" : "txtNoOfPlot", "");
+        forms::SetText("frmPlotExtractRelation", is712 ? "txtNoOfPlot712" : "txtNoOfPlot", "1");
+        forms::Call("frmPlotExtractRelation", "Save712ExtractRaltionShip");
+        blnIs712Extract = !is712;
+        frmDocCheckList::get().Image1_Click(index);
+        QCOMPARE(boxes.shown().size(), 1);
+        Form* w = forms::Find(window);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->caption(), caption);
+        QCOMPARE(blnIs712Extract, is712);
+        auto& f = dynamic_cast<ExtractForm&>(*w);
+        QCOMPARE(f.cmbExtract->listCount(), 2);
+        QCOMPARE(f.CurExtNo, 1);
     }
 
     // --- life cycle through the main window ----------------------------------------------------
