@@ -7,6 +7,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "landrecords/LandRecordWriters.h"
 #include "landrecords/mdlLandRecords.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
@@ -14,6 +15,7 @@
 #include "ulc/mdlULC.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <cmath>
 #include <functional>
@@ -724,24 +726,206 @@ void ReadPlotRelation()
     forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
 }
 
-void Read712Extract()
+namespace {
+
+using mdlLandRecords::ExtractKind;
+
+// What differs between the 7/12 block and the property-card block.
+struct ExtractBlock {
+    const char* element;       // the block inside NTS
+    const char* record;        // a record's name before its number
+    const char* remark;        // the remark's element
+    int staticValues;          // values of Static
+    int ownerValues;           // values of an OWNER record
+    RecordTableRef& relation;
+    RecordTableRef& extracts;
+    RecordTableRef& owners;
+    RecordTableRef& holders;
+    QString& remarkText;
+    const char* writer;        // the window whose save writes the block back
+};
+
+ExtractBlock blockOf(ExtractKind kind)
 {
-    if (!present(QStringLiteral("frmMain712"))) {
-        const xml::XmlNode block = ntsBlock("a712Extract");
-        if (!block.isNull())
-            mdlProject::str712ExtractXML = WriteBack(block);
+    using namespace mdlProject;
+    if (kind == ExtractKind::Form712)
+        return {"a712Extract", "Extract", "Remark712", 7, 3, rsPlotRel712, rs712Extract, rs712Owner, rs712PAH, str712Remark,
+                "frmMain712"};
+    return {"PRC", "PRC", "RemarkPRC", 6, 4, rsPlotRelPRC, rsPRCExtract, rsPRCOwner, rsPRCPAH, strPRCRemark, "frmPRCEXT"};
+}
+
+// The signing status as the owner grid holds it: "Signed", "PAH Given", or
+// no value.
+QVariant signingStatus(const QString& code)
+{
+    const QString upper = convert::TrimBlanks(code).toUpper();
+    if (upper == QLatin1String("SIGN"))
+        return QStringLiteral("Signed");
+    if (upper == QLatin1String("PAH"))
+        return QStringLiteral("PAH Given");
+    return QVariant();
+}
+
+QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
+{
+    QHash<QString, xml::XmlNode> byName;
+    for (const xml::XmlNode& child : elementsOf(node))
+        byName.insert(child.nodeName().toUpper(), child);
+    return byName;
+}
+
+void readExtractRecord(const ExtractBlock& b, qint32 extNo, const xml::XmlNode& record)
+{
+    const QString where = QLatin1String(b.element) + QLatin1Char('/') + record.nodeName();
+    const QHash<QString, xml::XmlNode> kids = childrenByName(record);
+    const bool is712 = b.staticValues == 7;
+
+    RecordTable& extracts = *b.extracts;
+    extracts.addNew();
+    extracts.setField(QStringLiteral("ExtNo"), extNo);
+    const QString staticText = kids.value(QStringLiteral("STATIC")).text();
+    const QStringList s = staticText.split(QLatin1Char('#'));
+    if (s.size() != b.staticValues) {
+        Fault(where + QStringLiteral("/Static"), QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
+                                                     .arg(quoted(staticText))
+                                                     .arg(s.size())
+                                                     .arg(b.staticValues));
+    } else {
+        const int owners = is712 ? 4 : 3;
+        step(where + QStringLiteral("/Static"), [&] {
+            extracts.setField(QStringLiteral("SurveyNo"), s[0]);
+            extracts.setField(QStringLiteral("HissaNo"), s[1]);
+            if (convert::TrimBlanks(s[2]).isEmpty())
+                extracts.setField(QStringLiteral("DateOf712"), QDate::currentDate());
+            else if (const std::optional<QDate> date = convert::ParseDate(s[2]))
+                extracts.setField(QStringLiteral("DateOf712"), *date);
+            else
+                Fault(where + QStringLiteral("/Static"), quoted(s[2]) + QStringLiteral(" is not a date"));
+            if (is712)
+                extracts.setField(QStringLiteral("FerFarNo"), s[3]);
+            for (const auto& [column, k] : {std::pair{"NoOfOwners ", owners}, std::pair{"NoOfPAHs", owners + 2}}) {
+                if (const std::optional<qint32> n = count(convert::TrimBlanks(s[k])))
+                    extracts.setField(QLatin1String(column), *n);
+                else
+                    Fault(where + QStringLiteral("/Static"), quoted(s[k]) + QStringLiteral(" is not a count"));
+            }
+            if (convert::IsNumber(s[owners + 1]))
+                extracts.setField(QStringLiteral("CumulativeArea"), convert::ToDouble(s[owners + 1]));
+            else if (!convert::TrimBlanks(s[owners + 1]).isEmpty())
+                Fault(where + QStringLiteral("/Static"), quoted(s[owners + 1]) + QStringLiteral(" is not an area"));
+        });
+    }
+    extracts.update();
+
+    // Owners and holders: the records present, by their numbered names; the
+    // stored counts are compared with them.
+    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::function<void(qint32, const QString&)>& add) {
+        qint32 n = 0;
+        for (; kids.contains(QLatin1String(prefix) + QString::number(n + 1)); ++n) {
+            const QString name = QLatin1String(prefix) + QString::number(n + 1);
+            step(where + QLatin1Char('/') + name, [&] { add(n + 1, kids.value(name).text()); });
+        }
+        const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
+        if (count(convert::TrimBlanks(stored)) != n)
+            Fault(where + QLatin1Char('/') + QLatin1String(countElement),
+                  quoted(stored) + QStringLiteral(" where the record holds %1 %2 records").arg(n).arg(QLatin1String(prefix)));
+    };
+    readNumbered("OWNER", "NoOfOwner", [&](qint32 j, const QString& text) {
+        const QStringList o = text.split(QLatin1Char('#'));
+        if (o.size() != b.ownerValues)
+            bad(QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out").arg(quoted(text)).arg(o.size()).arg(b.ownerValues));
+        const QString code = convert::TrimBlanks(o[2]);
+        const std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : count(code);
+        if (!encumbrance)
+            bad(quoted(o[2]) + QStringLiteral(" is not an encumbrance code; the owner was left out"));
+        RecordTable& owners = *b.owners;
+        owners.addNew();
+        owners.setField(QStringLiteral("ExtNo"), extNo);
+        owners.setField(QStringLiteral("OwnNo"), j);
+        owners.setField(QStringLiteral("Name"), o[0]);
+        owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[1]));
+        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(*encumbrance));
+        if (!is712)
+            owners.setField(QStringLiteral("OwnerType"), o[3]);
+        owners.update();
+    });
+    readNumbered("PAH", "NoOfPAH", [&](qint32 k, const QString& text) {
+        const QStringList h = text.split(QLatin1Char('#'));
+        if (h.size() != 2 || (h[1] != QLatin1String("1") && h[1] != QLatin1String("0")))
+            bad(quoted(text) + QStringLiteral(" is not name # 1 or 0; left out"));
+        RecordTable& holders = *b.holders;
+        holders.addNew();
+        holders.setField(QStringLiteral("ExtNo"), extNo);
+        holders.setField(QStringLiteral("PAHNo"), k);
+        holders.setField(QStringLiteral("Name"), h[0]);
+        holders.setField(QStringLiteral("PAHSing"), h[1] == QLatin1String("1"));
+        holders.update();
+    });
+}
+
+// The extracts of one kind: as many as the plot relation gives (read
+// before), each record by its numbered name, then the block's remark.
+void readExtracts(ExtractKind kind)
+{
+    const ExtractBlock b = blockOf(kind);
+    const xml::XmlNode block = ntsBlock(b.element);
+    if (block.isNull())
+        return;
+    // Until the extract windows write their blocks, a block is kept as read.
+    if (!forms::HasProcedure(QLatin1String(b.writer), QStringLiteral("cmdSave_Click"))) {
+        (kind == ExtractKind::Form712 ? mdlProject::str712ExtractXML : mdlProject::strPRCExtractXML) = WriteBack(block);
         return;
     }
+    const QHash<QString, xml::XmlNode> kids = childrenByName(block);
+    const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
+    for (qint32 i = 1; i <= wanted; ++i) {
+        const QString name = QString::fromLatin1(b.record).toUpper() + QString::number(i);
+        if (!kids.contains(name)) {
+            Fault(QLatin1String(b.element), QStringLiteral("the plot relation gives %1 extracts; %2%3 is missing")
+                                                .arg(wanted)
+                                                .arg(QLatin1String(b.record))
+                                                .arg(i));
+            continue;
+        }
+        readExtractRecord(b, i, kids.value(name));
+    }
+    qint32 beyond = 0;
+    for (qint32 i = wanted + 1; kids.contains(QString::fromLatin1(b.record).toUpper() + QString::number(i)); ++i)
+        ++beyond;
+    if (beyond > 0)
+        Fault(QLatin1String(b.element), QStringLiteral("%1 extract records beyond the %2 the plot relation gives were left out")
+                                            .arg(beyond)
+                                            .arg(wanted));
+    const xml::XmlNode remark = kids.value(QString::fromLatin1(b.remark).toUpper());
+    if (!remark.isNull())
+        b.remarkText = remark.text();
+    for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders})
+        (*t)->setFilter(QString());
+}
+
+// Empties the tables of one kind (the re-read reads into empty tables).
+void clearExtracts(ExtractKind kind)
+{
+    const ExtractBlock b = blockOf(kind);
+    for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders}) {
+        RecordTable& table = **t;
+        table.setFilter(QString());
+        table.moveFirst();
+        while (!table.isEOF())
+            table.deleteCurrent();
+    }
+}
+
+} // namespace
+
+void Read712Extract()
+{
+    readExtracts(ExtractKind::Form712);
 }
 
 void ReadPRCExtract()
 {
-    if (!present(QStringLiteral("frmPRCEXT"))) {
-        const xml::XmlNode block = ntsBlock("PRC");
-        if (!block.isNull())
-            mdlProject::strPRCExtractXML = WriteBack(block);
-        return;
-    }
+    readExtracts(ExtractKind::PRC);
 }
 
 void ReadNAOrder()
@@ -870,7 +1054,10 @@ void RereadExtracts(bool is712)
     if (!documentLoaded())
         return;
     FaultLog log;
-    step(is712 ? QStringLiteral("Read712Extract") : QStringLiteral("ReadPRCExtract"), is712 ? Read712Extract : ReadPRCExtract);
+    step(is712 ? QStringLiteral("Read712Extract") : QStringLiteral("ReadPRCExtract"), [is712] {
+        clearExtracts(is712 ? ExtractKind::Form712 : ExtractKind::PRC);
+        is712 ? Read712Extract() : ReadPRCExtract();
+    });
     log.show(QString());
 }
 
