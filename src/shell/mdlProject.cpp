@@ -120,9 +120,10 @@ QString XmlEscape(const QString& text)
     out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    // A parser reads a raw carriage return as a line feed; as a reference it
-    // comes back as itself.
+    // Line breaks as references: a parser reads a raw carriage return as a
+    // line feed, and the proposal file is one line.
     out.replace(QLatin1Char('\r'), QLatin1String("&#xD;"));
+    out.replace(QLatin1Char('\n'), QLatin1String("&#xA;"));
     return out;
 }
 

@@ -41,8 +41,9 @@ QString ProperCase(QString& text);
 // 2 neither.
 int YesNoCode(bool yes, bool no);
 
-// "&" -> "&amp;", then "<" -> "&lt;", then ">" -> "&gt;"; quotes stay. A
-// carriage return is written "&#xD;", so that it reads back as itself.
+// "&" -> "&amp;", then "<" -> "&lt;", then ">" -> "&gt;"; quotes stay. Line
+// breaks are written "&#xD;" and "&#xA;", so that a value reads back as
+// itself and the proposal file stays one line.
 QString XmlEscape(const QString& text);
 
 // The two checks the payment window makes on a typed value before computing

@@ -255,6 +255,8 @@ private slots:
         TRIGGER_MENU(MainWindow(), "mnuNew");
         ProposalGenerator(9).fill();
         auto& f = dynamic_cast<DocCheckListForm&>(forms::Get(window));
+        f.txtDocPageNo[2 * document]->setText(QString());
+        f.txtDocPageNo[2 * document + 1]->setText(QString());
         f.Check1[document]->setValue(1);   // ticked without its pages
         dialogs.choose(path);
         msgs.clear();

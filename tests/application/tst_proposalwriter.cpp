@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("industry texts") << QStringList{"Opt9Y=1", "txtMainProcess= Dyeing ", "txtWorkmen=12", "txtWaste=<none>"}
                                         << "EIGHT-TEXT" << "Dyeing#12######&lt;none&gt;";
         QTest::newRow("ten-text") << QStringList{"txtNoTeneExist=2", "txtTenePropose= 8"} << "TEN-TEXT" << "2#8";
-        QTest::newRow("remark keeps inner lines") << QStringList{"txtRmk2= first\nsecond "} << "REMARK2" << "first\nsecond";
+        QTest::newRow("remark keeps inner lines") << QStringList{"txtRmk2= first\nsecond "} << "REMARK2" << "first&#xA;second";
         QTest::newRow("eleven") << QStringList{"Opt18Y=1", "txtDevRights=40", "txtPlinthArea=1.5"} << "ELEVEN-TEXT"
                                 << "1.5##40#";
         QTest::newRow("eleven-rad") << QStringList{"Opt18Y=1"} << "ELEVEN-RAD" << "1";

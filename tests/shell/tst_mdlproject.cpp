@@ -199,8 +199,9 @@ private slots:
         QTest::newRow("existing entity escaped again") << "&lt;" << "&amp;lt;";
         QTest::newRow("quotes stay") << "\"it's\"" << "\"it's\"";
         QTest::newRow("separators stay") << "a#b$$c^d" << "a#b$$c^d";
-        // A parser reads a raw CR LF as LF; the reference keeps the CR.
-        QTest::newRow("carriage return kept") << "a\r\nb" << "a&#xD;\nb";
+        // A parser reads a raw CR LF as LF; references keep both, and the
+        // file one line.
+        QTest::newRow("line breaks as references") << "a\r\nb\nc" << "a&#xD;&#xA;b&#xA;c";
     }
     void xmlEscape()
     {

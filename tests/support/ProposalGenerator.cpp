@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "landrecords/ExtractForm.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/mdlProject.h"
@@ -215,6 +216,68 @@ void ProposalGenerator::fillPlotRelations()
     }
 }
 
+void ProposalGenerator::fillExtracts()
+{
+    using namespace mdlProject;
+    // The relation saved first, as the user saves it before opening the
+    // extract windows.
+    forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
+    for (const char* name : {"frmMain712", "frmPRCEXT"}) {
+        const QString window = QLatin1String(name);
+        auto& w = static_cast<ExtractForm&>(forms::Get(window));
+        const bool is712 = w.is712();
+        for (int k = 0; k < w.cmbExtract->listCount(); ++k) {
+            w.cmbExtract->setListIndex(k);
+            RecordTable& e = *w.extracts();
+            if (e.isEOF())
+                continue;
+            e.setField(QStringLiteral("SurveyNo"), typedText(window, QStringLiteral("txtRemark")).trimmed().left(20));
+            e.setField(QStringLiteral("HissaNo"), typedText(window, QStringLiteral("txtRemark")).trimmed().left(20));
+            e.setField(QStringLiteral("DateOf712"), QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
+            if (is712)
+                e.setField(QStringLiteral("FerFarNo"), QString::number(below(500)));
+            const int owners = below(5);
+            const int holders = below(3);
+            e.setField(QStringLiteral("NoOfOwners "), owners);
+            e.setField(QStringLiteral("CumulativeArea"), below(1000000) / 100.0);
+            e.setField(QStringLiteral("NoOfPAHs"), holders);
+            e.update();
+            w.addOwner(owners);
+            RecordTable& o = *w.owners();
+            for (o.moveFirst(); !o.isEOF(); o.moveNext()) {
+                o.setField(QStringLiteral("Name"), typedText(window, QStringLiteral("txtRemark")).trimmed());
+                o.setField(QStringLiteral("SingingStatus"), w.cmbOwnSingingStatus->list(below(w.cmbOwnSingingStatus->listCount())));
+                o.setField(QStringLiteral("Encumbrances"), w.cmbEncumber->list(below(w.cmbEncumber->listCount())));
+                if (!is712)
+                    o.setField(QStringLiteral("OwnerType"), w.cmbOwnType->list(below(w.cmbOwnType->listCount())).trimmed());
+                o.update();
+            }
+            w.addPAH(holders);
+            RecordTable& h = *w.holders();
+            for (h.moveFirst(); !h.isEOF(); h.moveNext()) {
+                h.setField(QStringLiteral("Name"), typedText(window, QStringLiteral("txtRemark")).trimmed());
+                h.setField(QStringLiteral("PAHSing"), chance(50));
+                h.update();
+            }
+        }
+        w.txtRemark->setText(typedText(window, QStringLiteral("txtRemark")));
+        w.hide();
+    }
+}
+
+void ProposalGenerator::fillChecklists()
+{
+    // Each document ticked by its page numbers (both given) or left unticked.
+    for (int i = 0; i < kChecklistItems; ++i) {
+        if (!chance(50))
+            continue;
+        const QString window = ChecklistWindow(i);
+        const int from = 1 + below(40);
+        forms::SetText(window, QStringLiteral("txtDocPageNo"), QString::number(from), 2 * i);
+        forms::SetText(window, QStringLiteral("txtDocPageNo"), QString::number(from + below(9)), 2 * i + 1);
+    }
+}
+
 void ProposalGenerator::fillULC()
 {
     using namespace mdlProject;
@@ -341,6 +404,12 @@ void ProposalGenerator::fill()
     fillFirstPage();
     if (forms::Find(QStringLiteral("frmPlotExtractRelation")))
         fillPlotRelations();
+    if (forms::HasProcedure(QStringLiteral("frmMain712"), QStringLiteral("cmdSave_Click")))
+        fillExtracts();
+    if (forms::Find(QStringLiteral("frmDocCheckList")))
+        fillChecklists();
+    if (forms::Find(QStringLiteral("frmNaOrder")))
+        fillSection(NAOrder());
     fillMissingOwners();
     if (forms::Find(QStringLiteral("frmScrutinyULC")))
         fillULC();

@@ -30,6 +30,8 @@ public:
     void fillFirstPage();
     void fillMissingOwners();
     void fillPlotRelations();
+    void fillExtracts();
+    void fillChecklists();
     // The ULC scrutiny of every extract through its window and the order
     // windows; the area division as the extract editors' saves leave it,
     // while those saves are not part of the program.
