@@ -3,6 +3,7 @@
 #include "application/ProposalWriter.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "reader/ReadXML.h"
 #include "shell/PageRows.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
@@ -145,6 +146,8 @@ void frmNaOrder::createControls(QWidget* s)
     cmbAreaForNA->Click = [this] { cmbAreaForNA_Click(); };
     cmdSave->Click = [this] { cmdSave_Click(); };
     cmdClose->Click = [this] { cmdClose_Click(); };
+    // The hidden button reads the order again from the proposal file read last.
+    Command1->Click = [] { ReadXML::RereadNAOrder(); };
 
     setTabOrder({txtNaOrderNo, DTPicker1, txtLandArea, cmbAreaForNA, txtArea1, txtArea2, txtNARemark, cmdSave,
                  cmdClose});

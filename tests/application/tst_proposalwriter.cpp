@@ -5,6 +5,7 @@
 #include "ScriptedServices.h"
 
 #include "app/mdiInterface.h"
+#include "application/frmDiscretionNewCase.h"
 #include "platform/FormRegistry.h"
 #include "platform/RuntimeError.h"
 
@@ -374,7 +375,10 @@ private slots:
                                  []() -> bool { throw RuntimeError(5, QStringLiteral("Invalid procedure call")); });
         dialogs.choose(dir.filePath("never.xml"));
         TRIGGER_MENU(main, "mnuSave");
-        forms::RegisterProcedure("frmDiscretionNewCase", "setDiscretionNewForSave", [] { return true; });
+        forms::RegisterProcedure("frmDiscretionNewCase", "setDiscretionNewForSave", [] {
+            frmDiscretionNewCase::instance().setDiscretionNewForSave();
+            return true;
+        });
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last().prompt,
                  QStringLiteral("The proposal was not saved: frmDiscretionNewCase.setDiscretionNewForSave failed with 5 : "

@@ -472,6 +472,210 @@ private slots:
         QCOMPARE(mdlProject::strPlotPRCXML, QStringLiteral("0^#^0^#^"));
     }
 
+    // The N.A. order, the discretion cases, the checklists and the payment:
+    // a fragment and the controls it sets.
+    void otherSectionsByPosition_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QStringList>("expected");   // window.control=value
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("N.A. order")
+            << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"OrderNo=NA/12", "OrderDate=03/04/2005", "LandArea= 120 ",
+                                                                        "AreaForNAOrder=Mixed", "TxtArea1=60", "TxtArea2=40",
+                                                                        "Remark=r & <s>"})) + "</NTS>"
+            << QStringList{"frmNaOrder.txtNaOrderNo=NA/12", "frmNaOrder.DTPicker1=03/04/2005", "frmNaOrder.txtLandArea= 120 ",
+                           "frmNaOrder.cmbAreaForNA=Mixed", "frmNaOrder.txtArea1=60", "frmNaOrder.txtArea2=40",
+                           "frmNaOrder.txtNARemark=r & <s>"}
+            << QStringList{};
+        QTest::newRow("N.A. order with a bad date")
+            << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"OrderNo=7", "OrderDate=next week"})) + "</NTS>"
+            << QStringList{"frmNaOrder.txtNaOrderNo=7", "frmNaOrder.DTPicker1=" + convert::FormatDate(QDate::currentDate())}
+            << QStringList{"NAOrder/OrderDate: \"next week\" is not a date"};
+        QTest::newRow("revised case") << "DISC-REV" << "<DISC-REV><RULE-1>1500.00#1200.50#Within limits</RULE-1><RULE-2>##</RULE-2>"
+                                                       "<RULE-3>a#b</RULE-3></DISC-REV>"
+                                      << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00",
+                                                     "frmDiscretionrevisedCase.txtRuleC(0)=1200.50",
+                                                     "frmDiscretionrevisedCase.txtRuleD(0)=Within limits",
+                                                     "frmDiscretionrevisedCase.txtRuleD(1)=", "frmDiscretionrevisedCase.txtRule(2)="}
+                                      << QStringList{"DISC-REV/RULE-3: \"a#b\" is not three values joined by \"#\""};
+        QString twenty = "<DISC-REV>";
+        for (int r = 1; r <= 20; ++r)
+            twenty += QStringLiteral("<RULE-%1>%1##</RULE-%1>").arg(r);
+        QTest::newRow("too many rows") << "DISC-REV" << twenty + "</DISC-REV>"
+                                       << QStringList{"frmDiscretionrevisedCase.txtRule(18)=19"}
+                                       << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows after 19 were left out"};
+        QTest::newRow("new case") << "DISC-NEW" << "<DISC-NEW>a &amp; b###############c</DISC-NEW>"
+                                  << QStringList{"frmDiscretionNewCase.txtRule(0)=a & b", "frmDiscretionNewCase.txtRule(14)="}
+                                  << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out"};
+        QTest::newRow("checklist")
+            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#0-0-0#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#0-0-0#1-1-1</DOCCHKLIST>"
+            << QStringList{"frmDocCheckList.Check1(0)=1", "frmDocCheckList.txtDocPageNo(0)=1", "frmDocCheckList.txtDocPageNo(1)=4",
+                           "frmDocCheckList.Check1(1)=0", "frmDocCheckList.txtDocPageNo(4)=12", "frmDocCheckList.txtDocPageNo(5)=",
+                           "frmDocCheckList.Check1(3)=1", "frmDocCheckList.txtDocPageNo(6)=", "frmDocCheckList.txtDocPageNo(8)=5",
+                           "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9", "frmDocCheckList1.Check1(10)=0"}
+            << QStringList{"DOCCHKLIST item 11: \"x-1-2\": the flag is not 1 or 0"};
+        QTest::newRow("short checklist")
+            << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>" << QStringList{"frmDocCheckList.txtDocPageNo(1)=3"}
+            << QStringList{"DOCCHKLIST: 1 items, 14 are read; the documents after item 1 were left as they were"};
+        QTest::newRow("payment")
+            << "PAYMENTDETAIL"
+            << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREASCRUTINYRESI=150.00", "RATESCRUTINYRESI=12.50",
+                                                          "AMTSCRUTINYRESI=1875.00", "PAYMODE=PAYORDER",
+                                                          "PAYDATE=09/01/2010", "BANKNAME=State & Co", "AREA-SCRUT-IND-2=7"}))
+            << QStringList{"frmPayDetail.txtScrutinyRArea=150.00", "frmPayDetail.txtScrutinyRAmount=1875.00", "frmPayDetail.OptCheque=1",
+                           "frmPayDetail.DTPicker1=09/01/2010", "frmPayDetail.txtBankNm=State & Co", "frmPayDetail.txtScrutinyIndArea2=7"}
+            << QStringList{};
+        QTest::newRow("pay mode in lower case")
+            << "PAYMENTDETAIL" << FieldSectionWith("PAYMENTDETAIL", pairsOf({"PAYMODE=cash"}))
+            << QStringList{"frmPayDetail.OptCash=1"} << QStringList{"PAYMENTDETAIL/PAYMODE: \"cash\" is not CASH or PAYORDER"};
+    }
+    void otherSectionsByPosition()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, fragment);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), element, fragment))));
+        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
+        ReadXML::FaultLog log;
+        ReadXML::ReadAnnexureXML();
+        ReadXML::ReadNAOrder();
+        ReadXML::ReadDiscretion();
+        for (const QString& e : expected) {
+            const int dot = e.indexOf('.'), eq = e.indexOf('=');
+            QCOMPARE(ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1)), e.mid(eq + 1));
+        }
+        QCOMPARE(log.lines(), faults);
+    }
+
+    // The land-record blocks: as many extracts as the plot relation gives.
+    void landRecords_data()
+    {
+        QTest::addColumn<QString>("relation");    // PLOT-REL or PLOT-PRCDETAILS element
+        QTest::addColumn<QString>("block");       // inside NTS
+        QTest::addColumn<QStringList>("extracts"); // ExtNo|survey|hissa|date|ferfar|owners|area|holders
+        QTest::addColumn<QStringList>("owners");   // ExtNo|OwnNo|name|status|encumbrance|type
+        QTest::addColumn<QStringList>("holders");  // ExtNo|PAHNo|name|signed
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QStringList>("faults");
+        const QString rel = "<PLOT-REL>2^#^3^#^1$-$North$-$2@->2$-$South$-$1@-></PLOT-REL>";
+        const auto record = [](int i, const QString& statics, const QStringList& owners, const QStringList& holders) {
+            QString r = "<Static>" + statics + "</Static><NoOfOwner>" + QString::number(owners.size()) + "</NoOfOwner>";
+            for (int j = 0; j < owners.size(); ++j)
+                r += QStringLiteral("<OWNER%1>%2</OWNER%1>").arg(j + 1).arg(owners[j]);
+            r += "<NoOfPAH>" + QString::number(holders.size()) + "</NoOfPAH>";
+            for (int k = 0; k < holders.size(); ++k)
+                r += QStringLiteral("<PAH%1>%2</PAH%1>").arg(k + 1).arg(holders[k]);
+            return QStringLiteral("<Extract%1>%2</Extract%1>").arg(i).arg(r);
+        };
+        const QString three = record(1, "45#2/B#12/03/2009#F-101#2#1250.5#1", {"Owner A#Sign#1", "Owner B#PAH#0"}, {"Holder C#1"})
+                              + record(2, "46##01/01/2010#F#1#3#0", {"D &amp; E#sign#3"}, {})
+                              + record(3, "47##02/02/2011##0#0#1", {}, {"H#0"});
+        QTest::newRow("three extracts of two plots")
+            << rel << "<a712Extract><NoOfExtract>9</NoOfExtract>" + three + "<Remark712>area &lt; 2 ha</Remark712></a712Extract>"
+            << QStringList{"1|45|2/B|12/03/2009|F-101|2|1250.5|1", "2|46||01/01/2010|F|1|3|0", "3|47||02/02/2011||0|0|1"}
+            << QStringList{"1|1|Owner A|Signed|BANK LOAN|", "1|2|Owner B|PAH Given|----------- Select----------|",
+                           "2|1|D & E|Signed|WAHIWAT|"}
+            << QStringList{"1|1|Holder C|true", "3|1|H|false"} << "area < 2 ha" << QStringList{};
+        QTest::newRow("a record missing")
+            << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                          + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "3|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
+            << QStringList{"a712Extract: the plot relation gives 3 extracts; Extract2 is missing"};
+        QTest::newRow("faulty values, the rest read")
+            << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2"}, {"C#maybe"})
+                   + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|9|9||9|||0"} << QStringList{"1|2|B|Signed|KULACHE NAV|"} << QStringList{} << ""
+            << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date",
+                           "a712Extract/Extract1/Static: \"two\" is not a count",
+                           "a712Extract/Extract1/Static: \"x\" is not an area",
+                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; the owner was left out",
+                           "a712Extract/Extract1/PAH1: \"C#maybe\" is not name # 1 or 0; left out"};
+        QTest::newRow("too few static values")
+            << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "1#2#3", {}, {}) + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|||||||"} << QStringList{} << QStringList{} << ""
+            << QStringList{"a712Extract/Extract1/Static: \"1#2#3\" has 3 values joined by \"#\", 7 are read; left out"};
+        QTest::newRow("owner count differs")
+            << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#0#0</Static><NoOfOwner>2</NoOfOwner>"
+                   "<OWNER1>A#Sign#0</OWNER1><NoOfPAH>0</NoOfPAH></Extract1><Remark712></Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|2|0|0"} << QStringList{"1|1|A|Signed|----------- Select----------|"}
+            << QStringList{} << ""
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER records"};
+        QTest::newRow("records beyond the relation")
+            << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                   + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712>x</Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0"} << QStringList{} << QStringList{} << "x"
+            << QStringList{"a712Extract: 1 extract records beyond the 1 the plot relation gives were left out"};
+        QTest::newRow("property cards with owner types")
+            << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
+            << "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"
+                   "<OWNER1>Owner D##8#H - Holder</OWNER1><NoOfPAH>0</NoOfPAH></PRC1><RemarkPRC> as typed </RemarkPRC></PRC>"
+            << QStringList{"1|310|14|02/02/2009||1|88.25|0"} << QStringList{"1|1|Owner D||WATAN|H - Holder"} << QStringList{}
+            << " as typed " << QStringList{};
+    }
+    void landRecords()
+    {
+        QFETCH(QString, relation);
+        QFETCH(QString, block);
+        QFETCH(QStringList, extracts);
+        QFETCH(QStringList, owners);
+        QFETCH(QStringList, holders);
+        QFETCH(QString, remark);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        const bool prc = relation.startsWith("<PLOT-PRCDETAILS>");
+        QStringList sections = ReplaceSection(MinimalSections(), prc ? "PLOT-PRCDETAILS" : "PLOT-REL", relation);
+        sections = ReplaceSection(sections, "NTS", "<NTS>" + block + "</NTS>");
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(sections)));
+        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
+        ReadXML::FaultLog log;
+        ReadXML::ReadPlotRelation();
+        const QStringList relationFaults = log.lines();
+        QVERIFY2(relationFaults.isEmpty(), qPrintable(relationFaults.join('|')));
+        ReadXML::Read712Extract();
+        ReadXML::ReadPRCExtract();
+
+        using namespace mdlProject;
+        const auto rows = [](RecordTable& t, const QStringList& columns) {
+            QStringList out;
+            t.setFilter(QString());
+            for (t.moveFirst(); !t.isEOF(); t.moveNext()) {
+                QStringList values;
+                for (const QString& c : columns) {
+                    const QVariant v = t.field(c);
+                    values << (v.typeId() == QMetaType::QDateTime ? convert::FormatDate(v.toDate())
+                               : v.typeId() == QMetaType::Bool   ? (v.toBool() ? "true" : "false")
+                                                                 : v.toString());
+                }
+                out << values.join('|');
+            }
+            return out;
+        };
+        QCOMPARE(rows(*(prc ? rsPRCExtract : rs712Extract),
+                      {"ExtNo", "SurveyNo", "HissaNo", "DateOf712", "FerFarNo", "NoOfOwners ", "CumulativeArea", "NoOfPAHs"}),
+                 extracts);
+        QCOMPARE(rows(*(prc ? rsPRCOwner : rs712Owner), {"ExtNo", "OwnNo", "Name", "SingingStatus", "Encumbrances", "OwnerType"}),
+                 owners);
+        QCOMPARE(rows(*(prc ? rsPRCPAH : rs712PAH), {"ExtNo", "PAHNo", "Name", "PAHSing"}), holders);
+        QCOMPARE(prc ? strPRCRemark : str712Remark, remark);
+        QCOMPARE(log.lines(), faults);
+
+        // The re-read from the kept document reads the same rows again, not twice.
+        ReadXML::RereadExtracts(!prc);
+        QCOMPARE(rows(*(prc ? rsPRCExtract : rs712Extract), {"ExtNo"}).size(), extracts.size());
+        QCOMPARE(rows(*(prc ? rsPRCOwner : rs712Owner), {"ExtNo"}).size(), owners.size());
+    }
+
     void rereadWithoutADocumentSaysSo()
     {
         ScriptedMessages messages;

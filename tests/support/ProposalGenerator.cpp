@@ -278,6 +278,20 @@ void ProposalGenerator::fillChecklists()
     }
 }
 
+void ProposalGenerator::fillDiscretion()
+{
+    // Every box of both tables, typed through the windows' key filters.
+    const QString revised = QStringLiteral("frmDiscretionrevisedCase");
+    for (int r = 0; r < kRevisedRules; ++r)
+        for (const char* column : {"txtRule", "txtRuleC", "txtRuleD"})
+            if (chance(60))
+                forms::SetText(revised, QLatin1String(column), typedText(revised, QLatin1String(column), r), r);
+    const QString newCase = QStringLiteral("frmDiscretionNewCase");
+    for (int r = 0; r < kNewCaseRules; ++r)
+        if (chance(60))
+            forms::SetText(newCase, QStringLiteral("txtRule"), typedText(newCase, QStringLiteral("txtRule"), r), r);
+}
+
 void ProposalGenerator::fillULC()
 {
     using namespace mdlProject;
@@ -410,6 +424,8 @@ void ProposalGenerator::fill()
         fillChecklists();
     if (forms::Find(QStringLiteral("frmNaOrder")))
         fillSection(NAOrder());
+    if (forms::HasProcedure(QStringLiteral("frmDiscretionNewCase"), QStringLiteral("setDiscretionNewForSave")))
+        fillDiscretion();
     fillMissingOwners();
     if (forms::Find(QStringLiteral("frmScrutinyULC")))
         fillULC();

@@ -32,6 +32,7 @@ public:
     void fillPlotRelations();
     void fillExtracts();
     void fillChecklists();
+    void fillDiscretion();
     // The ULC scrutiny of every extract through its window and the order
     // windows; the area division as the extract editors' saves leave it,
     // while those saves are not part of the program.
