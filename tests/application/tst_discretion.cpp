@@ -254,6 +254,13 @@ private slots:
         const QString path = dir.filePath("discretion.xml");
         TRIGGER_MENU(MainWindow(), "mnuNew");
         ProposalGenerator(7).fill();
+        // Only the entries below (the generator fills the tables too).
+        for (TextBox* box : frmDiscretionNewCase::get().txtRule.items())
+            box->setText(QString());
+        for (ControlArray<TextBox>* column : {&frmDiscretionrevisedCase::get().txtRule, &frmDiscretionrevisedCase::get().txtRuleC,
+                                              &frmDiscretionrevisedCase::get().txtRuleD})
+            for (TextBox* box : column->items())
+                box->setText(QString());
         // The reader may bring in characters the keys refuse; they are kept too.
         frmDiscretionNewCase::get().txtRule[0]->setText(QStringLiteral("margin < 3 m & more"));
         frmDiscretionNewCase::get().txtRule[14]->setText(QStringLiteral("lobby caf\u00e9"));
