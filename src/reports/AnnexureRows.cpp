@@ -43,11 +43,18 @@ QList<report::Control> AnnexureRows(int top, int pitch, const QList<Row>& rows, 
         }
         if (!r.column.isEmpty()) {
             const int valueTop = y + r.valueShift;
-            const int valueHeight = r.valueHeight > 0 ? r.valueHeight : std::max(kLine, questionHeight);
+            // A value beside its question is as tall as the question; one set
+            // above or below it keeps one line, so that it stays clear of the
+            // rows around it when it grows.
+            const int valueHeight = r.valueHeight > 0 ? r.valueHeight
+                                    : r.valueShift == 0 ? std::max(kLine, questionHeight)
+                                                        : kLine;
             if (r.hasColon)
                 out << label(QStringLiteral(":"), r.valueLeft - 216, valueTop, kColonWidth, kLine).font(TextFont());
+            // A long answer wraps and pushes the rows below it down.
             Control v = field(r.column, r.valueLeft, valueTop, r.valueWidth, valueHeight)
-                            .font(r.boldValue ? TextFont().bold() : TextFont());
+                            .font(r.boldValue ? TextFont().bold() : TextFont())
+                            .grows();
             out << v;
             lowest = std::max(lowest, valueTop + valueHeight);
         }

@@ -33,7 +33,7 @@ struct Row {
     int valueShift = 0;          // value box above (< 0) or below (> 0) the question's first line
     int valueLeft = kValueLeft;
     int valueWidth = kValueWidth;
-    int valueHeight = 0;         // 0: as tall as the question, so a long value wraps beside it
+    int valueHeight = 0;         // 0: as tall as the question (one line when shifted)
     int questionWidth = 0;       // 0: up to the ":"
     int questionHeight = 0;      // 0: as its lines need
     int pitch = 0;               // distance to the next row; 0: the page's pitch and the extra lines

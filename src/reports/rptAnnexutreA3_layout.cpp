@@ -7,8 +7,10 @@ namespace {
 
 using namespace annexure;
 
-// Values printed a little above their question, or on its second line.
-constexpr int kAbove = -210;
+// Values printed a little above their question (as far as the value box of
+// the row above allows, so that a long answer above pushes both down
+// together), or on its second line.
+constexpr int kAbove = -(432 - kLine);
 constexpr int kSecondLine = kExtraLine;
 
 // Page 4: items 16 to 21.

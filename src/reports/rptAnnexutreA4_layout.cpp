@@ -43,7 +43,7 @@ const QList<Row>& pageRows()
         Q({}, "Walls", "txtWall"),
         Q({}, "Columns", "txtColumns"),
     } + SanitaryRows("29.") + QList<Row>{
-        Q({"30."}, "The source of water to be used in the construction", "txtWaterSource").shifted(150),
+        Q({"30."}, "The source of water to be used in the construction", "txtWaterSource").shifted(150).next(150 + kLine),
         Q({"31."}, "Distance from the sewer", "txtDistSwer"),
         Q({"32."}, "How much Municipal land will be used for stacking building material?", "txtMuncipalLand"),
     } + DeclarationRows(8325, 690);

@@ -228,6 +228,45 @@ private slots:
         }
     }
 
+    void longAnswersPushTheRowsBelowThemDown()
+    {
+        // Answers long enough to wrap, in the rows whose values stand above or
+        // below their questions and in the rows around them.
+        RecordTableRef record = namedRecord();
+        record->moveFirst();
+        const QString answer = QStringLiteral("a long answer that needs more than one line");
+        for (const char* column :
+             {"txtParkingSpaceProposed", "txtLockUpGaragesProposed", "IsLoadingUnloadinUnRegulat86", "txtMaxWidthOfBalcony",
+              "IsReduceOpenSpace", "Opt29Y", "txtTotalArea", "txtWidthOfFrontOpenSpace", "IsAbutsTwoMoreStreets",
+              "IsComplyWithRegul74", "ApplicableProvInAppendixNNEW", "txtWaterSource", "txtDistSwer",
+              "txtNoOfKitchenClosetProposed", "AddOfApplcant", "txtNotComply"})
+            record->setField(column, answer);
+        for (int page = 0; page <= 5; ++page) {
+            const report::Rendering& r = renderPage(page, record);
+            QCOMPARE(r.pageCount(), 1);
+            QList<const report::Item*> values;
+            for (const report::Item& it : r.pages[0].items)
+                if (it.kind == report::Kind::TextBox)
+                    values << &it;
+            for (const report::Item* a : values)
+                for (const report::Item* b : values)
+                    if (a != b)
+                        QVERIFY2(!a->rect.adjusted(1, 1, -1, -1).intersects(b->rect),
+                                 qPrintable(QStringLiteral("page %1: %2 over %3").arg(page + 1).arg(a->name, b->name)));
+        }
+        // Every row keeps its value beside it.
+        for (const PrintedRow& row : PrintedRows()) {
+            if (!*row.column)
+                continue;
+            const report::Rendering& r = renderPage(row.page, record);
+            const report::Item* q = r.pages[0].find(QString::fromUtf8(row.question));
+            bool beside = false;
+            for (const report::Item* v : r.pages[0].findAll(QString::fromLatin1(row.column)))
+                beside = beside || qAbs(v->rect.top() - q->rect.top()) <= 250 * r.scale;
+            QVERIFY2(beside, row.column);
+        }
+    }
+
     void pagesHoldTheirHeadingAndFooter()
     {
         const report::Rendering& first = renderPage(0, namedRecord());
