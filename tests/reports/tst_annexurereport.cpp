@@ -698,6 +698,11 @@ private slots:
         QCOMPARE(letter.Top(), 0);
         QCOMPARE(letter.Left(), 0);
         QCOMPARE(letter.rendering().pages[0].find("NameOfApplcant")->text, QStringLiteral("ASHA MORE"));
+        QTemporaryDir dir;
+        QVERIFY(letter.exportPdf(dir.filePath("letter.pdf")));
+        QFile pdf(dir.filePath("letter.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdfPageCount(pdf.readAll()), 1);
         letter.hide();
         QVERIFY(msgs.shown().isEmpty());
     }
