@@ -6,6 +6,9 @@
 
 #include "app/mdiInterface.h"
 #include "application/frmDiscretionNewCase.h"
+#include "landrecords/ExtractForm.h"
+#include "shell/SharedTables.h"
+#include "TestSupport.h"
 #include "platform/FormRegistry.h"
 #include "platform/RuntimeError.h"
 
@@ -46,6 +49,177 @@ QByteArray bytesOf(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Types a text into a box as the user does: the window's and the box's key
+// filters decide what arrives.
+void type(const QString& window, const QString& control, const QString& text, int index = -1)
+{
+    Control& c = forms::ControlOf(window, control, index);
+    c.setControlText(c.filterInserted(text));
+}
+
+void choose(const QString& window, const QString& control, int index = -1)
+{
+    forms::SetValue(window, control, 1, index);
+}
+
+// What every proposal needs on its first page, and the dates of the day
+// fixed, so that the file does not depend on the day the test runs.
+void fillMinimal()
+{
+    const QString a = "frmAnnexureA";
+    type(a, "txtTitle", "Row houses");
+    forms::SetListIndex(a, "cboCaseType", 0);
+    forms::SetListIndex(a, "cboProposalTyp", 0);
+    forms::SetListIndex(a, "cboProposProj", 0);
+    forms::SetListIndex(a, "cboSector", 0);
+    type(a, "txtpltno", "12");
+    type(a, "txtFPNo", "4");
+    type(a, "txtTikaNo", "1.5");
+    type(a, "txtApplicantNm", "Ravi Patil");
+    type(a, "txtApplicantAddr", "Station Road");
+    type(a, "txtArchNm", "Joshi");
+    type(a, "txtArchFirstName", "Anil");
+    type(a, "txtRegNm", "CA/1234");
+    type(a, "txtPltArea", "500");
+    type(a, "txtActualArea", "450");
+    const QDate day(2024, 4, 1);
+    forms::ControlAs<DatePicker>(a, "DTPicker1").setValue(day);
+    forms::ControlAs<DatePicker>(a, "DTPicker2").setValue(day);
+    forms::ControlAs<DatePicker>("frmPayDetail", "DTPicker1").setValue(day);
+    forms::ControlAs<DatePicker>("frmNaOrder", "DTPicker1").setValue(day);
+}
+
+// A proposal with something in every window: special characters and
+// Windows-1252 letters typed into free-text boxes, a Devanagari name, the
+// continuation's answers, the checklists, a pay order, a relation of two
+// plots and two extracts with owners and a holder, the N.A. order.
+void fillFull()
+{
+    fillMinimal();
+    const QString a = "frmAnnexureA", c = "AnnexureACont";
+    type(a, "txtTitle", "Row houses <phase 2> \"Vasant\" O'Neil & café ‘€’");
+    forms::SetListIndex(a, "cboCaseType", 1);
+    type(a, "txtFileNo", "F/22");
+    type(a, "txtRevNo", "3");
+    forms::SetListIndex(a, "cboProposalTyp", 1);
+    forms::SetListIndex(a, "cboProposProj", 3);
+    forms::SetListIndex(a, "cboSector", 2);
+    type(a, "txtApplicantNm", QString::fromUtf8("\u0930\u0935\u093F Patil"));
+    choose(a, "OptLE");
+    choose(a, "Opt1Y");
+    choose(a, "Opt2Y");
+    type(a, "txtRmk1", "See <note>");
+    choose(a, "Opt3N");
+    choose(a, "Opt4Y");
+    type(a, "txtSanctionNo", "S-9");
+    forms::SetListIndex(a, "cboZone", 1);
+    choose(a, "Opt5Y");
+    choose(a, "Opt6Y");
+    choose(a, "Opt9Y");
+    choose(a, "Opt10Y");
+    type(a, "txtMainProcess", "Dyeing > 2 t");
+    type(a, "txtInstNm", "Mill \"A\"");
+    choose(a, "Opt15N");
+    type(a, "txtAverage", "12.5");
+    type(a, "txtRmk2", "first line\nsecond line");
+    choose(a, "Opt18Y");
+    type(a, "txtDevRights", "40");
+    choose(a, "IsAffectRoadReservation", 1);
+    choose(a, "IsAnyDeductOfRoadLine", 1);
+    type(a, "txtTotalAreaRoadDeduction", "20");
+    type(a, "txtNetArea", "430");
+    type(a, "txtWhyNot", " not needed ");
+
+    choose(c, "Opt20Y");
+    choose(c, "Opt21N");
+    choose(c, "Opt22N");
+    choose(c, "Opt24Y");
+    type(c, "txtDiaInnerChowk", "3");
+    choose(c, "Opt25Y");
+    type(c, "txtLiftTyp", "Passenger");
+    type(c, "txtRmk4", "lift < 2");
+    choose(c, "Opt29Y");
+    type(c, "txtRoofs", "RCC");
+    type(c, "txtWaterSource", "Municipal");
+    choose(c, "IsPlotNarrow", 0);
+    type(c, "txtPurposeAccessoryBldg", "stores & parking");
+    type(c, "txtHowManyTrees", "3");
+    type(c, "txtNoOfTreesAffected", "1");
+
+    for (const auto& [window, item, from, to] : {std::tuple{"frmDocCheckList", 0, 1, 4}, std::tuple{"frmDocCheckList", 2, 5, 9},
+                                                 std::tuple{"frmDocCheckList1", 10, 10, 11}}) {
+        type(window, "txtDocPageNo", QString::number(from), 2 * item);
+        type(window, "txtDocPageNo", QString::number(to), 2 * item + 1);
+    }
+
+    const QString p = "frmPayDetail";
+    type(p, "txtScrutinyRArea", "150");
+    type(p, "txtScrutinyRRate", "12.5");
+    type(p, "txtScrutinyCArea2", "20");
+    type(p, "txtScrutinyCRate2", "4");
+    choose(p, "OptCheque");
+    type(p, "txtChqDraftNo", "PO 7781");
+    type(p, "txtBankNm", "State Bank é");
+    type(p, "txtBranchNm", "Camp");
+
+    const QString n = "frmNaOrder";
+    type(n, "txtNaOrderNo", "NA/45");
+    type(n, "txtLandArea", "510");
+    forms::SetListIndex(n, "cmbAreaForNA", 4);
+    type(n, "txtArea1", "300");
+    type(n, "txtArea2", "210");
+    type(n, "txtNARemark", "order < 5 years");
+
+    // Two plots with one 7/12 extract each; the relation saved.
+    const QString r = "frmPlotExtractRelation";
+    forms::SetText(r, "txtNoOfPlot712", "2");
+    RecordTable& rel = *mdlProject::rsPlotRel712;
+    int k = 0;
+    for (rel.moveFirst(); !rel.isEOF(); rel.moveNext(), ++k) {
+        rel.setField("Plot Name", k == 0 ? "North <A>" : "South");
+        rel.setField("No of PRC", 1);
+        rel.update();
+    }
+    forms::SetText(r, "txtNoOfExtract712", "2");
+    forms::Call(r, "Save712ExtractRaltionShip");
+
+    auto& w = static_cast<ExtractForm&>(forms::Get("frmMain712"));
+    for (int e = 0; e < 2; ++e) {
+        w.cmbExtract->setListIndex(e);
+        RecordTable& x = *w.extracts();
+        x.setField("SurveyNo", QString::number(45 + e));
+        x.setField("HissaNo", e == 0 ? "2/B" : "");
+        x.setField("DateOf712", QDate(2009, 3, 12 + e));
+        x.setField("FerFarNo", "F-10" + QString::number(e));
+        x.setField("NoOfOwners ", 2 - e);
+        x.setField("CumulativeArea", e == 0 ? 1250.5 : 88.25);
+        x.setField("NoOfPAHs", 1 - e);
+        x.update();
+        w.addOwner(2 - e);
+        RecordTable& o = *w.owners();
+        int j = 0;
+        for (o.moveFirst(); !o.isEOF(); o.moveNext(), ++j) {
+            o.setField("Name", e == 0 ? (j == 0 ? "Owner A & Sons" : " Owner B ") : "Owner \u0915");
+            o.setField("SingingStatus", j == 0 ? "Signed" : "PAH Given");
+            o.setField("Encumbrances", j == 0 ? "Bank Loan" : "Watan");
+            o.update();
+        }
+        w.addPAH(1 - e);
+        RecordTable& h = *w.holders();
+        for (h.moveFirst(); !h.isEOF(); h.moveNext()) {
+            h.setField("Name", "Holder <C>");
+            h.setField("PAHSing", true);
+            h.update();
+        }
+    }
+    type("frmMain712", "txtRemark", "area < 2 ha ");
+    w.hide();
+}
+
+} // namespace
+
+namespace {
 
 } // namespace
 
@@ -385,6 +559,49 @@ private slots:
                                 "Invalid procedure call"));
         QVERIFY(dialogs.asked().isEmpty());
         QVERIFY(!QFile::exists(dir.filePath("never.xml")));
+    }
+
+    // File > New, the windows filled through their controls, File > Save:
+    // the bytes of the file kept in the tests. UPDATE_GOLDEN=1 writes them.
+    void goldenFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("minimal") << "minimal.xml";
+        QTest::newRow("full") << "full.xml";
+    }
+    void goldenFiles()
+    {
+        QFETCH(QString, name);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuNew");
+        if (name == "full.xml")
+            fillFull();
+        else
+            fillMinimal();
+        const QString path = dir.filePath(name);
+        dialogs.choose(path);
+        messages.clear();
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(messages.prompts(), QStringList{"Proposal has been created [ " + path + " ]. "});
+        const QByteArray written = bytesOf(path);
+        const QString golden = fixturePath("proposals/" + name);
+        if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
+            QFile f(golden);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(written);
+        }
+        const QByteArray kept = bytesOf(golden);
+        qsizetype i = 0;
+        while (i < kept.size() && i < written.size() && kept[i] == written[i])
+            ++i;
+        QVERIFY2(written == kept, qPrintable(QStringLiteral("differs at byte %1: ...%2").arg(i).arg(QString::fromLatin1(written.mid(qMax<qsizetype>(0, i - 60), 120)))));
+
+        // Saving again without a change writes the same bytes.
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(bytesOf(path), kept);
     }
 
     void fileEncodingAndSafeReplacement()

@@ -2,6 +2,7 @@
 #include "MenuSupport.h"
 #include "ProposalGenerator.h"
 #include "ScriptedServices.h"
+#include "TestSupport.h"
 
 #include "app/mdiInterface.h"
 
@@ -52,6 +53,30 @@ class TestRoundTrip : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
+
+    // The files kept in the tests open and save as the same bytes.
+    void keptFilesOpenAndSaveUnchanged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("minimal") << "minimal.xml";
+        QTest::newRow("full") << "full.xml";
+    }
+    void keptFilesOpenAndSaveUnchanged()
+    {
+        QFETCH(QString, name);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QString kept = fixturePath("proposals/" + name);
+        const QString again = m_dir.filePath("again " + name);
+        dialogs.choose(kept);
+        TRIGGER_MENU(main(), "mnuOpen");
+        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        const QByteArray before = bytesOf(kept), after = bytesOf(again);
+        QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+    }
 
     void saveOpenSave_data()
     {
