@@ -65,24 +65,6 @@ bool isTextVariant(const QVariant& v)
 }
 
 // Orders two stored values of one column; null first.
-int compareValues(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull())
-        return int(!a.isNull()) - int(!b.isNull());
-    switch (a.typeId()) {
-    case QMetaType::QString:
-        return a.toString().compare(b.toString(), Qt::CaseInsensitive);
-    case QMetaType::QDateTime: {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    default: {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    }
-}
-
 } // namespace
 
 RecordTable::RecordTable() = default;
@@ -200,6 +182,10 @@ void RecordTable::addNew()
     const int pos = int(m_view.size());
     emit rowAboutToBeInserted(pos);
     m_rows.emplace(id, QVector<QVariant>(m_columns.size()));
+    m_order.append(id);
+    // A new row holds no value: the index of values stays as it is.
+    if (m_sortedValid)
+        placeSorted(id);
     m_view.append(id);
     emit rowInserted(pos);
     setCurrent(pos);
@@ -215,7 +201,13 @@ void RecordTable::deleteCurrent()
     requireCurrent();
     const int pos = m_current;
     emit rowAboutToBeRemoved(pos);
-    m_rows.erase(m_view.at(pos));
+    const Bookmark id = m_view.at(pos);
+    if (m_indexValid)
+        unindex(id);
+    if (m_sortedValid)
+        m_sorted.removeOne(id);
+    m_order.removeOne(id);
+    m_rows.erase(id);
     m_view.remove(pos);
     emit rowRemoved(pos);
     // The position now names the row that followed, or EOF.
@@ -238,7 +230,18 @@ void RecordTable::setField(int column, const QVariant& value)
 {
     QVector<QVariant>& values = currentValues();
     requireColumn(column);
-    values[column] = convert(column, value);
+    QVariant converted = convert(column, value);
+    const Bookmark id = m_view.at(m_current);
+    const bool indexed = column == m_indexColumn && m_indexValid;
+    if (indexed)
+        unindex(id);
+    values[column] = std::move(converted);
+    if (indexed)
+        index(id);
+    if (column == m_sortColumn && m_sortedValid) {
+        m_sorted.removeOne(id);
+        placeSorted(id);
+    }
     emit valueChanged(m_current, column);
 }
 
@@ -507,13 +510,30 @@ QList<RecordTable::Condition> RecordTable::parseFilter(const QString& expression
     }
 }
 
+namespace {
+
+// The number a stored value of an integer or double column holds.
+double numberOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    default:
+        return v.toDouble();
+    }
+}
+
+} // namespace
+
 bool RecordTable::matches(const QVector<QVariant>& values) const
 {
     for (const Condition& c : m_filter) {
         const QVariant& v = values.at(c.column);
         if (v.isNull())
             return false;
-        const double x = v.toDouble();
+        const double x = numberOf(v);
         bool ok = false;
         switch (c.op) {
         case Condition::Eq: ok = x == c.number; break;
@@ -529,21 +549,148 @@ bool RecordTable::matches(const QVector<QVariant>& values) const
     return true;
 }
 
+// Sorts rows by the sort column, stably (rows with equal values keep their
+// order), as compareValues orders values: no value first, text without
+// regard to case.
+void RecordTable::sortIds(QVector<Bookmark>& ids) const
+{
+    const int column = m_sortColumn;
+    const bool descending = m_sortDescending;
+    const FieldType type = m_columns.at(column).type;
+    struct Keyed {
+        Bookmark id;
+        const QVariant* value;
+        bool null;
+        double number;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(ids.size()));
+    for (const Bookmark id : ids) {
+        const QVariant& v = m_rows.at(id).at(column);
+        double number = 0;
+        if (!v.isNull() && type != Text)
+            number = type == Date ? double(v.toDateTime().toMSecsSinceEpoch()) : numberOf(v);
+        keyed.push_back({id, &v, v.isNull(), number});
+    }
+    const auto compare = [type](const Keyed& a, const Keyed& b) {
+        if (a.null || b.null)
+            return int(!a.null) - int(!b.null);
+        if (type == Text)
+            return a.value->toString().compare(b.value->toString(), Qt::CaseInsensitive);
+        return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        const int c = compare(a, b);
+        return descending ? c > 0 : c < 0;
+    });
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        ids[i] = keyed[size_t(i)].id;
+}
+
+// The order of two rows under the sort: compareValues of their values,
+// then the order in which they were added (the sort is stable).
+bool RecordTable::sortsBefore(Bookmark a, Bookmark b) const
+{
+    const QVariant& x = m_rows.at(a).at(m_sortColumn);
+    const QVariant& y = m_rows.at(b).at(m_sortColumn);
+    int c = 0;
+    if (x.isNull() || y.isNull()) {
+        c = int(!x.isNull()) - int(!y.isNull());
+    } else if (m_columns.at(m_sortColumn).type == Text) {
+        c = x.toString().compare(y.toString(), Qt::CaseInsensitive);
+    } else {
+        const auto key = [this](const QVariant& v) {
+            return m_columns.at(m_sortColumn).type == Date ? double(v.toDateTime().toMSecsSinceEpoch()) : numberOf(v);
+        };
+        const double p = key(x), q = key(y);
+        c = p < q ? -1 : (q < p ? 1 : 0);
+    }
+    if (c != 0)
+        return m_sortDescending ? c > 0 : c < 0;
+    return a < b;
+}
+
+void RecordTable::placeSorted(Bookmark id)
+{
+    const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), id,
+                                     [this](Bookmark a, Bookmark b) { return sortsBefore(a, b); });
+    m_sorted.insert(at, id);
+}
+
+// The index of one column's values: a row without a value (or with a NaN)
+// is in no list; each list is in the order the rows were added.
+void RecordTable::index(Bookmark id)
+{
+    const QVariant& v = m_rows.at(id).at(m_indexColumn);
+    if (v.isNull())
+        return;
+    const double x = numberOf(v);
+    if (x != x)
+        return;
+    QVector<Bookmark>& ids = m_index[x == 0 ? 0.0 : x];
+    ids.insert(std::lower_bound(ids.begin(), ids.end(), id), id);
+}
+
+void RecordTable::unindex(Bookmark id)
+{
+    const QVariant& v = m_rows.at(id).at(m_indexColumn);
+    if (v.isNull())
+        return;
+    const double x = numberOf(v);
+    if (x != x)
+        return;
+    const auto it = m_index.find(x == 0 ? 0.0 : x);
+    if (it != m_index.end())
+        it->removeOne(id);
+}
+
 void RecordTable::rebuildView()
 {
     emit viewAboutToBeReset();
     m_view.clear();
-    for (const auto& [id, values] : m_rows) {
-        if (matches(values))
-            m_view.append(id);
-    }
-    if (m_sortColumn >= 0) {
-        const int column = m_sortColumn;
-        const bool descending = m_sortDescending;
-        std::stable_sort(m_view.begin(), m_view.end(), [&](Bookmark a, Bookmark b) {
-            const int c = compareValues(m_rows.at(a).at(column), m_rows.at(b).at(column));
-            return descending ? c > 0 : c < 0;
-        });
+    if (m_filter.size() == 1 && m_filter.first().op == Condition::Eq) {
+        // "column = number", the filter the writers set once per extract:
+        // the rows come from an index of the column instead of a walk.
+        const Condition& c = m_filter.first();
+        if (m_indexColumn != c.column || !m_indexValid) {
+            m_index.clear();
+            m_indexColumn = c.column;
+            for (const Bookmark id : m_order)
+                index(id);
+            m_indexValid = true;
+        }
+        m_view = m_index.value(c.number == 0 ? 0.0 : c.number);
+        if (m_sortColumn >= 0)
+            sortIds(m_view);
+    } else if (m_sortColumn < 0) {
+        if (m_filter.isEmpty()) {
+            m_view = m_order;
+        } else {
+            for (const auto& [id, values] : m_rows) {
+                if (matches(values))
+                    m_view.append(id);
+            }
+        }
+    } else {
+        // Every row in sort order, kept until a row or a sort value changes:
+        // filtering it gives the order a stable sort of the filtered rows
+        // would, so setting a filter again and again does not sort again.
+        if (!m_sortedValid) {
+            m_sorted.clear();
+            m_sorted.reserve(qsizetype(m_rows.size()));
+            for (const auto& [id, values] : m_rows)
+                m_sorted.append(id);
+            sortIds(m_sorted);
+            m_sortedValid = true;
+        }
+        if (m_filter.isEmpty()) {
+            m_view = m_sorted;
+        } else {
+            for (const Bookmark id : m_sorted) {
+                if (matches(m_rows.at(id)))
+                    m_view.append(id);
+            }
+        }
     }
     m_current = 0;
     emit viewReset();
@@ -580,6 +727,7 @@ void RecordTable::setSort(const QString& expression)
     }
     m_sortColumn = column;
     m_sortDescending = descending;
+    m_sortedValid = false;
     m_sortText = expression;
     rebuildView();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -197,6 +198,11 @@ private:
     QList<Condition> parseFilter(const QString& expression) const;
     bool matches(const QVector<QVariant>& values) const;
     void rebuildView();
+    void sortIds(QVector<Bookmark>& ids) const;
+    bool sortsBefore(Bookmark a, Bookmark b) const;
+    void placeSorted(Bookmark id);
+    void index(Bookmark id);
+    void unindex(Bookmark id);
     void setCurrent(int viewPos);
 
     QVector<Column> m_columns;
@@ -212,6 +218,17 @@ private:
     QString m_sortText;
     int m_sortColumn = -1;
     bool m_sortDescending = false;
+    // Every row in sort order (while a sort is set), valid until a row is
+    // added or deleted, a sort value changes or the sort is set again.
+    QVector<Bookmark> m_order;     // every row, in the order added
+    QVector<Bookmark> m_sorted;
+    bool m_sortedValid = false;
+    // The rows by the value of one column (the last one an equality filter
+    // named), in insertion order; valid until a row is added or deleted or a
+    // value of that column changes.
+    QHash<double, QVector<Bookmark>> m_index;
+    int m_indexColumn = -1;
+    bool m_indexValid = false;
 };
 
 using RecordTableRef = std::shared_ptr<RecordTable>;

@@ -468,6 +468,51 @@ private slots:
         QCOMPARE(t->sort(), QString());
     }
 
+    // Filtering and sorting again and again (as the writers do once per
+    // extract) gives what a fresh walk would, whatever changed in between:
+    // rows added and deleted, filtered and sorted values changed, 0 and -0.
+    void repeatedFiltersFollowEveryChange()
+    {
+        RecordTableRef t = makeTable();
+        t->setSort("ExtNo DESC");
+        for (int i = 0; i < 6; ++i)
+            addRow(*t, i % 3, QStringLiteral("r%1").arg(i));
+        t->setFilter("ExtNo = 1");
+        QCOMPARE(walk(*t), (QStringList{"r1", "r4"}));
+        t->setFilter("");
+        QCOMPARE(walk(*t), (QStringList{"r2", "r5", "r1", "r4", "r0", "r3"}));
+
+        addRow(*t, 1, "r6");
+        t->setFilter("ExtNo = 1");
+        QCOMPARE(walk(*t), (QStringList{"r1", "r4", "r6"}));
+        t->moveFirst();
+        t->setField("ExtNo", 2);          // r1 moves from 1 to 2
+        t->setFilter("ExtNo = 2");
+        QCOMPARE(walk(*t), (QStringList{"r1", "r2", "r5"}));
+        t->setFilter("ExtNo = 1");
+        QCOMPARE(walk(*t), (QStringList{"r4", "r6"}));
+        t->moveFirst();
+        t->deleteCurrent();               // r4
+        t->setFilter("");
+        QCOMPARE(walk(*t), (QStringList{"r1", "r2", "r5", "r6", "r0", "r3"}));
+
+        addRow(*t, QVariant(), "none");   // no value: in no filter, last in DESC
+        t->setFilter("ExtNo = 0");
+        QCOMPARE(walk(*t), (QStringList{"r0", "r3"}));
+        t->setFilter("");
+        QCOMPARE(walk(*t).last(), QStringLiteral("none"));
+        t->setSort("ExtNo");
+        QCOMPARE(walk(*t).first(), QStringLiteral("none"));
+
+        RecordTableRef d = makeTable();
+        d->addNew();
+        d->setField("Area", -0.0);
+        d->setField("Name", "minus zero");
+        d->update();
+        d->setFilter("Area = 0");
+        QCOMPARE(walk(*d), (QStringList{"minus zero"}));
+    }
+
     void sortMovesToTheFirstRow()
     {
         RecordTableRef t = makeTable();
