@@ -534,6 +534,42 @@ private slots:
         QVERIFY(dialogs.asked().isEmpty());
     }
 
+    // A refused payment save stops the sequence: only the payment window's
+    // own message, no dialog, no file. During Save As the window is hidden
+    // (File > Open hides it): its request to focus the box it refused is
+    // passed over and nothing fails.
+    void refusedPaymentStopsTheSave()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuNew");
+        fillMinimal();
+        forms::SetValue("frmPayDetail", "OptCheque", 1);
+        forms::SetText("frmPayDetail", "txtBankNm", "Bank!");
+        messages.clear();
+        TRIGGER_MENU(main, "mnuSave");
+        QCOMPARE(messages.prompts(), QStringList{"Do not enter any special character [!@#$%^&*]"});
+        QVERIFY(dialogs.asked().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("never.xml")));
+
+        // Save As of an opened proposal whose payment window is hidden.
+        const QString kept = fixturePath("proposals/minimal.xml");
+        dialogs.choose(kept);
+        TRIGGER_MENU(main, "mnuOpen");
+        QVERIFY(!forms::Get("frmPayDetail").isVisible());
+        forms::SetValue("frmPayDetail", "OptCheque", 1);
+        forms::SetText("frmPayDetail", "txtBankNm", "Bank!");
+        messages.clear();
+        dialogs.choose(dir.filePath("never.xml"));
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QCOMPARE(messages.prompts(), QStringList{"Do not enter any special character [!@#$%^&*]"});
+        QVERIFY(!QFile::exists(dir.filePath("never.xml")));
+        QVERIFY(mdlProject::ProposalOpened);
+        QCOMPARE(frmAnnexureA::get().txtPathNm->text(), kept);
+    }
+
     // A step of the save-all sequence that fails is reported once, and no
     // file is written.
     void failingStepIsReportedOnce()
