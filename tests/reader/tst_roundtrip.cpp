@@ -5,6 +5,10 @@
 #include "TestSupport.h"
 
 #include "app/mdiInterface.h"
+#include "application/ProposalFileFormat.h"
+#include "platform/FormRegistry.h"
+
+#include "platform/Convert.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +80,61 @@ private slots:
         QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
         const QByteArray before = bytesOf(kept), after = bytesOf(again);
         QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+    }
+
+    // Every free-text box of the tables: what the user can type of
+    // & < > " ' and Windows-1252 letters comes back byte for byte in the file
+    // as escaped text, Devanagari as character references, and reads back as
+    // typed.
+    void typedMarkupComesBackInEveryFreeTextBox()
+    {
+        using namespace proposalfile;
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        TRIGGER_MENU(main(), "mnuNew");
+        ProposalGenerator(3).fill();
+        const QString typed = QString::fromUtf8("A&<b> \"c\" 'd' é ü € ’ \u0915z");
+        struct Box {
+            QString window, control, element, text;
+        };
+        QList<Box> boxes;
+        for (const FieldSection* s : {&SectionI(), &SectionII(), &SectionIII(), &SectionIV(), &SectionV(), &PaymentDetail(),
+                                      &NAOrder(), &AnnexureB()}) {
+            for (const Field& f : s->fields) {
+                if (f.parts.size() != 1)
+                    continue;
+                const Slot& slot = f.parts.front();
+                if (slot.coding != Coding::Text && slot.coding != Coding::Trimmed && slot.coding != Coding::Applicant)
+                    continue;
+                const QString window = QLatin1String(slot.window ? slot.window : s->window);
+                Control& c = forms::ControlOf(window, QLatin1String(slot.control));
+                const QString text = c.filterInserted(typed);
+                if (!text.contains('<'))
+                    continue;   // a box for numbers: the keys keep markup out
+                if (!c.widget()->isEnabled() && window == QLatin1String("frmPayDetail"))
+                    continue;   // an amount the window works out itself
+                c.setControlText(text);
+                boxes.append({window, QLatin1String(slot.control), QLatin1String(f.element), text});
+            }
+        }
+        QVERIFY(boxes.size() > 20);
+        const QString path = m_dir.filePath("typed.xml");
+        dialogs.choose(path);
+        messages.clear();
+        TRIGGER_MENU(main(), "mnuSave");
+        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        const QByteArray bytes = bytesOf(path);
+        for (const Box& b : boxes) {
+            const QByteArray escaped = convert::EncodeXmlWindows1252(Escape(b.text));
+            QVERIFY2(bytes.contains("<" + b.element.toLatin1() + ">" + escaped + "</" + b.element.toLatin1() + ">"),
+                     qPrintable(b.element + ": " + QString::fromLatin1(escaped)));
+            QVERIFY(escaped.contains("&lt;b&gt;") && escaped.contains("&#x915;") && escaped.contains("\xE9") && escaped.contains("\x80"));
+        }
+        dialogs.choose(path);
+        TRIGGER_MENU(main(), "mnuOpen");
+        QVERIFY2(messages.shown().size() == 1, qPrintable(messages.prompts().join('|')));
+        for (const Box& b : boxes)
+            QCOMPARE(forms::Text(b.window, b.control), b.text);
     }
 
     void saveOpenSave_data()
