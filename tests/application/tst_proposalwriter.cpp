@@ -660,11 +660,22 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         const QString refused = proposalfile::WriteProposalFile(path, "<other/>");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (QFileInfo(dir.path()).isWritable() && refused.isEmpty())
-            QSKIP("the folder stays writable for this user (running as root)");
-        QVERIFY(!refused.isEmpty());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("<R>\xE9 \xFC \x80 \x92 &#x915;</R>\r\n"));
+        if (!refused.isEmpty()) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("<R>\xE9 \xFC \x80 \x92 &#x915;</R>\r\n"));
+        } else {
+            // Permissions do not hold the administrator back; a file in a
+            // folder of a read-only file system does.
+            const QString readOnly = QStringLiteral("/proc/version");
+            QFile kept(readOnly);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            const QByteArray before = kept.readAll();
+            kept.close();
+            const QString failed = proposalfile::WriteProposalFile(readOnly, "<other/>");
+            QVERIFY2(failed.startsWith("Cannot write the file \"/proc/version\": "), qPrintable(failed));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+        }
     }
 };
 
