@@ -636,6 +636,10 @@ void ReadAnnexureXML()
 
 namespace {
 
+// More extracts of one kind than any proposal holds: a count beyond it is
+// not taken (the extract windows make a row for every extract).
+constexpr qint32 kMostExtracts = 100000;
+
 // One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
 // relation editor's boxes, as the user would enter it: the plot count (the
 // editor makes the plot rows), the stored total, then each plot's name and
@@ -661,17 +665,22 @@ void readRelation(const xml::XmlNode& node, RecordTableRef& table, const char* p
     QStringList records = parts.size() > 2 ? parts[2].split(QStringLiteral("@->")) : QStringList();
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
-    if (records.size() < *plots)
-        Fault(where, QStringLiteral("%1 plots, but %2 plot records; the missing plots were left empty").arg(*plots).arg(records.size()));
-    else if (records.size() > *plots)
+    // The plots are the records present: a count beyond them is not taken.
+    QString plotCount = parts[0];
+    if (records.size() < *plots) {
+        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(records.size()));
+        plotCount = QString::number(records.size());
+    } else if (records.size() > *plots) {
         Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(records.size()).arg(*plots));
+    }
+    const qint32 plotsRead = qMin<qint32>(*plots, qint32(records.size()));
 
-    forms::SetText(window, QLatin1String(plotBox), parts[0]);
-    forms::SetText(window, QLatin1String(totalBox), parts[1]);
+    forms::SetText(window, QLatin1String(plotBox), plotCount);
     forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
     forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
 
-    for (qint32 k = 1; k <= *plots && k <= records.size(); ++k) {
+    qint64 extractsRead = 0;
+    for (qint32 k = 1; k <= plotsRead; ++k) {
         step(where + QStringLiteral(" plot %1").arg(k), [&] {
             const QString& record = records[k - 1];
             QStringList values = record.split(QStringLiteral("$-$"));
@@ -682,6 +691,9 @@ void readRelation(const xml::XmlNode& node, RecordTableRef& table, const char* p
             const std::optional<qint32> extracts = count(convert::TrimBlanks(values[2]));
             if (!extracts)
                 bad(quoted(values[2]) + QStringLiteral(" is not a number of extracts"));
+            if (extractsRead + *extracts > kMostExtracts)
+                bad(QStringLiteral("%1 extracts: a proposal holds at most %2 of a kind").arg(*extracts).arg(kMostExtracts));
+            extractsRead += *extracts;
             RecordTable& t = *table;
             t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
             if (t.isEOF())
@@ -695,6 +707,14 @@ void readRelation(const xml::XmlNode& node, RecordTableRef& table, const char* p
         });
     }
     table->setFilter(QString());
+    // The stored total, unless it is no count or more than a proposal holds.
+    const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
+    if (total && *total <= kMostExtracts) {
+        forms::SetText(window, QLatin1String(totalBox), parts[1]);
+    } else {
+        Fault(where, quoted(parts[1]) + QStringLiteral(" is not a total of extracts; the plots' sum was taken"));
+        forms::SetText(window, QLatin1String(totalBox), QString::number(extractsRead));
+    }
 }
 
 } // namespace

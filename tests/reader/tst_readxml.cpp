@@ -439,8 +439,13 @@ private slots:
             << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << QStringList{"2", "3", "0"} << QStringList{"1||0", "2|B|1"}
             << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts"};
         QTest::newRow("fewer records than plots")
-            << "2^#^2^#^1$-$A$-$2@->" << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2||0"}
-            << QStringList{"PLOT-REL: 2 plots, but 1 plot records; the missing plots were left empty"};
+            << "2000000000^#^2^#^1$-$A$-$2@->" << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
+            << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot records; 1 plots were read"};
+        QTest::newRow("more extracts than a proposal holds")
+            << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << QStringList{"2", "1", "0"}
+            << QStringList{"1||0", "2|B|1"}
+            << QStringList{"PLOT-REL plot 1: 2000000000 extracts: a proposal holds at most 100000 of a kind",
+                           "PLOT-REL: \"2000000000\" is not a total of extracts; the plots' sum was taken"};
         QTest::newRow("not a relation") << "nonsense" << QStringList{"0", "0", "1"} << QStringList{}
                                         << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read"};
     }
