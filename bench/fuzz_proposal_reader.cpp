@@ -9,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "reader/ReadXML.h"
 #include "shell/ProposalState.h"
+#include "shell/SharedTables.h"
 
 #include <QApplication>
 
@@ -44,9 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (!ReadXML::CheckProposal(doc).isEmpty())
         return 0;
-    // A file that passes is read as File > Open reads it; the windows stay
-    // loaded between runs (each run reads over the last one's values).
+    // A file that passes is read as File > Open reads it, into empty record
+    // tables; the windows stay loaded between runs (each run reads over the
+    // last one's values).
     mdlProject::proposal = {};
+    mdlProject::ResetRecordsets();
     ReadXML::xmlDoc = doc;
     ReadXML::ReadProposal(ReadXML::Reading::FileOpen, QString());
     ReadXML::xmlDoc.clear();
