@@ -295,23 +295,36 @@ void frmScrutinyULC::hideCellEditors()
 
 void frmScrutinyULC::applyExtract(int extNo)
 {
-    hideCellEditors();
+    // An editor is moved over its cell of the extract's row, or hidden when
+    // there is no such row; it is never hidden on the way. Leaving the list
+    // for the Details button shows the extract again, and hiding the button
+    // under the pressed mouse would swallow that click.
+    bool statusPlaced = false;
+    bool orderPlaced = false;
     const QString filter = QStringLiteral("ExtNo = %1").arg(extNo);
     if (usable(rsAreaDivision)) {
         rsAreaDivision->setFilter(filter);
         dgdOwner->bind(rsAreaDivision);
         dgdOwnerColSetting();
-        if (dgdOwner->hasCurrentRow())
+        statusPlaced = dgdOwner->hasCurrentRow();
+        if (statusPlaced)
             dgdOwner_ButtonClick(3);
     }
     if (usable(rsULCDetails)) {
         rsULCDetails->setFilter(filter);
         dgdULCOrderDetails->bind(rsULCDetails);
         dgdULCOrderDetailsColSetting();
-        if (dgdULCOrderDetails->hasCurrentRow()) {
+        orderPlaced = dgdULCOrderDetails->hasCurrentRow();
+        if (orderPlaced) {
             dgdULCOrderDetails_ButtonClick(2);
             dgdULCOrderDetails_ButtonClick(4);
         }
+    }
+    if (!statusPlaced)
+        cmbDocStatus->hide();
+    if (!orderPlaced) {
+        cmbULCORDERDetails->hide();
+        cmdDetails->hide();
     }
 }
 

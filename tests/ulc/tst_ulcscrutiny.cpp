@@ -223,6 +223,29 @@ private slots:
             QCOMPARE(frmULC20aDetails::get().caption(), QStringLiteral("ULC Order Under Section  20 (a) (1)"));
     }
 
+    // Straight after an extract is chosen in the list, the first click on
+    // Details opens the order window (leaving the list shows the extract
+    // again, which must not swallow the click).
+    void oneClickOnDetailsRightAfterChoosingAnExtract()
+    {
+        fourExtracts();
+        Order(2, "Shyam", "3", "", "");
+        frmScrutinyULC& f = openAsTheChecklistDoes();
+        f.cmbExtract->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbExtract));
+        f.cmbExtract->setListIndex(1);
+        QVERIFY(f.cmdDetails->isVisible());
+        // Pressed and released through the window, as the window system
+        // delivers a click.
+        QWindow* window = f.surface()->window()->windowHandle();
+        const QPoint at = f.cmdDetails->mapTo(f.surface()->window(), f.cmdDetails->rect().center());
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QVERIFY(forms::IsLoaded("frmUS22") && frmUS22::get().isVisible());
+        QVERIFY(f.cmdDetails->isVisible());
+    }
+
     // Choosing the property card and then the 7/12 extract again keeps every
     // extract with its document status, order kind, number and remarks.
     void switchingTheControllingDocumentKeepsEverything()
