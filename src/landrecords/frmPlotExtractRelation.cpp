@@ -210,7 +210,10 @@ void frmPlotExtractRelation::gridEnter(ExtractKind kind)
 {
     const Side s = side(kind);
     DataGrid* g = s.grid;
+    m_countRefused = false;
     g->commitEdit();
+    if (m_countRefused)
+        return;   // the refused count's cell stays current, to be typed again
     const auto plots = mdlLandRecords::ParseCount(s.plotCount->text());
     const int lastRow = qMin(plots.value_or(0), g->isBound() ? g->table()->recordCount() : 0) - 1;
     if (g->col() == kCountColumn && g->hasCurrentRow() && g->currentViewRow() < lastRow) {
@@ -338,6 +341,7 @@ void frmPlotExtractRelation::countCell_BeforeColUpdate(int col, const QString& t
     if (col != kCountColumn || convert::TrimBlanks(text).isEmpty() || mdlLandRecords::ParseCount(text))
         return;
     cancel = true;
+    m_countRefused = true;
     msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, kCaption);
 }
 

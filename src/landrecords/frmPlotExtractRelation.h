@@ -124,4 +124,5 @@ private:
     QString m_committed712;
     QString m_committedPRC;
     bool m_committing = false;
+    bool m_countRefused = false;   // a count cell refused what was typed
 };

@@ -36,11 +36,15 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QCoreApplication::processEvents();
 }
 
-// Lets queued keys (Tab for Enter) and posted events run.
+// Lets queued keys (Tab for Enter) and posted events run, and disposes of
+// closed cell editors as the event loop would (a test's key events share one
+// address and time, so a dead editor still standing would make the next key
+// look like the same event passing on to the grid).
 inline void settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Shows the window and makes it the active one.

@@ -317,6 +317,20 @@ private slots:
         press(Qt::Key_Return);
         settle();
         QVERIFY(!g->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != g);
+
+        // A refused count keeps its cell, to be typed again.
+        {
+            ScriptedMessages boxes;
+            ctl::SetFocus(g);
+            g->setCurrentCell(1, 3);
+            type("1.5");
+            press(Qt::Key_Return);
+            settle();
+            QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        }
+        QCOMPARE(g->currentViewRow(), 1);
+        QCOMPARE(g->col(), 3);
+        QCOMPARE(columnValues(relation, "No of PRC").at(1), QString());
     }
 
     // --- Add ------------------------------------------------------------------
