@@ -52,6 +52,7 @@ void AnnexureACont::wireHandlers()
         opt21bi[i]->Click = [this, i] { opt21bi_Click(i); };
     for (int i : opt21bii.indexes())
         opt21bii[i]->Click = [this, i] { opt21bii_Click(i); };
+    txtRightWay->Change = [this] { txtRightWay_Change(); };
     txtAttachDoc->Change = [this] { txtAttachDoc_Change(); };
 }
 
@@ -245,28 +246,54 @@ void AnnexureACont::opt21bii_Click(int /*Index*/)
         txtAttachDoc->setText(QStringLiteral("2"));
 }
 
-// Whoever writes the carrier (the reader included) chooses the button it
-// stands for: "1" Yes, "0" No; anything else, also a text that is no number,
-// chooses neither.
+namespace {
+
+// The answer a carrier's text stands for: 1 Yes, 0 No; none for "2", a blank
+// or a text that is no number.
+std::optional<int> CarrierAnswer(const QString& carrier)
+{
+    const QString text = convert::TrimBlanks(carrier);
+    if (!convert::IsNumber(text))
+        return std::nullopt;
+    try {
+        const double value = convert::ToDouble(text);
+        if (value == 1)
+            return 1;
+        if (value == 0)
+            return 0;
+    } catch (const RuntimeError&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Whoever writes a carrier (the reader included) chooses the button it
+// stands for, so a question restored from a file reads as it was answered.
+// Choosing 19 b i runs its Click, which writes the same digit back and shows
+// or hides 19 b ii as a click does.
+void AnnexureACont::txtRightWay_Change()
+{
+    const std::optional<int> answer = CarrierAnswer(txtRightWay->text());
+    if (answer) {
+        opt21bi[*answer]->setValue(true);
+    } else {
+        opt21bi[1]->setValue(false);
+        opt21bi[0]->setValue(false);
+    }
+}
+
+// An emptied carrier of 19 b ii becomes "2"; anything but "1" or "0" chooses
+// neither button.
 void AnnexureACont::txtAttachDoc_Change()
 {
-    const QString text = convert::TrimBlanks(txtAttachDoc->text());
-    if (text.isEmpty()) {
+    if (convert::TrimBlanks(txtAttachDoc->text()).isEmpty()) {
         txtAttachDoc->setText(QStringLiteral("2"));   // runs this handler again
         return;
     }
-    std::optional<double> value;
-    if (convert::IsNumber(text)) {
-        try {
-            value = convert::ToDouble(text);
-        } catch (const RuntimeError&) {
-            value.reset();
-        }
-    }
-    if (value && *value == 1) {
-        opt21bii[1]->setValue(true);
-    } else if (value && *value == 0) {
-        opt21bii[0]->setValue(true);
+    const std::optional<int> answer = CarrierAnswer(txtAttachDoc->text());
+    if (answer) {
+        opt21bii[*answer]->setValue(true);
     } else {
         opt21bii[1]->setValue(false);
         opt21bii[0]->setValue(false);

@@ -260,5 +260,6 @@ private:
     void lblPayment_Click();
     void opt21bi_Click(int Index);
     void opt21bii_Click(int Index);
+    void txtRightWay_Change();
     void txtAttachDoc_Change();
 };

@@ -176,8 +176,20 @@ private slots:
         QTest::newRow("carrier no number clears both")
             << QStringList{"opt21bii(1)", "txtAttachDoc=yes"}
             << QStringList{"opt21bii(1) unchosen", "opt21bii(0) unchosen", "txtAttachDoc =yes"};
-        QTest::newRow("carrier of 19 b i chooses nothing") << QStringList{"txtRightWay=1"}
-                                                           << QStringList{"opt21bi(1) unchosen", "txtRightWay =1"};
+        // The reader writes the carrier of 19 b i: its answer shows as it was saved.
+        QTest::newRow("carrier of 19 b i 1 chooses Yes")
+            << QStringList{"txtRightWay=1"}
+            << QStringList{"opt21bi(1) chosen", "txtRightWay =1", "Frame5 shown", "Label51(52) shown"};
+        QTest::newRow("carrier of 19 b i 0 chooses No and hides 19 b ii")
+            << QStringList{"txtRightWay=0", "txtAttachDoc=1"}
+            << QStringList{"opt21bi(0) chosen", "txtRightWay =0", "Frame5 hidden", "Label51(27) hidden",
+                           "opt21bii(1) chosen", "txtAttachDoc =1"};
+        QTest::newRow("carrier of 19 b i 2 clears both")
+            << QStringList{"opt21bi(1)", "txtRightWay=2"}
+            << QStringList{"opt21bi(1) unchosen", "opt21bi(0) unchosen", "txtRightWay =2"};
+        QTest::newRow("carrier of 19 b i no number clears both and is kept")
+            << QStringList{"opt21bi(0)", "txtRightWay=x"}
+            << QStringList{"opt21bi(1) unchosen", "opt21bi(0) unchosen", "txtRightWay =x"};
     }
     void answersAndWhatTheyChange()
     {
