@@ -304,6 +304,7 @@ private:
         m_rendering->pages.append(Page{});
         m_y = m_rendering->printable.top();
         m_pageHasBody = false;
+        m_pageHasRows = false;
         m_pageRow = row;
         if (m_rendering->pages.size() == 1) {
             if (const Band* rh = shown(Section::ReportHeader)) {
@@ -348,21 +349,101 @@ private:
         return std::max(0.0, room) / m_rendering->scale;
     }
 
+    // Where a band that does not fit may be split: the greatest height, no
+    // more than `room`, that cuts through none of its controls and has at
+    // least one of them above it; 0 when there is none.
+    static double splitPoint(const BandPrint& p, double room)
+    {
+        QList<double> candidates{room};
+        for (const Item& it : p.items)
+            candidates << it.designRect.top() << it.designRect.bottom();
+        double best = 0;
+        for (double y : candidates) {
+            if (y <= best || y > room)
+                continue;
+            bool crosses = false;
+            bool above = false;
+            for (const Item& it : p.items) {
+                const QRectF& d = it.designRect;
+                if (d.top() < y && d.bottom() > y)
+                    crosses = true;
+                if (d.bottom() <= y && d.top() < y)
+                    above = true;
+            }
+            if (!crosses && above)
+                best = y;
+        }
+        return best;
+    }
+
+    // Places the part of a band above `cut` on this page and returns the
+    // rest, moved up to start with its first control.
+    BandPrint placeAbove(const BandPrint& p, double cut)
+    {
+        BandPrint head = p;
+        BandPrint rest = p;
+        head.items.clear();
+        rest.items.clear();
+        for (const Item& it : p.items)
+            (it.designRect.top() < cut ? head : rest).items.append(it);
+        head.height = cut;
+        place(head);
+        double top = p.height;
+        for (const Item& it : rest.items)
+            top = std::min(top, it.designRect.top());
+        top = std::max(top, cut);
+        for (Item& it : rest.items)
+            it.designRect.translate(0, -top);
+        rest.height = p.height - top;
+        rest.hasShown = !rest.items.isEmpty();
+        return rest;
+    }
+
+    void newPage(const BandPrint& p)
+    {
+        finishPage();
+        startPage(p.row >= 0 ? p.row : m_pageRow);
+    }
+
     void flow(BandPrint p)
     {
         const double s = m_rendering->scale;
-        const double limit = m_rendering->printable.bottom() - footerHeight();
-        const bool fits = m_y + p.height * s <= limit + 0.5;
-        if (!fits) {
+        for (;;) {
+            const double limit = m_rendering->printable.bottom() - footerHeight();
+            if (m_y + p.height * s <= limit + 0.5) {
+                place(p);
+                break;
+            }
             if (!p.hasShown)
                 return;   // blank space that does not fit makes no page
-            if (m_pageHasBody) {
-                finishPage();
-                startPage(p.row >= 0 ? p.row : m_pageRow);
+            // A band that fits on a page of its own starts one below the rows
+            // before it, so that a row stays whole. One taller than a page, or
+            // one that does not fit below the report header, is split between
+            // its controls and goes on over the next pages: nothing of it is
+            // lost, and the heading keeps the form's first rows under it.
+            const bool fitsAPage = p.height <= bodyRoom(shown(Section::PageHeader) != nullptr) + 0.5 / s;
+            if (fitsAPage && m_pageHasRows) {
+                newPage(p);
+                continue;
             }
+            if (const double cut = splitPoint(p, (limit - m_y) / s); cut > 0) {
+                p = placeAbove(p, cut);
+                m_pageHasBody = m_pageHasRows = true;
+                if (!p.hasShown)
+                    return;
+                newPage(p);
+                continue;
+            }
+            if (m_pageHasRows || (fitsAPage && m_pageHasBody)) {
+                newPage(p);
+                continue;
+            }
+            // A control taller than the room left: the page takes what fits.
+            place(p, (limit - m_y) / s);
+            break;
         }
-        place(p, (limit - m_y) / s);
         m_pageHasBody = m_pageHasBody || p.hasShown;
+        m_pageHasRows = m_pageHasRows || p.hasShown;
     }
 
     void paginate()
@@ -384,7 +465,8 @@ private:
     QList<Error> m_errors;
     QHash<QString, int> m_columns;
     double m_y = 0;
-    bool m_pageHasBody = false;
+    bool m_pageHasBody = false;   // a shown band, the report header included
+    bool m_pageHasRows = false;   // a shown band that flowed: a detail or the report footer
     int m_pageRow = -1;
     double m_footerHeight = -1;
 };

@@ -315,6 +315,47 @@ private slots:
         QVERIFY(r.pages[0].find("bottom")->rect.bottom() <= r.pages[0].find("note")->rect.top() + 0.01);
     }
 
+    void grownFormGoesOnOverTheNextSheet()
+    {
+        // A one-row form that fits its sheet as designed but not once a value
+        // has grown: the heading keeps the rows that fit under it, the others
+        // go on over the next sheet, split between rows, none left out or cut.
+        Layout l;
+        l.reportHeader = Band(1000, {label("Heading", 0, 0, 6000, 285)});
+        QList<report::Control> rows{field("Remark", 144, 0, 3000, 285).grows()};
+        for (int i = 1; i <= 30; ++i)
+            rows << label(QStringLiteral("Row %1").arg(i), 144, i * 432, 3000, 285);
+        l.detail = Band(13400, rows);
+        l.pageFooter = Band(300, {label("note", 0, 0, 3000, 285)});
+        RecordTableRef t = sampleTable(1);
+        t->moveFirst();
+        t->setField("REMARK", QStringLiteral("word ").repeated(200).trimmed());
+        const Rendering r = render(l, t);
+        QCOMPARE(r.scale, 1.0);
+        QCOMPARE(r.pageCount(), 2);
+        const Item* heading = r.pages[0].find("Heading");
+        const Item* remark = r.pages[0].find("Remark");
+        QVERIFY(heading && remark);
+        QVERIFY(remark->rect.top() > heading->rect.bottom());
+        QVERIFY(r.pages[0].find("Row 1"));
+        QVERIFY(r.pages[1].find("Row 30"));
+        int printed = 0;
+        for (const Page& p : r.pages) {
+            const Item* note = p.find("note");
+            QVERIFY(note);
+            for (const Item& it : p.items) {
+                if (!it.name.startsWith(QLatin1String("Row ")))
+                    continue;
+                ++printed;
+                QCOMPARE(it.rect.height(), 285.0);
+                QVERIFY2(it.rect.bottom() <= note->rect.top() + 0.01, qPrintable(it.name));
+            }
+        }
+        QCOMPARE(printed, 30);
+        // The second sheet starts with its first row at the top.
+        QCOMPARE(r.pages[1].items.first().rect.top(), 720.0);
+    }
+
     // ---- Hidden controls ---------------------------------------------------
 
     void hiddenControlsTakeNoPart()

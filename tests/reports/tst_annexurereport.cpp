@@ -243,28 +243,66 @@ private slots:
             record->setField(column, answer);
         for (int page = 0; page <= 5; ++page) {
             const report::Rendering& r = renderPage(page, record);
-            QCOMPARE(r.pageCount(), 1);
-            QList<const report::Item*> values;
-            for (const report::Item& it : r.pages[0].items)
-                if (it.kind == report::Kind::TextBox)
-                    values << &it;
-            for (const report::Item* a : values)
-                for (const report::Item* b : values)
-                    if (a != b)
-                        QVERIFY2(!a->rect.adjusted(1, 1, -1, -1).intersects(b->rect),
-                                 qPrintable(QStringLiteral("page %1: %2 over %3").arg(page + 1).arg(a->name, b->name)));
+            for (const report::Page& sheet : r.pages) {
+                QList<const report::Item*> values;
+                for (const report::Item& it : sheet.items)
+                    if (it.kind == report::Kind::TextBox)
+                        values << &it;
+                for (const report::Item* a : values)
+                    for (const report::Item* b : values)
+                        if (a != b)
+                            QVERIFY2(!a->rect.adjusted(1, 1, -1, -1).intersects(b->rect),
+                                     qPrintable(QStringLiteral("page %1: %2 over %3").arg(page + 1).arg(a->name, b->name)));
+            }
         }
-        // Every row keeps its value beside it.
+        // Every row prints, with its value beside it on the same sheet.
         for (const PrintedRow& row : PrintedRows()) {
             if (!*row.column)
                 continue;
             const report::Rendering& r = renderPage(row.page, record);
-            const report::Item* q = r.pages[0].find(QString::fromUtf8(row.question));
             bool beside = false;
-            for (const report::Item* v : r.pages[0].findAll(QString::fromLatin1(row.column)))
-                beside = beside || qAbs(v->rect.top() - q->rect.top()) <= 250 * r.scale;
+            for (const report::Page& sheet : r.pages)
+                if (const report::Item* q = sheet.find(QString::fromUtf8(row.question)))
+                    for (const report::Item* v : sheet.findAll(QString::fromLatin1(row.column)))
+                        beside = beside || qAbs(v->rect.top() - q->rect.top()) <= 250 * r.scale;
             QVERIFY2(beside, row.column);
         }
+    }
+
+    void pageTooLongForASheetGoesOnOverTheNext()
+    {
+        // Long answers on the first page: the heading keeps the first rows
+        // under it, the rows that no longer fit go on over a second sheet,
+        // each sheet with its note, and no row is left out or cut.
+        RecordTableRef record = namedRecord();
+        record->moveFirst();
+        const QString address = QStringLiteral("Flat 12, Sai Niwas, Building Four, Near the Old Municipal Water Tank, "
+                                               "Off Station Road, Opposite Ganesh Temple, Wagholi, Taluka Haveli, "
+                                               "District Pune, Maharashtra 412207");
+        for (const char* column : {"NameOfApplcant", "AddOfApplcant", "txtArchNm", "txtRegNm"})
+            record->setField(column, address);
+        const report::Rendering& r = renderPage(0, record);
+        QCOMPARE(r.pageCount(), 2);
+        const report::Item* heading = r.pages[0].find("lblTitle");
+        const report::Item* first = r.pages[0].find("Village Name");
+        QVERIFY(heading && first);
+        QVERIFY(first->rect.top() > heading->rect.bottom());
+        QStringList printed;
+        for (const report::Page& sheet : r.pages) {
+            const report::Item* note = sheet.find("lblNote");
+            QVERIFY(note);
+            for (const report::Item& it : sheet.items) {
+                if (it.kind != report::Kind::TextBox)
+                    continue;
+                printed << it.name;
+                QVERIFY2(it.rect.bottom() <= note->rect.top() + 0.5, qPrintable(it.name));
+                QVERIFY2(neededHeight(it) <= it.designRect.height() + 0.5, qPrintable(it.name));
+            }
+        }
+        for (const PrintedRow& row : PrintedRows())
+            if (row.page == 0 && *row.column)
+                QVERIFY2(printed.contains(QString::fromLatin1(row.column)), row.column);
+        QVERIFY(r.pages[1].find("Opt5Y"));   // the last row, 7 c, on the second sheet
     }
 
     void pagesHoldTheirHeadingAndFooter()
