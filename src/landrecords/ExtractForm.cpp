@@ -315,10 +315,13 @@ void ExtractForm::DTPicker1_Change()
     dgdInfoOfExtract->column(colDate).setValue(QDateTime(DTPicker1->value().date(), QTime(0, 0)));
 }
 
+// An owner or holder count rebuilds that extract's rows, so only a whole
+// number of 0 or more is taken; an emptied cell is refused too, rather than
+// taken as 0 and the owners or holders typed so far dropped.
 void ExtractForm::countCell_BeforeColUpdate(int col, const QString& text, bool& cancel)
 {
-    if ((col != colOwners && col != colHolders) || convert::TrimBlanks(text).isEmpty()
-        || mdlLandRecords::ParseCount(text))
+    if ((col != colOwners && col != colHolders)
+        || (!convert::TrimBlanks(text).isEmpty() && mdlLandRecords::ParseCount(text)))
         return;
     cancel = true;
     msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, caption());

@@ -284,6 +284,23 @@ private slots:
         QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
         QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"0"});
 
+        // So is a count emptied and left: the rows typed stay.
+        typeCell(f.dgdInfoOfExtract, 0, column, "2");
+        grid->setCurrentCell(0, 2);
+        grid->column(2).setText("Kept");
+        {
+            ScriptedMessages emptied;
+            ctl::SetFocus(f.dgdInfoOfExtract);
+            f.dgdInfoOfExtract->setCurrentCell(0, column);
+            type("5");
+            press(Qt::Key_Backspace);
+            press(Qt::Key_Tab);
+            settle();
+            QCOMPARE(emptied.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        }
+        QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"2"});
+        QCOMPARE(gridColumn(*grid, 2), (QStringList{"Kept", ""}));
+
         rows.setFilter(QString());
         rows.setFilter("ExtNo = 2");
         QCOMPARE(columnValues(rows, "Name"), QStringList{"Other"});
