@@ -260,6 +260,10 @@ void ExtractForm::showOwners()
     dgdOwner->bind(owners());
     dgdOwnerColSetting();
     blnOwnerRebind = false;
+    // An extract without owners has no cell for an editor to stand over.
+    if (!dgdOwner->hasCurrentRow())
+        for (ComboBox* editor : {cmbOwnSingingStatus, cmbEncumber, cmbOwnType})
+            editor->hide();
 }
 
 void ExtractForm::showHolders()

@@ -446,6 +446,40 @@ private slots:
         QVERIFY(!f.cmbOwnSingingStatus->isVisible() && !f.cmbEncumber->isVisible());
     }
 
+    // Choosing an extract without owners after one with owners leaves no
+    // editor standing over the empty owner grid.
+    void theEditorsGoWithTheOwnersOfTheExtractLeft_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+    void theEditorsGoWithTheOwnersOfTheExtractLeft()
+    {
+        QFETCH(int, kind);
+        const auto k = ExtractKind(kind);
+        RecordTable& owners = k == ExtractKind::Form712 ? *rs712Owner : *rsPRCOwner;
+        addOwnerRow(owners, 1, 1, "Ram", "Signed", "BANK LOAN", "H - Holder");
+        ExtractForm& f = opened(k, {{"A", 2}});
+        ctl::SetFocus(f.dgdOwner);
+        f.dgdOwner->setCurrentCell(0, colStatus);
+        f.dgdOwner_ButtonClick(colStatus);
+        settle();
+        QVERIFY(f.cmbOwnSingingStatus->isVisible());
+        f.cmbExtract->setListIndex(1);
+        settle();
+        QVERIFY(!f.dgdOwner->hasCurrentRow());
+        for (ComboBox* editor : {f.cmbOwnSingingStatus, f.cmbEncumber, f.cmbOwnType})
+            QVERIFY(!editor->isVisible());
+        // Back on the first extract its owner's cells open their editors again.
+        f.cmbExtract->setListIndex(0);
+        ctl::SetFocus(f.dgdOwner);
+        f.dgdOwner->setCurrentCell(0, colStatus);
+        f.dgdOwner_ButtonClick(colStatus);
+        QVERIFY(f.cmbOwnSingingStatus->isVisible());
+        QCOMPARE(f.cmbOwnSingingStatus->text(), QStringLiteral("Signed"));
+    }
+
     // --- the holder grid ------------------------------------------------------------------
 
     void signButtonTogglesTheHolder()
