@@ -3,7 +3,9 @@
 set -euo pipefail
 # The reports print Arial in Liberation Sans (metric-compatible) and Verdana in
 # DejaVu Sans (of nearly the same widths), so layouts keep their widths.
-packages=(cmake make g++ qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2)
+# Names and addresses typed in Marathi or Hindi show and print in Lohit
+# Devanagari, which neither of those two fonts covers.
+packages=(cmake make g++ qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-lohit-deva)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

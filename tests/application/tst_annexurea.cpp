@@ -2,13 +2,17 @@
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
 #include "platform/Guard.h"
+#include "platform/ReportRender.h"
 #include "shell/SharedTables.h"
 #include "app/mdiInterface.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTextLayout>
 
 using namespace annexuretest;
 using namespace testsupport;
@@ -636,6 +640,28 @@ private slots:
             }
         }
         QVERIFY(msgs.shown().isEmpty());
+    }
+
+    void devanagariNamesCanBeRead()
+    {
+        // A name typed in Marathi shows in the box, and prints, with a glyph
+        // for every letter (no empty boxes), from an installed font.
+        QVERIFY(!QFontDatabase::families(QFontDatabase::Devanagari).isEmpty());
+        frmAnnexureA& f = ShownForm();
+        f.txtApplicantNm->setText(QString::fromUtf8("\u0915\u0932\u094D\u092F\u093E\u0923 \u0928\u0917\u0930"));
+        for (const QFont& font : {f.txtApplicantNm->font(), report::SheetFont(report::Verdana(9), 9)}) {
+            QTextLayout layout(f.txtApplicantNm->text(), font);
+            layout.beginLayout();
+            layout.createLine().setLineWidth(100000);
+            layout.endLayout();
+            int glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                for (quint32 glyph : run.glyphIndexes()) {
+                    QVERIFY2(glyph != 0, qPrintable(font.family()));
+                    ++glyphs;
+                }
+            QVERIFY(glyphs > 0);
+        }
     }
 
     void inputsAreFoundByTheirCaption_data()
