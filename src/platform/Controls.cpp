@@ -6,6 +6,8 @@
 #include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -300,8 +302,63 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushBut
     connect(this, &QPushButton::clicked, this, [this] { guard::RunAction(Click); });
 }
 
+namespace {
+
+// An option button is one answer of several, whatever the platform makes of
+// a radio button that is not exclusive by itself (a check box): screen
+// readers announce it as a radio button, chosen or not, and can choose it.
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(OptionButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton* button() const { return static_cast<OptionButton*>(widget()); }
+};
+
+QAccessibleInterface* OptionButtonInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QRadioButton"))
+        if (auto* b = dynamic_cast<OptionButton*>(object))
+            return new OptionButtonAccessible(b);
+    return nullptr;
+}
+
+} // namespace
+
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(OptionButtonInterface);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    // An interface made while the radio button was being built is the
+    // platform's; it makes way for the option button's own.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
+        made && !dynamic_cast<OptionButtonAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     setAutoExclusive(false);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (m_justChosen) {

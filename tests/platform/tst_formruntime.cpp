@@ -8,6 +8,7 @@
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -325,6 +326,27 @@ private slots:
         QCOMPARE(f.events.count("OptY_Click"), 1);
         QTest::mouseClick(f.OptN, Qt::LeftButton, {}, onText);
         QVERIFY(!f.OptY->value() && f.OptN->value());
+    }
+
+    void optionButtonIsAnnouncedAsARadioButton()
+    {
+        // A screen reader hears one answer of several, chosen or not, and
+        // can choose it as a click does.
+        SampleForm& f = shownSample();
+        QAccessibleInterface* yes = QAccessible::queryAccessibleInterface(f.OptY);
+        QVERIFY(yes);
+        QCOMPARE(yes->role(), QAccessible::RadioButton);
+        QCOMPARE(yes->text(QAccessible::Name), f.OptY->text());
+        QVERIFY(yes->state().checkable);
+        QVERIFY(!yes->state().checked);
+        f.OptY->setValue(true);
+        QVERIFY(yes->state().checked);
+        QAccessibleActionInterface* no = QAccessible::queryAccessibleInterface(f.OptN)->actionInterface();
+        QVERIFY(no);
+        no->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(f.OptN->value() && !f.OptY->value());
+        QVERIFY(!yes->state().checked);
+        QCOMPARE(f.events, (QStringList{"OptY_Click", "OptN_Click"}));
     }
 
     void listPositionRaisesClickAndRefusesMissingPosition()
