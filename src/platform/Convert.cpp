@@ -508,7 +508,23 @@ QByteArray encode1252(const QString& text, Keep keep, Outside outside)
     QByteArray out;
     out.reserve(text.size());
     const qsizetype n = text.size();
+    const QChar* chars = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
+        // A run of printable ASCII characters is copied as it is (every
+        // caller keeps them).
+        qsizetype run = i;
+        while (run < n && chars[run].unicode() >= 0x20 && chars[run].unicode() < 0x7F)
+            ++run;
+        if (run > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (run - i));
+            char* dst = out.data() + at;
+            for (qsizetype k = i; k < run; ++k)
+                *dst++ = char(chars[k].unicode());
+            i = run;
+            if (i == n)
+                break;
+        }
         const QChar c = text[i];
         char32_t cp = c.unicode();
         if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -64,11 +66,72 @@ bool isTextVariant(const QVariant& v)
         || v.typeId() == QMetaType::QChar;
 }
 
-// Orders two stored values of one column; null first.
+// The last stamp given to a table (see RecordTable::stamp).
+std::atomic<quint64> lastStamp{0};
+
+// Two stored values of one column are the same value: same type and equal
+// (a double by its bits, so -0 and 0 differ; a date also by its time zone).
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != b.typeId())
+        return false;
+    switch (a.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::Double: {
+        const double x = *static_cast<const double*>(a.constData());
+        const double y = *static_cast<const double*>(b.constData());
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x == y && x.timeSpec() == y.timeSpec() && x.offsetFromUtc() == y.offsetFromUtc();
+    }
+    default:
+        return a == b;
+    }
+}
 } // namespace
 
-RecordTable::RecordTable() = default;
+RecordTable::RecordTable() : m_stamp(++lastStamp) {}
 RecordTable::~RecordTable() = default;
+
+void RecordTable::touch()
+{
+    m_stamp = ++lastStamp;
+}
+
+// ---- Holding the views --------------------------------------------------------
+
+RecordTable::Hold::Hold(RecordTable& table) : m_table(&table)
+{
+    ++table.m_holdDepth;
+}
+
+RecordTable::Hold::~Hold()
+{
+    if (m_table)
+        m_table->release();
+}
+
+void RecordTable::release()
+{
+    if (--m_holdDepth == 0 && m_resetHeld) {
+        m_resetHeld = false;
+        emit viewReset();
+    }
+}
+
+bool RecordTable::aboutToChange()
+{
+    if (!held())
+        return true;
+    if (!m_resetHeld) {
+        m_resetHeld = true;
+        emit viewAboutToBeReset();
+    }
+    return false;
+}
 
 // ---- Building ---------------------------------------------------------------
 
@@ -86,19 +149,27 @@ void RecordTable::appendColumn(const QString& name, FieldType type, int width, i
     default:
         throw errArguments();
     }
-    emit viewAboutToBeReset();
+    const bool notify = aboutToChange();
+    if (notify)
+        emit viewAboutToBeReset();
     m_columns.append(Column{name, type, width, attribute});
-    emit viewReset();
+    touch();
+    if (notify)
+        emit viewReset();
 }
 
 void RecordTable::open()
 {
     if (m_open)
         throw errOpen();
-    emit viewAboutToBeReset();
+    const bool notify = aboutToChange();
+    if (notify)
+        emit viewAboutToBeReset();
     m_open = true;
     m_current = 0;
-    emit viewReset();
+    touch();
+    if (notify)
+        emit viewReset();
     emit currentChanged();
 }
 
@@ -180,14 +251,20 @@ void RecordTable::addNew()
     requireOpen();
     const Bookmark id = m_nextId++;
     const int pos = int(m_view.size());
-    emit rowAboutToBeInserted(pos);
+    const bool notify = aboutToChange();
+    if (notify)
+        emit rowAboutToBeInserted(pos);
     m_rows.emplace(id, QVector<QVariant>(m_columns.size()));
     m_order.append(id);
     // A new row holds no value: the index of values stays as it is.
     if (m_sortedValid)
         placeSorted(id);
     m_view.append(id);
-    emit rowInserted(pos);
+    if (m_positionsValid)
+        m_positions.insert(id, pos);
+    touch();
+    if (notify)
+        emit rowInserted(pos);
     setCurrent(pos);
 }
 
@@ -200,7 +277,9 @@ void RecordTable::deleteCurrent()
 {
     requireCurrent();
     const int pos = m_current;
-    emit rowAboutToBeRemoved(pos);
+    const bool notify = aboutToChange();
+    if (notify)
+        emit rowAboutToBeRemoved(pos);
     const Bookmark id = m_view.at(pos);
     if (m_indexValid)
         unindex(id);
@@ -209,7 +288,10 @@ void RecordTable::deleteCurrent()
     m_order.removeOne(id);
     m_rows.erase(id);
     m_view.remove(pos);
-    emit rowRemoved(pos);
+    m_positionsValid = false;
+    touch();
+    if (notify)
+        emit rowRemoved(pos);
     // The position now names the row that followed, or EOF.
     emit currentChanged();
 }
@@ -231,6 +313,13 @@ void RecordTable::setField(int column, const QVariant& value)
     QVector<QVariant>& values = currentValues();
     requireColumn(column);
     QVariant converted = convert(column, value);
+    if (sameValue(values.at(column), converted)) {
+        // Nothing changes: no index or order to update, nothing to hold.
+        if (!held())
+            emit valueChanged(m_current, column);
+        return;
+    }
+    const bool notify = aboutToChange();
     const Bookmark id = m_view.at(m_current);
     const bool indexed = column == m_indexColumn && m_indexValid;
     if (indexed)
@@ -242,7 +331,9 @@ void RecordTable::setField(int column, const QVariant& value)
         m_sorted.removeOne(id);
         placeSorted(id);
     }
-    emit valueChanged(m_current, column);
+    touch();
+    if (notify)
+        emit valueChanged(m_current, column);
 }
 
 void RecordTable::setField(const QString& name, const QVariant& value)
@@ -431,10 +522,10 @@ RecordTable::Bookmark RecordTable::bookmark() const
 void RecordTable::setBookmark(Bookmark bookmark)
 {
     requireOpen();
-    const qsizetype pos = m_view.indexOf(bookmark);
+    const int pos = positionInView(bookmark);
     if (pos < 0)
         throw errArguments();
-    setCurrent(int(pos));
+    setCurrent(pos);
 }
 
 int RecordTable::currentViewPosition() const
@@ -456,57 +547,156 @@ int RecordTable::viewPositionOf(Bookmark bookmark) const
 {
     if (!m_open)
         return -1;
-    return int(m_view.indexOf(bookmark));
+    return positionInView(bookmark);
+}
+
+QVector<RecordTable::Bookmark> RecordTable::allRows(bool sorted) const
+{
+    requireOpen();
+    if (!sorted || m_sortColumn < 0)
+        return m_order;
+    if (m_sortedValid)
+        return m_sorted;
+    QVector<Bookmark> rows = m_order;
+    sortIds(rows);
+    return rows;
+}
+
+QVariant RecordTable::valueOf(Bookmark row, int column) const
+{
+    requireOpen();
+    const auto it = m_rows.find(row);
+    if (it == m_rows.end())
+        throw errArguments();
+    return it->second.at(requireColumn(column));
+}
+
+int RecordTable::positionInView(Bookmark id) const
+{
+    if (m_view.size() <= 32)
+        return int(m_view.indexOf(id));
+    if (!m_positionsValid) {
+        m_positions.clear();
+        m_positions.reserve(m_view.size());
+        for (int i = 0; i < m_view.size(); ++i)
+            m_positions.insert(m_view.at(i), i);
+        m_positionsValid = true;
+    }
+    return m_positions.value(id, -1);
 }
 
 // ---- Filter and sort --------------------------------------------------------
 
+// Reads the grammar described with setFilter, character by character (the
+// writers set a filter per extract, so this runs thousands of times a save):
+//   blanks, term, { blanks "AND" (any case) blanks, term }, blanks, end
+//   term: name, up to two blanks, operator, an optional blank, number
+//   number: [+|-] digits [. digits] | [+|-] . digits
+// A line feed as the very last character counts as the end.
 QList<RecordTable::Condition> RecordTable::parseFilter(const QString& expression) const
 {
-    static const QRegularExpression term(QStringLiteral(
-        "([A-Za-z_][A-Za-z0-9_]*) {0,2}(<=|>=|<>|=|<|>) ?([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
-    static const QRegularExpression conjunction(QStringLiteral(" *AND *"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression trailing(QStringLiteral(" *$"));
+    const auto letter = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || c == QLatin1Char('_');
+    };
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const qsizetype n = expression.size();
+    const auto at = [&](qsizetype i) { return i < n ? expression.at(i) : QChar(); };
+    const auto blanks = [&](qsizetype i) {
+        while (i < n && expression.at(i) == QLatin1Char(' '))
+            ++i;
+        return i;
+    };
 
     QList<Condition> conditions;
-    qsizetype at = 0;
-    while (at < expression.size() && expression.at(at) == QLatin1Char(' '))
-        ++at;
+    qsizetype i = blanks(0);
     for (;;) {
-        const QRegularExpressionMatch m = term.match(expression, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch())
+        // The column's name.
+        if (!letter(at(i)))
             throw errArguments();
-        const int column = columnIndex(m.captured(1));
+        const qsizetype nameStart = i;
+        while (letter(at(i)) || digit(at(i)))
+            ++i;
+        const QStringView name = QStringView(expression).mid(nameStart, i - nameStart);
+        int column = -1;
+        for (int k = 0; k < m_columns.size() && column < 0; ++k)
+            if (m_columns.at(k).name == name)
+                column = k;
+        for (int k = 0; k < 2 && at(i) == QLatin1Char(' '); ++k)
+            ++i;
+
+        // The operator.
+        Condition c{column, Condition::Eq, 0};
+        const QChar op = at(i), next = at(i + 1);
+        if (op == QLatin1Char('<') && next == QLatin1Char('=')) {
+            c.op = Condition::Le;
+            i += 2;
+        } else if (op == QLatin1Char('<') && next == QLatin1Char('>')) {
+            c.op = Condition::Ne;
+            i += 2;
+        } else if (op == QLatin1Char('<')) {
+            c.op = Condition::Lt;
+            i += 1;
+        } else if (op == QLatin1Char('>') && next == QLatin1Char('=')) {
+            c.op = Condition::Ge;
+            i += 2;
+        } else if (op == QLatin1Char('>')) {
+            c.op = Condition::Gt;
+            i += 1;
+        } else if (op == QLatin1Char('=')) {
+            i += 1;
+        } else {
+            throw errArguments();
+        }
+        if (at(i) == QLatin1Char(' '))
+            ++i;
+
+        // The number.
+        const qsizetype numberStart = i;
+        if (at(i) == QLatin1Char('+') || at(i) == QLatin1Char('-'))
+            ++i;
+        if (digit(at(i))) {
+            while (digit(at(i)))
+                ++i;
+            if (at(i) == QLatin1Char('.')) {
+                ++i;
+                while (digit(at(i)))
+                    ++i;
+            }
+        } else if (at(i) == QLatin1Char('.') && digit(at(i + 1))) {
+            ++i;
+            while (digit(at(i)))
+                ++i;
+        } else {
+            throw errArguments();
+        }
         if (column < 0)
             throw errArguments();
         const FieldType type = m_columns.at(column).type;
         if (type != Integer && type != Double)
             throw errArguments();
-        Condition c{column, Condition::Eq, QLocale::c().toDouble(m.captured(3))};
-        const QString op = m.captured(2);
-        if (op == QLatin1String("<>"))
-            c.op = Condition::Ne;
-        else if (op == QLatin1String("<"))
-            c.op = Condition::Lt;
-        else if (op == QLatin1String("<="))
-            c.op = Condition::Le;
-        else if (op == QLatin1String(">"))
-            c.op = Condition::Gt;
-        else if (op == QLatin1String(">="))
-            c.op = Condition::Ge;
+        // A whole number of up to 15 digits is exact as a double and read
+        // here; others as the C locale reads them.
+        const QStringView number = QStringView(expression).mid(numberStart, i - numberStart);
+        const bool negative = number.startsWith(QLatin1Char('-'));
+        const QStringView digits = number.mid(negative || number.startsWith(QLatin1Char('+')) ? 1 : 0);
+        if (digits.size() <= 15 && !digits.contains(QLatin1Char('.'))) {
+            double whole = 0;
+            for (const QChar d : digits)
+                whole = whole * 10 + (d.unicode() - '0');
+            c.number = negative ? -whole : whole;
+        } else {
+            c.number = QLocale::c().toDouble(number);
+        }
         conditions.append(c);
-        at = m.capturedEnd(0);
 
-        if (trailing.match(expression, at, QRegularExpression::NormalMatch,
-                           QRegularExpression::AnchorAtOffsetMatchOption).hasMatch())
+        // The end, or "AND" and the next term.
+        const qsizetype rest = blanks(i);
+        if (rest == n || (rest == n - 1 && expression.at(rest) == QLatin1Char('\n')))
             return conditions;
-        const QRegularExpressionMatch andMatch = conjunction.match(
-            expression, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!andMatch.hasMatch())
+        if (rest + 3 > n || QStringView(expression).mid(rest, 3).compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0)
             throw errArguments();
-        at = andMatch.capturedEnd(0);
+        i = blanks(rest + 3);
     }
 }
 
@@ -646,8 +836,11 @@ void RecordTable::unindex(Bookmark id)
 
 void RecordTable::rebuildView()
 {
-    emit viewAboutToBeReset();
+    const bool notify = aboutToChange();
+    if (notify)
+        emit viewAboutToBeReset();
     m_view.clear();
+    m_positionsValid = false;
     if (m_filter.size() == 1 && m_filter.first().op == Condition::Eq) {
         // "column = number", the filter the writers set once per extract:
         // the rows come from an index of the column instead of a walk.
@@ -693,7 +886,8 @@ void RecordTable::rebuildView()
         }
     }
     m_current = 0;
-    emit viewReset();
+    if (notify)
+        emit viewReset();
     emit currentChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QPointer>
 #include <QVector>
 #include <map>
 #include <memory>
@@ -142,6 +143,18 @@ public:
     Bookmark bookmarkAt(int viewPos) const;
     int viewPositionOf(Bookmark bookmark) const;
 
+    // ---- Reading without the view -----------------------------------------
+    // Every row, whatever the filter, without moving the current row or
+    // changing the view (so a bound grid sees nothing): in the order the
+    // rows were added, or with sorted = true in the order an unfiltered
+    // view shows them (the sort set, else the order added). Writers that
+    // need the rows of each extract walk this once instead of filtering
+    // once per extract.
+    QVector<Bookmark> allRows(bool sorted = false) const;
+    // A value of any row by its bookmark; 3001 for a row that is gone, 3265
+    // for an unknown column.
+    QVariant valueOf(Bookmark row, int column) const;
+
     // ---- Filter and sort --------------------------------------------------
     // Filter expression: terms joined by "AND", each a column name (an
     // integer or double column), blanks, an operator (=, <>, <, <=, >, >=),
@@ -161,6 +174,36 @@ public:
     // expression or unknown column, the table left as it was.
     void setSort(const QString& expression);
     QString sort() const { return m_sortText; }
+
+    // ---- Holding the views while code walks the table ---------------------
+    // While a Hold lives, grids bound to the table are not told of each
+    // filter, sort, added, deleted or changed row: the first change raises
+    // viewAboutToBeReset, and the outermost Hold ends with one viewReset
+    // (nothing at all when nothing changed). A writer that filters the
+    // table once per extract thus costs a bound grid one rebuild, not one
+    // per extract. Holds nest; the table may be destroyed before its Hold.
+    //     RecordTable::Hold hold(*rsOwner);
+    //     for (...) { rsOwner->setFilter(...); ... }
+    class Hold {
+    public:
+        explicit Hold(RecordTable& table);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        QPointer<RecordTable> m_table;
+    };
+    // True while a Hold has announced a reset (viewAboutToBeReset) that its
+    // end will complete (viewReset).
+    bool resetHeld() const { return m_resetHeld; }
+
+    // ---- Change stamp -----------------------------------------------------
+    // A number that changes whenever a row is added or deleted, a value is
+    // changed to another value, or the columns change; filters, sorts and
+    // moves leave it. No two tables ever share a stamp, so code that keeps
+    // what it built from a table can tell whether it is still current.
+    quint64 stamp() const { return m_stamp; }
 
 signals:
     // Change notification for grids; positions are view positions. The
@@ -204,6 +247,13 @@ private:
     void index(Bookmark id);
     void unindex(Bookmark id);
     void setCurrent(int viewPos);
+    // Change notices: each "about to" notice goes through aboutToChange,
+    // which answers false while a Hold keeps the notices back.
+    bool aboutToChange();
+    bool held() const { return m_holdDepth > 0; }
+    void release();
+    void touch();
+    int positionInView(Bookmark id) const;
 
     QVector<Column> m_columns;
     bool m_open = false;
@@ -229,6 +279,13 @@ private:
     QHash<double, QVector<Bookmark>> m_index;
     int m_indexColumn = -1;
     bool m_indexValid = false;
+    // View positions by bookmark, built when first asked after the view
+    // changed (bookmark lookups in large views stay constant-time).
+    mutable QHash<Bookmark, int> m_positions;
+    mutable bool m_positionsValid = false;
+    int m_holdDepth = 0;
+    bool m_resetHeld = false;
+    quint64 m_stamp = 0;
 };
 
 using RecordTableRef = std::shared_ptr<RecordTable>;

@@ -33,7 +33,9 @@ void RecordTableModel::disconnectTable()
 void RecordTableModel::setTable(RecordTableRef table)
 {
     m_changing = true;
-    beginResetModel();
+    if (!m_resetOpen)
+        beginResetModel();
+    m_resetOpen = true;
     disconnectTable();
     m_table = std::move(table);
     m_settings.clear();
@@ -60,19 +62,31 @@ void RecordTableModel::setTable(RecordTableRef table)
         });
         m_connections << connect(t, &RecordTable::viewAboutToBeReset, this, [this] {
             m_changing = true;
-            beginResetModel();
+            if (!m_resetOpen)
+                beginResetModel();
+            m_resetOpen = true;
         });
-        m_connections << connect(t, &RecordTable::viewReset, this, [this] {
-            endResetModel();
-            m_changing = false;
-        });
+        m_connections << connect(t, &RecordTable::viewReset, this, [this] { endReset(); });
     }
-    endResetModel();
+    // A table whose views are held with a change announced completes the
+    // reset when its hold ends.
+    if (!m_table || !m_table->resetHeld())
+        endReset();
+}
+
+void RecordTableModel::endReset()
+{
+    if (m_resetOpen) {
+        m_resetOpen = false;
+        endResetModel();
+    }
     m_changing = false;
 }
 
 void RecordTableModel::refresh()
 {
+    if (m_resetOpen)
+        return;   // the reset under way reads the table afresh anyway
     m_changing = true;
     beginResetModel();
     endResetModel();

@@ -14,6 +14,9 @@ class QTableView;
 // sort respected), columns are the table's columns. The model follows the
 // table's change signals, whoever changes it (code or grid).
 //
+// Code that walks a table under RecordTable::Hold changes it without a
+// notice per row: the model then sees one reset when the hold ends.
+//
 // The model holds its table through the shared reference, so a grid keeps
 // showing a table (with its rows) after a builder has pointed the shared
 // reference at a new one; setTable binds the grid to the new table.
@@ -95,9 +98,11 @@ private:
     };
 
     void disconnectTable();
+    void endReset();
 
     RecordTableRef m_table;
     QList<QMetaObject::Connection> m_connections;
     QHash<int, ColumnSettings> m_settings;
     bool m_changing = false;
+    bool m_resetOpen = false;   // beginResetModel given, endResetModel not yet
 };

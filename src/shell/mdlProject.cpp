@@ -116,14 +116,34 @@ int YesNoCode(bool yes, bool no)
 
 QString XmlEscape(const QString& text)
 {
-    QString out = text;
-    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
     // Line breaks as references: a parser reads a raw carriage return as a
     // line feed, and the proposal file is one line.
-    out.replace(QLatin1Char('\r'), QLatin1String("&#xD;"));
-    out.replace(QLatin1Char('\n'), QLatin1String("&#xA;"));
+    const auto reference = [](QChar c) -> QLatin1String {
+        switch (c.unicode()) {
+        case '&': return QLatin1String("&amp;");
+        case '<': return QLatin1String("&lt;");
+        case '>': return QLatin1String("&gt;");
+        case '\r': return QLatin1String("&#xD;");
+        case '\n': return QLatin1String("&#xA;");
+        default: return QLatin1String();
+        }
+    };
+    // Most values hold none of these: they are returned as they are.
+    qsizetype first = 0;
+    while (first < text.size() && reference(text.at(first)).isNull())
+        ++first;
+    if (first == text.size())
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    out.append(QStringView(text).first(first));
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QLatin1String r = reference(text.at(i));
+        if (r.isNull())
+            out.append(text.at(i));
+        else
+            out.append(r);
+    }
     return out;
 }
 

@@ -41,6 +41,8 @@ void NoExtractChosen()
 
 KeepTableState::KeepTableState(RecordTable* table) : m_table(table)
 {
+    if (m_table)
+        m_hold.emplace(*m_table);
     if (!m_table || !m_table->isOpen())
         return;
     m_filter = m_table->filter();

@@ -34,7 +34,7 @@ void NoExtractChosen();
 
 // Keeps a table's filter and current row while code walks it, and puts both
 // back when it goes out of scope (a grid bound to the table keeps showing
-// what it showed).
+// what it showed, held meanwhile: it follows once at the end).
 class KeepTableState {
 public:
     explicit KeepTableState(RecordTable* table);
@@ -43,6 +43,7 @@ public:
     KeepTableState& operator=(const KeepTableState&) = delete;
 
 private:
+    std::optional<RecordTable::Hold> m_hold;   // released last, after the state is back
     RecordTable* m_table;
     QString m_filter;
     std::optional<RecordTable::Bookmark> m_bookmark;

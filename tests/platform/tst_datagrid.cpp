@@ -862,6 +862,55 @@ private slots:
         QCOMPARE(f.events, QStringList{});
     }
 
+    void aHeldWriterRebuildsTheGridOnceAtTheEnd()
+    {
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        g.setCurrentCell(1, Status);
+        f.events.clear();
+        QSignalSpy resets(g.view()->model(), &QAbstractItemModel::modelReset);
+
+        // Walks that change nothing rebuild nothing.
+        {
+            const RecordTable::Hold hold(*m_owners);
+            for (m_owners->moveFirst(); !m_owners->isEOF(); m_owners->moveNext())
+                m_owners->setField("Name", m_owners->field("Name"));
+        }
+        QCOMPARE(resets.count(), 0);
+
+        // A writer's walk, one filter per extract, a value changed and a row
+        // added: the grid is rebuilt once, when the hold ends.
+        {
+            const RecordTable::Hold hold(*m_owners);
+            for (int ext : {1, 2}) {
+                m_owners->setFilter(QStringLiteral("ExtNo = %1").arg(ext));
+                m_owners->moveFirst();
+                m_owners->setField("Area", ext * 10);
+            }
+            m_owners->setFilter("ExtNo = 1");
+            m_owners->addNew();
+            m_owners->setField("ExtNo", 1);
+            m_owners->setField("Name", "Hari");
+            QCOMPARE(resets.count(), 0);
+        }
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(columnTexts(g, Name), (QStringList{"Ram", "Shyam", "Gita", "Hari"}));
+        QCOMPARE(columnTexts(g, Area), (QStringList{"10", "0", "0", ""}));
+        QCOMPARE(g.column(Name).text(), QString("Shyam"));
+        QCOMPARE(g.col(), int(Status));
+        QCOMPARE(f.events, QStringList{});
+
+        // Binding the grid while a hold has a change announced: the grid
+        // follows the table when the hold ends.
+        {
+            const RecordTable::Hold hold(*m_owners);
+            m_owners->setFilter("ExtNo = 2");
+            g.bind(m_owners);
+            m_owners->setFilter("");
+        }
+        QCOMPARE(columnTexts(g, Name), (QStringList{"Ram", "Shyam", "Sita", "Gita", "Mohan", "Hari"}));
+    }
+
     void aWriterDuringAnEditDoesNotTakeTheTypingIntoAnotherRow()
     {
         GridForm& f = shown();

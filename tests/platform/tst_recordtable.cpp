@@ -349,6 +349,10 @@ private slots:
         QTest::newRow("SrNo <>1 AND  SrNo <>2 ") << "SrNo <>1 AND  SrNo <>2 " << QStringList{"c", "d", "e"};
         QTest::newRow("three terms") << " SrNo <> 1 AND SrNo <> 3 AND SrNo <> 5" << QStringList{"b", "d"};
         QTest::newRow("double column") << "Area > 2.5" << QStringList{"c", "d", "e"};
+        QTest::newRow("point without decimals") << "ExtNo = 2." << b;
+        QTest::newRow("decimals without digits before") << "Area > .5" << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("and in small letters") << "ExtNo = 2 and SrNo = 2" << b;
+        QTest::newRow("AND without blanks") << "ExtNo=2AND SrNo=2" << b;
         QTest::newRow("no match") << "ExtNo = 9" << QStringList{};
         QTest::newRow("empty clears") << "" << QStringList{"a", "b", "c", "d", "e", "n"};
         QTest::newRow("blanks clear") << "   " << QStringList{"a", "b", "c", "d", "e", "n"};
@@ -402,6 +406,8 @@ private slots:
         QTest::newRow("junk after number") << "ExtNo = 2x";
         QTest::newRow("two numbers") << "ExtNo = 2 3";
         QTest::newRow("only operator") << "=";
+        QTest::newRow("point alone") << "ExtNo = .";
+        QTest::newRow("sign alone") << "ExtNo = -";
         QTest::newRow("parentheses") << "(ExtNo = 2)";
     }
     void badFilterRaisesAndChangesNothing()
@@ -522,6 +528,83 @@ private slots:
         t->setSort("ExtNo DESC");
         QCOMPARE(t->absolutePosition(), 1);
         QCOMPARE(t->field("Name").toString(), QStringLiteral("b"));
+    }
+
+    void stampChangesWithRowsAndValuesOnly()
+    {
+        RecordTableRef t = filterTable();
+        RecordTableRef other = filterTable();
+        QVERIFY(t->stamp() != other->stamp());
+        quint64 last = t->stamp();
+        const auto changed = [&] {
+            const bool c = t->stamp() != last;
+            last = t->stamp();
+            return c;
+        };
+        t->setFilter("ExtNo > 1");
+        t->setSort("ExtNo DESC");
+        t->moveLast();
+        QVERIFY(!changed());
+        t->setField("Name", t->field("Name"));   // the same value
+        QVERIFY(!changed());
+        t->setField("Name", "other");
+        QVERIFY(changed());
+        t->addNew();
+        QVERIFY(changed());
+        t->deleteCurrent();
+        QVERIFY(changed());
+        QVERIFY(t->stamp() != other->stamp());
+    }
+
+    void allRowsAndValuesWithoutTheView()
+    {
+        RecordTableRef t = filterTable();
+        const QVector<RecordTable::Bookmark> added = t->allRows();
+        t->setSort("ExtNo DESC");
+        t->setFilter("ExtNo > 3");
+        t->moveLast();
+        const int current = t->absolutePosition();
+        const int name = t->columnIndex("Name");
+        QStringList order, sorted;
+        for (const RecordTable::Bookmark row : t->allRows())
+            order << t->valueOf(row, name).toString();
+        for (const RecordTable::Bookmark row : t->allRows(true))
+            sorted << t->valueOf(row, name).toString();
+        QCOMPARE(t->allRows(), added);
+        QCOMPARE(order, (QStringList{"a", "b", "c", "d", "e", "n"}));
+        QCOMPARE(sorted, (QStringList{"e", "d", "c", "b", "a", "n"}));
+        QCOMPARE(t->absolutePosition(), current);   // nothing moved
+        QCOMPARE(t->recordCount(), 2);
+        t->moveFirst();
+        const RecordTable::Bookmark gone = t->bookmark();
+        t->deleteCurrent();
+        QCOMPARE(errorOf([&] { t->valueOf(gone, name); }), 3001);
+        QCOMPARE(errorOf([&] { t->valueOf(added.first(), 9); }), 3265);
+    }
+
+    void heldNoticesComeAsOneReset()
+    {
+        RecordTableRef t = filterTable();
+        QSignalSpy aboutToReset(t.get(), &RecordTable::viewAboutToBeReset);
+        QSignalSpy reset(t.get(), &RecordTable::viewReset);
+        QSignalSpy inserted(t.get(), &RecordTable::rowInserted);
+        QSignalSpy changed(t.get(), &RecordTable::valueChanged);
+        {
+            const RecordTable::Hold hold(*t);
+            t->setFilter("ExtNo = 2");
+            QCOMPARE(aboutToReset.count(), 1);
+            QVERIFY(t->resetHeld());
+            t->addNew();
+            t->setField("Name", "new");
+            t->setFilter("");
+            QCOMPARE(reset.count(), 0);
+        }
+        QCOMPARE(aboutToReset.count(), 1);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!t->resetHeld());
+        QCOMPARE(walk(*t).size(), 7);
     }
 
     void signalsReportViewPositions()

@@ -73,6 +73,56 @@ private slots:
         QCOMPARE(column(model, 2), (QStringList{"Ram", "Sita"}));
     }
 
+    void heldChangesReachTheModelAsOneReset()
+    {
+        RecordTableRef t = makeTable();
+        for (int i = 1; i <= 6; ++i)
+            addHolder(*t, i % 3, i, QStringLiteral("H%1").arg(i), false);
+        RecordTableModel model(t);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        {
+            const RecordTable::Hold outer(*t);
+            {
+                const RecordTable::Hold inner(*t);
+                for (int ext = 0; ext < 3; ++ext) {
+                    t->setFilter(QStringLiteral("ExtNo = %1").arg(ext));
+                    t->moveFirst();
+                    t->setField("Name", QStringLiteral("first of %1").arg(ext));
+                }
+                t->addNew();
+                t->setField("ExtNo", 7);
+            }
+            QCOMPARE(resets.count(), 0);   // the inner hold ends inside the outer
+            t->setFilter("");
+        }
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(model.rowCount(), 7);
+        QCOMPARE(column(model, 2),
+                 (QStringList{"first of 1", "first of 2", "first of 0", "H4", "H5", "H6", ""}));
+        QVERIFY(!model.isChanging());
+
+        // Nothing changed under a hold: no reset at all.
+        {
+            const RecordTable::Hold hold(*t);
+            for (t->moveFirst(); !t->isEOF(); t->moveNext())
+                t->setField("PAHNo", t->field("PAHNo"));
+        }
+        QCOMPARE(resets.count(), 1);
+
+        // A table gone before its hold ends.
+        {
+            auto gone = makeTable();
+            const RecordTable::Hold hold(*gone);
+            gone->addNew();
+            gone.reset();
+        }
+    }
+
     void filterAndSortAreRespected()
     {
         RecordTableRef t = makeTable();
