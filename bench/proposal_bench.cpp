@@ -94,18 +94,22 @@ int run(const QString& in, const QString& out)
     const qint64 cleaned = timer.elapsed();
     ReadXML::xmlDoc = doc;
     ReadXML::ReadProposal(ReadXML::Reading::FileOpen, in);
+    const qint64 readDone = timer.elapsed();
+    QCoreApplication::sendPostedEvents();
     const qint64 open = timer.elapsed();
 
     // Save As: the sequence asks for the path once.
     mdlProject::ProposalOpened = false;
     timer.restart();
     mdlProject::SaveAll();
+    const qint64 saveDone = timer.elapsed();
+    QCoreApplication::sendPostedEvents();
     const qint64 save = timer.elapsed();
     mdlProject::ProposalOpened = true;
     std::printf("open %lld\nsave %lld\n", static_cast<long long>(open), static_cast<long long>(save));
     if (qEnvironmentVariableIsSet("UZOVIRI_BENCH_DETAIL"))
-        std::printf("load and check %lld, clean start %lld, readers %lld\n", static_cast<long long>(loaded),
-                    static_cast<long long>(cleaned - loaded), static_cast<long long>(open - cleaned));
+        std::printf("load and check %lld, clean start %lld, readers %lld, posted %lld; save posted %lld\n", static_cast<long long>(loaded),
+                    static_cast<long long>(cleaned - loaded), static_cast<long long>(readDone - cleaned), static_cast<long long>(open - readDone), static_cast<long long>(save - saveDone));
     return QFile::exists(out) ? 0 : 1;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace mdlLandRecords {
 
@@ -15,28 +17,31 @@ namespace {
 
 const QString kEncumbrancePlaceholder = QStringLiteral("----------- Select----------");
 
-// Keeps a table's filter and sort and puts them back when done (setting
-// them moves the table to its first row).
-class KeepView {
-public:
-    explicit KeepView(RecordTable& table) : m_table(table), m_filter(table.filter()), m_sort(table.sort()) {}
-    ~KeepView()
-    {
-        if (m_table.sort() != m_sort)
-            m_table.setSort(m_sort);
-        if (m_table.filter() != m_filter)
-            m_table.setFilter(m_filter);
-    }
-
-private:
-    RecordTable& m_table;
-    QString m_filter;
-    QString m_sort;
-};
-
-QString element(const QString& name, const QString& content)
+// Elements are written onto the end of the section (a section of 1,000
+// extracts is built once, not copied at every level).
+void openTag(QString& out, QLatin1String name, qint64 number = -1)
 {
-    return QLatin1Char('<') + name + QLatin1Char('>') + content + QStringLiteral("</") + name + QLatin1Char('>');
+    out += QLatin1Char('<');
+    out += name;
+    if (number >= 0)
+        out += QString::number(number);
+    out += QLatin1Char('>');
+}
+
+void closeTag(QString& out, QLatin1String name, qint64 number = -1)
+{
+    out += QLatin1String("</");
+    out += name;
+    if (number >= 0)
+        out += QString::number(number);
+    out += QLatin1Char('>');
+}
+
+void appendElement(QString& out, QLatin1String name, const QString& content, qint64 number = -1)
+{
+    openTag(out, name, number);
+    out += content;
+    closeTag(out, name, number);
 }
 
 QString text(const QVariant& v)
@@ -47,9 +52,9 @@ QString text(const QVariant& v)
 // A value as the section writes it: text trimmed and escaped, a date as
 // dd/MM/yyyy (and its time of day when it has one), numbers with "." in
 // their shortest form; no value gives an empty slot.
-QString value(RecordTable& table, int column)
+QString value(const RecordTable& table, RecordTable::Bookmark row, int column)
 {
-    const QVariant v = table.field(column);
+    const QVariant v = table.valueOf(row, column);
     if (v.isNull())
         return QString();
     switch (table.columnType(column)) {
@@ -72,25 +77,29 @@ QString value(RecordTable& table, int column)
     return text(v);
 }
 
-// The bookmarks of the rows of one extract, in table order.
-QList<RecordTable::Bookmark> rowsOf(RecordTable& table, qint32 extNo)
+// The rows of each extract (by ExtNo), in the order of the table's sort, as
+// a filter "ExtNo = n" shows them; rows without a number belong to none.
+// One walk of the table, which keeps its view and current row.
+QHash<qint32, QList<RecordTable::Bookmark>> rowsByExtract(const RecordTable& table)
 {
-    table.setFilter(QString());
-    table.setFilter(ExtNoFilter(extNo));
-    QList<RecordTable::Bookmark> rows;
-    for (table.moveFirst(); !table.isEOF(); table.moveNext())
-        rows.append(table.bookmark());
+    QHash<qint32, QList<RecordTable::Bookmark>> rows;
+    const int extNo = table.columnIndex(QStringLiteral("ExtNo"));
+    for (const RecordTable::Bookmark row : table.allRows(true)) {
+        const QVariant v = table.valueOf(row, extNo);
+        if (!v.isNull())
+            rows[v.toInt()].append(row);
+    }
     return rows;
 }
 
-// The extract rows in ascending ExtNo (rows with the same number in table order).
-QList<RecordTable::Bookmark> extractsInOrder(RecordTable& extracts)
+// The extract rows in ascending ExtNo (rows with the same number in the
+// order they were added).
+QList<RecordTable::Bookmark> extractsInOrder(const RecordTable& extracts)
 {
-    extracts.setFilter(QString());
-    extracts.setSort(QString());
+    const int extNo = extracts.columnIndex(QStringLiteral("ExtNo"));
     QList<std::pair<qint64, RecordTable::Bookmark>> rows;
-    for (extracts.moveFirst(); !extracts.isEOF(); extracts.moveNext())
-        rows.append({extracts.field(QStringLiteral("ExtNo")).toLongLong(), extracts.bookmark()});
+    for (const RecordTable::Bookmark row : extracts.allRows())
+        rows.append({extracts.valueOf(row, extNo).toLongLong(), row});
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<RecordTable::Bookmark> out;
     for (const auto& r : rows)
@@ -103,6 +112,36 @@ public:
     SavingExtract() { blnSavingExtract = true; }
     ~SavingExtract() { blnSavingExtract = false; }
 };
+
+// What a section was last written from: the tables' stamps (RecordTable::
+// stamp changes with every row and value, and differs between tables), the
+// texts, and the section string written. A save whose inputs are the same
+// and whose section string still holds what it wrote has nothing to do:
+// the save-all sequence, the ULC window's load and its rebuild each run
+// the extract saves, and 1,000 extracts are not written three times over.
+struct SectionSource {
+    QList<quint64> stamps;
+    QStringList texts;
+    QString written;
+
+    bool operator==(const SectionSource&) const = default;
+};
+
+std::optional<SectionSource> last712Section;
+std::optional<SectionSource> lastPRCSection;
+
+// Writes a section into its string unless it was last written from the
+// same tables and texts and the string still holds it.
+void writeSection(std::optional<SectionSource>& last, QString& section, SectionSource source,
+                  const std::function<QString()>& write)
+{
+    source.written = section;
+    if (last && *last == source)
+        return;
+    section = write();
+    source.written = section;
+    last = std::move(source);
+}
 
 } // namespace
 
@@ -127,10 +166,15 @@ const QStringList& EncumbranceListItems()
 
 int GetEncumbranceCode(const QString& name)
 {
+    static const QStringList names = [] {
+        QStringList upper;
+        for (const QString& item : EncumbranceListItems())
+            upper << convert::TrimBlanks(item).toUpper();
+        return upper;
+    }();
     const QString wanted = convert::TrimBlanks(name).toUpper();
-    const QStringList& items = EncumbranceListItems();
-    for (int code = 1; code < items.size(); ++code)
-        if (convert::TrimBlanks(items[code]).toUpper() == wanted)
+    for (int code = 1; code < names.size(); ++code)
+        if (names[code] == wanted)
             return code;
     return 0;
 }
@@ -159,62 +203,85 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
                            const QString& countText, const QString& remark)
 {
     const bool is712 = kind == ExtractKind::Form712;
-    KeepView keepExtracts(extracts);
-    KeepView keepOwners(owners);
-    KeepView keepHolders(holders);
     const QList<RecordTable::Bookmark> rows = extractsInOrder(extracts);
     if (rows.isEmpty())
         return QString();
 
-    const QString recordPrefix = is712 ? QStringLiteral("Extract") : QStringLiteral("PRC");
+    const QLatin1String recordPrefix = is712 ? QLatin1String("Extract") : QLatin1String("PRC");
     // Static: every column after ExtNo, the property card without FerFarNo.
     QList<int> staticColumns;
     for (int c = 1; c < extracts.columnCount(); ++c)
         if (is712 || extracts.columnName(c) != QLatin1String("FerFarNo"))
             staticColumns.append(c);
+    const int extNoColumn = extracts.columnIndex(QStringLiteral("ExtNo"));
+    const int ownerName = owners.columnIndex(QStringLiteral("Name"));
+    const int ownerStatus = owners.columnIndex(QStringLiteral("SingingStatus"));
+    const int ownerEncumbrance = owners.columnIndex(QStringLiteral("Encumbrances"));
     const int ownerType = owners.columnIndex(QStringLiteral("OwnerType"));
+    const int holderName = holders.columnIndex(QStringLiteral("Name"));
+    const int holderSign = holders.columnIndex(QStringLiteral("PAHSing"));
+    // The owners and holders of each extract in table order, gathered in
+    // one walk of each table (not one filter per extract).
+    const QHash<qint32, QList<RecordTable::Bookmark>> ownerRows = rowsByExtract(owners);
+    const QHash<qint32, QList<RecordTable::Bookmark>> holderRows = rowsByExtract(holders);
 
-    QString out = is712 ? element(QStringLiteral("NoOfExtract"), mdlProject::XmlEscape(countText))
-                        : element(QStringLiteral("NoOfPRC"), QString::number(rows.size()));
+    QString out;
+    openTag(out, is712 ? QLatin1String("a712Extract") : QLatin1String("PRC"));
+    if (is712)
+        appendElement(out, QLatin1String("NoOfExtract"), mdlProject::XmlEscape(countText));
+    else
+        appendElement(out, QLatin1String("NoOfPRC"), QString::number(rows.size()));
     int p = 0;
     for (const RecordTable::Bookmark row : rows) {
         ++p;
-        extracts.setBookmark(row);
-        QStringList statics;
-        for (int c : staticColumns)
-            statics << value(extracts, c);
-        const qint32 extNo = WholeCount(extracts.field(QStringLiteral("ExtNo")));
-        QString record = element(QStringLiteral("Static"), statics.join(QLatin1Char('#')));
+        openTag(out, recordPrefix, p);
+        openTag(out, QLatin1String("Static"));
+        bool first = true;
+        for (int c : staticColumns) {
+            if (!first)
+                out += QLatin1Char('#');
+            first = false;
+            out += value(extracts, row, c);
+        }
+        closeTag(out, QLatin1String("Static"));
+        const qint32 extNo = WholeCount(extracts.valueOf(row, extNoColumn));
 
-        const QList<RecordTable::Bookmark> ownerRows = rowsOf(owners, extNo);
-        record += element(QStringLiteral("NoOfOwner"), QString::number(ownerRows.size()));
+        const QList<RecordTable::Bookmark> ownersOfExtract = ownerRows.value(extNo);
+        appendElement(out, QLatin1String("NoOfOwner"), QString::number(ownersOfExtract.size()));
         int q = 0;
-        for (const RecordTable::Bookmark o : ownerRows) {
-            owners.setBookmark(o);
-            QStringList values{text(owners.field(QStringLiteral("Name"))),
-                               SigningStatusCode(owners.field(QStringLiteral("SingingStatus")).toString()),
-                               QString::number(GetEncumbranceCode(owners.field(QStringLiteral("Encumbrances")).toString()))};
+        for (const RecordTable::Bookmark o : ownersOfExtract) {
+            openTag(out, QLatin1String("OWNER"), ++q);
+            out += text(owners.valueOf(o, ownerName));
+            out += QLatin1Char('#');
+            out += SigningStatusCode(owners.valueOf(o, ownerStatus).toString());
+            out += QLatin1Char('#');
+            out += QString::number(GetEncumbranceCode(owners.valueOf(o, ownerEncumbrance).toString()));
             if (!is712) {
-                const QString type = convert::TrimBlanks(owners.field(ownerType).toString());
-                values << (type == QLatin1String("------ Select------") ? QString() : mdlProject::XmlEscape(type));
+                const QString type = convert::TrimBlanks(owners.valueOf(o, ownerType).toString());
+                out += QLatin1Char('#');
+                if (type != QLatin1String("------ Select------"))
+                    out += mdlProject::XmlEscape(type);
             }
-            record += element(QStringLiteral("OWNER") + QString::number(++q), values.join(QLatin1Char('#')));
+            closeTag(out, QLatin1String("OWNER"), q);
         }
 
-        const QList<RecordTable::Bookmark> holderRows = rowsOf(holders, extNo);
-        record += element(QStringLiteral("NoOfPAH"), QString::number(holderRows.size()));
+        const QList<RecordTable::Bookmark> holdersOfExtract = holderRows.value(extNo);
+        appendElement(out, QLatin1String("NoOfPAH"), QString::number(holdersOfExtract.size()));
         int k = 0;
-        for (const RecordTable::Bookmark h : holderRows) {
-            holders.setBookmark(h);
-            const QString sign = holders.field(QStringLiteral("PAHSing")).toBool() ? QStringLiteral("1") : QStringLiteral("0");
-            record += element(QStringLiteral("PAH") + QString::number(++k),
-                              text(holders.field(QStringLiteral("Name"))) + QLatin1Char('#') + sign);
+        for (const RecordTable::Bookmark h : holdersOfExtract) {
+            openTag(out, QLatin1String("PAH"), ++k);
+            out += text(holders.valueOf(h, holderName));
+            out += holders.valueOf(h, holderSign).toBool() ? QLatin1String("#1") : QLatin1String("#0");
+            closeTag(out, QLatin1String("PAH"), k);
         }
-        out += element(recordPrefix + QString::number(p), record);
+        closeTag(out, recordPrefix, p);
     }
-    out += is712 ? element(QStringLiteral("Remark712"), mdlProject::XmlEscape(convert::TrimBlanks(remark)))
-                 : element(QStringLiteral("RemarkPRC"), mdlProject::XmlEscape(remark));
-    return element(is712 ? QStringLiteral("a712Extract") : QStringLiteral("PRC"), out);
+    if (is712)
+        appendElement(out, QLatin1String("Remark712"), mdlProject::XmlEscape(convert::TrimBlanks(remark)));
+    else
+        appendElement(out, QLatin1String("RemarkPRC"), mdlProject::XmlEscape(remark));
+    closeTag(out, is712 ? QLatin1String("a712Extract") : QLatin1String("PRC"));
+    return out;
 }
 
 void Save712Extract()
@@ -224,7 +291,10 @@ void Save712Extract()
     const QString count = forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"));
     blnIs712Extract = true;
     SavingExtract saving;
-    str712ExtractXML = ExtractSectionText(ExtractKind::Form712, *rs712Extract, *rs712Owner, *rs712PAH, count, remark);
+    writeSection(last712Section, str712ExtractXML,
+                 {{rs712Extract->stamp(), rs712Owner->stamp(), rs712PAH->stamp()}, {count, remark}, {}}, [&] {
+                     return ExtractSectionText(ExtractKind::Form712, *rs712Extract, *rs712Owner, *rs712PAH, count, remark);
+                 });
 }
 
 void SavePRCExtract()
@@ -233,7 +303,10 @@ void SavePRCExtract()
     const QString remark = forms::Text(QStringLiteral("frmPRCEXT"), QStringLiteral("txtRemark"));
     blnIs712Extract = false;
     SavingExtract saving;
-    strPRCExtractXML = ExtractSectionText(ExtractKind::PRC, *rsPRCExtract, *rsPRCOwner, *rsPRCPAH, QString(), remark);
+    writeSection(lastPRCSection, strPRCExtractXML,
+                 {{rsPRCExtract->stamp(), rsPRCOwner->stamp(), rsPRCPAH->stamp()}, {remark}, {}}, [&] {
+                     return ExtractSectionText(ExtractKind::PRC, *rsPRCExtract, *rsPRCOwner, *rsPRCPAH, QString(), remark);
+                 });
 }
 
 // ---- Area division ---------------------------------------------------------------
@@ -249,12 +322,12 @@ namespace {
 
 // The owners' names of one extract, each trimmed, joined by ",": a first
 // owner without a name leaves no trace, a later one an empty item.
-QString ownerNames(RecordTable& owners, qint32 extNo)
+QString ownerNames(const RecordTable& owners, const QList<RecordTable::Bookmark>& rows)
 {
+    const int nameColumn = owners.columnIndex(QStringLiteral("Name"));
     QString names;
-    for (const RecordTable::Bookmark o : rowsOf(owners, extNo)) {
-        owners.setBookmark(o);
-        const QString name = convert::TrimBlanks(owners.field(QStringLiteral("Name")).toString());
+    for (const RecordTable::Bookmark o : rows) {
+        const QString name = convert::TrimBlanks(owners.valueOf(o, nameColumn).toString());
         if (names.isEmpty())
             names = name;
         else
@@ -263,27 +336,47 @@ QString ownerNames(RecordTable& owners, qint32 extNo)
     return names;
 }
 
-void writeAreaRows(RecordTable& division, RecordTable& extracts, RecordTable& owners, qint32 offset)
+// The area-division rows by ExtNo: the first row of each number in the
+// order of the table's sort.
+using DivisionRows = QHash<qint32, RecordTable::Bookmark>;
+
+DivisionRows divisionRows(const RecordTable& division)
 {
-    KeepView keepExtracts(extracts);
-    KeepView keepOwners(owners);
-    extracts.setFilter(QString());
-    QList<std::pair<qint32, QVariant>> rows;   // ExtNo and area of each extract
-    for (extracts.moveFirst(); !extracts.isEOF(); extracts.moveNext())
-        rows.append({WholeCount(extracts.field(QStringLiteral("ExtNo"))), extracts.field(QStringLiteral("CumulativeArea"))});
-    for (const auto& [extNo, area] : rows) {
+    DivisionRows rows;
+    const int extNo = division.columnIndex(QStringLiteral("ExtNo"));
+    for (const RecordTable::Bookmark row : division.allRows(true)) {
+        const QVariant v = division.valueOf(row, extNo);
+        if (!v.isNull() && !rows.contains(v.toInt()))
+            rows.insert(v.toInt(), row);
+    }
+    return rows;
+}
+
+// Writes one kind's extracts into the division (without a filter): each
+// extract's row is found by its number, or added.
+void writeAreaRows(RecordTable& division, DivisionRows& divisionRowsByExtNo, const RecordTable& extracts,
+                   const RecordTable& owners, qint32 offset)
+{
+    const int extNoColumn = extracts.columnIndex(QStringLiteral("ExtNo"));
+    const int areaColumn = extracts.columnIndex(QStringLiteral("CumulativeArea"));
+    const QHash<qint32, QList<RecordTable::Bookmark>> ownerRows = rowsByExtract(owners);
+    for (const RecordTable::Bookmark row : extracts.allRows(true)) {
+        const qint32 extNo = WholeCount(extracts.valueOf(row, extNoColumn));
+        const QVariant area = extracts.valueOf(row, areaColumn);
         const qint32 n = offset + extNo;
-        division.setFilter(QString());
-        division.setFilter(ExtNoFilter(n));
-        if (division.isEOF()) {
+        const auto found = divisionRowsByExtNo.constFind(n);
+        if (found != divisionRowsByExtNo.cend()) {
+            division.setBookmark(*found);
+        } else {
             division.addNew();
             division.setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
         }
         division.setField(QStringLiteral("ExtNo"), n);
-        division.setField(QStringLiteral("Name"), ownerNames(owners, extNo));
+        if (found == divisionRowsByExtNo.cend())
+            divisionRowsByExtNo.insert(n, division.bookmark());
+        division.setField(QStringLiteral("Name"), ownerNames(owners, ownerRows.value(extNo)));
         division.setField(QStringLiteral("Area"), area.isNull() ? 0.0 : area.toDouble());
         division.update();
-        division.setFilter(QString());
     }
 }
 
@@ -295,11 +388,25 @@ void fillRsAreaDivision()
     if (!rsAreaDivision)
         return;
     RecordTable& division = *rsAreaDivision;
-    writeAreaRows(division, *rs712Extract, *rs712Owner, 0);
-    writeAreaRows(division, *rsPRCExtract, *rsPRCOwner, Numbered712Total());
+    const RecordTable::Hold hold(division);
+    // The rows are written again only when the extracts, their owners, the
+    // numbering or the division table changed since they were last written
+    // (stamps differ between tables, so another division table is written).
+    static QList<quint64> lastSource;
+    const qint32 prcOffset = Numbered712Total();
+    const QList<quint64> source{division.stamp(),       rs712Extract->stamp(), rs712Owner->stamp(),
+                                rsPRCExtract->stamp(),  rsPRCOwner->stamp(),   quint64(quint32(prcOffset))};
+    if (source != lastSource) {
+        division.setFilter(QString());
+        DivisionRows rows = divisionRows(division);
+        writeAreaRows(division, rows, *rs712Extract, *rs712Owner, 0);
+        writeAreaRows(division, rows, *rsPRCExtract, *rsPRCOwner, prcOffset);
+    }
     division.setFilter(QString());
     // The ULC section numbers its blocks by the rows' order.
     division.setSort(QStringLiteral(" ExtNo "));
+    lastSource = source;
+    lastSource[0] = division.stamp();
     blnAreaDivisionFilled = true;
 }
 

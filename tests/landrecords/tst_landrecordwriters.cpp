@@ -11,6 +11,8 @@
 #include "landrecords/LandRecordWriters.h"
 #include "landrecords/frmPlotExtractRelation.h"
 #include "platform/AppInfo.h"
+#include "platform/FormRegistry.h"
+#include "shell/docNTS.h"
 
 using namespace landtest;
 using namespace testsupport;
@@ -292,6 +294,50 @@ private slots:
         QVERIFY(blnIs712Extract);
         QCOMPARE(rs712Extract->filter(), QString("ExtNo = 1"));
         QCOMPARE(columnValues(*rs712Owner, "Name"), QStringList{"One"});
+    }
+
+    void aSaveWritesTheSectionAgainOnlyAfterAChange()
+    {
+        addExtract(*rs712Extract, 1, "1", "", day(2009, 1, 1), "", 1, 1, 1);
+        addOwner(*rs712Owner, 1, 1, "One", "", "");
+        addHolder(*rs712PAH, 1, 1, "Holder", true);
+        mdlLandRecords::Save712Extract();
+        QVERIFY(str712ExtractXML.contains("<OWNER1>One##0</OWNER1>"));
+
+        // Nothing changed: the section is the one written before, not a copy.
+        const QChar* written = str712ExtractXML.constData();
+        mdlLandRecords::Save712Extract();
+        QCOMPARE(str712ExtractXML.constData(), written);
+
+        // Every change is written by the next save.
+        const struct {
+            const char* change;
+            std::function<void()> make;
+            const char* written;
+        } changes[] = {
+            {"an owner's name", [] { rs712Owner->setFilter(""); rs712Owner->moveFirst(); rs712Owner->setField("Name", "Uno"); },
+             "<OWNER1>Uno##0</OWNER1>"},
+            {"a holder added", [] { addHolder(*rs712PAH, 1, 2, "Second", false); }, "<PAH2>Second#0</PAH2>"},
+            {"an extract deleted and added", [] {
+                 rs712Extract->setFilter("");
+                 rs712Extract->moveFirst();
+                 rs712Extract->deleteCurrent();
+                 addExtract(*rs712Extract, 1, "9", "", day(2010, 2, 3), "", 1, 1, 2);
+             }, "<Static>9##03/02/2010##1#1#2</Static>"},
+            {"the remark", [] { forms::SetText("frmMain712", "txtRemark", "noted"); }, "<Remark712>noted</Remark712>"},
+            {"the total box", [] { forms::SetText("frmPlotExtractRelation", "txtNoOfExtract712", "1"); },
+             "<NoOfExtract>1</NoOfExtract>"},
+            {"the section emptied elsewhere", [] { str712ExtractXML.clear(); }, "<NoOfOwner>1</NoOfOwner>"},
+            {"the tables rebuilt", [] {
+                 docNTS::createRsExtract();
+                 addExtract(*rs712Extract, 1, "5", "", day(2009, 1, 1), "", 0, 1, 0);
+             }, "<Static>5##01/01/2009##0#1#0</Static>"},
+        };
+        for (const auto& c : changes) {
+            c.make();
+            mdlLandRecords::Save712Extract();
+            QVERIFY2(str712ExtractXML.contains(QLatin1String(c.written)), c.change);
+        }
     }
 
     // --- the area division ------------------------------------------------------------------
