@@ -385,7 +385,9 @@ void readField(const FieldSection& s, int pos, const QStringList& texts, bool la
                          .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
         return;
     }
-    if (late && values.size() < most)
+    // The late pass reads a field only when it holds every value (one with
+    // too many was left out, and reported, by the first pass).
+    if (late && values.size() != most)
         return;
     for (int k = 0; k < values.size(); ++k) {
         const Slot& slot = f.parts[k];
@@ -841,9 +843,12 @@ void readExtractRecord(const ExtractBlock& b, qint32 extNo, const xml::XmlNode& 
     // stored counts are compared with them.
     const auto readNumbered = [&](const char* prefix, const char* countElement, const std::function<void(qint32, const QString&)>& add) {
         qint32 n = 0;
-        for (; kids.contains(QLatin1String(prefix) + QString::number(n + 1)); ++n) {
+        for (;; ++n) {
             const QString name = QLatin1String(prefix) + QString::number(n + 1);
-            step(where + QLatin1Char('/') + name, [&] { add(n + 1, kids.value(name).text()); });
+            const auto found = kids.constFind(name);
+            if (found == kids.cend())
+                break;
+            step(where + QLatin1Char('/') + name, [&] { add(n + 1, found->text()); });
         }
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
         if (count(convert::TrimBlanks(stored)) != n)

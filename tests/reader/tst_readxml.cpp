@@ -259,6 +259,10 @@ private slots:
         QTest::newRow("the area allowed as saved")
             << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#300#480"}
             << QStringList{"Opt2Y=1", "txtActualArea=300", "txtAreaAllowed=480"} << QStringList{};
+        QTest::newRow("the area allowed with too many values after Yes: left out")
+            << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#450#45#0"}
+            << QStringList{"txtPltArea=", "txtActualArea=", "txtAreaAllowed="}
+            << QStringList{"SECTION-I/THREE-TEXT: \"500#450#45#0\" has 4 values joined by \"#\", 2 or 3 are read; left out"};
         QTest::newRow("Yes/No digit out of range")
             << "SECTION-I" << QStringList{"THREE-RAD=1#3"} << QStringList{"Opt1Y=1", "Opt2Y=0", "Opt2N=0"}
             << QStringList{"SECTION-I/THREE-RAD value 2: \"3\" is not 1, 0 or 2"};
