@@ -2,10 +2,14 @@
 # Fuzzes the proposal file's load, check and read path with libFuzzer, the
 # address sanitizer (leaks included) and the undefined-behaviour sanitizer:
 # one million executions from a seed corpus of files the program wrote.
-# Not part of CI. Usage: bash bench/fuzz.sh [runs]
+# Not part of CI. Usage: bash bench/fuzz.sh [runs] [workers]
+# With workers above 1, libFuzzer runs that many worker processes (-fork)
+# and counts the executions of all of them; the first crash, hang or leak
+# stops the run, its input kept in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-1000000}"
+workers="${2:-1}"
 
 packages=(clang libclang-rt-dev)
 missing=()
@@ -38,5 +42,9 @@ export LSAN_OPTIONS="suppressions=$PWD/bench/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p build-fuzz/artifacts
-exec build-fuzz/bench/fuzz_proposal_reader -runs="$runs" -timeout=10 -rss_limit_mb=4096 \
+parallel=()
+if ((workers > 1)); then
+  parallel=(-fork="$workers")
+fi
+exec build-fuzz/bench/fuzz_proposal_reader -runs="$runs" "${parallel[@]}" -timeout=10 -rss_limit_mb=4096 \
   -max_len=262144 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ "$corpus"

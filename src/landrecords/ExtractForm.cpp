@@ -217,8 +217,7 @@ void ExtractForm::txtNoOfExtranct_LostFocus()
         return;
     cmbExtract->clear();
     const QStringList entries = mdlLandRecords::ExtractListEntries(*relation, m_kind);
-    for (const QString& entry : entries)
-        cmbExtract->addItem(entry);
+    cmbExtract->addItems(entries);
     // Every entry the user can choose has its row.
     fillRsExtract(qMax<qint32>(count, qint32(entries.size())));
     if (!entries.isEmpty())
@@ -243,7 +242,6 @@ void ExtractForm::cmbExtract_Click()
     lblInfoExtract->setText((is712() ? QStringLiteral(" Information For Extract No :- ")
                                      : QStringLiteral(" Information For PRC No :- "))
                             + QString::number(CurExtNo));
-    extracts()->setFilter(QString());
     extracts()->setFilter(mdlLandRecords::ExtNoFilter(CurExtNo));
     dgdInfoOfExtract->bind(extracts());
     dgdInfoOfExtractColSetting();
@@ -255,7 +253,6 @@ void ExtractForm::cmbExtract_Click()
 void ExtractForm::showOwners()
 {
     blnOwnerRebind = true;
-    owners()->setFilter(QString());
     owners()->setFilter(mdlLandRecords::ExtNoFilter(CurExtNo));
     dgdOwner->bind(owners());
     dgdOwnerColSetting();
@@ -268,7 +265,6 @@ void ExtractForm::showOwners()
 
 void ExtractForm::showHolders()
 {
-    holders()->setFilter(QString());
     holders()->setFilter(mdlLandRecords::ExtNoFilter(CurExtNo));
     dgdPAH->bind(holders());
     dgdPAHCallSetting();

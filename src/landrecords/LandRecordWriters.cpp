@@ -164,7 +164,10 @@ const QStringList& EncumbranceListItems()
     return items;
 }
 
-int GetEncumbranceCode(const QString& name)
+namespace {
+
+// The list's items trimmed and in capital letters, as codes are named.
+const QStringList& upperEncumbranceNames()
 {
     static const QStringList names = [] {
         QStringList upper;
@@ -172,6 +175,14 @@ int GetEncumbranceCode(const QString& name)
             upper << convert::TrimBlanks(item).toUpper();
         return upper;
     }();
+    return names;
+}
+
+} // namespace
+
+int GetEncumbranceCode(const QString& name)
+{
+    const QStringList& names = upperEncumbranceNames();
     const QString wanted = convert::TrimBlanks(name).toUpper();
     for (int code = 1; code < names.size(); ++code)
         if (names[code] == wanted)
@@ -181,10 +192,10 @@ int GetEncumbranceCode(const QString& name)
 
 QString GetEncumbranceName(int code)
 {
-    const QStringList& items = EncumbranceListItems();
-    if (code < 1 || code >= items.size())
+    const QStringList& names = upperEncumbranceNames();
+    if (code < 1 || code >= names.size())
         return kEncumbrancePlaceholder;
-    return convert::TrimBlanks(items[code]).toUpper();
+    return names[code];
 }
 
 QString SigningStatusCode(const QString& status)

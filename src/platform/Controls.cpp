@@ -467,6 +467,14 @@ void ComboBox::addItem(const QString& text)
         setCurrentIndex(m_index);
 }
 
+void ComboBox::addItems(const QStringList& texts)
+{
+    const QSignalBlocker block(this);
+    QComboBox::addItems(texts);
+    if (m_index != currentIndex())
+        setCurrentIndex(m_index);
+}
+
 void ComboBox::clear()
 {
     const QSignalBlocker block(this);

@@ -209,6 +209,8 @@ public:
     int listCount() const { return count(); }
     QString list(int i) const { return itemText(i); }
     void addItem(const QString& text);
+    // Adds several items at once (a list of 1,000 extracts in one step).
+    void addItems(const QStringList& texts);
     void clear();
     qint64 itemDataAt(int i) const;
     void setItemDataAt(int i, qint64 value);

@@ -607,9 +607,16 @@ QByteArray EncodeXmlWindows1252(const QString& documentText)
     return encode1252(documentText, isXmlChar, [](QByteArray& out, char32_t cp) {
         if (!isXmlChar(cp))
             cp = 0xFFFD;
-        out += "&#x";
-        out += QByteArray::number(quint32(cp), 16).toUpper();
-        out += ';';
+        // "&#x" and the code point in capital hexadecimal digits, no leading zeros.
+        char reference[16] = {'&', '#', 'x'};
+        int length = 3;
+        int shift = 28;
+        while (shift > 0 && ((cp >> shift) & 0xF) == 0)
+            shift -= 4;
+        for (; shift >= 0; shift -= 4)
+            reference[length++] = "0123456789ABCDEF"[(cp >> shift) & 0xF];
+        reference[length++] = ';';
+        out.append(reference, length);
     });
 }
 

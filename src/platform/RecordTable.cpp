@@ -197,6 +197,12 @@ int RecordTable::columnAttribute(int column) const
 
 int RecordTable::columnIndex(const QString& name, Qt::CaseSensitivity cs) const
 {
+    if (cs == Qt::CaseSensitive) {
+        for (int i = 0; i < m_columns.size(); ++i)
+            if (m_columns.at(i).name == name)
+                return i;
+        return -1;
+    }
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns.at(i).name.compare(name, cs) == 0)
             return i;
@@ -355,6 +361,11 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
     if (value.isNull() || !value.isValid())
         return {};
     const FieldType type = m_columns.at(column).type;
+    // The common cases, already of the column's type.
+    if (type == Text && value.typeId() == QMetaType::QString)
+        return value;
+    if (type == Integer && value.typeId() == QMetaType::Int)
+        return value;
     if (type != Text && isTextVariant(value) && convert::TrimBlanks(value.toString()).isEmpty())
         return {};
 

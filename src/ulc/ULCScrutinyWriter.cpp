@@ -11,6 +11,7 @@
 #include "shell/mdlProject.h"
 
 #include <algorithm>
+#include <optional>
 
 REGISTER_CALL(mdlProject, makeULCScrutinyXML, [] { mdlULC::makeULCScrutinyXML(); });
 
@@ -20,35 +21,69 @@ namespace {
 
 using namespace ulcsection;
 
-QString element(const QString& name, const QString& content)
-{
-    return QLatin1Char('<') + name + QLatin1Char('>') + content + QStringLiteral("</") + name + QLatin1Char('>');
-}
+// One table as the writer reads it, without touching its view: the rows of
+// each extract in the order a filter "ExtNo = n" shows them, gathered in one
+// walk, and their values as the section writes them.
+class ExtractRows {
+public:
+    explicit ExtractRows(const RecordTableRef& table)
+    {
+        if (!table || !table->isOpen())
+            return;
+        m_table = table.get();
+        const int extNo = m_table->columnIndex(QStringLiteral("ExtNo"));
+        for (const RecordTable::Bookmark row : m_table->allRows(true)) {
+            const QVariant v = m_table->valueOf(row, extNo);
+            if (!v.isNull())
+                m_rows[v.toInt()].append(row);
+        }
+    }
 
-QString value(const RecordTable& t, const char* column, bool trim = true)
-{
-    const QString text = FieldText(t, QLatin1String(column));
-    return mdlProject::XmlEscape(trim ? convert::TrimBlanks(text) : text);
-}
+    QList<RecordTable::Bookmark> of(qint32 extNo) const { return m_rows.value(extNo); }
+    // The first row of the extract, or nothing.
+    std::optional<RecordTable::Bookmark> first(qint32 extNo) const
+    {
+        const auto it = m_rows.constFind(extNo);
+        if (it == m_rows.cend() || it->isEmpty())
+            return std::nullopt;
+        return it->first();
+    }
 
-template <std::size_t N>
-QStringList values(const RecordTable& t, const std::array<const char*, N>& columns)
-{
-    QStringList out;
-    for (const char* c : columns)
-        out << value(t, c);
-    return out;
-}
+    QString value(RecordTable::Bookmark row, const char* column, bool trim = true) const
+    {
+        const QString text = ValueText(m_table->valueOf(row, columnOf(column)));
+        return mdlProject::XmlEscape(trim ? convert::TrimBlanks(text) : text);
+    }
 
-// The first row of the extract in the table, or nothing.
-bool seek(const RecordTableRef& t, qint32 extNo)
-{
-    return t && t->isOpen() && SeekExtract(*t, extNo);
-}
+    template <std::size_t N>
+    QString joined(RecordTable::Bookmark row, const std::array<const char*, N>& columns) const
+    {
+        QString out;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i > 0)
+                out += QLatin1Char('#');
+            out += value(row, columns[i]);
+        }
+        return out;
+    }
+
+private:
+    int columnOf(const char* column) const
+    {
+        auto it = m_columns.constFind(column);
+        if (it == m_columns.cend())
+            it = m_columns.insert(column, m_table->columnIndex(QLatin1String(column)));
+        return *it;
+    }
+
+    const RecordTable* m_table = nullptr;
+    QHash<qint32, QList<RecordTable::Bookmark>> m_rows;
+    mutable QHash<const char*, int> m_columns;
+};
 
 struct AreaRow {
     qint32 extNo;
-    QStringList values;
+    QString values;
 };
 
 // The area-division rows in ascending ExtNo (rows of one number in table
@@ -56,93 +91,108 @@ struct AreaRow {
 QList<AreaRow> areaRows()
 {
     QList<AreaRow> rows;
-    RecordTable* t = mdlProject::rsAreaDivision.get();
+    const RecordTableRef& t = mdlProject::rsAreaDivision;
     if (!t || !t->isOpen())
         return rows;
-    t->setFilter(QString());
-    for (t->moveFirst(); !t->isEOF(); t->moveNext()) {
-        const QVariant ext = t->field(QStringLiteral("ExtNo"));
+    const ExtractRows division(t);
+    const int extNo = t->columnIndex(QStringLiteral("ExtNo"));
+    for (const RecordTable::Bookmark row : t->allRows(true)) {
+        const QVariant ext = t->valueOf(row, extNo);
         if (!ext.isNull())
-            rows.append({ext.toInt(), values(*t, kAreaColumns)});
+            rows.append({ext.toInt(), division.joined(row, kAreaColumns)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const AreaRow& a, const AreaRow& b) { return a.extNo < b.extNo; });
     return rows;
 }
 
-QString extractBlock(int position, const AreaRow& row, qint32 noOf712)
+void element(QString& out, QLatin1String name, const QString& content, int number = -1)
 {
-    using namespace mdlProject;
+    out += QLatin1Char('<');
+    out += name;
+    if (number >= 0)
+        out += QString::number(number);
+    out += QLatin1Char('>');
+    out += content;
+    out += QLatin1String("</");
+    out += name;
+    if (number >= 0)
+        out += QString::number(number);
+    out += QLatin1Char('>');
+}
+
+// The order tables, each walked once for the whole section.
+struct OrderTables {
+    ExtractRows details{mdlProject::rsULCDetails};
+    ExtractRows us84{mdlProject::rsUS84};
+    ExtractRows us84Plots{mdlProject::rsUS84Table};
+    ExtractRows us20a1{mdlProject::rsULCUS20a1};
+    ExtractRows schemeFLD2{mdlProject::rsSchemeFLD2};
+    ExtractRows schemeFLD3{mdlProject::rsSchemeFLD3};
+    ExtractRows us22{mdlProject::rsULCUS22};
+};
+
+void extractBlock(QString& s, int position, const AreaRow& row, qint32 noOf712, const OrderTables& t)
+{
     const QString tag = QLatin1String(kExtract) + QString::number(position);
-    QString s = QLatin1Char('<') + tag + QStringLiteral(" DOCTYPE = '")
-                + (position <= noOf712 ? QStringLiteral("712") : QStringLiteral("PRC")) + QStringLiteral("' >");
-    s += element(QLatin1String(kArea), row.values.join(QLatin1Char('#')));
+    s += QLatin1Char('<') + tag + QStringLiteral(" DOCTYPE = '")
+         + (position <= noOf712 ? QStringLiteral("712") : QStringLiteral("PRC")) + QStringLiteral("' >");
+    element(s, QLatin1String(kArea), row.values);
 
-    const QString order = seek(rsULCDetails, row.extNo) ? values(*rsULCDetails, kOrderColumns).join(QLatin1Char('#'))
-                                                        : QStringLiteral("###");
-    s += element(QLatin1String(kOrder), order);
+    const std::optional<RecordTable::Bookmark> order = t.details.first(row.extNo);
+    element(s, QLatin1String(kOrder), order ? t.details.joined(*order, kOrderColumns) : QStringLiteral("###"));
 
-    s += element(QLatin1String(kUS84), seek(rsUS84, row.extNo) ? values(*rsUS84, kUS84Columns).join(QLatin1Char('#'))
-                                                               : QString());
+    const std::optional<RecordTable::Bookmark> us84 = t.us84.first(row.extNo);
+    element(s, QLatin1String(kUS84), us84 ? t.us84.joined(*us84, kUS84Columns) : QString());
 
-    QStringList plots;
-    if (seek(rsUS84Table, row.extNo)) {
-        for (rsUS84Table->moveFirst(); !rsUS84Table->isEOF(); rsUS84Table->moveNext())
-            plots << values(*rsUS84Table, kPlotColumns).join(QLatin1Char('#'));
-    }
-    s += element(QLatin1String(kNoOfPlot), QString::number(plots.size()));
+    const QList<RecordTable::Bookmark> plots = t.us84Plots.of(row.extNo);
+    element(s, QLatin1String(kNoOfPlot), QString::number(plots.size()));
     for (int r = 0; r < plots.size(); ++r)
-        s += element(QLatin1String(kPlot) + QString::number(r + 1), plots[r]);
+        element(s, QLatin1String(kPlot), t.us84Plots.joined(plots[r], kPlotColumns), r + 1);
 
     // The scheme figures are written after the 17 header values; figures
     // saved without a header get 17 empty ones, so that they read back into
     // their own columns.
-    const bool header = seek(rsULCUS20a1, row.extNo);
-    const bool fld2 = seek(rsSchemeFLD2, row.extNo);
-    const bool fld3 = seek(rsSchemeFLD3, row.extNo);
+    const std::optional<RecordTable::Bookmark> header = t.us20a1.first(row.extNo);
+    const std::optional<RecordTable::Bookmark> fld2 = t.schemeFLD2.first(row.extNo);
+    const std::optional<RecordTable::Bookmark> fld3 = t.schemeFLD3.first(row.extNo);
     QString scheme;
     if (header) {
-        for (const QString& v : values(*rsULCUS20a1, kUS20a1Columns))
-            scheme += v + QLatin1Char('#');
+        for (const char* c : kUS20a1Columns)
+            scheme += t.us20a1.value(*header, c) + QLatin1Char('#');
     } else if (fld2 || fld3) {
         scheme = QString(int(kUS20a1Columns.size()), QLatin1Char('#'));
     }
     if (fld2 || fld3) {
         QStringList pairs;
         for (const char* c : kSchemeColumns)
-            pairs << (fld2 ? value(*rsSchemeFLD2, c) : QString()) + QLatin1Char('^')
-                         + (fld3 ? value(*rsSchemeFLD3, c) : QString());
+            pairs << (fld2 ? t.schemeFLD2.value(*fld2, c) : QString()) + QLatin1Char('^')
+                         + (fld3 ? t.schemeFLD3.value(*fld3, c) : QString());
         scheme += pairs.join(QLatin1Char('#'));
     }
-    s += element(QLatin1String(kUS20a1), scheme);
+    element(s, QLatin1String(kUS20a1), scheme);
 
-    s += element(QLatin1String(kUS22), seek(rsULCUS22, row.extNo)
-                                           ? value(*rsULCUS22, kUS22Columns[0], false) + QLatin1Char('#')
-                                                 + value(*rsULCUS22, kUS22Columns[1], false)
-                                           : QStringLiteral("#"));
+    const std::optional<RecordTable::Bookmark> us22 = t.us22.first(row.extNo);
+    element(s, QLatin1String(kUS22), us22 ? t.us22.value(*us22, kUS22Columns[0], false) + QLatin1Char('#')
+                                               + t.us22.value(*us22, kUS22Columns[1], false)
+                                         : QStringLiteral("#"));
     s += QStringLiteral("</") + tag + QLatin1Char('>');
-    return s;
 }
 
 } // namespace
 
 QString ULCScrutinySection(bool propertyCard, qint32 noOf712, qint32 extracts)
 {
-    using namespace mdlProject;
-    const KeepTableState keep[] = {
-        KeepTableState(rsAreaDivision.get()), KeepTableState(rsULCDetails.get()), KeepTableState(rsUS84.get()),
-        KeepTableState(rsUS84Table.get()),    KeepTableState(rsULCUS20a1.get()),  KeepTableState(rsSchemeFLD2.get()),
-        KeepTableState(rsSchemeFLD3.get()),   KeepTableState(rsULCUS22.get()),
-    };
-
+    // The tables are read without touching their views or current rows.
     QList<AreaRow> rows = areaRows();
     if (extracts > 0 && rows.size() > extracts)
         rows = rows.mid(0, extracts);
+    const OrderTables tables;
 
     QString s = QLatin1Char('<') + QLatin1String(kSection) + QLatin1Char('>');
-    s += element(QLatin1String(kDocControl), propertyCard ? QStringLiteral("2") : QStringLiteral("1"));
-    s += element(QLatin1String(kNoOfExtract), QString::number(rows.size()));
+    element(s, QLatin1String(kDocControl), propertyCard ? QStringLiteral("2") : QStringLiteral("1"));
+    element(s, QLatin1String(kNoOfExtract), QString::number(rows.size()));
     for (int p = 0; p < rows.size(); ++p)
-        s += extractBlock(p + 1, rows[p], noOf712);
+        extractBlock(s, p + 1, rows[p], noOf712, tables);
     s += QStringLiteral("</") + QLatin1String(kSection) + QLatin1Char('>');
     return s;
 }

@@ -260,14 +260,16 @@ void frmScrutinyULC::fillExtractList()
         const mdlULC::KeepTableState keep(relation.get());
         relation->setFilter(QString());
         int k = 0;
+        QStringList items;
         for (relation->moveFirst(); !relation->isEOF(); relation->moveNext()) {
             const QVariant count = relation->field(QStringLiteral("No of PRC"));
             const double n = count.isNull() ? 0 : std::floor(count.toDouble());
             const QString plot = convert::TrimBlanks(relation->field(QStringLiteral("Plot Name")).toString());
             for (int j = 1; j <= n; ++j)
-                cmbExtract->addItem(QStringLiteral(" ") + plot + QStringLiteral(" --- ") + QStringLiteral(" ") + kind
-                                    + QStringLiteral(" ") + QString::number(++k) + QStringLiteral(" "));
+                items << QStringLiteral(" ") + plot + QStringLiteral(" --- ") + QStringLiteral(" ") + kind
+                             + QStringLiteral(" ") + QString::number(++k) + QStringLiteral(" ");
         }
+        cmbExtract->addItems(items);
     };
     walk(rsPlotRel712, QStringLiteral("EXTRACT"));
     if (usable(rsPlotRelPRC) && rsPlotRelPRC->recordCount() > 0) {

@@ -80,7 +80,11 @@ bool HoldsValues(const RecordTable& table)
 
 QString FieldText(const RecordTable& table, const QString& column)
 {
-    const QVariant v = table.field(column);
+    return ValueText(table.field(column));
+}
+
+QString ValueText(const QVariant& v)
+{
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::Double)

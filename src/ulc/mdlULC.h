@@ -59,8 +59,9 @@ bool SeekExtract(RecordTable& table, qint32 extNo);
 bool HoldsValues(const RecordTable& table);
 
 // A column of the current row as text: "" for no value, a number in its
-// shortest form with "." ("120.5").
+// shortest form with "." ("120.5"); ValueText does the same for a value.
 QString FieldText(const RecordTable& table, const QString& column);
+QString ValueText(const QVariant& value);
 
 // Carries the area division of one table into another by ExtNo: a row the
 // target lacks is copied whole, a row it holds takes the source's document
