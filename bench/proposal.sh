@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 "$bin/proposal_bench" generate "$work/large.xml"
 echo "file: $(wc -c <"$work/large.xml") bytes"
 
-xml_total=0; open_total=0; save_total=0
+xml_total=0; open_total=0; save_total=0; open_small=0; save_small=0
 for _ in $(seq "$runs"); do
   t0=$(date +%s%N); xmllint --noout "$work/large.xml"; t1=$(date +%s%N)
   xml_total=$((xml_total + (t1 - t0) / 1000))
@@ -21,8 +21,15 @@ for _ in $(seq "$runs"); do
   out=$("$bin/proposal_bench" run "$work/large.xml" "$work/saved.xml")
   open_total=$((open_total + $(awk '/^open/ {print $2}' <<<"$out") * 1000))
   save_total=$((save_total + $(awk '/^save/ {print $2}' <<<"$out") * 1000))
+  # The same on the minimal golden proposal: what the windows cost whatever
+  # the proposal holds (Open builds the windows the readers fill).
+  rm -f "$work/small.xml"
+  out=$("$bin/proposal_bench" run tests/fixtures/proposals/minimal.xml "$work/small.xml")
+  open_small=$((open_small + $(awk '/^open/ {print $2}' <<<"$out") * 1000))
+  save_small=$((save_small + $(awk '/^save/ {print $2}' <<<"$out") * 1000))
 done
-awk -v x="$xml_total" -v o="$open_total" -v s="$save_total" -v n="$runs" 'BEGIN {
+awk -v x="$xml_total" -v o="$open_total" -v s="$save_total" -v os="$open_small" -v ss="$save_small" -v n="$runs" 'BEGIN {
   printf "mean of %d runs:\n  xmllint --noout: %.1f ms\n", n, x / n / 1000
   printf "  Open:            %.1f ms  ratio %.2f (aim: at most 3)\n", o / n / 1000, o / x
-  printf "  Save:            %.1f ms  ratio %.2f (aim: at most 3)\n", s / n / 1000, s / x }'
+  printf "  Save:            %.1f ms  ratio %.2f (aim: at most 3)\n", s / n / 1000, s / x
+  printf "  the minimal proposal (windows alone): Open %.1f ms, Save %.1f ms\n", os / n / 1000, ss / n / 1000 }'

@@ -175,7 +175,18 @@ QString BuildDocument()
     using namespace mdlProject;
     const QString form = QStringLiteral("frmAnnexureA");
 
-    QString doc = QLatin1String(kDeclaration) + QLatin1String(kRootStart);
+    // The land-record and ULC sections of 1,000 extracts run to megabytes:
+    // the document is written in one string, reserved once, and they are
+    // appended to it without copies of their own.
+    const QList<const QString*> large{&strAnnexureBXML, &str712ExtractXML,  &strPRCExtractXML, &strNAOrderXML,
+                                      &strULCScrutinyXML, &strPlotRelXML, &strPlotPRCXML};
+    qsizetype expected = 64 * 1024;
+    for (const QString* part : large)
+        expected += part->size();
+    QString doc;
+    doc.reserve(expected);
+    doc += QLatin1String(kDeclaration);
+    doc += QLatin1String(kRootStart);
     doc += WriteFromControls(SectionI());
     doc += WriteFromControls(SectionII());
     doc += WriteFromControls(SectionIII());
@@ -194,17 +205,22 @@ QString BuildDocument()
     // Sections their owners finished: each carries its own tags and its
     // values escaped by its owner.
     doc += strAnnexureBXML;
-    doc += Element(QStringLiteral("NTS"), str712ExtractXML + strPRCExtractXML + strNAOrderXML + strULCScrutinyXML);
+    doc += QLatin1String("<NTS>");
+    for (const QString* block : {&str712ExtractXML, &strPRCExtractXML, &strNAOrderXML, &strULCScrutinyXML})
+        doc += *block;
+    doc += QLatin1String("</NTS>");
     doc += Element(QStringLiteral("PLOT-REL"), strPlotRelXML);
     doc += Element(QStringLiteral("PLOT-PRCDETAILS"), strPlotPRCXML);
-    doc += strDiscRevXML + strDiscNewXML + strIssueOfDRCXML + strDRCTransferXML + strUtilisationDRCXML;
+    for (const QString* section : {&strDiscRevXML, &strDiscNewXML, &strIssueOfDRCXML, &strDRCTransferXML, &strUtilisationDRCXML})
+        doc += *section;
     doc += QStringLiteral("</") + QLatin1String(kRoot) + QLatin1Char('>');
     return doc;
 }
 
 QString WriteProposalFile(const QString& path, const QString& document)
 {
-    const QByteArray bytes = convert::EncodeXmlWindows1252(document) + QByteArrayLiteral("\r\n");
+    QByteArray bytes = convert::EncodeXmlWindows1252(document);
+    bytes += QByteArrayLiteral("\r\n");
     return fileaccess::WriteFileAtomic(path, bytes);
 }
 
