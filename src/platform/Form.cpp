@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 
+#include <QWindow>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -437,7 +438,15 @@ void Form::show()
     // A minimised window comes back in its normal state, so it can be seen.
     if (frame->isMinimized())
         frame->showNormal();
+    // A separate window shown again has lost its frame's size while hidden,
+    // so its position would place the client area where the frame belongs
+    // (the title bar off the top of the screen): place the frame itself.
+    const bool again = m_kind == Kind::TopLevel && !frame->isVisible() && frame->testAttribute(Qt::WA_WState_Created);
+    const QPoint at = frame->pos();
     frame->show();
+    if (again)
+        if (QWindow* w = frame->windowHandle())
+            w->setFramePosition(at);
     bringToFront();
 }
 
