@@ -3,6 +3,7 @@
 #include "shell/PageRows.h"
 
 #include <QGridLayout>
+#include <QWidget>
 
 namespace drclayout {
 
@@ -52,6 +53,14 @@ Label* FieldGrid::half(const QString& text, QWidget* box)
     layout::SetCaption(c, box);
     ++m_row;
     return c;
+}
+
+void FieldGrid::numbered(const QList<QWidget*>& boxes, const QString& name)
+{
+    for (int i = 0; i < boxes.size(); ++i) {
+        half(QStringLiteral("(%1)").arg(i + 1), boxes[i]);
+        boxes[i]->setAccessibleName(QStringLiteral("%1 (%2)").arg(name).arg(i + 1));
+    }
 }
 
 void FieldGrid::pair(const QString& text, QWidget* box, const QString& secondText, QWidget* secondBox)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Label;
@@ -30,6 +31,9 @@ public:
     Label* line(const QString& caption, QWidget* box, const QString& unit);
     // A field over the left half of the line only.
     Label* half(const QString& caption, QWidget* box);
+    // Numbered fields over the left half of their lines, captioned "(1)",
+    // "(2)" ...; screen readers announce each as `name` and its number.
+    void numbered(const QList<QWidget*>& boxes, const QString& name);
     // Two fields on one line.
     void pair(const QString& caption, QWidget* box, const QString& secondCaption, QWidget* secondBox);
     // A long question: its caption wraps over the first three columns, the

@@ -33,13 +33,10 @@ void frmDRCTransfer::createControls(QWidget* s)
     one.heading(QStringLiteral("Transferor(s) Particulars"));
     one.line(QStringLiteral("Transferor's Folio number "), add(NAMED(txtTransferorFolioNo), p));
     one.heading(QStringLiteral("Name in full :"), QStringLiteral("Signature(s)  :"));
-    const QList<TextBox*> transferors{add(NAMED(txtTransferorName1), p), add(NAMED(txtTransferorName2), p),
-                                      add(NAMED(txtTransferorName3), p), add(NAMED(txtTransferorName4), p),
-                                      add(NAMED(txtTransferorName5), p)};
-    for (int i = 0; i < transferors.size(); ++i) {
-        one.half(QStringLiteral("(%1)").arg(i + 1), transferors[i]);
-        transferors[i]->setAccessibleName(QStringLiteral("Transferor's name in full (%1)").arg(i + 1));
-    }
+    one.numbered({add(NAMED(txtTransferorName1), p), add(NAMED(txtTransferorName2), p),
+                  add(NAMED(txtTransferorName3), p), add(NAMED(txtTransferorName4), p),
+                  add(NAMED(txtTransferorName5), p)},
+                 QStringLiteral("Transferor's name in full"));
     one.heading(QStringLiteral("ATTESTATON :"), QStringLiteral("Signature of Witness :"));
     one.pair(QStringLiteral("Name :"), add(NAMED(txtAttestationName), p),
              QStringLiteral("Witness Name :"), add(NAMED(Text3), p));
@@ -47,13 +44,10 @@ void frmDRCTransfer::createControls(QWidget* s)
              QStringLiteral("Witness Address :"), add(NAMED(Text1), p));
     one.heading(QStringLiteral("Transferee(s) Particular :"));
     one.heading(QStringLiteral("Name in full :"), QStringLiteral("Signature(s)  :"));
-    const QList<TextBox*> transferees{add(NAMED(txtTransfareeName1), p), add(NAMED(txtTransfareeName2), p),
-                                      add(NAMED(txtTransfareeName3), p), add(NAMED(txtTransfareeName4), p),
-                                      add(NAMED(txtTransfareeName5), p)};
-    for (int i = 0; i < transferees.size(); ++i) {
-        one.half(QStringLiteral("(%1)").arg(i + 1), transferees[i]);
-        transferees[i]->setAccessibleName(QStringLiteral("Transferee's name in full (%1)").arg(i + 1));
-    }
+    one.numbered({add(NAMED(txtTransfareeName1), p), add(NAMED(txtTransfareeName2), p),
+                  add(NAMED(txtTransfareeName3), p), add(NAMED(txtTransfareeName4), p),
+                  add(NAMED(txtTransfareeName5), p)},
+                 QStringLiteral("Transferee's name in full"));
     one.pair(QStringLiteral("Transferee(s) Existing Folio number :"), add(NAMED(txtTransfareeExistingFolioNo), p),
              QStringLiteral("Date :"), add(NAMED(DTPTransfareeDate), p));
     one.half(QStringLiteral("Place :"), add(NAMED(txtTransfareePlace), p));
@@ -69,13 +63,10 @@ void frmDRCTransfer::createControls(QWidget* s)
     p = addTab(NAMED(shpTwo), QStringLiteral("Tab 1"));
     FieldGrid two(labels, p);
     two.heading(QStringLiteral("Folio No."));
-    const QList<TextBox*> folios{add(NAMED(txtFolioNumber1), p), add(NAMED(txtFolioNumber2), p),
-                                 add(NAMED(txtFolioNumber3), p), add(NAMED(txtFolioNumber4), p),
-                                 add(NAMED(txtFolioNumber5), p)};
-    for (int i = 0; i < folios.size(); ++i) {
-        two.half(QStringLiteral("(%1)").arg(i + 1), folios[i]);
-        folios[i]->setAccessibleName(QStringLiteral("Folio No. (%1)").arg(i + 1));
-    }
+    two.numbered({add(NAMED(txtFolioNumber1), p), add(NAMED(txtFolioNumber2), p),
+                  add(NAMED(txtFolioNumber3), p), add(NAMED(txtFolioNumber4), p),
+                  add(NAMED(txtFolioNumber5), p)},
+                 QStringLiteral("Folio No."));
     two.heading(QStringLiteral("Power of attorney, Probate, Death Certificate Letters of Administrator"
                                "                     Registered with the M.M.C."),
                 QStringLiteral("Signature"));

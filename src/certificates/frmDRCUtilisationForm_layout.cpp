@@ -41,13 +41,10 @@ void frmDRCUtilisationForm::createControls(QWidget* s)
     FieldGrid one(labels, p);
     one.line(QStringLiteral("Transferor's Folio number :"), add(NAMED(txtTransferorFolioNo), p));
     one.heading(QStringLiteral("Name in full :"), QStringLiteral("Signature(s) :"));
-    const QList<TextBox*> transferors{add(NAMED(txtTransferorName1), p), add(NAMED(txtTransferorName2), p),
-                                      add(NAMED(txtTransferorName3), p), add(NAMED(txtTransferorName4), p),
-                                      add(NAMED(txtTransferorName5), p)};
-    for (int i = 0; i < transferors.size(); ++i) {
-        one.half(QStringLiteral("(%1)").arg(i + 1), transferors[i]);
-        transferors[i]->setAccessibleName(QStringLiteral("Transferor's name in full (%1)").arg(i + 1));
-    }
+    one.numbered({add(NAMED(txtTransferorName1), p), add(NAMED(txtTransferorName2), p),
+                  add(NAMED(txtTransferorName3), p), add(NAMED(txtTransferorName4), p),
+                  add(NAMED(txtTransferorName5), p)},
+                 QStringLiteral("Transferor's name in full"));
     one.heading(QStringLiteral("ATTESTATON :"), QStringLiteral("Signature of Witness :"));
     one.half(QStringLiteral("Name :"), add(NAMED(txtAttestationName), p));
     one.half(QStringLiteral("Address :"), add(NAMED(txtAttestationAddress), p));
@@ -73,13 +70,10 @@ void frmDRCUtilisationForm::createControls(QWidget* s)
     p = addTab(NAMED(shpPariculars), QStringLiteral("Particulars of person(s) utilizing DRC "));
     FieldGrid two(labels, p);
     two.heading(QStringLiteral("Name in full :"), QStringLiteral("Signature(s) :"));
-    const QList<TextBox*> transferees{add(NAMED(txtTransfareeName1), p), add(NAMED(txtTransfareeName2), p),
-                                      add(NAMED(txtTransfareeName3), p), add(NAMED(txtTransfareeName4), p),
-                                      add(NAMED(txtTransfareeName5), p)};
-    for (int i = 0; i < transferees.size(); ++i) {
-        two.half(QStringLiteral("(%1)").arg(i + 1), transferees[i]);
-        transferees[i]->setAccessibleName(QStringLiteral("Name in full of the person utilizing (%1)").arg(i + 1));
-    }
+    two.numbered({add(NAMED(txtTransfareeName1), p), add(NAMED(txtTransfareeName2), p),
+                  add(NAMED(txtTransfareeName3), p), add(NAMED(txtTransfareeName4), p),
+                  add(NAMED(txtTransfareeName5), p)},
+                 QStringLiteral("Name in full of the person utilizing"));
     two.pair(QStringLiteral("Transferee(s) Existing Folio number :"), add(NAMED(txtTransfareeExistingFolioNo), p),
              QStringLiteral("Date :"), add(NAMED(DTPTransfareeDate), p));
     two.pair(QStringLiteral("Place :"), add(NAMED(txtTransfareePlace), p),
@@ -89,13 +83,10 @@ void frmDRCUtilisationForm::createControls(QWidget* s)
     two.pair(QStringLiteral("Approval Date :"), add(NAMED(DTPApprovalDate), p),
              QStringLiteral("Approval Number :"), add(NAMED(txtApprovalPlace), p));
     two.heading(QStringLiteral("Folio number :"), QStringLiteral("Space for attestation :"));
-    const QList<TextBox*> folios{add(NAMED(txtFolioNumber1), p), add(NAMED(txtFolioNumber2), p),
-                                 add(NAMED(txtFolioNumber3), p), add(NAMED(txtFolioNumber4), p),
-                                 add(NAMED(txtFolioNumber5), p)};
-    for (int i = 0; i < folios.size(); ++i) {
-        two.half(QStringLiteral("(%1)").arg(i + 1), folios[i]);
-        folios[i]->setAccessibleName(QStringLiteral("Folio number (%1)").arg(i + 1));
-    }
+    two.numbered({add(NAMED(txtFolioNumber1), p), add(NAMED(txtFolioNumber2), p),
+                  add(NAMED(txtFolioNumber3), p), add(NAMED(txtFolioNumber4), p),
+                  add(NAMED(txtFolioNumber5), p)},
+                 QStringLiteral("Folio number"));
     two.finish();
     buildHints(p, 1);
 

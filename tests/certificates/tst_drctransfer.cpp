@@ -2,6 +2,10 @@
 #include "certificates/TDR.h"
 #include "certificates/frmDRCTransfer.h"
 
+#include <QLabel>
+
+#include <algorithm>
+
 using namespace drctest;
 
 namespace {
@@ -51,6 +55,35 @@ private slots:
         QCOMPARE(f.SSTab1->tabText(0), QStringLiteral("Tab 0"));
         QCOMPARE(f.SSTab1->tabText(1), QStringLiteral("Tab 1"));
         QCOMPARE(f.SSTab1->tab(), 0);
+    }
+
+    // Each of the five numbered lines is captioned by its number and
+    // announced to screen readers by what it holds and that number.
+    void numberedFieldsAreCaptionedAndNamed_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("transferors") << "txtTransferorName" << "Transferor's name in full";
+        QTest::newRow("transferees") << "txtTransfareeName" << "Transferee's name in full";
+        QTest::newRow("folios") << "txtFolioNumber" << "Folio No.";
+    }
+    void numberedFieldsAreCaptionedAndNamed()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, name);
+        frmDRCTransfer& f = OpenTransfer();
+        for (int i = 1; i <= 5; ++i) {
+            const QString control = prefix + QString::number(i);
+            Control* c = f.control(control);
+            QWidget* box = c ? c->widget() : nullptr;
+            QVERIFY2(box, qPrintable(control));
+            QCOMPARE(box->accessibleName(), QStringLiteral("%1 (%2)").arg(name).arg(i));
+            const QList<QLabel*> captions = box->parentWidget()->findChildren<QLabel*>();
+            const bool captioned = std::any_of(captions.begin(), captions.end(), [&](QLabel* l) {
+                return l->buddy() == box && l->text() == QStringLiteral("(%1)").arg(i);
+            });
+            QVERIFY2(captioned, qPrintable(control));
+        }
     }
 
     void untouchedWindowSavesTheGoldenSection()

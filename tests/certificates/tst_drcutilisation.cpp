@@ -2,6 +2,10 @@
 #include "certificates/TDR.h"
 #include "certificates/frmDRCUtilisationForm.h"
 
+#include <QLabel>
+
+#include <algorithm>
+
 using namespace drctest;
 
 namespace {
@@ -61,6 +65,35 @@ private slots:
             QCOMPARE(f.lblEsc[tab]->text(), QStringLiteral("Press {Esc} for Close"));
             QCOMPARE(f.lblToggle[tab]->text(), QStringLiteral("Press {F3} for Toggle"));
             QCOMPARE(f.lblSave[tab]->text(), QStringLiteral("Press {F2} for Save"));
+        }
+    }
+
+    // Each of the five numbered lines is captioned by its number and
+    // announced to screen readers by what it holds and that number.
+    void numberedFieldsAreCaptionedAndNamed_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("transferors") << "txtTransferorName" << "Transferor's name in full";
+        QTest::newRow("persons utilizing") << "txtTransfareeName" << "Name in full of the person utilizing";
+        QTest::newRow("folios") << "txtFolioNumber" << "Folio number";
+    }
+    void numberedFieldsAreCaptionedAndNamed()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, name);
+        frmDRCUtilisationForm& f = OpenUtilisation();
+        for (int i = 1; i <= 5; ++i) {
+            const QString control = prefix + QString::number(i);
+            Control* c = f.control(control);
+            QWidget* box = c ? c->widget() : nullptr;
+            QVERIFY2(box, qPrintable(control));
+            QCOMPARE(box->accessibleName(), QStringLiteral("%1 (%2)").arg(name).arg(i));
+            const QList<QLabel*> captions = box->parentWidget()->findChildren<QLabel*>();
+            const bool captioned = std::any_of(captions.begin(), captions.end(), [&](QLabel* l) {
+                return l->buddy() == box && l->text() == QStringLiteral("(%1)").arg(i);
+            });
+            QVERIFY2(captioned, qPrintable(control));
         }
     }
 
