@@ -58,6 +58,24 @@ inline void ShowTabOf(drc::DrcWindow& w, QWidget* widget)
     QCoreApplication::processEvents();
 }
 
+// Types into the box as the user does (its tab brought to the front),
+// leaving the focus in it.
+inline void Type(QWidget* box, const QString& typed)
+{
+    ShowTabOf(*static_cast<drc::DrcWindow*>(ctl::ControlOf(box)->Parent), box);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, typed);
+}
+
+// The same, then leaves the box with Tab.
+inline void TypeAndLeave(QWidget* box, const QString& typed)
+{
+    Type(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(!box->hasFocus());
+}
+
 // The name of the control that holds the focus, "name(index)" for an
 // array element.
 inline QString FocusName()

@@ -21,16 +21,6 @@ QStringList SavedValues(frmDRCTransfer& f)
     return SectionValues(mdlProject::strDRCTransferXML, QStringLiteral("TRANSFERDRC"));
 }
 
-// Types into the box as the user does and leaves it with Tab.
-void TypeAndLeave(QWidget* box, const QString& typed)
-{
-    box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, typed);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QTRY_VERIFY(!box->hasFocus());
-}
-
 } // namespace
 
 class TestDrcTransfer : public QObject {

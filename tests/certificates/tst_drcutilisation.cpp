@@ -20,22 +20,6 @@ QStringList Values()
     return SectionValues(mdlProject::strUtilisationDRCXML, QStringLiteral("UTILIZATIONDRC"));
 }
 
-// Types into the box as the user does, leaving the focus in it.
-void Type(QWidget* box, const QString& typed)
-{
-    ShowTabOf(*static_cast<drc::DrcWindow*>(ctl::ControlOf(box)->Parent), box);
-    box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, typed);
-}
-
-void TypeAndLeave(QWidget* box, const QString& typed)
-{
-    Type(box, typed);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QTRY_VERIFY(!box->hasFocus());
-}
-
 } // namespace
 
 class TestDrcUtilisation : public QObject {
