@@ -4,6 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/FileAccess.h"
 #include "platform/FormRegistry.h"
+#include "platform/RuntimeError.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
@@ -27,6 +28,21 @@ QString boxText(const QString& window, const char* name)
 bool chosen(const QString& window, const char* name)
 {
     return forms::Value(window, QLatin1String(name)) != 0;
+}
+
+// The proposed F.A.R: the number at the start of the box. A box holding a
+// number in E notation as a file of an earlier version wrote it ("1E-05")
+// is taken whole, not as its leading "1".
+double farOf(const QString& text)
+{
+    if (convert::IsNumber(text)) {
+        try {
+            return convert::ToDouble(text);
+        } catch (const RuntimeError&) {
+            // beyond any number: the digits at its start, as for any other text
+        }
+    }
+    return convert::LeadingNumber(text);
 }
 
 QString digit(const QString& window, const Slot& s)
@@ -80,7 +96,7 @@ QString partValue(const QString& window, const Slot& s, const QStringList& writt
             return QStringLiteral("LE");
         return QStringLiteral("SE");
     case C::TotalFsi:
-        return convert::FormatGeneral(convert::LeadingNumber(boxText(window, s.control)));
+        return convert::FormatGeneral(farOf(boxText(window, s.control)));
     case C::PayMode:
         if (chosen(window, s.control))
             return QStringLiteral("CASH");

@@ -319,9 +319,11 @@ QString FormatFixed2(double value)
     return QString::fromLatin1(cents.data(), qsizetype(cents.size()));
 }
 
-// Up to 15 significant digits, trailing zeros dropped; scientific notation
-// ("1E+16", "1.5E-10") when the decimal exponent is 15 or more or below -4,
-// else plain digits. Infinities and NaN raise RuntimeError 6 (Overflow).
+// Up to 15 significant digits, trailing zeros dropped, always as plain
+// digits with "." however small or large the value (0.00001 gives
+// "0.00001", 1e16 gives "10000000000000000"): a number in E notation would
+// be read back as its leading digits only. Infinities and NaN raise
+// RuntimeError 6 (Overflow).
 QString FormatGeneral(double value)
 {
     requireFinite(value);
@@ -348,19 +350,7 @@ QString FormatGeneral(double value)
         digits.pop_back();
 
     std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -4) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
-    } else if (exponent < 0) {
+    if (exponent < 0) {
         out += "0.";
         out += std::string(std::size_t(-exponent - 1), '0');
         out += digits;

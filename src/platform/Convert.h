@@ -39,9 +39,9 @@ qint64 ToInt64(double value);
 // that rounds to zero has no sign. RuntimeError 6 for infinities and NaN.
 QString FormatFixed2(double value);
 
-// Plain general number text with up to 15 significant digits: 12 x 2.5
-// gives "30", 2.50 gives "2.5", 1e16 gives "1E+16". RuntimeError 6 for
-// infinities and NaN.
+// Plain decimal number text with up to 15 significant digits, never in E
+// notation: 12 x 2.5 gives "30", 2.50 gives "2.5", 0.00001 gives "0.00001",
+// 1e16 gives "10000000000000000". RuntimeError 6 for infinities and NaN.
 QString FormatGeneral(double value);
 
 // "The regional number format", the same on every machine: Indian digit

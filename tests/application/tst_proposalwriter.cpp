@@ -257,6 +257,11 @@ private slots:
         QTest::newRow("F.A.R 2.50") << QStringList{"txtTikaNo=2.50"} << "TOTALFSI" << "2.5";
         QTest::newRow("F.A.R empty") << QStringList{} << "TOTALFSI" << "0";
         QTest::newRow("F.A.R leading number") << QStringList{"txtTikaNo=1.75 FAR"} << "TOTALFSI" << "1.75";
+        QTest::newRow("F.A.R small, no E notation") << QStringList{"txtTikaNo=0.00001"} << "TOTALFSI" << "0.00001";
+        QTest::newRow("F.A.R large, no E notation") << QStringList{"txtTikaNo=12345678901234567890"} << "TOTALFSI"
+                                                    << "12345678901234600000";
+        QTest::newRow("F.A.R in E notation as an older file held it") << QStringList{"txtTikaNo=1E-05"} << "TOTALFSI"
+                                                                       << "0.00001";
         QTest::newRow("plot number trimmed") << QStringList{"txtpltno=  12/A "} << "PLOTNO" << "12/A";
         QTest::newRow("architect")
             << QStringList{"OptLE=1", "txtArchNm= Joshi ", "txtArchFirstName=  Anil", "txtArchMiddName=R ", "txtRegNm= CA/1 "}

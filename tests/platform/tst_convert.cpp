@@ -32,7 +32,7 @@ void checkDotNumbers()
     QCOMPARE(LeadingNumber("1.5"), 1.5);
     QCOMPARE(FormatFixed2(1234.5), QStringLiteral("1234.50"));
     QCOMPARE(FormatGeneral(2.5), QStringLiteral("2.5"));
-    QCOMPARE(FormatGeneral(1e16), QStringLiteral("1E+16"));
+    QCOMPARE(FormatGeneral(1e16), QStringLiteral("10000000000000000"));
     QCOMPARE(FormatDate(QDate(2020, 3, 5)), QStringLiteral("05/03/2020"));
 }
 
@@ -290,12 +290,17 @@ private slots:
         QTest::newRow("no grouping") << 1234567.0 << "1234567";
         QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
         QTest::newRow("rounded to 15 digits") << 1.0 / 3.0 << "0.333333333333333";
-        QTest::newRow("1e15") << 1e15 << "1E+15";
-        QTest::newRow("1e16") << 1e16 << "1E+16";
-        QTest::newRow("mantissa kept") << 1.5e20 << "1.5E+20";
-        QTest::newRow("small plain") << 0.0001 << "0.0001";
-        QTest::newRow("small scientific") << 0.00001 << "1E-05";
-        QTest::newRow("smaller") << -1.5e-10 << "-1.5E-10";
+        // Never E notation, however small or large.
+        QTest::newRow("1e15") << 1e15 << "1000000000000000";
+        QTest::newRow("1e16") << 1e16 << "10000000000000000";
+        QTest::newRow("large with digits") << 1.5e20 << "150000000000000000000";
+        QTest::newRow("small") << 0.0001 << "0.0001";
+        QTest::newRow("smaller") << 0.00001 << "0.00001";
+        QTest::newRow("smaller, negative") << -1.5e-10 << "-0.00000000015";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max()
+                                        << "179769313486232" + QString(294, QLatin1Char('0'));
+        QTest::newRow("smallest double") << std::numeric_limits<double>::denorm_min()
+                                         << "0." + QString(323, QLatin1Char('0')) + "494065645841247";
     }
     void formatGeneral()
     {
