@@ -49,13 +49,30 @@ QString WriteFileAtomic(const QString& path, const QByteArray& bytes)
     // would truncate it, so that fallback stays off.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so each write reaches the file system here and its failure
+    // is seen at once: a buffered write answers success, and a failure of
+    // the flush that commit() makes of it was not reported (a full disk
+    // replaced the old file with an empty one).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return writeFailure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const auto cancel = [&](const QString& reason) {
+        file.cancelWriting();   // the temporary file goes, the target stays
         return writeFailure(path, reason);
+    };
+    // The file system may take part of the bytes; the next write then says
+    // why it takes no more (a full disk, a size limit).
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            if (file.error() != QFileDevice::NoError)
+                return cancel(file.errorString());
+            return cancel(QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
+        }
+        written += n;
     }
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return cancel(file.errorString());
     if (!file.commit())
         return writeFailure(path, file.errorString());
     return QString();

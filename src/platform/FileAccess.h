@@ -20,8 +20,9 @@ ReadResult ReadWholeFile(const QString& path);
 // Writes the bytes to a temporary file in the target's folder and renames it
 // over the target, so an existing file is replaced whole or not at all: a
 // failure at any point (no such folder, a folder without write permission,
-// a read-only file, a path that is a folder, a full disk) leaves it as it
-// was. An existing file's permissions are kept. Returns an empty text on
+// a read-only file, a path that is a folder, a disk that is full or fills
+// while the bytes are written) leaves it as it was: every write is checked
+// before the rename. An existing file's permissions are kept. Returns an empty text on
 // success, else "Cannot write the file \"<path>\": <reason>".
 QString WriteFileAtomic(const QString& path, const QByteArray& bytes);
 

@@ -1,5 +1,6 @@
 #include "AnnexureTestSupport.h"
 #include "ControlSettings.h"
+#include "FileSizeLimit.h"
 #include "MenuSupport.h"
 #include "ProposalGenerator.h"
 #include "ScriptedServices.h"
@@ -471,6 +472,69 @@ private slots:
         QCOMPARE(static_cast<mdiInterface*>(main)->caption(), path);
         QCOMPARE(bytesOf(path), written);
         f.txtPathNm->setText(path);
+    }
+
+    // The disk fills while the file is written: the failure is reported
+    // with the path and the reason and "Proposal has been created" is not
+    // shown; the file keeps its bytes, and no flag, path, caption or menu
+    // changes.
+    void fullDiskKeepsTheFileAndTheProposalState_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Save of an opened proposal") << "save opened";
+        QTest::newRow("File > Save of a new proposal over a file") << "save new";
+        QTest::newRow("File > Save As over another file") << "save as";
+    }
+    void fullDiskKeepsTheFileAndTheProposalState()
+    {
+        QFETCH(QString, way);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        auto* main = static_cast<mdiInterface*>(MainWindow());
+        const QString opened = dir.filePath("opened.xml");
+        const QString other = dir.filePath("other.xml");
+        QVERIFY(QFile::copy(fixturePath("proposals/minimal.xml"), opened));
+        QVERIFY(QFile::copy(fixturePath("proposals/full.xml"), other));
+        if (way == "save new") {
+            TRIGGER_MENU(main, "mnuNew");
+            ProposalGenerator(11).fill();
+        } else {
+            dialogs.choose(opened);
+            TRIGGER_MENU(main, "mnuOpen");
+        }
+        if (way != "save opened")
+            dialogs.choose(other);
+        const QString target = way == "save opened" ? opened : other;
+        const QByteArray kept = bytesOf(target);
+        const bool newProposal = mdlProject::NewProposal, proposalOpened = mdlProject::ProposalOpened;
+        const QString path = frmAnnexureA::get().txtPathNm->text();
+        const QString caption = main->caption();
+        const bool save = main->mnuSave->isEnabled(), saveAs = main->mnuSaveAs->isEnabled();
+        const QString menu = way == "save as" ? "mnuSaveAs" : "mnuSave";
+        messages.clear();
+        {
+            FileSizeLimit disk(100);
+            QVERIFY(TriggerMenu(main, menu));
+        }
+        QCOMPARE(messages.prompts(), QStringList{QStringLiteral("Cannot write the file \"%1\": %2")
+                                                     .arg(QDir::toNativeSeparators(target), FileSizeLimit::reason())});
+        QCOMPARE(messages.last().icon(), int(msg::vbCritical));
+        QCOMPARE(bytesOf(target), kept);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"opened.xml", "other.xml"}));
+        QCOMPARE(mdlProject::NewProposal, newProposal);
+        QCOMPARE(mdlProject::ProposalOpened, proposalOpened);
+        QCOMPARE(frmAnnexureA::get().txtPathNm->text(), path);
+        QCOMPARE(main->caption(), caption);
+        QCOMPARE(main->mnuSave->isEnabled(), save);
+        QCOMPARE(main->mnuSaveAs->isEnabled(), saveAs);
+
+        // With room again the same save writes and confirms.
+        if (way != "save opened")
+            dialogs.choose(other);
+        QVERIFY(TriggerMenu(main, menu));
+        QCOMPARE(messages.last().prompt, "Proposal has been created [ " + target + " ]. ");
+        QVERIFY(bytesOf(target).endsWith("</INWARDINFO>\r\n"));
     }
 
     void saveAsWithACancelledDialogKeepsThePath()

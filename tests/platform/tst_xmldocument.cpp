@@ -3,6 +3,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/XmlDocument.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -586,6 +588,38 @@ private slots:
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : left)
             QVERIFY2(name == "proposal.xml" || name == "inside.txt", qPrintable(name));
+    }
+
+    // The disk fills after the file was opened, whatever part of the bytes
+    // it took: the old file stays byte for byte, the failure names the path
+    // and the system's reason, and no temporary file is left.
+    void atomicWriteFailingAfterTheOpen_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("size");
+        QTest::newRow("nothing fits") << qint64(0) << 200;
+        QTest::newRow("a small file, a part fits") << qint64(10) << 200;
+        QTest::newRow("a large file, a part fits") << qint64(4096) << (1 << 20);
+    }
+    void atomicWriteFailingAfterTheOpen()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, size);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString path = temp.filePath("proposal.xml");
+        const QByteArray before("<OLD>kept</OLD>\r\n");
+        writeFile(path, before);
+        const QByteArray after(size, 'n');
+        QString error;
+        {
+            testsupport::FileSizeLimit limit(room);
+            error = fileaccess::WriteFileAtomic(path, after);
+        }
+        QCOMPARE(error, QStringLiteral("Cannot write the file \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), testsupport::FileSizeLimit::reason()));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"proposal.xml"});
     }
 };
 
