@@ -541,7 +541,7 @@ bool isXmlChar(char32_t cp)
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(const QByteArray& bytes)
+bool isValidUtf8(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* end = p + bytes.size();
@@ -621,19 +621,45 @@ QString DecodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+// The text after a byte-order mark; nothing when the bytes start with none.
+std::optional<FileText> decodeMarked(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArrayView rest = bytes.sliced(3);
+        if (isValidUtf8(rest))
+            return FileText{QString::fromUtf8(rest), QString()};
+        return FileText{DecodeWindows1252(rest.toByteArray()),
+                        QStringLiteral("not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252")};
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        const QByteArrayView rest = bytes.sliced(2);
+        FileText out{decoder.decode(rest), QString()};
+        if (decoder.hasError() || rest.size() % 2 != 0)
+            out.note = QStringLiteral("not UTF-16 throughout after its UTF-16 byte-order mark; what is not was read as U+FFFD");
+        return out;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+FileText DecodeWindows1252File(const QByteArray& bytes)
+{
+    if (std::optional<FileText> marked = decodeMarked(bytes))
+        return *std::move(marked);
+    return FileText{DecodeWindows1252(bytes), QString()};
+}
+
 QString DecodeFileText(const QByteArray& bytes)
 {
-    const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(view.sliced(3));
-    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(view.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                            : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
-        return decoder.decode(view.sliced(2));
-    }
+    if (std::optional<FileText> marked = decodeMarked(bytes))
+        return marked->text;
     if (isValidUtf8(bytes))
-        return QString::fromUtf8(view);
+        return QString::fromUtf8(bytes);
     return DecodeWindows1252(bytes);
 }
 

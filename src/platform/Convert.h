@@ -73,10 +73,24 @@ QString DecodeWindows1252(const QByteArray& bytes);
 // so the text must already be escaped.
 QByteArray EncodeXmlWindows1252(const QString& documentText);
 
-// The text of a file. A byte-order mark decides: UTF-8 (a broken sequence
-// after it reads as U+FFFD), UTF-16 little or big endian. Without one, the
+// The text of a file and what reading it met that the text does not show.
+struct FileText {
+    QString text;
+    QString note;   // empty when the bytes were what their mark said
+};
+
+// The text of a file written in Windows-1252, as the proposal file is: its
+// bytes are read as Windows-1252 (bytes DF 96, "\u00DF\u2013", stay that
+// although they would also be valid UTF-8), unless the file starts with a
+// byte-order mark, which then decides: UTF-8, UTF-16 little or big endian.
+// The mark is not part of the text. Bytes after a UTF-8 mark that are not
+// UTF-8 are read as Windows-1252, bytes after a UTF-16 mark that are not
+// UTF-16 as U+FFFD; the note says so.
+FileText DecodeWindows1252File(const QByteArray& bytes);
+
+// The text of a small text file an editor may have saved (lists and notes
+// beside the program): a byte-order mark decides as above; without one the
 // bytes are read as UTF-8 when they are valid UTF-8, else as Windows-1252.
-// The mark itself is not part of the text.
 QString DecodeFileText(const QByteArray& bytes);
 
 } // namespace convert

@@ -164,18 +164,24 @@ void XmlDocument::clear()
 {
     m_doc = QDomDocument();
     m_error = XmlError();
+    m_decodingNote.clear();
 }
 
 bool XmlDocument::fail(int line, int column, const QString& message)
 {
     m_doc = QDomDocument();
     m_error = XmlError{line, column, message};
+    m_decodingNote.clear();
     return false;
 }
 
 bool XmlDocument::load(const QByteArray& bytes)
 {
-    return loadText(convert::DecodeFileText(bytes));
+    convert::FileText decoded = convert::DecodeWindows1252File(bytes);
+    if (!loadText(decoded.text))
+        return false;
+    m_decodingNote = std::move(decoded.note);
+    return true;
 }
 
 bool XmlDocument::loadFile(const QString& path)

@@ -135,11 +135,11 @@ public:
     // The proposal file nests five levels deep; the rest is room to spare.
     static constexpr int kMaxDepth = 8;
 
-    // Loads a document from the bytes of a file: a byte-order mark decides
-    // UTF-8 or UTF-16; without one the bytes are read as UTF-8 when they are
-    // valid UTF-8, else as Windows-1252 (convert::DecodeFileText). An
-    // encoding named in the XML declaration is not used. True on success;
-    // on failure the document is empty and error() says why.
+    // Loads a document from the bytes of a file: they are read as
+    // Windows-1252 unless they start with a byte-order mark, which then
+    // decides UTF-8 or UTF-16 (convert::DecodeWindows1252File). An encoding
+    // named in the XML declaration is not used. True on success; on failure
+    // the document is empty and error() says why.
     bool load(const QByteArray& bytes);
 
     // Loads a document from text that is already decoded.
@@ -158,6 +158,11 @@ public:
     // Why the last load failed; null after a successful load.
     const XmlError& error() const { return m_error; }
 
+    // What reading the bytes of the last load met that the text does not
+    // show (bytes after a UTF-8 mark that are not UTF-8, read as
+    // Windows-1252); empty when there was nothing.
+    const QString& decodingNote() const { return m_decodingNote; }
+
     // The root element; a null node when nothing is loaded.
     XmlNode documentElement() const;
 
@@ -170,6 +175,7 @@ private:
 
     QDomDocument m_doc;
     XmlError m_error;
+    QString m_decodingNote;
 };
 
 } // namespace xml

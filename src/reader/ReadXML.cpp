@@ -1039,6 +1039,8 @@ void ReadKeptSections()
 void ReadProposal(Reading reading, const QString& file)
 {
     FaultLog log;
+    if (!xmlDoc.decodingNote().isEmpty())
+        Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
     const auto run = [](const QString& reader, const std::function<void()>& action) { step(reader, action); };
     run(QStringLiteral("ReadAnnexureXML"), ReadAnnexureXML);
     run(QStringLiteral("ReadPlotRelation"), ReadPlotRelation);

@@ -81,7 +81,8 @@ enum class Reading {
     OpenButton,      // the application form's open button: without the discretion cases
 };
 // Runs the readers of `reading` over xmlDoc in their order; a reader that
-// fails is noted and the next one runs; the faults are shown once.
+// fails is noted and the next one runs; the faults are shown once, after a
+// note on the file's encoding when its bytes were not what their mark said.
 void ReadProposal(Reading reading, const QString& file);
 
 // The re-reads from the document kept in xmlDoc: with no document loaded

@@ -441,8 +441,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QString::fromUtf16(u"caf\u00E9 \u20AC");
         QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBFok") << "ok";
-        QTest::newRow("BOM decides utf-8 over a broken sequence")
-            << QByteArray("\xEF\xBB\xBF\xE9t\xC3\xA9") << QString::fromUtf16(u"\uFFFDt\u00E9");
+        QTest::newRow("a UTF-8 mark before bytes that are not UTF-8")
+            << QByteArray("\xEF\xBB\xBF\xE9t\xC3\xA9") << QString::fromUtf16(u"\u00E9t\u00C3\u00A9");
         QTest::newRow("utf-16 LE with BOM") << QByteArray("\xFF\xFEo\0\x15\x09", 6) << QString::fromUtf16(u"o\u0915");
         QTest::newRow("utf-16 BE with BOM") << QByteArray("\xFE\xFF\0o\x09\x15", 6) << QString::fromUtf16(u"o\u0915");
         QTest::newRow("utf-16 cut in a character") << QByteArray("\xFF\xFEo\0\x15", 5) << QString::fromUtf16(u"o\uFFFD");
@@ -459,6 +459,40 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QCOMPARE(DecodeFileText(bytes), expected);
+    }
+
+    // A file written in Windows-1252: its bytes are read as Windows-1252
+    // even where they would also be valid UTF-8, unless a byte-order mark
+    // says otherwise; bytes that are not what their mark says are noted.
+    void decodeWindows1252File_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80") << QString::fromUtf16(u"caf\u00E9 \u20AC") << false;
+        QTest::newRow("windows-1252 that would also be valid utf-8")
+            << QByteArray("Hauptstra\xDF\x96Nord") << QString::fromUtf16(u"Hauptstra\u00DF\u2013Nord") << false;
+        QTest::newRow("utf-8 without a mark is read as windows-1252")
+            << QByteArray("caf\xC3\xA9") << QString::fromUtf16(u"caf\u00C3\u00A9") << false;
+        QTest::newRow("utf-8 mark") << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9 M\xC3\xBCller")
+                                    << QString::fromUtf16(u"Caf\u00E9 M\u00FCller") << false;
+        QTest::newRow("utf-8 mark, then windows-1252") << QByteArray("\xEF\xBB\xBF" "Caf\xE9 M\xFCller")
+                                                       << QString::fromUtf16(u"Caf\u00E9 M\u00FCller") << true;
+        QTest::newRow("utf-8 mark alone") << QByteArray("\xEF\xBB\xBF") << "" << false;
+        QTest::newRow("utf-16 LE mark") << QByteArray("\xFF\xFEo\0\x15\x09", 6) << QString::fromUtf16(u"o\u0915") << false;
+        QTest::newRow("utf-16 BE mark") << QByteArray("\xFE\xFF\0o\x09\x15", 6) << QString::fromUtf16(u"o\u0915") << false;
+        QTest::newRow("utf-16 cut in a character") << QByteArray("\xFF\xFEo\0\x15", 5) << QString::fromUtf16(u"o\uFFFD")
+                                                   << true;
+        QTest::newRow("empty") << QByteArray() << "" << false;
+    }
+    void decodeWindows1252File()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFETCH(bool, noted);
+        const FileText read = DecodeWindows1252File(bytes);
+        QCOMPARE(read.text, expected);
+        QCOMPARE(!read.note.isEmpty(), noted);
     }
 };
 

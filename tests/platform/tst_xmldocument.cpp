@@ -109,12 +109,15 @@ private slots:
         const QString accented = QString::fromUtf16(u"Caf\u00E9 \u20AC5 \u201Cok\u201D");
         QTest::newRow("windows-1252 letters")
             << QByteArray("<T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented;
-        QTest::newRow("utf-8 without BOM") << ("<T>" + accented.toUtf8() + "</T>") << accented;
+        QTest::newRow("windows-1252 that would also be valid utf-8")
+            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"Hauptstra\u00DF\u2013Nord");
+        QTest::newRow("utf-8 without BOM is read as windows-1252")
+            << ("<T>" + accented.toUtf8() + "</T>") << convert::DecodeWindows1252(accented.toUtf8());
         QTest::newRow("utf-8 with BOM") << ("\xEF\xBB\xBF<T>" + accented.toUtf8() + "</T>") << accented;
         QTest::newRow("utf-16 LE with BOM") << utf16("<T>" + accented + "</T>", true) << accented;
         QTest::newRow("utf-16 BE with BOM") << utf16("<T>" + accented + "</T>", false) << accented;
-        QTest::newRow("utf-8 outside windows-1252")
-            << QByteArray("<T>\xE0\xA4\x95</T>") << QString::fromUtf16(u"\u0915");
+        QTest::newRow("utf-8 with BOM outside windows-1252")
+            << QByteArray("\xEF\xBB\xBF<T>\xE0\xA4\x95</T>") << QString::fromUtf16(u"\u0915");
         QTest::newRow("windows-1252 with a character reference")
             << QByteArray("<T>\xE9&#x915;</T>") << QString::fromUtf16(u"\u00E9\u0915");
         QTest::newRow("declared encoding is not used")
@@ -130,6 +133,18 @@ private slots:
         QVERIFY2(doc.load(bytes), qPrintable(doc.error().toString()));
         QVERIFY(doc.error().isNull());
         QCOMPARE(doc.documentElement().text(), title);
+        QCOMPARE(doc.decodingNote(), QString());
+    }
+    // Bytes after a UTF-8 mark that are not UTF-8 are read as Windows-1252
+    // and noted; the next load forgets the note.
+    void encodingNote()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.load("\xEF\xBB\xBF<T>Caf\xE9 M\xFCller</T>"));
+        QCOMPARE(doc.documentElement().text(), QString::fromUtf16(u"Caf\u00E9 M\u00FCller"));
+        QVERIFY(doc.decodingNote().contains("Windows-1252"));
+        QVERIFY(doc.load("<T/>"));
+        QCOMPARE(doc.decodingNote(), QString());
     }
 
     // ---- failures with their place ----

@@ -315,35 +315,67 @@ private slots:
     }
 
     // The encodings a proposal file may come in: Windows-1252 (what the
-    // program writes), UTF-8 with or without a byte-order mark, UTF-16.
+    // program writes, read as such even where its bytes would also be valid
+    // UTF-8), or what a byte-order mark says: UTF-8, UTF-16. Saved again, the
+    // title is Windows-1252 with character references.
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("faults");
+        const auto docWith = [](const QString& title) {
+            return ProposalDocument(ReplaceSection(
+                MinimalSections(), "SECTION-I", FieldSectionWith("SECTION-I", {{"TITLE", proposalfile::Escape(title)}})));
+        };
         const QString title = QString::fromUtf8("é ü € ’ \u0915\u093F & <x>");
-        const QString doc = ProposalDocument(ReplaceSection(
-            MinimalSections(), "SECTION-I", FieldSectionWith("SECTION-I", {{"TITLE", proposalfile::Escape(title)}})));
-        QTest::newRow("Windows-1252") << convert::EncodeXmlWindows1252(doc);
-        QTest::newRow("UTF-8") << doc.toUtf8();
-        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + doc.toUtf8();
+        const QString doc = docWith(title);
+        QTest::newRow("Windows-1252") << convert::EncodeXmlWindows1252(doc) << title << QStringList();
+        const QString street = QString::fromUtf8("Hauptstraß–Nord");
+        QTest::newRow("Windows-1252 that would also be valid UTF-8")
+            << convert::EncodeXmlWindows1252(docWith(street)) << street << QStringList();
+        QTest::newRow("UTF-8 without a byte-order mark is read as Windows-1252")
+            << docWith(street).toUtf8() << convert::DecodeWindows1252(street.toUtf8()) << QStringList();
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + doc.toUtf8() << title << QStringList();
+        const QString cafe = QString::fromUtf8("Café Müller");
+        QTest::newRow("a UTF-8 mark before Windows-1252")
+            << QByteArray("\xEF\xBB\xBF") + convert::EncodeXmlWindows1252(docWith(cafe)) << cafe
+            << QStringList{"the whole file: not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252"};
         QByteArray le("\xFF\xFE"), be("\xFE\xFF");
         for (const QChar c : doc) {
             const char16_t u = c.unicode();
             le.append(char(u & 0xFF)).append(char(u >> 8));
             be.append(char(u >> 8)).append(char(u & 0xFF));
         }
-        QTest::newRow("UTF-16 little endian") << le;
-        QTest::newRow("UTF-16 big endian") << be;
+        QTest::newRow("UTF-16 little endian") << le << title << QStringList();
+        QTest::newRow("UTF-16 big endian") << be << title << QStringList();
     }
     void encodings()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        QFETCH(QStringList, faults);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
         QWidget* main = annexuretest::MainWindow();
         dialogs.choose(writeFile("encoded.xml", bytes));
         TRIGGER_MENU(main, "mnuOpen");
-        QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
-        QCOMPARE(frmAnnexureA::get().txtTitle->text(), QString::fromUtf8("é ü € ’ \u0915\u093F & <x>"));
+        if (faults.isEmpty()) {
+            QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
+        } else {
+            QCOMPARE(messages.shown().size(), 1);
+            QCOMPARE(messages.last().prompt.split('\n').mid(1), faults);
+        }
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), title);
+
+        const QString saved = m_dir.filePath("encoded again.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray written = f.readAll();
+        QVERIFY(written.startsWith("<?xml version = '1.0' ?><INWARDINFO"));
+        const QByteArray element = "<TITLE>" + convert::EncodeXmlWindows1252(proposalfile::Escape(title)) + "</TITLE>";
+        QVERIFY2(written.contains(element), qPrintable(QString::fromLatin1(element)));
     }
 
     // A file that is refused leaves the proposal on screen exactly as it was.
