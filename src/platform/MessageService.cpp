@@ -3,8 +3,10 @@
 #include "platform/AppInfo.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace msg {
 namespace {
@@ -14,6 +16,58 @@ std::function<int(const Request&)>& handler()
     return h;
 }
 
+struct Button {
+    QMessageBox::StandardButton qt;
+    int answer;
+};
+
+QList<Button> buttonsOf(const Request& r)
+{
+    switch (r.buttons()) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore: return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+// The prompt cut to what a box holds on a screen of that size, so that the
+// box is never taller than the screen and its buttons stay on it: the lines
+// that do not fit give way to "...". The box makes its text at least this
+// wide before it wraps (up to half the screen, less its icon and margins);
+// its title bar, margins and buttons take the rest of the height.
+QString fitToScreen(const QString& prompt, const QFont& font, const QSize& screen)
+{
+    const int width = qMax(160, qMin(screen.width() / 2, 500) - 120);
+    const int room = qMax(60, screen.height() - 220);
+    const QFontMetrics metrics(font);
+    const QRect area(0, 0, width, 1 << 24);
+    const auto fits = [&](const QString& text) {
+        // Words wrap, and a word longer than the line breaks anywhere: the
+        // taller of the two.
+        return metrics.boundingRect(area, Qt::TextWordWrap, text).height() <= room
+               && metrics.boundingRect(area, Qt::TextWrapAnywhere, text).height() <= room;
+    };
+    if (fits(prompt))
+        return prompt;
+    const QString more = QStringLiteral("\n\u2026");
+    // The longest start of the text that fits, cut after a whole line where
+    // it has one.
+    qsizetype low = 0;
+    qsizetype high = prompt.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(prompt.left(middle) + more))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const qsizetype lineEnd = prompt.lastIndexOf(QLatin1Char('\n'), low);
+    return prompt.left(lineEnd > 0 ? lineEnd : low) + more;
+}
+
 int showReal(const Request& r)
 {
     // Without a screen (tests, batch runs) nothing could answer the box.
@@ -21,46 +75,45 @@ int showReal(const Request& r)
         qWarning("message box not shown (no screen): %s", qPrintable(r.prompt));
         return (r.buttons() == vbYesNo || r.buttons() == vbYesNoCancel) ? vbNo : (r.buttons() == vbOKOnly ? vbOK : vbCancel);
     }
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(r.title);
-    box.setText(r.prompt);
-    switch (r.icon()) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    struct B { QMessageBox::StandardButton qt; int answer; };
-    QList<B> buttons;
-    switch (r.buttons()) {
-    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbAbortRetryIgnore: buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
-    case vbYesNoCancel: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
-    }
-    QMessageBox::StandardButtons all;
-    for (const B& b : buttons)
-        all |= b.qt;
-    box.setStandardButtons(all);
-    int def = 0;
-    if (r.style & vbDefaultButton3) def = 2;
-    else if (r.style & vbDefaultButton2) def = 1;
-    if (def < buttons.size())
-        box.setDefaultButton(buttons[def].qt);
-    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const B& b : buttons)
+    const std::unique_ptr<QMessageBox> box = MakeBox(r, QApplication::activeWindow());
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box->exec());
+    const QList<Button> buttons = buttonsOf(r);
+    for (const Button& b : buttons)
         if (b.qt == clicked)
             return b.answer;
     // Closed without a button: the cancel answer when there is one, else the first.
-    for (const B& b : buttons)
+    for (const Button& b : buttons)
         if (b.answer == vbCancel || b.answer == vbNo)
             return b.answer;
     return buttons.front().answer;
 }
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(r.title);
+    switch (r.icon()) {
+    case vbCritical: box->setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box->setIcon(QMessageBox::Question); break;
+    case vbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case vbInformation: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
+    }
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    box->setText(screen ? fitToScreen(r.prompt, box->font(), screen->availableGeometry().size()) : r.prompt);
+    const QList<Button> buttons = buttonsOf(r);
+    QMessageBox::StandardButtons all;
+    for (const Button& b : buttons)
+        all |= b.qt;
+    box->setStandardButtons(all);
+    int def = 0;
+    if (r.style & vbDefaultButton3) def = 2;
+    else if (r.style & vbDefaultButton2) def = 1;
+    if (def < buttons.size())
+        box->setDefaultButton(buttons[def].qt);
+    return box;
+}
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {

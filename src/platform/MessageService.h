@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 // Message boxes. Every box of the program goes through MsgBox, so tests can
 // script the answers and read what was shown.
@@ -26,6 +30,12 @@ struct Request {
 
 // Shows the box and returns the answer.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// The box MsgBox shows, owned by `parent` (none: a window of its own), not
+// yet shown. It is never taller than the screen: a prompt with more lines
+// than the screen holds is cut after the last whole line that fits, and a
+// line with an ellipsis ends it.
+std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent = nullptr);
 
 // Replaces the real box (tests); an empty function restores it.
 void SetHandler(std::function<int(const Request&)> handler);

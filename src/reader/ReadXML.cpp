@@ -532,7 +532,13 @@ void FaultLog::show(const QString& file) const
     const QString head = file.isEmpty()
         ? QStringLiteral("These values could not be read and were left out:")
         : QStringLiteral("These values of \"%1\" could not be read and were left out:").arg(QDir::toNativeSeparators(file));
-    msg::MsgBox(head + QLatin1Char('\n') + m_lines.join(QLatin1Char('\n')), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+    // The first lines stand for the rest: a box of thousands of lines is of
+    // no use to anyone.
+    constexpr qsizetype kShown = 20;
+    QString text = head + QLatin1Char('\n') + m_lines.mid(0, kShown).join(QLatin1Char('\n'));
+    if (m_lines.size() > kShown)
+        text += QStringLiteral("\n\u2026 and %1 more").arg(m_lines.size() - kShown);
+    msg::MsgBox(text, msg::vbExclamation + msg::vbOKOnly, kReadTitle);
 }
 
 void Fault(const QString& where, const QString& what)

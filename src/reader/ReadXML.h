@@ -66,7 +66,8 @@ public:
     FaultLog();      // starts collecting (nested logs collect into the outer one)
     ~FaultLog();
     QStringList lines() const;
-    // Shows the collected lines in one box titled kReadTitle, if any.
+    // Shows the collected lines in one box titled kReadTitle, if any: the
+    // first 20, then "... and N more".
     void show(const QString& file) const;
 
 private:

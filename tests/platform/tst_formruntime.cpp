@@ -773,6 +773,44 @@ private slots:
         QCOMPARE(msg::MsgBox("y"), int(msg::vbOK));   // an empty queue answers OK
     }
 
+    // A box is never taller than the screen: its button stays on it, however
+    // long the prompt; a prompt that fits is shown whole.
+    void messageBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("whole");
+        QStringList many;
+        for (int i = 1; i <= 5000; ++i)
+            many << QStringLiteral("SECTION-I/PROPOSALDATE %1: \"32/13/2020\" is not a date").arg(i);
+        QTest::newRow("5000 lines") << many.join('\n') << false;
+        QTest::newRow("one line of 100000 characters") << QString(100000, QLatin1Char('x')) << false;
+        QTest::newRow("a long path") << "Cannot write the file \"/home/user/" + QString(300, QLatin1Char('d'))
+                                            + "/p.xml\": No space left on device"
+                                     << true;
+        QTest::newRow("a few lines") << many.mid(0, 5).join('\n') << true;
+    }
+    void messageBoxFitsTheScreen()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(bool, whole);
+        const std::unique_ptr<QMessageBox> box = msg::MakeBox({prompt, msg::vbExclamation, "Faults"});
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->frameGeometry().height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(box->frameGeometry().height()).arg(screen.height())));
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QVERIFY(ok && ok->isVisible());
+        QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint(0, 0)), ok->size())));
+        if (whole) {
+            QCOMPARE(box->text(), prompt);
+        } else {
+            QVERIFY(box->text().endsWith(QString::fromUtf8("\n…")));
+            QVERIFY(prompt.startsWith(box->text().chopped(2)));
+        }
+        box->close();
+    }
+
     void fileDialogCancelKeepsTheName()
     {
         ScriptedFileDialogs dialogs;

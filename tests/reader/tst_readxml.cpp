@@ -456,6 +456,35 @@ private slots:
         QVERIFY(!f.Opt5Y->value() && !f.Opt6Y->value());
     }
 
+    // However many faults a file has, the box shows the first 20 lines and
+    // counts the rest.
+    void faultBoxShowsTwentyLinesAndCountsTheRest_data()
+    {
+        QTest::addColumn<int>("faults");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("20 faults, all shown") << 20 << "row 20: bad";
+        QTest::newRow("21 faults") << 21 << QString::fromUtf8("… and 1 more");
+        QTest::newRow("5000 faults") << 5000 << QString::fromUtf8("… and 4980 more");
+    }
+    void faultBoxShowsTwentyLinesAndCountsTheRest()
+    {
+        QFETCH(int, faults);
+        QFETCH(QString, last);
+        ScriptedMessages messages;
+        {
+            ReadXML::FaultLog log;
+            for (int i = 1; i <= faults; ++i)
+                ReadXML::Fault(QStringLiteral("row %1").arg(i), "bad");
+            log.show("many.xml");
+        }
+        QCOMPARE(messages.shown().size(), 1);
+        const QStringList lines = messages.last().prompt.split('\n');
+        QCOMPARE(lines.size(), 1 + qMin(faults, 20) + (faults > 20 ? 1 : 0));
+        QVERIFY(lines.first().contains("many.xml"));
+        QCOMPARE(lines[20], QStringLiteral("row 20: bad"));
+        QCOMPARE(lines.last(), last);
+    }
+
     // The plot relation: the editor's boxes and the relation table.
     void plotRelation_data()
     {
