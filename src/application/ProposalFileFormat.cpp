@@ -145,6 +145,7 @@ const FieldSection& SectionIV()
             one("REMARK4", trimmed("txtRmk4")),
         },
         {},
+        "$$",
     });
     return s;
 }
@@ -178,6 +179,7 @@ const FieldSection& SectionV()
             one("REMARK5", trimmed("txtRmk5")),
         },
         {},
+        "$$",
     });
     return s;
 }
@@ -310,6 +312,7 @@ const FieldSection& PaymentDetail()
             one("AMOUNT-SCRUT-IND-2", text("txtScrutinyINDAmount2")),
         },
         {},
+        "$$",
     });
     return s;
 }

@@ -61,6 +61,10 @@ struct FieldSection {
     const char* window;              // the window whose controls hold the values
     std::vector<Field> fields;
     std::vector<int> readOrder;      // positions in the order the reader sets them
+    // The separator between the fields of the field string the window hands
+    // to the writer ("$$"), or none when the writer takes the values from
+    // the controls. A value of the section cannot hold its characters.
+    const char* fieldSeparator = nullptr;
 };
 
 const FieldSection& SectionI();

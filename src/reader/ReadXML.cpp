@@ -355,6 +355,33 @@ void step(const QString& where, const std::function<void()>& action)
     }
 }
 
+// A value that reaches its box as text.
+bool isText(Coding coding)
+{
+    return coding == C::Text || coding == C::Trimmed || coding == C::TotalFsi || coding == C::AreaAllowed
+           || coding == C::Applicant || coding == C::ListText;
+}
+
+// A value whose box the window joins with others into a field string
+// (`separator` between the fields): the separator's characters are left out
+// and the change is noted, so the next save writes every field in its place.
+QString withoutSeparator(const QString& value, const char* separator, const QString& where)
+{
+    if (!separator)
+        return value;
+    QString characters;
+    for (const char* c = separator; *c; ++c)
+        if (!characters.contains(QLatin1Char(*c)))
+            characters += QLatin1Char(*c);
+    QString kept = value;
+    for (const QChar c : characters)
+        kept.remove(c);
+    if (kept.size() != value.size())
+        Fault(where, QStringLiteral("%1 holds \"%2\", of the \"%3\" between the fields of its section; read as %4")
+                         .arg(quoted(value), characters, QLatin1String(separator), quoted(kept)));
+    return kept;
+}
+
 // Is THREE-RAD's second question (ULC clearance) answered Yes in the file?
 bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
 {
@@ -397,7 +424,8 @@ void readField(const FieldSection& s, int pos, const QStringList& texts, bool la
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
-        step(here, [&] { readSlot(slotWindow, slot, values[k]); });
+        const QString value = isText(slot.coding) ? withoutSeparator(values[k], s.fieldSeparator, here) : values[k];
+        step(here, [&] { readSlot(slotWindow, slot, value); });
     }
 }
 

@@ -137,6 +137,67 @@ private slots:
             QCOMPARE(forms::Text(b.window, b.control), b.text);
     }
 
+    // A value read from a file that holds the separator its window joins it
+    // with at the next save: the separator is left out and noted, and the
+    // save writes every value in its place. Other characters stay as read.
+    void separatorsInValuesReadAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("element");   // its first occurrence in the kept file
+        QTest::addColumn<QByteArray>("read");      // the value in the file opened
+        QTest::addColumn<QByteArray>("saved");     // the value the save writes
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("$$ in a text of section V")
+            << QByteArray("TWOEIGHT-TEXT") << QByteArray("Side Margin Short$$By 0.3 M") << QByteArray("Side Margin ShortBy 0.3 M")
+            << "SECTION-V/TWOEIGHT-TEXT: \"Side Margin Short$$By 0.3 M\" holds \"$\", of the \"$$\" between the fields of "
+               "its section; read as \"Side Margin ShortBy 0.3 M\"";
+        QTest::newRow("$ ending a value of a group in section IV")
+            << QByteArray("ONESEVEN-TEXT") << QByteArray("Passenger####Alarm$") << QByteArray("Passenger####Alarm")
+            << "SECTION-IV/ONESEVEN-TEXT value 5: \"Alarm$\" holds \"$\", of the \"$$\" between the fields of its section; "
+               "read as \"Alarm\"";
+        QTest::newRow("$$ in a payment value")
+            << QByteArray("BRANCHNM") << QByteArray("Camp $$Road") << QByteArray("Camp Road")
+            << "PAYMENTDETAIL/BRANCHNM: \"Camp $$Road\" holds \"$\", of the \"$$\" between the fields of its section; "
+               "read as \"Camp Road\"";
+        QTest::newRow("^ in a value of an order under 20(a)(1)")
+            << QByteArray("ULC-US-20a1") << QByteArray("##Plan^B###############") << QByteArray("##PlanB###############")
+            << "NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULC-US-20a1 value 3: \"Plan^B\" holds \"^\", which joins the figures of a "
+               "scheme row; read as \"PlanB\"";
+        QTest::newRow("no separator: markup, quotes, # and Devanagari stay")
+            << QByteArray("TWOEIGHT-TEXT") << QByteArray("A &amp; &lt;b&gt; \"q\" 'r' #1 &#x915;")
+            << QByteArray("A &amp; &lt;b&gt; \"q\" 'r' #1 &#x915;") << QString();
+    }
+    void separatorsInValuesReadAreLeftOut()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, fault);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        // The kept file with that value, and with the last field after it filled.
+        const auto with = [&](const QByteArray& value) {
+            QByteArray bytes = bytesOf(fixturePath("proposals/full.xml"));
+            const qsizetype from = bytes.indexOf("<" + element + ">") + element.size() + 2;
+            bytes.replace(from, bytes.indexOf("</" + element + ">", from) - from, value);
+            return bytes.replace("<REMARK5></REMARK5>", "<REMARK5>Last remark</REMARK5>");
+        };
+        const QString opened = m_dir.filePath("separators.xml"), again = m_dir.filePath("separators saved.xml");
+        QFile f(opened);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(with(read));
+        f.close();
+        dialogs.choose(opened);
+        TRIGGER_MENU(main(), "mnuOpen");
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        const QStringList shown = unexpected(messages);
+        QCOMPARE(shown.size(), fault.isEmpty() ? 0 : 1);
+        if (!fault.isEmpty())
+            QVERIFY2(shown.first().contains(fault), qPrintable(shown.first()));
+        const QByteArray expected = with(saved), after = bytesOf(again);
+        QVERIFY2(after == expected, qPrintable(firstDifference(expected, after)));
+    }
+
     void saveOpenSave_data()
     {
         QTest::addColumn<quint32>("seed");
