@@ -666,118 +666,6 @@ void ReadAnnexureXML()
 
 namespace {
 
-// More extracts of one kind than any proposal holds: a count beyond it is
-// not taken (the extract windows make a row for every extract).
-constexpr qint32 kMostExtracts = 100000;
-
-// One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
-// relation editor's boxes, as the user would enter it: the plot count (the
-// editor makes the plot rows), the stored total, then each plot's name and
-// count. The plots are numbered by their place in the text.
-void readRelation(const xml::XmlNode& node, RecordTableRef& table, const char* plotBox, const char* totalBox,
-                  const char* addButton)
-{
-    const QString window = QStringLiteral("frmPlotExtractRelation");
-    const QString where = node.nodeName();
-    const QString text = node.text();
-    if (text.isEmpty())
-        return;
-    const QStringList parts = text.split(QStringLiteral("^#^"));
-    if (parts.size() < 2) {
-        Fault(where, quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
-        return;
-    }
-    const std::optional<qint32> plots = count(convert::TrimBlanks(parts[0]));
-    if (!plots) {
-        Fault(where, quoted(parts[0]) + QStringLiteral(" is not a number of plots; the relation was not read"));
-        return;
-    }
-    QStringList records = parts.size() > 2 ? parts[2].split(QStringLiteral("@->")) : QStringList();
-    if (!records.isEmpty() && records.last().isEmpty())
-        records.removeLast();
-    // The plots are the records present: a count beyond them is not taken.
-    QString plotCount = parts[0];
-    if (records.size() < *plots) {
-        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(records.size()));
-        plotCount = QString::number(records.size());
-    } else if (records.size() > *plots) {
-        Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(records.size()).arg(*plots));
-    }
-    const qint32 plotsRead = qMin<qint32>(*plots, qint32(records.size()));
-
-    forms::SetText(window, QLatin1String(plotBox), plotCount);
-    forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
-    forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
-
-    qint64 extractsRead = 0;
-    for (qint32 k = 1; k <= plotsRead; ++k) {
-        step(where + QStringLiteral(" plot %1").arg(k), [&] {
-            const QString& record = records[k - 1];
-            QStringList values = record.split(QStringLiteral("$-$"));
-            if (values.size() != 3)
-                values = record.split(QLatin1Char('-'));
-            if (values.size() != 3)
-                bad(quoted(record) + QStringLiteral(" is not number $-$ name $-$ count"));
-            const std::optional<qint32> extracts = count(convert::TrimBlanks(values[2]));
-            if (!extracts)
-                bad(quoted(values[2]) + QStringLiteral(" is not a number of extracts"));
-            if (extractsRead + *extracts > kMostExtracts)
-                bad(QStringLiteral("%1 extracts: a proposal holds at most %2 of a kind").arg(*extracts).arg(kMostExtracts));
-            extractsRead += *extracts;
-            RecordTable& t = *table;
-            t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
-            if (t.isEOF())
-                t.addNew();
-            t.setField(QStringLiteral("SrNo"), k);
-            t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
-            t.setField(QStringLiteral("Plot Name"), values[1]);
-            t.setField(QStringLiteral("No of PRC"), *extracts);
-            t.update();
-            t.setFilter(QString());
-        });
-    }
-    table->setFilter(QString());
-    // The stored total, unless it is no count or more than a proposal holds.
-    const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
-    if (total && *total <= kMostExtracts) {
-        forms::SetText(window, QLatin1String(totalBox), parts[1]);
-    } else {
-        Fault(where, quoted(parts[1]) + QStringLiteral(" is not a total of extracts; the plots' sum was taken"));
-        forms::SetText(window, QLatin1String(totalBox), QString::number(extractsRead));
-    }
-}
-
-} // namespace
-
-void ReadPlotRelation()
-{
-    const xml::XmlNode rel = section("PLOT-REL");
-    const xml::XmlNode prc = section("PLOT-PRCDETAILS");
-    // Until the plot relation editor is part of the program, the relations
-    // are kept as read.
-    if (!present(QStringLiteral("frmPlotExtractRelation"))) {
-        // The relation text escapes its plot names; its separators are
-        // written as they are.
-        const auto kept = [](const xml::XmlNode& n) { return Escape(n.text()).replace(QStringLiteral("@-&gt;"), QStringLiteral("@->")); };
-        if (!rel.isNull())
-            mdlProject::strPlotRelXML = kept(rel);
-        if (!prc.isNull())
-            mdlProject::strPlotPRCXML = kept(prc);
-        return;
-    }
-    docNTS::createRsPlotRel712();
-    if (!rel.isNull())
-        readRelation(rel, mdlProject::rsPlotRel712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
-    if (!prc.isNull()) {
-        docNTS::createRsPlotRelPRC();
-        readRelation(prc, mdlProject::rsPlotRelPRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
-    }
-    // The relation texts and the extract counts, from the relation as read.
-    forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
-}
-
-namespace {
-
 using mdlLandRecords::ExtractKind;
 
 // What differs between the 7/12 block and the property-card block.
@@ -803,6 +691,191 @@ ExtractBlock blockOf(ExtractKind kind)
                 "frmMain712"};
     return {"PRC", "PRC", "RemarkPRC", 6, 4, rsPlotRelPRC, rsPRCExtract, rsPRCOwner, rsPRCPAH, strPRCRemark, "frmPRCEXT"};
 }
+
+// The extract records of a kind the file holds, as positions: the highest
+// number of a record of its block (Extract1, Extract2, ...), no more than the
+// block has elements (a record numbered beyond them is left out when the
+// block is read); 0 without the block.
+qint32 extractsHeld(const ExtractBlock& b)
+{
+    const xml::XmlNode block = ntsBlock(b.element);
+    const QList<xml::XmlNode> kids = elementsOf(block);
+    const QString prefix = QString::fromLatin1(b.record).toUpper();
+    qint32 highest = 0;
+    for (const xml::XmlNode& kid : kids) {
+        const QString name = kid.nodeName().toUpper();
+        if (!name.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const qint32 n = name.mid(prefix.size()).toInt(&ok);
+        if (ok && n > highest && n <= kids.size() && name == prefix + QString::number(n))
+            highest = n;
+    }
+    return highest;
+}
+
+// One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
+// relation editor's boxes, as the user would enter it: the plot count (the
+// editor makes the plot rows), the stored total, then each plot's name and
+// count. The plots are numbered by their place in the text.
+//
+// The relation is built from the records present: a count of plots that is
+// no whole number of 0 or more, or more than the plot records, is not
+// taken (the records are); a plot's count of extracts that is no such
+// number, or more than the extract records of the file, is not taken
+// either: the records the other plots leave go to it (to the first of
+// several), and counts that together pass the records are cut to them. So
+// every extract record of the file stays under its own plot, and no count
+// makes rows the file does not hold. Each such change is noted.
+void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBox, const char* totalBox,
+                  const char* addButton)
+{
+    const QString window = QStringLiteral("frmPlotExtractRelation");
+    const QString where = node.nodeName();
+    const QString text = node.text();
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QStringLiteral("^#^"));
+    if (parts.size() < 2) {
+        Fault(where, quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
+        return;
+    }
+    QStringList records = parts.size() > 2 ? parts[2].split(QStringLiteral("@->")) : QStringList();
+    if (!records.isEmpty() && records.last().isEmpty())
+        records.removeLast();
+    const qint32 present = qint32(records.size());
+    const std::optional<qint32> plots = count(convert::TrimBlanks(parts[0]));
+    qint32 plotsRead = present;
+    if (!plots)
+        Fault(where, quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 plot records present were read").arg(present));
+    else if (present < *plots)
+        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(present));
+    else if (present > *plots)
+        Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(present).arg(*plots));
+    if (plots && *plots < present)
+        plotsRead = *plots;
+
+    // Each plot's name and count as the record gives them. A count that
+    // cannot be taken (no whole number, or more than the file holds) is
+    // settled once the others are known: the records they leave.
+    struct Plot {
+        std::optional<QString> name;
+        std::optional<qint32> extracts;
+        QString unsettled;   // why the count was not taken
+    };
+    QList<Plot> read(plotsRead);
+    const qint32 held = extractsHeld(blockOf(kind));
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        const QString& record = records[k - 1];
+        QStringList values = record.split(QStringLiteral("$-$"));
+        if (values.size() != 3)
+            values = record.split(QLatin1Char('-'));
+        if (values.size() != 3) {
+            plot.unsettled = quoted(record) + QStringLiteral(" is not number $-$ name $-$ count");
+            continue;
+        }
+        plot.name = values[1];
+        plot.extracts = count(convert::TrimBlanks(values[2]));
+        if (!plot.extracts) {
+            plot.unsettled = quoted(values[2]) + QStringLiteral(" is not a number of extracts");
+        } else if (*plot.extracts > held) {
+            plot.unsettled = QStringLiteral("%1 extracts, but the file holds %2 extract records").arg(*plot.extracts).arg(held);
+            plot.extracts.reset();
+        }
+    }
+    qint32 left = held;
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        if (!plot.extracts)
+            continue;
+        if (*plot.extracts > left) {
+            Fault(where + QStringLiteral(" plot %1").arg(k),
+                  QStringLiteral("%1 extracts, where the extract records of the file leave %2 for it; %2 were taken")
+                      .arg(*plot.extracts)
+                      .arg(left));
+            plot.extracts = left;
+        }
+        left -= *plot.extracts;
+    }
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        if (plot.unsettled.isEmpty())
+            continue;
+        plot.extracts = left;
+        left = 0;
+        Fault(where + QStringLiteral(" plot %1").arg(k),
+              plot.unsettled + QStringLiteral("; %1 were taken, the extract records of the file the other plots leave")
+                                   .arg(*plot.extracts));
+    }
+
+    forms::SetText(window, QLatin1String(plotBox), plots && *plots == plotsRead ? parts[0] : QString::number(plotsRead));
+    forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
+    forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
+
+    qint32 extractsRead = 0;
+    RecordTableRef& table = blockOf(kind).relation;
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        const Plot& plot = read[k - 1];
+        extractsRead += *plot.extracts;
+        step(where + QStringLiteral(" plot %1").arg(k), [&] {
+            RecordTable& t = *table;
+            t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
+            if (t.isEOF())
+                t.addNew();
+            t.setField(QStringLiteral("SrNo"), k);
+            t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
+            if (plot.name)
+                t.setField(QStringLiteral("Plot Name"), *plot.name);
+            t.setField(QStringLiteral("No of PRC"), *plot.extracts);
+            t.update();
+            t.setFilter(QString());
+        });
+    }
+    table->setFilter(QString());
+    // The stored total, unless it is no count or more than the file holds.
+    const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
+    if (total && *total <= held) {
+        forms::SetText(window, QLatin1String(totalBox), parts[1]);
+    } else {
+        Fault(where, QStringLiteral("%1 is not a total of the %2 extract records of the file; the plots' sum, %3, was taken")
+                         .arg(quoted(parts[1]))
+                         .arg(held)
+                         .arg(extractsRead));
+        forms::SetText(window, QLatin1String(totalBox), QString::number(extractsRead));
+    }
+}
+
+} // namespace
+
+void ReadPlotRelation()
+{
+    const xml::XmlNode rel = section("PLOT-REL");
+    const xml::XmlNode prc = section("PLOT-PRCDETAILS");
+    // Until the plot relation editor is part of the program, the relations
+    // are kept as read.
+    if (!present(QStringLiteral("frmPlotExtractRelation"))) {
+        // The relation text escapes its plot names; its separators are
+        // written as they are.
+        const auto kept = [](const xml::XmlNode& n) { return Escape(n.text()).replace(QStringLiteral("@-&gt;"), QStringLiteral("@->")); };
+        if (!rel.isNull())
+            mdlProject::strPlotRelXML = kept(rel);
+        if (!prc.isNull())
+            mdlProject::strPlotPRCXML = kept(prc);
+        return;
+    }
+    docNTS::createRsPlotRel712();
+    if (!rel.isNull())
+        readRelation(rel, ExtractKind::Form712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
+    if (!prc.isNull()) {
+        docNTS::createRsPlotRelPRC();
+        readRelation(prc, ExtractKind::PRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
+    }
+    // The relation texts and the extract counts, from the relation as read.
+    forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
+}
+
+namespace {
 
 // The signing status as the owner grid holds it: "Signed", "PAH Given", or
 // no value.

@@ -428,41 +428,62 @@ private slots:
     void plotRelation_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("held");            // extract records of the 7/12 block
         QTest::addColumn<QStringList>("boxes");   // plot count, total, count box enabled
         QTest::addColumn<QStringList>("rows");    // SrNo|name|count
         QTest::addColumn<QStringList>("faults");
-        QTest::newRow("smallest") << "0^#^0^#^" << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
+        QTest::newRow("smallest") << "0^#^0^#^" << 0 << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
         QTest::newRow("stored numbers not used")
-            << "2^#^3^#^7$-$North$-$2@->9$-$South &amp; Co$-$1@->" << QStringList{"2", "3", "0"}
+            << "2^#^3^#^7$-$North$-$2@->9$-$South &amp; Co$-$1@->" << 3 << QStringList{"2", "3", "0"}
             << QStringList{"1|North|2", "2|South & Co|1"} << QStringList{};
-        QTest::newRow("record joined by - alone") << "1^#^2^#^1-East-2@->" << QStringList{"1", "2", "0"}
+        QTest::newRow("record joined by - alone") << "1^#^2^#^1-East-2@->" << 2 << QStringList{"1", "2", "0"}
                                                   << QStringList{"1|East|2"} << QStringList{};
-        QTest::newRow("name with - stays whole") << "1^#^1^#^1$-$A-B$-$1@->" << QStringList{"1", "1", "0"}
+        QTest::newRow("name with - stays whole") << "1^#^1^#^1$-$A-B$-$1@->" << 1 << QStringList{"1", "1", "0"}
                                                  << QStringList{"1|A-B|1"} << QStringList{};
-        QTest::newRow("count not a whole number")
-            << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << QStringList{"2", "3", "0"} << QStringList{"1||0", "2|B|1"}
-            << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts"};
+        QTest::newRow("count not a whole number: the records left")
+            << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|2", "2|B|1"}
+            << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts; 2 were taken, the extract records of the "
+                           "file the other plots leave"};
+        QTest::newRow("a record that is no record: the records left")
+            << "2^#^3^#^1$-$A$-$1@->B 2@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|1", "2||2"}
+            << QStringList{"PLOT-REL plot 2: \"B 2\" is not number $-$ name $-$ count; 2 were taken, the extract records of "
+                           "the file the other plots leave"};
         QTest::newRow("fewer records than plots")
-            << "2000000000^#^2^#^1$-$A$-$2@->" << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
+            << "2000000000^#^2^#^1$-$A$-$2@->" << 2 << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
             << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot records; 1 plots were read"};
-        QTest::newRow("more extracts than a proposal holds")
-            << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << QStringList{"2", "1", "0"}
-            << QStringList{"1||0", "2|B|1"}
-            << QStringList{"PLOT-REL plot 1: 2000000000 extracts: a proposal holds at most 100000 of a kind",
-                           "PLOT-REL: \"2000000000\" is not a total of extracts; the plots' sum was taken"};
-        QTest::newRow("not a relation") << "nonsense" << QStringList{"0", "0", "1"} << QStringList{}
+        QTest::newRow("counts together beyond the records: cut to them")
+            << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 2 << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2|B|0"}
+            << QStringList{"PLOT-REL plot 2: 1 extracts, where the extract records of the file leave 0 for it; 0 were taken",
+                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+        QTest::newRow("more extracts than the file holds")
+            << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"}
+            << QStringList{"1|A|2", "2|B|1"}
+            << QStringList{"PLOT-REL plot 1: 2000000000 extracts, but the file holds 3 extract records; 2 were taken, the "
+                           "extract records of the file the other plots leave",
+                           "PLOT-REL: \"2000000000\" is not a total of the 3 extract records of the file; the plots' sum, "
+                           "3, was taken"};
+        QTest::newRow("not a relation") << "nonsense" << 0 << QStringList{"0", "0", "1"} << QStringList{}
                                         << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read"};
     }
     void plotRelation()
     {
         QFETCH(QString, text);
+        QFETCH(int, held);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, rows);
         QFETCH(QStringList, faults);
         ScriptedMessages messages;
         annexuretest::MainWindow();
         mdlProject::StartCleanProposal();
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "PLOT-REL", proposalfile::Element("PLOT-REL", text)))));
+        QString block = QStringLiteral("<a712Extract><NoOfExtract>%1</NoOfExtract>").arg(held);
+        for (int i = 1; i <= held; ++i)
+            block += QStringLiteral("<Extract%1><Static>%1#1#01/01/2001#1#0#0#0</Static><NoOfOwner>0</NoOfOwner>"
+                                    "<NoOfPAH>0</NoOfPAH></Extract%1>").arg(i);
+        block += "<Remark712></Remark712></a712Extract>";
+        QStringList sections = ReplaceSection(MinimalSections(), "PLOT-REL", proposalfile::Element("PLOT-REL", text));
+        if (held > 0)
+            sections = ReplaceSection(sections, "NTS", "<NTS>" + block + "</NTS>");
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(sections)));
         ReadXML::FaultLog log;
         ReadXML::ReadPlotRelation();
         const QString w = "frmPlotExtractRelation";
