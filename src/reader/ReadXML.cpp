@@ -394,10 +394,7 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
     return false;
 }
 
-// `late`: the pass for the values read after the whole section (the area
-// allowed, which the ULC answer's Yes works out anew from the areas; the
-// stored value is the one the proposal was saved with).
-void readField(const FieldSection& s, int pos, const QStringList& texts, bool late = false)
+void readField(const FieldSection& s, int pos, const QStringList& texts)
 {
     const QString window = QLatin1String(s.window);
     const Field& f = s.fields[pos];
@@ -405,22 +402,22 @@ void readField(const FieldSection& s, int pos, const QStringList& texts, bool la
     const int most = int(f.parts.size());
     const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
     const int least = most - f.optionalParts;
-    if (!late && (values.size() < least || values.size() > most)) {
+    if (values.size() < least || values.size() > most) {
         Fault(where, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
                          .arg(quoted(texts[pos]))
                          .arg(values.size())
                          .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
         return;
     }
-    // The late pass reads a field only when it holds every value (one with
-    // too many was left out, and reported, by the first pass).
-    if (late && values.size() != most)
-        return;
     for (int k = 0; k < values.size(); ++k) {
         const Slot& slot = f.parts[k];
-        if ((slot.coding == C::AreaAllowed) != late)
-            continue;
+        // The area allowed only after a Yes to the ULC clearance (whose
+        // click then works it out anew from the areas).
         if (slot.coding == C::AreaAllowed && !ulcClearanceYes(s, texts))
+            continue;
+        // A text that belongs to an answer of its group only after that answer.
+        if (slot.coding != C::YesNo && slot.gate >= 0
+            && count(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
@@ -460,10 +457,6 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
     }
     for (int pos : s.readOrder)
         readField(s, pos, texts);
-    for (int pos : s.readOrder)
-        for (const Slot& slot : s.fields[pos].parts)
-            if (slot.coding == C::AreaAllowed)
-                readField(s, pos, texts, true);
 }
 
 void readChecklist(const xml::XmlNode& node)
@@ -521,7 +514,8 @@ void readAnnexureB(const xml::XmlNode& node)
     for (const xml::XmlNode& child : elementsOf(node)) {
         int pos = -1;
         for (int i = 0; i < ChildCount(s) && pos < 0; ++i)
-            if (sameName(child.nodeName(), s.fields[i].element))
+            if (s.fields[i].exactName ? child.nodeName() == QLatin1String(s.fields[i].element)
+                                      : sameName(child.nodeName(), s.fields[i].element))
                 pos = i;
         if (pos < 0) {
             Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"));
@@ -1104,14 +1098,13 @@ void ReadDiscretion()
     if (!newCase.isNull()) {
         if (!present(newWindow)) {
             mdlProject::strDiscNewXML = WriteBack(newCase);
-        } else {
+        } else if (!convert::TrimBlanks(newCase.text()).isEmpty()) {
+            // The remarks given, the others as they were; a blank text gives none.
             const QStringList v = newCase.text().split(QLatin1Char('#'));
-            if (v.size() != kNewCaseRules)
-                Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2%3")
+            if (v.size() > kNewCaseRules)
+                Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2; the rest were left out")
                                                       .arg(v.size())
-                                                      .arg(kNewCaseRules)
-                                                      .arg(v.size() > kNewCaseRules ? QStringLiteral("; the rest were left out")
-                                                                                    : QString()));
+                                                      .arg(kNewCaseRules));
             for (int r = 0; r < v.size() && r < kNewCaseRules; ++r)
                 step(QStringLiteral("DISC-NEW remark %1").arg(r + 1),
                      [&] { forms::SetText(newWindow, QStringLiteral("txtRule"), v[r], r); });

@@ -256,9 +256,9 @@ private slots:
         QTest::newRow("ULC clearance Yes works the area allowed out")
             << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#480#480"}
             << QStringList{"Opt1Y=0", "Opt1N=0", "Opt2Y=1", "txtAreaAllowed=480"} << QStringList{};
-        QTest::newRow("the area allowed as saved")
-            << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#300#480"}
-            << QStringList{"Opt2Y=1", "txtActualArea=300", "txtAreaAllowed=480"} << QStringList{};
+        QTest::newRow("the area allowed worked out anew, not as stored")
+            << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#480#450"}
+            << QStringList{"Opt2Y=1", "txtActualArea=480", "txtAreaAllowed=480"} << QStringList{};
         QTest::newRow("the area allowed with too many values after Yes: left out")
             << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#450#45#0"}
             << QStringList{"txtPltArea=", "txtActualArea=", "txtAreaAllowed="}
@@ -580,6 +580,35 @@ private slots:
             QCOMPARE(ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1)), e.mid(eq + 1));
         }
         QCOMPARE(log.lines(), faults);
+    }
+
+    // The new-case remarks: those the file gives replace the boxes' texts, a
+    // blank text gives none; no fault either way.
+    void newCaseRemarksGivenReplaceOnlyTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("blanks") << "   " << QStringList{};
+        QTest::newRow("two of fifteen") << "a &amp; b# c " << QStringList{"a & b", " c "};
+    }
+    void newCaseRemarksGivenReplaceOnlyTheirBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, given);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        const QString w = "frmDiscretionNewCase";
+        for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
+            forms::SetText(w, "txtRule", QStringLiteral("typed %1").arg(r), r);
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "DISC-NEW", "<DISC-NEW>" + text + "</DISC-NEW>"))));
+        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
+        ReadXML::FaultLog log;
+        ReadXML::ReadDiscretion();
+        QCOMPARE(log.lines(), QStringList{});
+        for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
+            QCOMPARE(forms::Text(w, "txtRule", r), r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
     }
 
     // The land-record blocks: as many extracts as the plot relation gives.
