@@ -471,31 +471,37 @@ void readChecklist(const xml::XmlNode& node)
         Fault(where, QStringLiteral("%1 items, %2 are read; the documents after item %1 were left as they were")
                          .arg(items.size())
                          .arg(kChecklistItems));
+    // Each part of an item on its own: a damaged flag or page number is left
+    // out, the item's other parts are read.
     for (int i = 0; i < kChecklistItems && i < items.size(); ++i) {
         const QString here = where + QStringLiteral(" item %1").arg(i + 1);
+        const QStringList parts = items[i].split(QLatin1Char('-'));
+        if (parts.size() > 3) {
+            Fault(here, quoted(items[i]) + QStringLiteral(" is not flag-from-to; left out"));
+            continue;
+        }
+        const QString window = ChecklistWindow(i);
         step(here, [&] {
-            const QStringList parts = items[i].split(QLatin1Char('-'));
-            if (parts.size() < 2 || parts.size() > 3)
-                bad(quoted(items[i]) + QStringLiteral(" is not flag-from-to"));
-            const std::optional<qint32> flag = count(parts[0]);
-            if (!flag || *flag > 1)
-                bad(quoted(items[i]) + QStringLiteral(": the flag is not 1 or 0"));
-            QList<QString> pages;
-            for (int p = 1; p < parts.size(); ++p) {
-                if (!count(parts[p]))
-                    bad(quoted(items[i]) + QStringLiteral(": ") + quoted(parts[p]) + QStringLiteral(" is not a page number"));
-                pages << parts[p];
-            }
-            const QString window = ChecklistWindow(i);
             forms::SetValue(window, QStringLiteral("Check1"), 0, i);
             forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i);
             forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
+        });
+        step(here, [&] {
+            const std::optional<qint32> flag = count(parts[0]);
+            if (!flag || *flag > 1)
+                bad(quoted(items[i]) + QStringLiteral(": the flag ") + quoted(parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
             if (*flag == 1)
                 forms::SetValue(window, QStringLiteral("Check1"), 1, i);
-            for (int p = 0; p < pages.size(); ++p)
-                if (*count(pages[p]) != 0)
-                    forms::SetText(window, QStringLiteral("txtDocPageNo"), pages[p], 2 * i + p);
         });
+        for (int p = 1; p < parts.size(); ++p) {
+            step(here, [&] {
+                const std::optional<qint32> page = count(parts[p]);
+                if (!page)
+                    bad(quoted(items[i]) + QStringLiteral(": ") + quoted(parts[p]) + QStringLiteral(" is not a page number; left out"));
+                if (*page != 0)
+                    forms::SetText(window, QStringLiteral("txtDocPageNo"), parts[p], 2 * i + p - 1);
+            });
+        }
     }
 }
 
@@ -900,36 +906,52 @@ void readExtractRecord(const ExtractBlock& b, qint32 extNo, const xml::XmlNode& 
     RecordTable& extracts = *b.extracts;
     extracts.addNew();
     extracts.setField(QStringLiteral("ExtNo"), extNo);
+    // The static values, each on its own: a damaged one is left out, the
+    // others are read; a short text gives those it holds.
     const QString staticText = kids.value(QStringLiteral("STATIC")).text();
     const QStringList s = staticText.split(QLatin1Char('#'));
-    if (s.size() != b.staticValues) {
-        Fault(where + QStringLiteral("/Static"), QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
-                                                     .arg(quoted(staticText))
-                                                     .arg(s.size())
-                                                     .arg(b.staticValues));
+    const QString here = where + QStringLiteral("/Static");
+    if (s.size() > b.staticValues) {
+        Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
+                        .arg(quoted(staticText))
+                        .arg(s.size())
+                        .arg(b.staticValues));
     } else {
+        if (s.size() < b.staticValues)
+            Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; the values after value %2 are missing")
+                            .arg(quoted(staticText))
+                            .arg(s.size())
+                            .arg(b.staticValues));
         const int owners = is712 ? 4 : 3;
-        step(where + QStringLiteral("/Static"), [&] {
-            extracts.setField(QStringLiteral("SurveyNo"), s[0]);
-            extracts.setField(QStringLiteral("HissaNo"), s[1]);
-            if (convert::TrimBlanks(s[2]).isEmpty())
+        const auto value = [&](int k, const std::function<void(const QString&)>& read) {
+            if (k < s.size())
+                step(here, [&] { read(s[k]); });
+        };
+        value(0, [&](const QString& v) { extracts.setField(QStringLiteral("SurveyNo"), v); });
+        value(1, [&](const QString& v) { extracts.setField(QStringLiteral("HissaNo"), v); });
+        value(2, [&](const QString& v) {
+            if (convert::TrimBlanks(v).isEmpty())
                 extracts.setField(QStringLiteral("DateOf712"), QDate::currentDate());
-            else if (const std::optional<QDate> date = convert::ParseDate(s[2]))
+            else if (const std::optional<QDate> date = convert::ParseDate(v))
                 extracts.setField(QStringLiteral("DateOf712"), *date);
             else
-                Fault(where + QStringLiteral("/Static"), quoted(s[2]) + QStringLiteral(" is not a date"));
-            if (is712)
-                extracts.setField(QStringLiteral("FerFarNo"), s[3]);
-            for (const auto& [column, k] : {std::pair{"NoOfOwners ", owners}, std::pair{"NoOfPAHs", owners + 2}}) {
-                if (const std::optional<qint32> n = count(convert::TrimBlanks(s[k])))
-                    extracts.setField(QLatin1String(column), *n);
-                else
-                    Fault(where + QStringLiteral("/Static"), quoted(s[k]) + QStringLiteral(" is not a count"));
-            }
-            if (convert::IsNumber(s[owners + 1]))
-                extracts.setField(QStringLiteral("CumulativeArea"), convert::ToDouble(s[owners + 1]));
-            else if (!convert::TrimBlanks(s[owners + 1]).isEmpty())
-                Fault(where + QStringLiteral("/Static"), quoted(s[owners + 1]) + QStringLiteral(" is not an area"));
+                bad(quoted(v) + QStringLiteral(" is not a date"));
+        });
+        if (is712)
+            value(3, [&](const QString& v) { extracts.setField(QStringLiteral("FerFarNo"), v); });
+        for (const auto& [column, k] : {std::pair{"NoOfOwners ", owners}, std::pair{"NoOfPAHs", owners + 2}}) {
+            value(k, [&, column = column](const QString& v) {
+                const std::optional<qint32> n = count(convert::TrimBlanks(v));
+                if (!n)
+                    bad(quoted(v) + QStringLiteral(" is not a count"));
+                extracts.setField(QLatin1String(column), *n);
+            });
+        }
+        value(owners + 1, [&](const QString& v) {
+            if (convert::IsNumber(v))
+                extracts.setField(QStringLiteral("CumulativeArea"), convert::ToDouble(v));
+            else if (!convert::TrimBlanks(v).isEmpty())
+                bad(quoted(v) + QStringLiteral(" is not an area"));
         });
     }
     extracts.update();

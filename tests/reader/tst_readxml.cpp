@@ -538,13 +538,18 @@ private slots:
         QTest::newRow("new case") << "DISC-NEW" << "<DISC-NEW>a &amp; b###############c</DISC-NEW>"
                                   << QStringList{"frmDiscretionNewCase.txtRule(0)=a & b", "frmDiscretionNewCase.txtRule(14)="}
                                   << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out"};
-        QTest::newRow("checklist")
-            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#0-0-0#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#0-0-0#1-1-1</DOCCHKLIST>"
+        QTest::newRow("checklist: a damaged part loses only itself")
+            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#1-abc-4#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#1-2-3-4#1-1-1</DOCCHKLIST>"
             << QStringList{"frmDocCheckList.Check1(0)=1", "frmDocCheckList.txtDocPageNo(0)=1", "frmDocCheckList.txtDocPageNo(1)=4",
                            "frmDocCheckList.Check1(1)=0", "frmDocCheckList.txtDocPageNo(4)=12", "frmDocCheckList.txtDocPageNo(5)=",
                            "frmDocCheckList.Check1(3)=1", "frmDocCheckList.txtDocPageNo(6)=", "frmDocCheckList.txtDocPageNo(8)=5",
-                           "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9", "frmDocCheckList1.Check1(10)=0"}
-            << QStringList{"DOCCHKLIST item 11: \"x-1-2\": the flag is not 1 or 0"};
+                           "frmDocCheckList.Check1(5)=1", "frmDocCheckList.txtDocPageNo(10)=", "frmDocCheckList.txtDocPageNo(11)=4",
+                           "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9",
+                           "frmDocCheckList1.txtDocPageNo(20)=1", "frmDocCheckList1.txtDocPageNo(21)=2",
+                           "frmDocCheckList1.Check1(13)=0", "frmDocCheckList1.txtDocPageNo(26)="}
+            << QStringList{"DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
+                           "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out",
+                           "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
         QTest::newRow("short checklist")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>" << QStringList{"frmDocCheckList.txtDocPageNo(1)=3"}
             << QStringList{"DOCCHKLIST: 1 items, 14 are read; the documents after item 1 were left as they were"};
@@ -655,11 +660,20 @@ private slots:
                            "a712Extract/Extract1/Static: \"x\" is not an area",
                            "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; the owner was left out",
                            "a712Extract/Extract1/PAH1: \"C#maybe\" is not name # 1 or 0; left out"};
-        QTest::newRow("too few static values")
+        QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
-            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "1#2#3", {}, {}) + "<Remark712></Remark712></a712Extract>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "45#2/B#12/03/2009", {}, {})
+                   + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|45|2/B|12/03/2009||||"} << QStringList{} << QStringList{} << ""
+            << QStringList{"a712Extract/Extract1/Static: \"45#2/B#12/03/2009\" has 3 values joined by \"#\", 7 are read; the "
+                           "values after value 3 are missing"};
+        QTest::newRow("too many static values: left out")
+            << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "4#5#2/B#12/03/2009#F#0#0#0", {}, {})
+                   + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|||||||"} << QStringList{} << QStringList{} << ""
-            << QStringList{"a712Extract/Extract1/Static: \"1#2#3\" has 3 values joined by \"#\", 7 are read; left out"};
+            << QStringList{"a712Extract/Extract1/Static: \"4#5#2/B#12/03/2009#F#0#0#0\" has 8 values joined by \"#\", 7 are "
+                           "read; left out"};
         QTest::newRow("owner count differs")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#0#0</Static><NoOfOwner>2</NoOfOwner>"
