@@ -192,9 +192,26 @@ T& controlAs(const QString& window, const char* name)
     return forms::ControlAs<T>(window, QLatin1String(name));
 }
 
-void setText(const QString& window, const char* control, const QString& value)
+// Sets a box's text from the file. A one-line box (or an editable list)
+// holds at most its maxLength characters: a longer text is cut there, and
+// noted against `where`.
+void putText(const QString& window, const QString& control, const QString& value, const QString& where, int index = -1)
 {
-    forms::SetText(window, QLatin1String(control), value);
+    Control& c = forms::ControlOf(window, control, index);
+    QLineEdit* line = qobject_cast<QLineEdit*>(c.widget());
+    if (auto* list = qobject_cast<QComboBox*>(c.widget()))
+        line = list->lineEdit();
+    if (line && value.size() > line->maxLength()) {
+        Fault(where, QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(value.size()).arg(line->maxLength()));
+        c.setControlText(value.left(line->maxLength()));
+        return;
+    }
+    c.setControlText(value);
+}
+
+void setText(const QString& window, const char* control, const QString& value, const QString& where)
+{
+    putText(window, QLatin1String(control), value, where);
 }
 
 void choose(const QString& window, const char* control, bool on)
@@ -242,20 +259,20 @@ void readYesNo(const QString& window, const Slot& s, const QString& value)
     }
 }
 
-void readSlot(const QString& window, const Slot& s, const QString& value)
+void readSlot(const QString& window, const Slot& s, const QString& value, const QString& where)
 {
     switch (s.coding) {
     case C::Text:
     case C::Trimmed:
     case C::TotalFsi:
     case C::AreaAllowed:
-        setText(window, s.control, value);
+        setText(window, s.control, value, where);
         return;
     case C::Applicant:
-        setText(window, s.control, value.section(QLatin1Char('~'), 0, 0));
+        setText(window, s.control, value.section(QLatin1Char('~'), 0, 0), where);
         return;
     case C::ListText:
-        setText(window, s.control, value);
+        setText(window, s.control, value, where);
         return;
     case C::Date: {
         const std::optional<QDate> date = convert::ParseDate(value);
@@ -422,7 +439,7 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
         const QString value = isText(slot.coding) ? withoutSeparator(values[k], s.fieldSeparator, here) : values[k];
-        step(here, [&] { readSlot(slotWindow, slot, value); });
+        step(here, [&] { readSlot(slotWindow, slot, value, here); });
     }
 }
 
@@ -499,7 +516,7 @@ void readChecklist(const xml::XmlNode& node)
                 if (!page)
                     bad(quoted(items[i]) + QStringLiteral(": ") + quoted(parts[p]) + QStringLiteral(" is not a page number; left out"));
                 if (*page != 0)
-                    forms::SetText(window, QStringLiteral("txtDocPageNo"), parts[p], 2 * i + p - 1);
+                    putText(window, QStringLiteral("txtDocPageNo"), parts[p], here, 2 * i + p - 1);
             });
         }
     }
@@ -809,7 +826,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
                                    .arg(*plot.extracts));
     }
 
-    forms::SetText(window, QLatin1String(plotBox), plots && *plots == plotsRead ? parts[0] : QString::number(plotsRead));
+    putText(window, QLatin1String(plotBox), plots && *plots == plotsRead ? parts[0] : QString::number(plotsRead), where);
     forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
     forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
 
@@ -836,7 +853,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
     // The stored total, unless it is no count or more than the file holds.
     const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
     if (total && *total <= held) {
-        forms::SetText(window, QLatin1String(totalBox), parts[1]);
+        putText(window, QLatin1String(totalBox), parts[1], where);
     } else {
         Fault(where, QStringLiteral("%1 is not a total of the %2 extract records of the file; the plots' sum, %3, was taken")
                          .arg(quoted(parts[1]))
@@ -1110,9 +1127,9 @@ void ReadDiscretion()
                     const QStringList v = rows[r].text().split(QLatin1Char('#'));
                     if (v.size() != 3)
                         bad(quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
-                    forms::SetText(revWindow, QStringLiteral("txtRule"), v[0], r);
-                    forms::SetText(revWindow, QStringLiteral("txtRuleC"), v[1], r);
-                    forms::SetText(revWindow, QStringLiteral("txtRuleD"), v[2], r);
+                    putText(revWindow, QStringLiteral("txtRule"), v[0], where, r);
+                    putText(revWindow, QStringLiteral("txtRuleC"), v[1], where, r);
+                    putText(revWindow, QStringLiteral("txtRuleD"), v[2], where, r);
                 });
             }
         }
@@ -1129,7 +1146,7 @@ void ReadDiscretion()
                                                       .arg(kNewCaseRules));
             for (int r = 0; r < v.size() && r < kNewCaseRules; ++r)
                 step(QStringLiteral("DISC-NEW remark %1").arg(r + 1),
-                     [&] { forms::SetText(newWindow, QStringLiteral("txtRule"), v[r], r); });
+                     [&] { putText(newWindow, QStringLiteral("txtRule"), v[r], QStringLiteral("DISC-NEW remark %1").arg(r + 1), r); });
         }
     }
 }

@@ -587,6 +587,49 @@ private slots:
         QCOMPARE(log.lines(), faults);
     }
 
+    // A text longer than its box holds is cut where the box ends, and noted;
+    // a box without a limit takes it whole.
+    void longTextsAreCutOnlyWhereTheBoxEnds_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("a 1 MiB title") << "SECTION-I" << "TITLE" << "frmAnnexureA.txtTitle" << (1 << 20) << 32767
+                                       << QStringList{"SECTION-I/TITLE: 1048576 characters, the box holds 32767; the rest was cut off"};
+        QTest::newRow("a long remark in a box without limit")
+            << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
+        QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
+                                           << QStringList{"DISC-NEW remark 1: 40000 characters, the box holds 32767; the rest "
+                                                          "was cut off"};
+    }
+    void longTextsAreCutOnlyWhereTheBoxEnds()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, element);
+        QFETCH(QString, control);
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u'a' + i % 26);
+        const QString fragment = element.isEmpty() ? proposalfile::Element(section, text)
+                                                   : FieldSectionWith(section, {{element, text}});
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), section, fragment))));
+        ReadXML::FaultLog log;
+        ReadXML::ReadAnnexureXML();
+        ReadXML::ReadDiscretion();
+        const int dot = control.indexOf('.');
+        QCOMPARE(ControlValue(control.left(dot), control.mid(dot + 1)), text.left(kept));
+        QCOMPARE(log.lines(), faults);
+    }
+
     // The new-case remarks: those the file gives replace the boxes' texts, a
     // blank text gives none; no fault either way.
     void newCaseRemarksGivenReplaceOnlyTheirBoxes_data()
