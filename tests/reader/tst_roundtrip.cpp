@@ -199,6 +199,29 @@ private slots:
         QVERIFY2(after == expected, qPrintable(firstDifference(expected, after)));
     }
 
+    // Remarks longer together than a one-line box holds (the carriers of
+    // sections IV and V hold every text of their section) open and save whole.
+    void longRemarksOpenAndSaveWhole()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QByteArray bytes = bytesOf(fixturePath("proposals/full.xml"));
+        bytes.replace("<REMARK4>lift &lt; 2</REMARK4>", "<REMARK4>" + QByteArray(40000, '4') + "</REMARK4>");
+        bytes.replace("<REMARK5></REMARK5>", "<REMARK5>" + QByteArray(40000, '5') + "</REMARK5>");
+        const QString opened = m_dir.filePath("long.xml"), again = m_dir.filePath("long saved.xml");
+        QFile f(opened);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        dialogs.choose(opened);
+        TRIGGER_MENU(main(), "mnuOpen");
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        const QByteArray after = bytesOf(again);
+        QVERIFY2(after == bytes, qPrintable(firstDifference(bytes, after)));
+    }
+
     // A proposal of plots with 7/12 extracts and property cards, with owners,
     // holders and ULC orders, whose plot relations are damaged in turn: a
     // count that cannot be taken is noted, the relation is built from the
