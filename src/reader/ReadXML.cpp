@@ -975,49 +975,64 @@ void readExtractRecord(const ExtractBlock& b, qint32 extNo, const xml::XmlNode& 
 
     // Owners and holders: the records present, by their numbered names; the
     // stored counts are compared with them.
-    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::function<void(qint32, const QString&)>& add) {
+    const auto readNumbered = [&](const char* prefix, const char* countElement,
+                                  const std::function<void(qint32, const QString&, const QString&)>& add) {
         qint32 n = 0;
         for (;; ++n) {
             const QString name = QLatin1String(prefix) + QString::number(n + 1);
             const auto found = kids.constFind(name);
             if (found == kids.cend())
                 break;
-            step(where + QLatin1Char('/') + name, [&] { add(n + 1, found->text()); });
+            const QString here = where + QLatin1Char('/') + name;
+            step(here, [&] { add(n + 1, found->text(), here); });
         }
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
         if (count(convert::TrimBlanks(stored)) != n)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement),
                   quoted(stored) + QStringLiteral(" where the record holds %1 %2 records").arg(n).arg(QLatin1String(prefix)));
     };
-    readNumbered("OWNER", "NoOfOwner", [&](qint32 j, const QString& text) {
-        const QStringList o = text.split(QLatin1Char('#'));
-        if (o.size() != b.ownerValues)
-            bad(QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out").arg(quoted(text)).arg(o.size()).arg(b.ownerValues));
-        const QString code = convert::TrimBlanks(o[2]);
-        const std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : count(code);
+    // An owner or holder record: a damaged value loses only itself; a record
+    // holding more values than read cannot say which is which and is left out.
+    const auto valuesOf = [](const QString& text, int wanted, const QString& here) {
+        const QStringList v = text.split(QLatin1Char('#'));
+        if (v.size() > wanted)
+            bad(QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out").arg(quoted(text)).arg(v.size()).arg(wanted));
+        if (v.size() < wanted)
+            Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; the values after value %2 are missing")
+                            .arg(quoted(text))
+                            .arg(v.size())
+                            .arg(wanted));
+        return v;
+    };
+    readNumbered("OWNER", "NoOfOwner", [&](qint32 j, const QString& text, const QString& here) {
+        const QStringList o = valuesOf(text, b.ownerValues, here);
+        const QString code = o.size() > 2 ? convert::TrimBlanks(o[2]) : QString();
+        std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : count(code);
         if (!encumbrance)
-            bad(quoted(o[2]) + QStringLiteral(" is not an encumbrance code; the owner was left out"));
+            Fault(here, quoted(o[2]) + QStringLiteral(" is not an encumbrance code; left out"));
         RecordTable& owners = *b.owners;
         owners.addNew();
         owners.setField(QStringLiteral("ExtNo"), extNo);
         owners.setField(QStringLiteral("OwnNo"), j);
         owners.setField(QStringLiteral("Name"), o[0]);
-        owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[1]));
-        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(*encumbrance));
-        if (!is712)
+        if (o.size() > 1)
+            owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[1]));
+        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(encumbrance.value_or(0)));
+        if (!is712 && o.size() > 3)
             owners.setField(QStringLiteral("OwnerType"), o[3]);
         owners.update();
     });
-    readNumbered("PAH", "NoOfPAH", [&](qint32 k, const QString& text) {
-        const QStringList h = text.split(QLatin1Char('#'));
-        if (h.size() != 2 || (h[1] != QLatin1String("1") && h[1] != QLatin1String("0")))
-            bad(quoted(text) + QStringLiteral(" is not name # 1 or 0; left out"));
+    readNumbered("PAH", "NoOfPAH", [&](qint32 k, const QString& text, const QString& here) {
+        const QStringList h = valuesOf(text, 2, here);
         RecordTable& holders = *b.holders;
         holders.addNew();
         holders.setField(QStringLiteral("ExtNo"), extNo);
         holders.setField(QStringLiteral("PAHNo"), k);
         holders.setField(QStringLiteral("Name"), h[0]);
-        holders.setField(QStringLiteral("PAHSing"), h[1] == QLatin1String("1"));
+        if (h.size() > 1 && (h[1] == QLatin1String("1") || h[1] == QLatin1String("0")))
+            holders.setField(QStringLiteral("PAHSing"), h[1] == QLatin1String("1"));
+        else if (h.size() > 1)
+            Fault(here, quoted(h[1]) + QStringLiteral(" is not 1 or 0 (signed or not); left out"));
         holders.update();
     });
 }

@@ -695,14 +695,19 @@ private slots:
             << QStringList{"a712Extract: the plot relation gives 3 extracts; Extract2 is missing"};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
-            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2"}, {"C#maybe"})
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2", "C", "E#Sign#0#1"}, {"D#maybe"})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|9|9||9|||0"} << QStringList{"1|2|B|Signed|KULACHE NAV|"} << QStringList{} << ""
+            << QStringList{"1|9|9||9|||0"}
+            << QStringList{"1|1|A|Signed|----------- Select----------|", "1|2|B|Signed|KULACHE NAV|", "1|3|C||----------- Select----------|"}
+            << QStringList{"1|1|D|"} << ""
             << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date",
                            "a712Extract/Extract1/Static: \"two\" is not a count",
                            "a712Extract/Extract1/Static: \"x\" is not an area",
-                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; the owner was left out",
-                           "a712Extract/Extract1/PAH1: \"C#maybe\" is not name # 1 or 0; left out"};
+                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; left out",
+                           "a712Extract/Extract1/OWNER3: \"C\" has 1 values joined by \"#\", 3 are read; the values after value 1 "
+                           "are missing",
+                           "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; left out",
+                           "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out"};
         QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "45#2/B#12/03/2009", {}, {})
