@@ -67,9 +67,8 @@ const FieldSection& SectionI()
             one("TOTALFSI", {"txtTikaNo", C::TotalFsi}),
         },
         // The case type before the file and revision numbers its choice shows
-        // or hides; the areas before the Yes/No pairs of THREE-RAD, whose Yes
-        // works the area allowed out from them; the area allowed as saved is
-        // read last of all.
+        // or hides; the areas and the area allowed before the Yes/No pairs of
+        // THREE-RAD, whose Yes works the area allowed out anew from the areas.
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 11, 12, 13, 14, 16, 15, 17, 18, 19, 20},
     });
     return s;
@@ -145,6 +144,7 @@ const FieldSection& SectionIV()
             one("REMARK4", trimmed("txtRmk4")),
         },
         {},
+        "$$",
     });
     return s;
 }
@@ -178,6 +178,7 @@ const FieldSection& SectionV()
             one("REMARK5", trimmed("txtRmk5")),
         },
         {},
+        "$$",
     });
     return s;
 }
@@ -252,10 +253,13 @@ const FieldSection& AnnexureB()
             C_TEXT(NoOfKitchenClosetProposed),
             C_TEXT(SectionRemark4),
             // Question 9 a with its first street, then the two tree counts.
+            // The widths belong to a Yes; the name is matched with its case.
             {"Section9a3536",
-             {yesNo("Opt77Y", "Opt77N"), text("txtFstStreetWidth"), text("txtFstExistingWidth"),
+             {yesNo("Opt77Y", "Opt77N"), {"txtFstStreetWidth", C::Text, nullptr, 0}, {"txtFstExistingWidth", C::Text, nullptr, 0},
               {"txtHowManyTrees", C::Text, nullptr, -1, '1', "AnnexureACont"},
-              {"txtNoOfTreesAffected", C::Text, nullptr, -1, '1', "AnnexureACont"}}},
+              {"txtNoOfTreesAffected", C::Text, nullptr, -1, '1', "AnnexureACont"}},
+             0,
+             true},
         },
         {},
     });
@@ -310,6 +314,7 @@ const FieldSection& PaymentDetail()
             one("AMOUNT-SCRUT-IND-2", text("txtScrutinyINDAmount2")),
         },
         {},
+        "$$",
     });
     return s;
 }

@@ -42,7 +42,8 @@ struct Slot {
     Coding coding = Coding::Text;
     const char* control2 = nullptr;  // the No button of a pair
     // A dependent Yes/No question of a group is written "2" unless the
-    // digit written for the group's part `gate` is `gateDigit`.
+    // digit written for the group's part `gate` is `gateDigit`; any other
+    // dependent value is read only when that part is `gateDigit`.
     int gate = -1;
     char gateDigit = '1';
     const char* window = nullptr;    // the window of this value when it is not the section's
@@ -53,6 +54,7 @@ struct Field {
     const char* element;
     std::vector<Slot> parts;
     int optionalParts = 0;           // trailing parts a writer may leave out (THREE-TEXT)
+    bool exactName = false;          // read by name only when the case matches too (Section9a3536)
 };
 
 // A section whose children are read by position.
@@ -61,6 +63,10 @@ struct FieldSection {
     const char* window;              // the window whose controls hold the values
     std::vector<Field> fields;
     std::vector<int> readOrder;      // positions in the order the reader sets them
+    // The separator between the fields of the field string the window hands
+    // to the writer ("$$"), or none when the writer takes the values from
+    // the controls. A value of the section cannot hold its characters.
+    const char* fieldSeparator = nullptr;
 };
 
 const FieldSection& SectionI();

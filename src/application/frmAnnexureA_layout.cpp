@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <limits>
 
 using namespace layout;
 
@@ -395,11 +396,14 @@ void frmAnnexureA::buildPage3(QWidget* page, LabelPool& labels, LabelPool& units
     rows.area({"", "Section Remark3"}, NAMED(txtRmk3));
 
     // The carriers: field strings other windows leave for the writer, and
-    // the proposal file's path.
+    // the proposal file's path. A field string holds every text of its
+    // section, so a carrier has no length limit.
     for (TextBox* box : {rows.newText(NAMED(txtDocChkList)), rows.newText(NAMED(txtPathNm)),
                          rows.newText(NAMED(txtSectFourVal)), rows.newText(NAMED(txtSecFiveVal)),
-                         rows.newText(NAMED(txtPayDetail))})
+                         rows.newText(NAMED(txtPayDetail))}) {
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->hide();
+    }
 }
 
 void frmAnnexureA::setTabOrderOfWindow()

@@ -192,9 +192,26 @@ T& controlAs(const QString& window, const char* name)
     return forms::ControlAs<T>(window, QLatin1String(name));
 }
 
-void setText(const QString& window, const char* control, const QString& value)
+// Sets a box's text from the file. A one-line box (or an editable list)
+// holds at most its maxLength characters: a longer text is cut there, and
+// noted against `where`.
+void putText(const QString& window, const QString& control, const QString& value, const QString& where, int index = -1)
 {
-    forms::SetText(window, QLatin1String(control), value);
+    Control& c = forms::ControlOf(window, control, index);
+    QLineEdit* line = qobject_cast<QLineEdit*>(c.widget());
+    if (auto* list = qobject_cast<QComboBox*>(c.widget()))
+        line = list->lineEdit();
+    if (line && value.size() > line->maxLength()) {
+        Fault(where, QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(value.size()).arg(line->maxLength()));
+        c.setControlText(value.left(line->maxLength()));
+        return;
+    }
+    c.setControlText(value);
+}
+
+void setText(const QString& window, const char* control, const QString& value, const QString& where)
+{
+    putText(window, QLatin1String(control), value, where);
 }
 
 void choose(const QString& window, const char* control, bool on)
@@ -242,20 +259,20 @@ void readYesNo(const QString& window, const Slot& s, const QString& value)
     }
 }
 
-void readSlot(const QString& window, const Slot& s, const QString& value)
+void readSlot(const QString& window, const Slot& s, const QString& value, const QString& where)
 {
     switch (s.coding) {
     case C::Text:
     case C::Trimmed:
     case C::TotalFsi:
     case C::AreaAllowed:
-        setText(window, s.control, value);
+        setText(window, s.control, value, where);
         return;
     case C::Applicant:
-        setText(window, s.control, value.section(QLatin1Char('~'), 0, 0));
+        setText(window, s.control, value.section(QLatin1Char('~'), 0, 0), where);
         return;
     case C::ListText:
-        setText(window, s.control, value);
+        setText(window, s.control, value, where);
         return;
     case C::Date: {
         const std::optional<QDate> date = convert::ParseDate(value);
@@ -355,6 +372,33 @@ void step(const QString& where, const std::function<void()>& action)
     }
 }
 
+// A value that reaches its box as text.
+bool isText(Coding coding)
+{
+    return coding == C::Text || coding == C::Trimmed || coding == C::TotalFsi || coding == C::AreaAllowed
+           || coding == C::Applicant || coding == C::ListText;
+}
+
+// A value whose box the window joins with others into a field string
+// (`separator` between the fields): the separator's characters are left out
+// and the change is noted, so the next save writes every field in its place.
+QString withoutSeparator(const QString& value, const char* separator, const QString& where)
+{
+    if (!separator)
+        return value;
+    QString characters;
+    for (const char* c = separator; *c; ++c)
+        if (!characters.contains(QLatin1Char(*c)))
+            characters += QLatin1Char(*c);
+    QString kept = value;
+    for (const QChar c : characters)
+        kept.remove(c);
+    if (kept.size() != value.size())
+        Fault(where, QStringLiteral("%1 holds \"%2\", of the \"%3\" between the fields of its section; read as %4")
+                         .arg(quoted(value), characters, QLatin1String(separator), quoted(kept)));
+    return kept;
+}
+
 // Is THREE-RAD's second question (ULC clearance) answered Yes in the file?
 bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
 {
@@ -367,10 +411,7 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
     return false;
 }
 
-// `late`: the pass for the values read after the whole section (the area
-// allowed, which the ULC answer's Yes works out anew from the areas; the
-// stored value is the one the proposal was saved with).
-void readField(const FieldSection& s, int pos, const QStringList& texts, bool late = false)
+void readField(const FieldSection& s, int pos, const QStringList& texts)
 {
     const QString window = QLatin1String(s.window);
     const Field& f = s.fields[pos];
@@ -378,26 +419,27 @@ void readField(const FieldSection& s, int pos, const QStringList& texts, bool la
     const int most = int(f.parts.size());
     const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
     const int least = most - f.optionalParts;
-    if (!late && (values.size() < least || values.size() > most)) {
+    if (values.size() < least || values.size() > most) {
         Fault(where, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
                          .arg(quoted(texts[pos]))
                          .arg(values.size())
                          .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
         return;
     }
-    // The late pass reads a field only when it holds every value (one with
-    // too many was left out, and reported, by the first pass).
-    if (late && values.size() != most)
-        return;
     for (int k = 0; k < values.size(); ++k) {
         const Slot& slot = f.parts[k];
-        if ((slot.coding == C::AreaAllowed) != late)
-            continue;
+        // The area allowed only after a Yes to the ULC clearance (whose
+        // click then works it out anew from the areas).
         if (slot.coding == C::AreaAllowed && !ulcClearanceYes(s, texts))
+            continue;
+        // A text that belongs to an answer of its group only after that answer.
+        if (slot.coding != C::YesNo && slot.gate >= 0
+            && count(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
-        step(here, [&] { readSlot(slotWindow, slot, values[k]); });
+        const QString value = isText(slot.coding) ? withoutSeparator(values[k], s.fieldSeparator, here) : values[k];
+        step(here, [&] { readSlot(slotWindow, slot, value, here); });
     }
 }
 
@@ -432,10 +474,6 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
     }
     for (int pos : s.readOrder)
         readField(s, pos, texts);
-    for (int pos : s.readOrder)
-        for (const Slot& slot : s.fields[pos].parts)
-            if (slot.coding == C::AreaAllowed)
-                readField(s, pos, texts, true);
 }
 
 void readChecklist(const xml::XmlNode& node)
@@ -450,31 +488,37 @@ void readChecklist(const xml::XmlNode& node)
         Fault(where, QStringLiteral("%1 items, %2 are read; the documents after item %1 were left as they were")
                          .arg(items.size())
                          .arg(kChecklistItems));
+    // Each part of an item on its own: a damaged flag or page number is left
+    // out, the item's other parts are read.
     for (int i = 0; i < kChecklistItems && i < items.size(); ++i) {
         const QString here = where + QStringLiteral(" item %1").arg(i + 1);
+        const QStringList parts = items[i].split(QLatin1Char('-'));
+        if (parts.size() > 3) {
+            Fault(here, quoted(items[i]) + QStringLiteral(" is not flag-from-to; left out"));
+            continue;
+        }
+        const QString window = ChecklistWindow(i);
         step(here, [&] {
-            const QStringList parts = items[i].split(QLatin1Char('-'));
-            if (parts.size() < 2 || parts.size() > 3)
-                bad(quoted(items[i]) + QStringLiteral(" is not flag-from-to"));
-            const std::optional<qint32> flag = count(parts[0]);
-            if (!flag || *flag > 1)
-                bad(quoted(items[i]) + QStringLiteral(": the flag is not 1 or 0"));
-            QList<QString> pages;
-            for (int p = 1; p < parts.size(); ++p) {
-                if (!count(parts[p]))
-                    bad(quoted(items[i]) + QStringLiteral(": ") + quoted(parts[p]) + QStringLiteral(" is not a page number"));
-                pages << parts[p];
-            }
-            const QString window = ChecklistWindow(i);
             forms::SetValue(window, QStringLiteral("Check1"), 0, i);
             forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i);
             forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
+        });
+        step(here, [&] {
+            const std::optional<qint32> flag = count(parts[0]);
+            if (!flag || *flag > 1)
+                bad(quoted(items[i]) + QStringLiteral(": the flag ") + quoted(parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
             if (*flag == 1)
                 forms::SetValue(window, QStringLiteral("Check1"), 1, i);
-            for (int p = 0; p < pages.size(); ++p)
-                if (*count(pages[p]) != 0)
-                    forms::SetText(window, QStringLiteral("txtDocPageNo"), pages[p], 2 * i + p);
         });
+        for (int p = 1; p < parts.size(); ++p) {
+            step(here, [&] {
+                const std::optional<qint32> page = count(parts[p]);
+                if (!page)
+                    bad(quoted(items[i]) + QStringLiteral(": ") + quoted(parts[p]) + QStringLiteral(" is not a page number; left out"));
+                if (*page != 0)
+                    putText(window, QStringLiteral("txtDocPageNo"), parts[p], here, 2 * i + p - 1);
+            });
+        }
     }
 }
 
@@ -493,7 +537,8 @@ void readAnnexureB(const xml::XmlNode& node)
     for (const xml::XmlNode& child : elementsOf(node)) {
         int pos = -1;
         for (int i = 0; i < ChildCount(s) && pos < 0; ++i)
-            if (sameName(child.nodeName(), s.fields[i].element))
+            if (s.fields[i].exactName ? child.nodeName() == QLatin1String(s.fields[i].element)
+                                      : sameName(child.nodeName(), s.fields[i].element))
                 pos = i;
         if (pos < 0) {
             Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"));
@@ -644,118 +689,6 @@ void ReadAnnexureXML()
 
 namespace {
 
-// More extracts of one kind than any proposal holds: a count beyond it is
-// not taken (the extract windows make a row for every extract).
-constexpr qint32 kMostExtracts = 100000;
-
-// One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
-// relation editor's boxes, as the user would enter it: the plot count (the
-// editor makes the plot rows), the stored total, then each plot's name and
-// count. The plots are numbered by their place in the text.
-void readRelation(const xml::XmlNode& node, RecordTableRef& table, const char* plotBox, const char* totalBox,
-                  const char* addButton)
-{
-    const QString window = QStringLiteral("frmPlotExtractRelation");
-    const QString where = node.nodeName();
-    const QString text = node.text();
-    if (text.isEmpty())
-        return;
-    const QStringList parts = text.split(QStringLiteral("^#^"));
-    if (parts.size() < 2) {
-        Fault(where, quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
-        return;
-    }
-    const std::optional<qint32> plots = count(convert::TrimBlanks(parts[0]));
-    if (!plots) {
-        Fault(where, quoted(parts[0]) + QStringLiteral(" is not a number of plots; the relation was not read"));
-        return;
-    }
-    QStringList records = parts.size() > 2 ? parts[2].split(QStringLiteral("@->")) : QStringList();
-    if (!records.isEmpty() && records.last().isEmpty())
-        records.removeLast();
-    // The plots are the records present: a count beyond them is not taken.
-    QString plotCount = parts[0];
-    if (records.size() < *plots) {
-        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(records.size()));
-        plotCount = QString::number(records.size());
-    } else if (records.size() > *plots) {
-        Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(records.size()).arg(*plots));
-    }
-    const qint32 plotsRead = qMin<qint32>(*plots, qint32(records.size()));
-
-    forms::SetText(window, QLatin1String(plotBox), plotCount);
-    forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
-    forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
-
-    qint64 extractsRead = 0;
-    for (qint32 k = 1; k <= plotsRead; ++k) {
-        step(where + QStringLiteral(" plot %1").arg(k), [&] {
-            const QString& record = records[k - 1];
-            QStringList values = record.split(QStringLiteral("$-$"));
-            if (values.size() != 3)
-                values = record.split(QLatin1Char('-'));
-            if (values.size() != 3)
-                bad(quoted(record) + QStringLiteral(" is not number $-$ name $-$ count"));
-            const std::optional<qint32> extracts = count(convert::TrimBlanks(values[2]));
-            if (!extracts)
-                bad(quoted(values[2]) + QStringLiteral(" is not a number of extracts"));
-            if (extractsRead + *extracts > kMostExtracts)
-                bad(QStringLiteral("%1 extracts: a proposal holds at most %2 of a kind").arg(*extracts).arg(kMostExtracts));
-            extractsRead += *extracts;
-            RecordTable& t = *table;
-            t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
-            if (t.isEOF())
-                t.addNew();
-            t.setField(QStringLiteral("SrNo"), k);
-            t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
-            t.setField(QStringLiteral("Plot Name"), values[1]);
-            t.setField(QStringLiteral("No of PRC"), *extracts);
-            t.update();
-            t.setFilter(QString());
-        });
-    }
-    table->setFilter(QString());
-    // The stored total, unless it is no count or more than a proposal holds.
-    const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
-    if (total && *total <= kMostExtracts) {
-        forms::SetText(window, QLatin1String(totalBox), parts[1]);
-    } else {
-        Fault(where, quoted(parts[1]) + QStringLiteral(" is not a total of extracts; the plots' sum was taken"));
-        forms::SetText(window, QLatin1String(totalBox), QString::number(extractsRead));
-    }
-}
-
-} // namespace
-
-void ReadPlotRelation()
-{
-    const xml::XmlNode rel = section("PLOT-REL");
-    const xml::XmlNode prc = section("PLOT-PRCDETAILS");
-    // Until the plot relation editor is part of the program, the relations
-    // are kept as read.
-    if (!present(QStringLiteral("frmPlotExtractRelation"))) {
-        // The relation text escapes its plot names; its separators are
-        // written as they are.
-        const auto kept = [](const xml::XmlNode& n) { return Escape(n.text()).replace(QStringLiteral("@-&gt;"), QStringLiteral("@->")); };
-        if (!rel.isNull())
-            mdlProject::strPlotRelXML = kept(rel);
-        if (!prc.isNull())
-            mdlProject::strPlotPRCXML = kept(prc);
-        return;
-    }
-    docNTS::createRsPlotRel712();
-    if (!rel.isNull())
-        readRelation(rel, mdlProject::rsPlotRel712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
-    if (!prc.isNull()) {
-        docNTS::createRsPlotRelPRC();
-        readRelation(prc, mdlProject::rsPlotRelPRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
-    }
-    // The relation texts and the extract counts, from the relation as read.
-    forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
-}
-
-namespace {
-
 using mdlLandRecords::ExtractKind;
 
 // What differs between the 7/12 block and the property-card block.
@@ -781,6 +714,191 @@ ExtractBlock blockOf(ExtractKind kind)
                 "frmMain712"};
     return {"PRC", "PRC", "RemarkPRC", 6, 4, rsPlotRelPRC, rsPRCExtract, rsPRCOwner, rsPRCPAH, strPRCRemark, "frmPRCEXT"};
 }
+
+// The extract records of a kind the file holds, as positions: the highest
+// number of a record of its block (Extract1, Extract2, ...), no more than the
+// block has elements (a record numbered beyond them is left out when the
+// block is read); 0 without the block.
+qint32 extractsHeld(const ExtractBlock& b)
+{
+    const xml::XmlNode block = ntsBlock(b.element);
+    const QList<xml::XmlNode> kids = elementsOf(block);
+    const QString prefix = QString::fromLatin1(b.record).toUpper();
+    qint32 highest = 0;
+    for (const xml::XmlNode& kid : kids) {
+        const QString name = kid.nodeName().toUpper();
+        if (!name.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const qint32 n = name.mid(prefix.size()).toInt(&ok);
+        if (ok && n > highest && n <= kids.size() && name == prefix + QString::number(n))
+            highest = n;
+    }
+    return highest;
+}
+
+// One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
+// relation editor's boxes, as the user would enter it: the plot count (the
+// editor makes the plot rows), the stored total, then each plot's name and
+// count. The plots are numbered by their place in the text.
+//
+// The relation is built from the records present: a count of plots that is
+// no whole number of 0 or more, or more than the plot records, is not
+// taken (the records are); a plot's count of extracts that is no such
+// number, or more than the extract records of the file, is not taken
+// either: the records the other plots leave go to it (to the first of
+// several), and counts that together pass the records are cut to them. So
+// every extract record of the file stays under its own plot, and no count
+// makes rows the file does not hold. Each such change is noted.
+void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBox, const char* totalBox,
+                  const char* addButton)
+{
+    const QString window = QStringLiteral("frmPlotExtractRelation");
+    const QString where = node.nodeName();
+    const QString text = node.text();
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QStringLiteral("^#^"));
+    if (parts.size() < 2) {
+        Fault(where, quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
+        return;
+    }
+    QStringList records = parts.size() > 2 ? parts[2].split(QStringLiteral("@->")) : QStringList();
+    if (!records.isEmpty() && records.last().isEmpty())
+        records.removeLast();
+    const qint32 present = qint32(records.size());
+    const std::optional<qint32> plots = count(convert::TrimBlanks(parts[0]));
+    qint32 plotsRead = present;
+    if (!plots)
+        Fault(where, quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 plot records present were read").arg(present));
+    else if (present < *plots)
+        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(present));
+    else if (present > *plots)
+        Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(present).arg(*plots));
+    if (plots && *plots < present)
+        plotsRead = *plots;
+
+    // Each plot's name and count as the record gives them. A count that
+    // cannot be taken (no whole number, or more than the file holds) is
+    // settled once the others are known: the records they leave.
+    struct Plot {
+        std::optional<QString> name;
+        std::optional<qint32> extracts;
+        QString unsettled;   // why the count was not taken
+    };
+    QList<Plot> read(plotsRead);
+    const qint32 held = extractsHeld(blockOf(kind));
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        const QString& record = records[k - 1];
+        QStringList values = record.split(QStringLiteral("$-$"));
+        if (values.size() != 3)
+            values = record.split(QLatin1Char('-'));
+        if (values.size() != 3) {
+            plot.unsettled = quoted(record) + QStringLiteral(" is not number $-$ name $-$ count");
+            continue;
+        }
+        plot.name = values[1];
+        plot.extracts = count(convert::TrimBlanks(values[2]));
+        if (!plot.extracts) {
+            plot.unsettled = quoted(values[2]) + QStringLiteral(" is not a number of extracts");
+        } else if (*plot.extracts > held) {
+            plot.unsettled = QStringLiteral("%1 extracts, but the file holds %2 extract records").arg(*plot.extracts).arg(held);
+            plot.extracts.reset();
+        }
+    }
+    qint32 left = held;
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        if (!plot.extracts)
+            continue;
+        if (*plot.extracts > left) {
+            Fault(where + QStringLiteral(" plot %1").arg(k),
+                  QStringLiteral("%1 extracts, where the extract records of the file leave %2 for it; %2 were taken")
+                      .arg(*plot.extracts)
+                      .arg(left));
+            plot.extracts = left;
+        }
+        left -= *plot.extracts;
+    }
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        if (plot.unsettled.isEmpty())
+            continue;
+        plot.extracts = left;
+        left = 0;
+        Fault(where + QStringLiteral(" plot %1").arg(k),
+              plot.unsettled + QStringLiteral("; %1 were taken, the extract records of the file the other plots leave")
+                                   .arg(*plot.extracts));
+    }
+
+    putText(window, QLatin1String(plotBox), plots && *plots == plotsRead ? parts[0] : QString::number(plotsRead), where);
+    forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
+    forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
+
+    qint32 extractsRead = 0;
+    RecordTableRef& table = blockOf(kind).relation;
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        const Plot& plot = read[k - 1];
+        extractsRead += *plot.extracts;
+        step(where + QStringLiteral(" plot %1").arg(k), [&] {
+            RecordTable& t = *table;
+            t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
+            if (t.isEOF())
+                t.addNew();
+            t.setField(QStringLiteral("SrNo"), k);
+            t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
+            if (plot.name)
+                t.setField(QStringLiteral("Plot Name"), *plot.name);
+            t.setField(QStringLiteral("No of PRC"), *plot.extracts);
+            t.update();
+            t.setFilter(QString());
+        });
+    }
+    table->setFilter(QString());
+    // The stored total, unless it is no count or more than the file holds.
+    const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
+    if (total && *total <= held) {
+        putText(window, QLatin1String(totalBox), parts[1], where);
+    } else {
+        Fault(where, QStringLiteral("%1 is not a total of the %2 extract records of the file; the plots' sum, %3, was taken")
+                         .arg(quoted(parts[1]))
+                         .arg(held)
+                         .arg(extractsRead));
+        forms::SetText(window, QLatin1String(totalBox), QString::number(extractsRead));
+    }
+}
+
+} // namespace
+
+void ReadPlotRelation()
+{
+    const xml::XmlNode rel = section("PLOT-REL");
+    const xml::XmlNode prc = section("PLOT-PRCDETAILS");
+    // Until the plot relation editor is part of the program, the relations
+    // are kept as read.
+    if (!present(QStringLiteral("frmPlotExtractRelation"))) {
+        // The relation text escapes its plot names; its separators are
+        // written as they are.
+        const auto kept = [](const xml::XmlNode& n) { return Escape(n.text()).replace(QStringLiteral("@-&gt;"), QStringLiteral("@->")); };
+        if (!rel.isNull())
+            mdlProject::strPlotRelXML = kept(rel);
+        if (!prc.isNull())
+            mdlProject::strPlotPRCXML = kept(prc);
+        return;
+    }
+    docNTS::createRsPlotRel712();
+    if (!rel.isNull())
+        readRelation(rel, ExtractKind::Form712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
+    if (!prc.isNull()) {
+        docNTS::createRsPlotRelPRC();
+        readRelation(prc, ExtractKind::PRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
+    }
+    // The relation texts and the extract counts, from the relation as read.
+    forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
+}
+
+namespace {
 
 // The signing status as the owner grid holds it: "Signed", "PAH Given", or
 // no value.
@@ -811,85 +929,116 @@ void readExtractRecord(const ExtractBlock& b, qint32 extNo, const xml::XmlNode& 
     RecordTable& extracts = *b.extracts;
     extracts.addNew();
     extracts.setField(QStringLiteral("ExtNo"), extNo);
+    // The static values, each on its own: a damaged one is left out, the
+    // others are read; a short text gives those it holds.
     const QString staticText = kids.value(QStringLiteral("STATIC")).text();
     const QStringList s = staticText.split(QLatin1Char('#'));
-    if (s.size() != b.staticValues) {
-        Fault(where + QStringLiteral("/Static"), QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
-                                                     .arg(quoted(staticText))
-                                                     .arg(s.size())
-                                                     .arg(b.staticValues));
+    const QString here = where + QStringLiteral("/Static");
+    if (s.size() > b.staticValues) {
+        Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
+                        .arg(quoted(staticText))
+                        .arg(s.size())
+                        .arg(b.staticValues));
     } else {
+        if (s.size() < b.staticValues)
+            Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; the values after value %2 are missing")
+                            .arg(quoted(staticText))
+                            .arg(s.size())
+                            .arg(b.staticValues));
         const int owners = is712 ? 4 : 3;
-        step(where + QStringLiteral("/Static"), [&] {
-            extracts.setField(QStringLiteral("SurveyNo"), s[0]);
-            extracts.setField(QStringLiteral("HissaNo"), s[1]);
-            if (convert::TrimBlanks(s[2]).isEmpty())
+        const auto value = [&](int k, const std::function<void(const QString&)>& read) {
+            if (k < s.size())
+                step(here, [&] { read(s[k]); });
+        };
+        value(0, [&](const QString& v) { extracts.setField(QStringLiteral("SurveyNo"), v); });
+        value(1, [&](const QString& v) { extracts.setField(QStringLiteral("HissaNo"), v); });
+        value(2, [&](const QString& v) {
+            if (convert::TrimBlanks(v).isEmpty())
                 extracts.setField(QStringLiteral("DateOf712"), QDate::currentDate());
-            else if (const std::optional<QDate> date = convert::ParseDate(s[2]))
+            else if (const std::optional<QDate> date = convert::ParseDate(v))
                 extracts.setField(QStringLiteral("DateOf712"), *date);
             else
-                Fault(where + QStringLiteral("/Static"), quoted(s[2]) + QStringLiteral(" is not a date"));
-            if (is712)
-                extracts.setField(QStringLiteral("FerFarNo"), s[3]);
-            for (const auto& [column, k] : {std::pair{"NoOfOwners ", owners}, std::pair{"NoOfPAHs", owners + 2}}) {
-                if (const std::optional<qint32> n = count(convert::TrimBlanks(s[k])))
-                    extracts.setField(QLatin1String(column), *n);
-                else
-                    Fault(where + QStringLiteral("/Static"), quoted(s[k]) + QStringLiteral(" is not a count"));
-            }
-            if (convert::IsNumber(s[owners + 1]))
-                extracts.setField(QStringLiteral("CumulativeArea"), convert::ToDouble(s[owners + 1]));
-            else if (!convert::TrimBlanks(s[owners + 1]).isEmpty())
-                Fault(where + QStringLiteral("/Static"), quoted(s[owners + 1]) + QStringLiteral(" is not an area"));
+                bad(quoted(v) + QStringLiteral(" is not a date"));
+        });
+        if (is712)
+            value(3, [&](const QString& v) { extracts.setField(QStringLiteral("FerFarNo"), v); });
+        for (const auto& [column, k] : {std::pair{"NoOfOwners ", owners}, std::pair{"NoOfPAHs", owners + 2}}) {
+            value(k, [&, column = column](const QString& v) {
+                const std::optional<qint32> n = count(convert::TrimBlanks(v));
+                if (!n)
+                    bad(quoted(v) + QStringLiteral(" is not a count"));
+                extracts.setField(QLatin1String(column), *n);
+            });
+        }
+        value(owners + 1, [&](const QString& v) {
+            if (convert::IsNumber(v))
+                extracts.setField(QStringLiteral("CumulativeArea"), convert::ToDouble(v));
+            else if (!convert::TrimBlanks(v).isEmpty())
+                bad(quoted(v) + QStringLiteral(" is not an area"));
         });
     }
     extracts.update();
 
     // Owners and holders: the records present, by their numbered names; the
     // stored counts are compared with them.
-    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::function<void(qint32, const QString&)>& add) {
+    const auto readNumbered = [&](const char* prefix, const char* countElement,
+                                  const std::function<void(qint32, const QString&, const QString&)>& add) {
         qint32 n = 0;
         for (;; ++n) {
             const QString name = QLatin1String(prefix) + QString::number(n + 1);
             const auto found = kids.constFind(name);
             if (found == kids.cend())
                 break;
-            step(where + QLatin1Char('/') + name, [&] { add(n + 1, found->text()); });
+            const QString here = where + QLatin1Char('/') + name;
+            step(here, [&] { add(n + 1, found->text(), here); });
         }
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
         if (count(convert::TrimBlanks(stored)) != n)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement),
                   quoted(stored) + QStringLiteral(" where the record holds %1 %2 records").arg(n).arg(QLatin1String(prefix)));
     };
-    readNumbered("OWNER", "NoOfOwner", [&](qint32 j, const QString& text) {
-        const QStringList o = text.split(QLatin1Char('#'));
-        if (o.size() != b.ownerValues)
-            bad(QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out").arg(quoted(text)).arg(o.size()).arg(b.ownerValues));
-        const QString code = convert::TrimBlanks(o[2]);
-        const std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : count(code);
+    // An owner or holder record: a damaged value loses only itself; a record
+    // holding more values than read cannot say which is which and is left out.
+    const auto valuesOf = [](const QString& text, int wanted, const QString& here) {
+        const QStringList v = text.split(QLatin1Char('#'));
+        if (v.size() > wanted)
+            bad(QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out").arg(quoted(text)).arg(v.size()).arg(wanted));
+        if (v.size() < wanted)
+            Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; the values after value %2 are missing")
+                            .arg(quoted(text))
+                            .arg(v.size())
+                            .arg(wanted));
+        return v;
+    };
+    readNumbered("OWNER", "NoOfOwner", [&](qint32 j, const QString& text, const QString& here) {
+        const QStringList o = valuesOf(text, b.ownerValues, here);
+        const QString code = o.size() > 2 ? convert::TrimBlanks(o[2]) : QString();
+        std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : count(code);
         if (!encumbrance)
-            bad(quoted(o[2]) + QStringLiteral(" is not an encumbrance code; the owner was left out"));
+            Fault(here, quoted(o[2]) + QStringLiteral(" is not an encumbrance code; left out"));
         RecordTable& owners = *b.owners;
         owners.addNew();
         owners.setField(QStringLiteral("ExtNo"), extNo);
         owners.setField(QStringLiteral("OwnNo"), j);
         owners.setField(QStringLiteral("Name"), o[0]);
-        owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[1]));
-        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(*encumbrance));
-        if (!is712)
+        if (o.size() > 1)
+            owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[1]));
+        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(encumbrance.value_or(0)));
+        if (!is712 && o.size() > 3)
             owners.setField(QStringLiteral("OwnerType"), o[3]);
         owners.update();
     });
-    readNumbered("PAH", "NoOfPAH", [&](qint32 k, const QString& text) {
-        const QStringList h = text.split(QLatin1Char('#'));
-        if (h.size() != 2 || (h[1] != QLatin1String("1") && h[1] != QLatin1String("0")))
-            bad(quoted(text) + QStringLiteral(" is not name # 1 or 0; left out"));
+    readNumbered("PAH", "NoOfPAH", [&](qint32 k, const QString& text, const QString& here) {
+        const QStringList h = valuesOf(text, 2, here);
         RecordTable& holders = *b.holders;
         holders.addNew();
         holders.setField(QStringLiteral("ExtNo"), extNo);
         holders.setField(QStringLiteral("PAHNo"), k);
         holders.setField(QStringLiteral("Name"), h[0]);
-        holders.setField(QStringLiteral("PAHSing"), h[1] == QLatin1String("1"));
+        if (h.size() > 1 && (h[1] == QLatin1String("1") || h[1] == QLatin1String("0")))
+            holders.setField(QStringLiteral("PAHSing"), h[1] == QLatin1String("1"));
+        else if (h.size() > 1)
+            Fault(here, quoted(h[1]) + QStringLiteral(" is not 1 or 0 (signed or not); left out"));
         holders.update();
     });
 }
@@ -999,9 +1148,9 @@ void ReadDiscretion()
                     const QStringList v = rows[r].text().split(QLatin1Char('#'));
                     if (v.size() != 3)
                         bad(quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
-                    forms::SetText(revWindow, QStringLiteral("txtRule"), v[0], r);
-                    forms::SetText(revWindow, QStringLiteral("txtRuleC"), v[1], r);
-                    forms::SetText(revWindow, QStringLiteral("txtRuleD"), v[2], r);
+                    putText(revWindow, QStringLiteral("txtRule"), v[0], where, r);
+                    putText(revWindow, QStringLiteral("txtRuleC"), v[1], where, r);
+                    putText(revWindow, QStringLiteral("txtRuleD"), v[2], where, r);
                 });
             }
         }
@@ -1009,17 +1158,16 @@ void ReadDiscretion()
     if (!newCase.isNull()) {
         if (!present(newWindow)) {
             mdlProject::strDiscNewXML = WriteBack(newCase);
-        } else {
+        } else if (!convert::TrimBlanks(newCase.text()).isEmpty()) {
+            // The remarks given, the others as they were; a blank text gives none.
             const QStringList v = newCase.text().split(QLatin1Char('#'));
-            if (v.size() != kNewCaseRules)
-                Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2%3")
+            if (v.size() > kNewCaseRules)
+                Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2; the rest were left out")
                                                       .arg(v.size())
-                                                      .arg(kNewCaseRules)
-                                                      .arg(v.size() > kNewCaseRules ? QStringLiteral("; the rest were left out")
-                                                                                    : QString()));
+                                                      .arg(kNewCaseRules));
             for (int r = 0; r < v.size() && r < kNewCaseRules; ++r)
                 step(QStringLiteral("DISC-NEW remark %1").arg(r + 1),
-                     [&] { forms::SetText(newWindow, QStringLiteral("txtRule"), v[r], r); });
+                     [&] { putText(newWindow, QStringLiteral("txtRule"), v[r], QStringLiteral("DISC-NEW remark %1").arg(r + 1), r); });
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,17 +62,6 @@ std::optional<qint32> wholeNumber(const QString& text)
     return qint32(v);
 }
 
-// The text split on the separator into exactly n parts: parts the text does
-// not have are empty, parts beyond n (a value that held the separator) are
-// left out.
-QStringList parts(const QString& text, int n, QChar separator = QLatin1Char('#'))
-{
-    QStringList p = text.split(separator);
-    while (p.size() < n)
-        p.append(QString());
-    return p.mid(0, n);
-}
-
 class SectionReader {
 public:
     SectionReader(const QString& where, const FaultSink& fault) : m_where(where), m_fault(fault) {}
@@ -116,6 +106,23 @@ private:
             m_fault(m_where + QLatin1Char('/') + where, what);
     }
 
+    // The text split on the separator into exactly n parts: parts the text
+    // does not have are empty; parts beyond n (a value that held the
+    // separator) are left out, and noted.
+    QStringList parts(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#')) const
+    {
+        QStringList p = text.split(separator);
+        if (p.size() > n)
+            fault(where, QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
+                             .arg(quoted(text))
+                             .arg(p.size())
+                             .arg(separator)
+                             .arg(n));
+        while (p.size() < n)
+            p.append(QString());
+        return p.mid(0, n);
+    }
+
     // The child at the position, or a null node (noted) when the block has none.
     xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block) const
     {
@@ -130,11 +137,12 @@ private:
         const QString where = node.nodeName();
         const QList<xml::XmlNode> kids = elementsOf(node);
         Block b;
-        b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()));
-        b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()));
+        const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
+        b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
+        b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()), at(kOrder));
         const QString us84 = child(kids, 2, kUS84, where).text();
         if (!convert::TrimBlanks(us84).isEmpty())
-            b.us84 = parts(us84, int(kUS84Columns.size()));
+            b.us84 = parts(us84, int(kUS84Columns.size()), at(kUS84));
 
         // The plot elements follow NO-OF-PLOT; a count that is not a whole
         // number, or more than the elements there, reads those there.
@@ -155,26 +163,39 @@ private:
                 m = *wanted;
         }
         for (int r = 0; r < m; ++r)
-            b.plots.append(parts(kids[4 + r].text(), int(kPlotColumns.size())));
+            b.plots.append(parts(kids[4 + r].text(), int(kPlotColumns.size()), where + QLatin1Char('/') + kids[4 + r].nodeName()));
 
         // The 17 header values, then the scheme figures as pairs FLD2^FLD3;
         // the writer writes pairs (each with its "^") only for saved figures.
+        // A header value cannot hold the "^" of the pairs: it is left out.
         const QString scheme = child(kids, 4 + m, kUS20a1, where).text();
         if (!convert::TrimBlanks(scheme).isEmpty()) {
             const int header = int(kUS20a1Columns.size());
-            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()));
+            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1));
             b.us20a1 = all.mid(0, header);
-            if (scheme.contains(QLatin1Char('^'))) {
+            for (int k = 0; k < header; ++k) {
+                QString& value = (*b.us20a1)[k];
+                if (!value.contains(QLatin1Char('^')))
+                    continue;
+                const QString kept = QString(value).remove(QLatin1Char('^'));
+                fault(at(kUS20a1) + QStringLiteral(" value %1").arg(k + 1),
+                      QStringLiteral("%1 holds \"^\", which joins the figures of a scheme row; read as %2")
+                          .arg(quoted(value), quoted(kept)));
+                value = kept;
+            }
+            const QStringList figures = all.mid(header);
+            if (std::any_of(figures.cbegin(), figures.cend(), [](const QString& f) { return f.contains(QLatin1Char('^')); })) {
                 b.fld2 = QStringList();
                 b.fld3 = QStringList();
                 for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
-                    const QStringList pair = parts(all[header + k], 2, QLatin1Char('^'));
+                    const QStringList pair = parts(figures[k], 2, at(kUS20a1) + QStringLiteral(" scheme row %1").arg(k + 1),
+                                                   QLatin1Char('^'));
                     *b.fld2 << pair[0];
                     *b.fld3 << pair[1];
                 }
             }
         }
-        b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()));
+        b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()), at(kUS22));
         return b;
     }
 

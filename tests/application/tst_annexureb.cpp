@@ -229,6 +229,40 @@ private slots:
         ReadXML::xmlDoc.clear();
     }
 
+    // The first street's widths belong to a Yes: after a No or no answer
+    // the boxes keep what the window holds; the tree counts are read always.
+    // The element is found by its name as spelled, case included.
+    void firstStreetWidthsOnlyAfterYes_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("expected");   // Opt77Y, Opt77N, street, existing, trees, affected
+        QTest::addColumn<int>("faults");
+        QTest::newRow("Yes") << "<Section9a3536>1#6#4.5#12#3</Section9a3536>" << QStringList{"1", "0", "6", "4.5", "12", "3"} << 0;
+        QTest::newRow("No") << "<Section9a3536>0#6#4.5#12#3</Section9a3536>" << QStringList{"0", "1", "", "", "12", "3"} << 0;
+        QTest::newRow("no answer") << "<Section9a3536>2#6#4.5#12#3</Section9a3536>"
+                                   << QStringList{"0", "0", "9", "7", "12", "3"} << 0;
+        QTest::newRow("name in capitals") << "<SECTION9A3536>1#6#4.5#12#3</SECTION9A3536>"
+                                          << QStringList{"1", "0", "9", "7", "1", "0"} << 1;
+    }
+    void firstStreetWidthsOnlyAfterYes()
+    {
+        QFETCH(QString, element);
+        QFETCH(QStringList, expected);
+        QFETCH(int, faults);
+        answerAll({"A:Opt77Y", "A:txtFstStreetWidth=9", "A:txtFstExistingWidth=7", "C:txtHowManyTrees=1",
+                   "C:txtNoOfTreesAffected=0"});
+        QVERIFY(ReadXML::xmlDoc.loadText("<INWARDINFO><ANNEXUREB>" + element + "</ANNEXUREB></INWARDINFO>"));
+        ReadXML::FaultLog log;
+        ReadXML::ReadAnnexureXML();
+        QCOMPARE(log.lines().size(), faults);
+        frmAnnexureA& a = frmAnnexureA::get();
+        AnnexureACont& c = AnnexureACont::get();
+        QCOMPARE((QStringList{QString::number(a.Opt77Y->value()), QString::number(a.Opt77N->value()), a.txtFstStreetWidth->text(),
+                              a.txtFstExistingWidth->text(), c.txtHowManyTrees->text(), c.txtNoOfTreesAffected->text()}),
+                 expected);
+        ReadXML::xmlDoc.clear();
+    }
+
     void unknownElementIsNotedAndTheRestIsRead()
     {
         QVERIFY(ReadXML::xmlDoc.loadText(QStringLiteral(

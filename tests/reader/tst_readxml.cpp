@@ -256,9 +256,9 @@ private slots:
         QTest::newRow("ULC clearance Yes works the area allowed out")
             << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#480#480"}
             << QStringList{"Opt1Y=0", "Opt1N=0", "Opt2Y=1", "txtAreaAllowed=480"} << QStringList{};
-        QTest::newRow("the area allowed as saved")
-            << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#300#480"}
-            << QStringList{"Opt2Y=1", "txtActualArea=300", "txtAreaAllowed=480"} << QStringList{};
+        QTest::newRow("the area allowed worked out anew, not as stored")
+            << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#480#450"}
+            << QStringList{"Opt2Y=1", "txtActualArea=480", "txtAreaAllowed=480"} << QStringList{};
         QTest::newRow("the area allowed with too many values after Yes: left out")
             << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#450#45#0"}
             << QStringList{"txtPltArea=", "txtActualArea=", "txtAreaAllowed="}
@@ -489,41 +489,62 @@ private slots:
     void plotRelation_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("held");            // extract records of the 7/12 block
         QTest::addColumn<QStringList>("boxes");   // plot count, total, count box enabled
         QTest::addColumn<QStringList>("rows");    // SrNo|name|count
         QTest::addColumn<QStringList>("faults");
-        QTest::newRow("smallest") << "0^#^0^#^" << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
+        QTest::newRow("smallest") << "0^#^0^#^" << 0 << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
         QTest::newRow("stored numbers not used")
-            << "2^#^3^#^7$-$North$-$2@->9$-$South &amp; Co$-$1@->" << QStringList{"2", "3", "0"}
+            << "2^#^3^#^7$-$North$-$2@->9$-$South &amp; Co$-$1@->" << 3 << QStringList{"2", "3", "0"}
             << QStringList{"1|North|2", "2|South & Co|1"} << QStringList{};
-        QTest::newRow("record joined by - alone") << "1^#^2^#^1-East-2@->" << QStringList{"1", "2", "0"}
+        QTest::newRow("record joined by - alone") << "1^#^2^#^1-East-2@->" << 2 << QStringList{"1", "2", "0"}
                                                   << QStringList{"1|East|2"} << QStringList{};
-        QTest::newRow("name with - stays whole") << "1^#^1^#^1$-$A-B$-$1@->" << QStringList{"1", "1", "0"}
+        QTest::newRow("name with - stays whole") << "1^#^1^#^1$-$A-B$-$1@->" << 1 << QStringList{"1", "1", "0"}
                                                  << QStringList{"1|A-B|1"} << QStringList{};
-        QTest::newRow("count not a whole number")
-            << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << QStringList{"2", "3", "0"} << QStringList{"1||0", "2|B|1"}
-            << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts"};
+        QTest::newRow("count not a whole number: the records left")
+            << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|2", "2|B|1"}
+            << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts; 2 were taken, the extract records of the "
+                           "file the other plots leave"};
+        QTest::newRow("a record that is no record: the records left")
+            << "2^#^3^#^1$-$A$-$1@->B 2@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|1", "2||2"}
+            << QStringList{"PLOT-REL plot 2: \"B 2\" is not number $-$ name $-$ count; 2 were taken, the extract records of "
+                           "the file the other plots leave"};
         QTest::newRow("fewer records than plots")
-            << "2000000000^#^2^#^1$-$A$-$2@->" << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
+            << "2000000000^#^2^#^1$-$A$-$2@->" << 2 << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
             << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot records; 1 plots were read"};
-        QTest::newRow("more extracts than a proposal holds")
-            << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << QStringList{"2", "1", "0"}
-            << QStringList{"1||0", "2|B|1"}
-            << QStringList{"PLOT-REL plot 1: 2000000000 extracts: a proposal holds at most 100000 of a kind",
-                           "PLOT-REL: \"2000000000\" is not a total of extracts; the plots' sum was taken"};
-        QTest::newRow("not a relation") << "nonsense" << QStringList{"0", "0", "1"} << QStringList{}
+        QTest::newRow("counts together beyond the records: cut to them")
+            << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 2 << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2|B|0"}
+            << QStringList{"PLOT-REL plot 2: 1 extracts, where the extract records of the file leave 0 for it; 0 were taken",
+                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+        QTest::newRow("more extracts than the file holds")
+            << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"}
+            << QStringList{"1|A|2", "2|B|1"}
+            << QStringList{"PLOT-REL plot 1: 2000000000 extracts, but the file holds 3 extract records; 2 were taken, the "
+                           "extract records of the file the other plots leave",
+                           "PLOT-REL: \"2000000000\" is not a total of the 3 extract records of the file; the plots' sum, "
+                           "3, was taken"};
+        QTest::newRow("not a relation") << "nonsense" << 0 << QStringList{"0", "0", "1"} << QStringList{}
                                         << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read"};
     }
     void plotRelation()
     {
         QFETCH(QString, text);
+        QFETCH(int, held);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, rows);
         QFETCH(QStringList, faults);
         ScriptedMessages messages;
         annexuretest::MainWindow();
         mdlProject::StartCleanProposal();
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "PLOT-REL", proposalfile::Element("PLOT-REL", text)))));
+        QString block = QStringLiteral("<a712Extract><NoOfExtract>%1</NoOfExtract>").arg(held);
+        for (int i = 1; i <= held; ++i)
+            block += QStringLiteral("<Extract%1><Static>%1#1#01/01/2001#1#0#0#0</Static><NoOfOwner>0</NoOfOwner>"
+                                    "<NoOfPAH>0</NoOfPAH></Extract%1>").arg(i);
+        block += "<Remark712></Remark712></a712Extract>";
+        QStringList sections = ReplaceSection(MinimalSections(), "PLOT-REL", proposalfile::Element("PLOT-REL", text));
+        if (held > 0)
+            sections = ReplaceSection(sections, "NTS", "<NTS>" + block + "</NTS>");
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(sections)));
         ReadXML::FaultLog log;
         ReadXML::ReadPlotRelation();
         const QString w = "frmPlotExtractRelation";
@@ -578,13 +599,18 @@ private slots:
         QTest::newRow("new case") << "DISC-NEW" << "<DISC-NEW>a &amp; b###############c</DISC-NEW>"
                                   << QStringList{"frmDiscretionNewCase.txtRule(0)=a & b", "frmDiscretionNewCase.txtRule(14)="}
                                   << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out"};
-        QTest::newRow("checklist")
-            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#0-0-0#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#0-0-0#1-1-1</DOCCHKLIST>"
+        QTest::newRow("checklist: a damaged part loses only itself")
+            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#1-abc-4#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#1-2-3-4#1-1-1</DOCCHKLIST>"
             << QStringList{"frmDocCheckList.Check1(0)=1", "frmDocCheckList.txtDocPageNo(0)=1", "frmDocCheckList.txtDocPageNo(1)=4",
                            "frmDocCheckList.Check1(1)=0", "frmDocCheckList.txtDocPageNo(4)=12", "frmDocCheckList.txtDocPageNo(5)=",
                            "frmDocCheckList.Check1(3)=1", "frmDocCheckList.txtDocPageNo(6)=", "frmDocCheckList.txtDocPageNo(8)=5",
-                           "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9", "frmDocCheckList1.Check1(10)=0"}
-            << QStringList{"DOCCHKLIST item 11: \"x-1-2\": the flag is not 1 or 0"};
+                           "frmDocCheckList.Check1(5)=1", "frmDocCheckList.txtDocPageNo(10)=", "frmDocCheckList.txtDocPageNo(11)=4",
+                           "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9",
+                           "frmDocCheckList1.txtDocPageNo(20)=1", "frmDocCheckList1.txtDocPageNo(21)=2",
+                           "frmDocCheckList1.Check1(13)=0", "frmDocCheckList1.txtDocPageNo(26)="}
+            << QStringList{"DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
+                           "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out",
+                           "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
         QTest::newRow("short checklist")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>" << QStringList{"frmDocCheckList.txtDocPageNo(1)=3"}
             << QStringList{"DOCCHKLIST: 1 items, 14 are read; the documents after item 1 were left as they were"};
@@ -620,6 +646,78 @@ private slots:
             QCOMPARE(ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1)), e.mid(eq + 1));
         }
         QCOMPARE(log.lines(), faults);
+    }
+
+    // A text longer than its box holds is cut where the box ends, and noted;
+    // a box without a limit takes it whole.
+    void longTextsAreCutOnlyWhereTheBoxEnds_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("a 1 MiB title") << "SECTION-I" << "TITLE" << "frmAnnexureA.txtTitle" << (1 << 20) << 32767
+                                       << QStringList{"SECTION-I/TITLE: 1048576 characters, the box holds 32767; the rest was cut off"};
+        QTest::newRow("a long remark in a box without limit")
+            << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
+        QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
+                                           << QStringList{"DISC-NEW remark 1: 40000 characters, the box holds 32767; the rest "
+                                                          "was cut off"};
+    }
+    void longTextsAreCutOnlyWhereTheBoxEnds()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, element);
+        QFETCH(QString, control);
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u'a' + i % 26);
+        const QString fragment = element.isEmpty() ? proposalfile::Element(section, text)
+                                                   : FieldSectionWith(section, {{element, text}});
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), section, fragment))));
+        ReadXML::FaultLog log;
+        ReadXML::ReadAnnexureXML();
+        ReadXML::ReadDiscretion();
+        const int dot = control.indexOf('.');
+        QCOMPARE(ControlValue(control.left(dot), control.mid(dot + 1)), text.left(kept));
+        QCOMPARE(log.lines(), faults);
+    }
+
+    // The new-case remarks: those the file gives replace the boxes' texts, a
+    // blank text gives none; no fault either way.
+    void newCaseRemarksGivenReplaceOnlyTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("blanks") << "   " << QStringList{};
+        QTest::newRow("two of fifteen") << "a &amp; b# c " << QStringList{"a & b", " c "};
+    }
+    void newCaseRemarksGivenReplaceOnlyTheirBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, given);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        const QString w = "frmDiscretionNewCase";
+        for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
+            forms::SetText(w, "txtRule", QStringLiteral("typed %1").arg(r), r);
+        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "DISC-NEW", "<DISC-NEW>" + text + "</DISC-NEW>"))));
+        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
+        ReadXML::FaultLog log;
+        ReadXML::ReadDiscretion();
+        QCOMPARE(log.lines(), QStringList{});
+        for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
+            QCOMPARE(forms::Text(w, "txtRule", r), r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
     }
 
     // The land-record blocks: as many extracts as the plot relation gives.
@@ -658,19 +756,33 @@ private slots:
             << QStringList{"a712Extract: the plot relation gives 3 extracts; Extract2 is missing"};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
-            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2"}, {"C#maybe"})
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2", "C", "E#Sign#0#1"}, {"D#maybe"})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|9|9||9|||0"} << QStringList{"1|2|B|Signed|KULACHE NAV|"} << QStringList{} << ""
+            << QStringList{"1|9|9||9|||0"}
+            << QStringList{"1|1|A|Signed|----------- Select----------|", "1|2|B|Signed|KULACHE NAV|", "1|3|C||----------- Select----------|"}
+            << QStringList{"1|1|D|"} << ""
             << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date",
                            "a712Extract/Extract1/Static: \"two\" is not a count",
                            "a712Extract/Extract1/Static: \"x\" is not an area",
-                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; the owner was left out",
-                           "a712Extract/Extract1/PAH1: \"C#maybe\" is not name # 1 or 0; left out"};
-        QTest::newRow("too few static values")
+                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; left out",
+                           "a712Extract/Extract1/OWNER3: \"C\" has 1 values joined by \"#\", 3 are read; the values after value 1 "
+                           "are missing",
+                           "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; left out",
+                           "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out"};
+        QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
-            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "1#2#3", {}, {}) + "<Remark712></Remark712></a712Extract>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "45#2/B#12/03/2009", {}, {})
+                   + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|45|2/B|12/03/2009||||"} << QStringList{} << QStringList{} << ""
+            << QStringList{"a712Extract/Extract1/Static: \"45#2/B#12/03/2009\" has 3 values joined by \"#\", 7 are read; the "
+                           "values after value 3 are missing"};
+        QTest::newRow("too many static values: left out")
+            << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "4#5#2/B#12/03/2009#F#0#0#0", {}, {})
+                   + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|||||||"} << QStringList{} << QStringList{} << ""
-            << QStringList{"a712Extract/Extract1/Static: \"1#2#3\" has 3 values joined by \"#\", 7 are read; left out"};
+            << QStringList{"a712Extract/Extract1/Static: \"4#5#2/B#12/03/2009#F#0#0#0\" has 8 values joined by \"#\", 7 are "
+                           "read; left out"};
         QTest::newRow("owner count differs")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#0#0</Static><NoOfOwner>2</NoOfOwner>"

@@ -54,6 +54,21 @@ void ProposalGenerator::fillSection(const FieldSection& section)
         for (const Slot& s : field.parts) {
             const QString window = QLatin1String(s.window ? s.window : section.window);
             const QString control = QLatin1String(s.control ? s.control : "");
+            // A box that belongs to an answer (the first street's widths
+            // after a Yes) is typed only after that answer: the window
+            // shows it then and empties it on another answer. (The text is
+            // drawn all the same, so each seed gives the proposal it gave.)
+            if (s.coding != Coding::YesNo && s.gate >= 0) {
+                const Slot& pair = field.parts[s.gate];
+                const QString pairWindow = QLatin1String(pair.window ? pair.window : section.window);
+                const char digit = forms::Value(pairWindow, QLatin1String(pair.control)) ? '1'
+                                   : forms::Value(pairWindow, QLatin1String(pair.control2)) ? '0'
+                                                                                             : '2';
+                if (digit != s.gateDigit) {
+                    typedText(window, control);
+                    continue;
+                }
+            }
             switch (s.coding) {
             case Coding::Text:
             case Coding::Trimmed:
