@@ -575,8 +575,8 @@ void FaultLog::show(const QString& file) const
     if (m_lines.isEmpty())
         return;
     const QString head = file.isEmpty()
-        ? QStringLiteral("These values could not be read and were left out:")
-        : QStringLiteral("These values of \"%1\" could not be read and were left out:").arg(QDir::toNativeSeparators(file));
+        ? QStringLiteral("These values could not be read as the file holds them:")
+        : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(QDir::toNativeSeparators(file));
     // The first lines stand for the rest: a box of thousands of lines is of
     // no use to anyone.
     constexpr qsizetype kShown = 20;
