@@ -642,6 +642,77 @@ private slots:
         QCOMPARE(columnValues(*rs712Owner, "ExtNo"), QStringList{"2"});
     }
 
+    // One walk over a table gives what closing each removed position
+    // (highest first) and then opening each inserted one (lowest first)
+    // gives: the same rows, values and order, the same sort, no filter.
+    void oneWalkRenumbersAsPositionByPosition_data()
+    {
+        QTest::addColumn<QList<int>>("rows");   // ExtNo per row; 0 stands for no value
+        QTest::addColumn<QList<int>>("removals");
+        QTest::addColumn<QList<int>>("insertions");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sort");       // the table's sort before
+        const int area = mdlLandRecords::AreaRow, bare = mdlLandRecords::ExtNoRow, none = mdlLandRecords::NoRow;
+        QTest::newRow("closings") << QList<int>{1, 2, 2, 3, 4, 5} << QList<int>{4, 2} << QList<int>{} << area << "";
+        QTest::newRow("openings") << QList<int>{3, 1, 2} << QList<int>{} << QList<int>{1, 3, 6} << area << "";
+        QTest::newRow("both, rows out of order and sorted")
+            << QList<int>{5, 1, 3, 3, 2, 4} << QList<int>{5, 3} << QList<int>{2, 3, 4} << bare << " ExtNo ";
+        QTest::newRow("rows without a number stay") << QList<int>{0, 2, 0, 1} << QList<int>{1} << QList<int>{1} << area
+                                                    << "";
+        QTest::newRow("closing numbers no row holds") << QList<int>{1, 7} << QList<int>{5, 3} << QList<int>{} << bare
+                                                      << "";
+        QTest::newRow("owners open no row") << QList<int>{1, 1, 2} << QList<int>{} << QList<int>{2, 5} << none << "";
+        QTest::newRow("one opening into an empty table") << QList<int>{} << QList<int>{} << QList<int>{3} << bare
+                                                         << "";
+        QTest::newRow("openings into an empty table") << QList<int>{} << QList<int>{} << QList<int>{1, 2} << area
+                                                      << "";
+        QTest::newRow("every row closed, one opened") << QList<int>{1, 2} << QList<int>{2, 1} << QList<int>{1} << area
+                                                      << " ExtNo DESC ";
+        QTest::newRow("owners of a table emptied") << QList<int>{1} << QList<int>{1} << QList<int>{1, 2} << none
+                                                   << "";
+    }
+
+    void oneWalkRenumbersAsPositionByPosition()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, removals);
+        QFETCH(QList<int>, insertions);
+        QFETCH(int, kind);
+        QFETCH(QString, sort);
+        const auto make = [&] {
+            auto t = std::make_shared<RecordTable>();
+            t->appendColumn("ExtNo", RecordTable::Integer, 0, RecordTable::AttrNullable);
+            t->appendColumn("Tag", RecordTable::Text, 10, RecordTable::AttrNullable);
+            t->appendColumn("DocStatus", RecordTable::Text, 10, RecordTable::AttrNullable);
+            t->open();
+            for (int i = 0; i < rows.size(); ++i) {
+                t->addNew();
+                if (rows[i] != 0)
+                    t->setField("ExtNo", rows[i]);
+                t->setField("Tag", QString(QChar('a' + i)));
+                t->update();
+            }
+            t->setSort(sort);
+            t->setFilter(" ExtNo > 1 ");
+            return t;
+        };
+        const auto shown = [](RecordTable& t) {
+            QStringList out;
+            for (int i = 0; i < t.recordCount(); ++i)
+                out << t.valueAt(i, 0).toString() + ":" + t.valueAt(i, 1).toString() + ":" + t.valueAt(i, 2).toString();
+            return out.join(' ') + " sort[" + t.sort() + "] filter[" + t.filter() + "] at "
+                   + QString::number(t.absolutePosition());
+        };
+        const RecordTableRef one = make();
+        const RecordTableRef stepwise = make();
+        mdlLandRecords::RenumberTable(*one, removals, insertions, kind);
+        for (const int p : removals)
+            mdlLandRecords::DeleteExtract(*stepwise, p);
+        for (const int p : insertions)
+            mdlLandRecords::InsertExtract(*stepwise, p, kind);
+        QCOMPARE(shown(*one), shown(*stepwise));
+    }
+
     void countsBeforeAPlot_data()
     {
         QTest::addColumn<int>("n");
