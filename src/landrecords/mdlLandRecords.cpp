@@ -209,6 +209,12 @@ RecordTableRef& Snapshot(ExtractKind kind)
     return kind == ExtractKind::Form712 ? mdlProject::rsPlotRel712Copy : mdlProject::rsPlotRelPRCCopy;
 }
 
+RecordTableRef& NumberedRelation(ExtractKind kind)
+{
+    RecordTableRef& snapshot = Snapshot(kind);
+    return snapshot ? snapshot : Relation(kind);
+}
+
 // ---- Extract windows -------------------------------------------------------------
 
 QStringList ExtractListEntries(RecordTable& relation, ExtractKind kind)

@@ -6,6 +6,7 @@
 #include "LandRecordTestSupport.h"
 #include "ScriptedServices.h"
 #include "TestSupport.h"
+#include "application/frmDocCheckList.h"
 #include "landrecords/ExtractForm.h"
 #include "landrecords/ExtractRenumbering.h"
 #include "landrecords/LandRecordWriters.h"
@@ -577,6 +578,102 @@ private slots:
         // Saved once: nothing moves on the next run.
         f.Save712ExtractRaltionShip();
         QCOMPARE(tagsByPosition(*rs712Extract), (QStringList{"E1", "", "E2", "E3"}));
+    }
+
+    // An extract window opened from its checklist icon while a change of
+    // the relation is not saved yet lists the extracts of the saved
+    // relation, as the tables number them: a value typed for South Block's
+    // first extract stays with it when the save-all sequence applies the
+    // change, and the section holds as many records as the relation has
+    // extracts.
+    void anExtractWindowListsTheSavedRelation_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+
+    void anExtractWindowListsTheSavedRelation()
+    {
+        QFETCH(int, kind);
+        const auto k = ExtractKind(kind);
+        const bool is712 = k == ExtractKind::Form712;
+        const QStringList tags{"N1", "S1", "S2"};
+        const QList<Plot> plots{{"North", 1}, {"South Block", 2}};
+        fillTables(is712 ? tags : QStringList{}, is712 ? QStringList{} : tags);
+        frmPlotExtractRelation& f = editorWith(is712 ? plots : QList<Plot>{}, is712 ? QList<Plot>{} : plots);
+        ScriptedMessages boxes;
+        f.Save712ExtractRaltionShip();
+        // North is given a second extract; the editor is closed unsaved.
+        setCount(*mdlLandRecords::Relation(k), 1, 2);
+        TextBox* plotCount = is712 ? f.txtNoOfPlot712 : f.txtNoOfPlot;
+        plotCount->setText(QString());
+        plotCount->setText("2");   // totalled again, as an edited cell does
+        f.cmdClose_Click();
+
+        frmDocCheckList::get().Image1_Click(is712 ? 0 : 1);
+        ExtractForm& w = is712 ? static_cast<ExtractForm&>(frmMain712::instance()) : frmPRCEXT::instance();
+        QVERIFY(w.isVisible());
+        const QString word = is712 ? " EXTRACT " : " PRC ";
+        QStringList entries;
+        for (int i = 0; i < w.cmbExtract->listCount(); ++i)
+            entries << w.cmbExtract->list(i);
+        QCOMPARE(entries, (QStringList{" North --- " + word + "1 ", " South Block --- " + word + "2 ",
+                                       " South Block --- " + word + "3 "}));
+        activate(w);
+        w.cmbExtract->setListIndex(1);
+        QCOMPARE(w.dgdInfoOfExtract->column(1).text(), QString("S1"));
+        ctl::SetFocus(w.dgdInfoOfExtract);
+        w.dgdInfoOfExtract->setCurrentCell(0, 2);
+        type("216/8");
+        press(Qt::Key_Tab);
+        settle();
+
+        // The save-all sequence: the relation first, then the extracts.
+        f.Save712ExtractRaltionShip();
+        (is712 ? static_cast<ExtractForm&>(frmMain712::get()) : frmPRCEXT::get()).cmdSave_Click();
+        const QString section = is712 ? str712ExtractXML : strPRCExtractXML;
+        const QString record = is712 ? "Extract" : "PRC";
+        QVERIFY(section.contains(is712 ? "<NoOfExtract>4</NoOfExtract>" : "<NoOfPRC>4</NoOfPRC>"));
+        QCOMPARE(section.count("<Static>"), 4);
+        QVERIFY2(section.contains("<" + record + "3><Static>S1#216/8#"), qPrintable(section));
+        QCOMPARE(tagsByPosition(**mdlLandRecords::ExtNoTables(k)[0]), (QStringList{"N1", "", "S1", "S2"}));
+    }
+
+    // A section never holds more records than the relation's total: rows
+    // beyond it, a second row of one number and a row without a number
+    // are left out.
+    void aSectionHoldsNoMoreRecordsThanTheTotal_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+
+    void aSectionHoldsNoMoreRecordsThanTheTotal()
+    {
+        QFETCH(int, kind);
+        const bool is712 = ExtractKind(kind) == ExtractKind::Form712;
+        RecordTable& extracts = is712 ? *rs712Extract : *rsPRCExtract;
+        const QList<std::pair<QVariant, const char*>> rows{
+            {4, "E4"}, {1, "E1"}, {2, "E2"}, {2, "again"}, {QVariant(), "none"}, {3, "E3"}};
+        for (const auto& [extNo, survey] : rows)
+            addExtract(extracts, 0, survey, "", day(2009, 1, 1), "0", 0, 0, 0);
+        for (int i = 0; i < rows.size(); ++i) {
+            extracts.setAbsolutePosition(i + 1);
+            extracts.setField("ExtNo", rows[i].first);
+        }
+        frmPlotExtractRelation& f = frmPlotExtractRelation::get();
+        (is712 ? f.txtNoOfExtract712 : f.txtNoOfPrc)->setText("3");
+        if (is712)
+            mdlLandRecords::Save712Extract();
+        else
+            mdlLandRecords::SavePRCExtract();
+        const QString section = is712 ? str712ExtractXML : strPRCExtractXML;
+        QVERIFY(section.contains(is712 ? "<NoOfExtract>3</NoOfExtract>" : "<NoOfPRC>3</NoOfPRC>"));
+        QCOMPARE(section.count("<Static>"), 3);
+        for (const char* survey : {"E1", "E2", "E3"})
+            QVERIFY(section.contains(QString("<Static>") + survey + "#"));
     }
 
     void relationSavesUnloadTheirExtractWindow_data()
