@@ -93,7 +93,7 @@ int run(int count)
     msg::SetHandler([](const msg::Request&) { return int(msg::vbOK); });
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("saved.xml"));
-    std::optional<QString> next = out;
+    std::optional<QString> next;
     filedialog::SetHandler([&next](const filedialog::Request&) { return std::exchange(next, std::nullopt); });
     Form::setModalRunner([](Form&) {});
     mdiInterface& main = mdiInterface::instance();
@@ -120,120 +120,94 @@ int run(int count)
     const QString n = QString::number(count);
     frmPlotExtractRelation::TakeSnapshots();
     frmPlotExtractRelation& relation = frmPlotExtractRelation::get();
-    activate(relation);
-    relation.SSTab1->setTab(0);
-    settle();
+    frmMain712& extracts = frmMain712::instance();
 
-    step("7/12 plot count, Enter", [&] {
-        ctl::SetFocus(relation.txtNoOfPlot712);
-        relation.txtNoOfPlot712->selectAll();
-        typeKeys(n);
+    // The relation editor on a tab; a plot count typed and committed with
+    // Enter; F2 from the plot count box.
+    const auto onTab = [&](int tab) {
+        activate(relation);
+        relation.SSTab1->setTab(tab);
+        settle();
+    };
+    const auto typePlotCount = [&](TextBox* box, const QString& text) {
+        ctl::SetFocus(box);
+        box->selectAll();
+        typeKeys(text);
         press(Qt::Key_Return);
-    }, [&] { return mdlProject::rsPlotRel712->recordCount() == count; });
-
-    step("7/12 relation save (F2)", [&] {
-        ctl::SetFocus(relation.txtNoOfPlot712);
+    };
+    const auto saveFrom = [&](TextBox* box) {
+        ctl::SetFocus(box);
         press(Qt::Key_F2);
-    }, [&] { return mdlProject::strPlotRelXML.startsWith(n + QStringLiteral("^#^0^#^")); });
-
-    step("one extract a plot, F2", [&] {
+    };
+    // Every 7/12 plot given the number of extracts (as many cells typed),
+    // then F2.
+    const auto everyPlotHas = [&](int extractsEach) {
         RecordTable& plots = *mdlProject::rsPlotRel712;
         {
             const RecordTable::Hold hold(plots);
             plots.setFilter(QString());
             for (plots.moveFirst(); !plots.isEOF(); plots.moveNext())
-                plots.setField(QStringLiteral("No of PRC"), 1);
+                plots.setField(QStringLiteral("No of PRC"), extractsEach);
         }
-        relation.txtNoOfExtract712->setText(n);
-        ctl::SetFocus(relation.txtNoOfPlot712);
-        press(Qt::Key_F2);
-    }, [&] { return mdlProject::rs712Extract->recordCount() == count && mdlProject::intNoOf712Extract == count; });
+        relation.txtNoOfExtract712->setText(QString::number(qint64(extractsEach) * count));
+        saveFrom(relation.txtNoOfPlot712);
+    };
+    // A count typed into the extract grid's owner (5) or holder (7) column.
+    const auto typeCountCell = [&](int col, const QString& text) {
+        ctl::SetFocus(extracts.dgdInfoOfExtract);
+        extracts.dgdInfoOfExtract->setCurrentCell(0, col);
+        typeKeys(text);
+        press(Qt::Key_Tab);
+    };
+    const auto saveAll = [&](const QString& path) {
+        next = path;
+        mdlProject::ProposalOpened = false;   // Save As: the path is asked once
+        mdlProject::SaveAll();
+        QCoreApplication::sendPostedEvents();
+        mdlProject::ProposalOpened = true;
+    };
 
-    frmMain712& extracts = frmMain712::instance();
+    onTab(0);
+    step("7/12 plot count, Enter", [&] { typePlotCount(relation.txtNoOfPlot712, n); },
+         [&] { return mdlProject::rsPlotRel712->recordCount() == count; });
+    step("7/12 relation save (F2)", [&] { saveFrom(relation.txtNoOfPlot712); },
+         [&] { return mdlProject::strPlotRelXML.startsWith(n + QStringLiteral("^#^0^#^")); });
+    step("one extract a plot, F2", [&] { everyPlotHas(1); },
+         [&] { return mdlProject::rs712Extract->recordCount() == count && mdlProject::intNoOf712Extract == count; });
+
     step("7/12 extract window from the checklist icon", [&] {
         frmDocCheckList::get().Image1_Click(0);
         settle();
     }, [&] { return extracts.isLoaded() && extracts.cmbExtract->listCount() == count; });
     activate(extracts);
-
-    auto typeCount = [&](int col) {
-        ctl::SetFocus(extracts.dgdInfoOfExtract);
-        extracts.dgdInfoOfExtract->setCurrentCell(0, col);
-        typeKeys(n);
-        press(Qt::Key_Tab);
-    };
-    step("owner count", [&] { typeCount(5); },
+    step("owner count", [&] { typeCountCell(5, n); },
          [&] { return extracts.dgdOwner->view()->model()->rowCount() == count; });
-    step("holder count", [&] { typeCount(7); },
+    step("holder count", [&] { typeCountCell(7, n); },
          [&] { return extracts.dgdPAH->view()->model()->rowCount() == count; });
-
     step("7/12 extract window Save", [&] { extracts.cmdSave_Click(); },
          [&] { return mdlProject::str712ExtractXML.contains(QStringLiteral("<NoOfOwner>") + n); });
-
     activate(extracts);
-    auto typeOne = [&](int col) {
-        ctl::SetFocus(extracts.dgdInfoOfExtract);
-        extracts.dgdInfoOfExtract->setCurrentCell(0, col);
-        typeKeys(QStringLiteral("1"));
-        press(Qt::Key_Tab);
-    };
     step("owner and holder counts back to 1", [&] {
-        typeOne(5);
-        typeOne(7);
+        typeCountCell(5, QStringLiteral("1"));
+        typeCountCell(7, QStringLiteral("1"));
     }, [&] { return mdlProject::rs712Owner->recordCount() == 1 && mdlProject::rs712PAH->recordCount() == 1; });
 
-    activate(relation);
-    relation.SSTab1->setTab(1);
-    settle();
-    step("PRC plot count, Enter", [&] {
-        ctl::SetFocus(relation.txtNoOfPlot);
-        relation.txtNoOfPlot->selectAll();
-        typeKeys(n);
-        press(Qt::Key_Return);
-    }, [&] { return mdlProject::rsPlotRelPRC->recordCount() == count; });
-    step("PRC relation save (F2)", [&] {
-        ctl::SetFocus(relation.txtNoOfPlot);
-        press(Qt::Key_F2);
-    }, [&] { return mdlProject::strPlotPRCXML.startsWith(n + QStringLiteral("^#^0^#^")); });
-
-    mdlProject::ProposalOpened = false;   // Save As: the path is asked once
-    step("save-all sequence, the proposal file", [&] {
-        mdlProject::SaveAll();
-        QCoreApplication::sendPostedEvents();
-    }, [&] { return QFile::exists(out); });
+    onTab(1);
+    step("PRC plot count, Enter", [&] { typePlotCount(relation.txtNoOfPlot, n); },
+         [&] { return mdlProject::rsPlotRelPRC->recordCount() == count; });
+    step("PRC relation save (F2)", [&] { saveFrom(relation.txtNoOfPlot); },
+         [&] { return mdlProject::strPlotPRCXML.startsWith(n + QStringLiteral("^#^0^#^")); });
+    step("save-all sequence, the proposal file", [&] { saveAll(out); }, [&] { return QFile::exists(out); });
 
     // Every 7/12 plot without extracts again: count extracts closed.
-    activate(relation);
-    relation.SSTab1->setTab(0);
-    settle();
-    step("no extract a plot, F2", [&] {
-        RecordTable& plots = *mdlProject::rsPlotRel712;
-        {
-            const RecordTable::Hold hold(plots);
-            plots.setFilter(QString());
-            for (plots.moveFirst(); !plots.isEOF(); plots.moveNext())
-                plots.setField(QStringLiteral("No of PRC"), 0);
-        }
-        relation.txtNoOfExtract712->setText(QStringLiteral("0"));
-        ctl::SetFocus(relation.txtNoOfPlot712);
-        press(Qt::Key_F2);
-    }, [&] { return mdlProject::rs712Extract->recordCount() == 0 && mdlProject::rsULCDetails->recordCount() == 0; });
-    relation.SSTab1->setTab(1);
-    settle();
-    step("PRC plot count 0, Enter", [&] {
-        ctl::SetFocus(relation.txtNoOfPlot);
-        relation.txtNoOfPlot->selectAll();
-        typeKeys(QStringLiteral("0"));
-        press(Qt::Key_Return);
-    }, [&] { return mdlProject::rsPlotRelPRC->recordCount() == 0; });
-
-    next = dir.filePath(QStringLiteral("again.xml"));
-    mdlProject::ProposalOpened = false;
-    step("save-all sequence again", [&] {
-        mdlProject::SaveAll();
-        QCoreApplication::sendPostedEvents();
-    }, [&] { return QFile::exists(dir.filePath(QStringLiteral("again.xml"))); });
-    mdlProject::ProposalOpened = true;
+    onTab(0);
+    step("no extract a plot, F2", [&] { everyPlotHas(0); },
+         [&] { return mdlProject::rs712Extract->recordCount() == 0 && mdlProject::rsULCDetails->recordCount() == 0; });
+    onTab(1);
+    step("PRC plot count 0, Enter", [&] { typePlotCount(relation.txtNoOfPlot, QStringLiteral("0")); },
+         [&] { return mdlProject::rsPlotRelPRC->recordCount() == 0; });
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    step("save-all sequence again", [&] { saveAll(again); }, [&] { return QFile::exists(again); });
 
     std::printf("%-46s %7lld ms\n", "all steps", static_cast<long long>(g_total));
     return g_failures == 0 ? 0 : 1;
