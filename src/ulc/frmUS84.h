@@ -47,8 +47,6 @@ public:
     // rows 1 to n with empty figures. Rows that already match the count are
     // kept; a refused count goes back to the last one taken.
     void FillRecords();
-    // The extract the window shows (none before a fill found one).
-    std::optional<qint32> shownExtract() const { return m_extNo; }
 
 protected:
     void createControls(QWidget* surface) override;
