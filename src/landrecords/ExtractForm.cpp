@@ -212,7 +212,11 @@ void ExtractForm::txtNoOfExtranct_LostFocus()
     const qint32 count = mdlLandRecords::ParseCount(txtNoOfExtranct->text()).value_or(0);
     if (count == 0)
         return;
-    RecordTableRef& relation = mdlLandRecords::Relation(m_kind);
+    // The extracts as the tables are numbered: a change of the relation not
+    // saved yet reaches the list when the relation is saved (which builds
+    // the window afresh), so a value typed here lands on the extract the
+    // entry names.
+    RecordTableRef& relation = mdlLandRecords::NumberedRelation(m_kind);
     if (!relation || relation->recordCount() == 0)
         return;
     cmbExtract->clear();

@@ -50,6 +50,29 @@ RenumberPlan PlanRenumbering(const QList<PlotCount>& before, const QList<PlotCou
     return plan;
 }
 
+namespace {
+
+// The row an opened position n gets in a table of the kind (none for NoRow).
+void addOpenedRow(RecordTable& table, qint32 n, int kind)
+{
+    if (kind == NoRow)
+        return;
+    table.addNew();
+    if (kind == ExtractRow) {
+        table.setField(QStringLiteral("DateOf712"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        table.setField(QStringLiteral("FerFarNo"), QStringLiteral("0"));
+        table.setField(QStringLiteral("NoOfOwners "), 0);
+        table.setField(QStringLiteral("CumulativeArea"), 0.0);
+        table.setField(QStringLiteral("NoOfPAHs"), 0);
+    } else if (kind == AreaRow) {
+        table.setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
+    }
+    table.setField(QStringLiteral("ExtNo"), n);
+    table.update();
+}
+
+} // namespace
+
 void InsertExtract(RecordTable& table, qint32 n, int kind)
 {
     const QString extNo = QStringLiteral("ExtNo");
@@ -66,20 +89,7 @@ void InsertExtract(RecordTable& table, qint32 n, int kind)
         }
         table.setFilter(QString());
     }
-    if (kind != NoRow) {
-        table.addNew();
-        if (kind == ExtractRow) {
-            table.setField(QStringLiteral("DateOf712"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-            table.setField(QStringLiteral("FerFarNo"), QStringLiteral("0"));
-            table.setField(QStringLiteral("NoOfOwners "), 0);
-            table.setField(QStringLiteral("CumulativeArea"), 0.0);
-            table.setField(QStringLiteral("NoOfPAHs"), 0);
-        } else if (kind == AreaRow) {
-            table.setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
-        }
-        table.setField(extNo, n);
-        table.update();
-    }
+    addOpenedRow(table, n, kind);
     // In number order, the new row among the others.
     if (hadRows)
         table.setSort(QStringLiteral(" ExtNo "));
@@ -150,20 +160,97 @@ int insertKindOf(int table)
 
 } // namespace
 
+void RenumberTable(RecordTable& table, const QList<qint32>& removals, const QList<qint32>& insertions, int kind)
+{
+    if (removals.isEmpty() && insertions.isEmpty())
+        return;
+    const QString extNo = QStringLiteral("ExtNo");
+    const int column = table.columnIndex(extNo);
+    const RecordTable::Hold hold(table);
+    // Values change in place and rows go without keeping a sorted order up
+    // to date at every step; the sort is set again at the end.
+    const QString sort = table.sort();
+    table.setFilter(QString());
+    if (!sort.isEmpty())
+        table.setSort(QString());
+
+    QList<qint32> removed = removals;
+    std::sort(removed.begin(), removed.end());
+    QList<qint32> opened = insertions;
+    std::sort(opened.begin(), opened.end());
+
+    // Closing: a row of a closed position goes; a row above closed positions
+    // moves down by their number.
+    struct Kept {
+        RecordTable::Bookmark row;
+        qint32 was;
+        qint32 now;
+    };
+    QList<Kept> kept;
+    for (table.moveFirst(); !table.isEOF();) {
+        const QVariant v = table.field(column);
+        if (v.isNull()) {
+            table.moveNext();
+            continue;
+        }
+        const qint32 n = WholeCount(v);
+        const auto below = std::lower_bound(removed.cbegin(), removed.cend(), n);
+        if (below != removed.cend() && *below == n) {
+            table.deleteCurrent();   // the position now names the next row
+            continue;
+        }
+        kept.append({table.bookmark(), n, qint32(n - (below - removed.cbegin()))});
+        table.moveNext();
+    }
+    const qsizetype rowsLeft = table.recordCount();
+
+    // Opening, lowest first: every row at or above an opened position moves
+    // up by one; taken in number order, a row moves up by the openings at
+    // or below where it then stands.
+    std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.now < b.now; });
+    qsizetype j = 0;
+    for (Kept& k : kept) {
+        while (j < opened.size() && opened[j] <= k.now + j)
+            ++j;
+        k.now += qint32(j);
+    }
+    QHash<RecordTable::Bookmark, qint32> moved;
+    for (const Kept& k : kept)
+        if (k.now != k.was)
+            moved.insert(k.row, k.now);
+    if (!moved.isEmpty())
+        for (table.moveFirst(); !table.isEOF(); table.moveNext())
+            if (const auto it = moved.constFind(table.bookmark()); it != moved.cend())
+                table.setField(extNo, *it);
+
+    // The rows of the opened positions, lowest first.
+    for (const qint32 n : opened)
+        addOpenedRow(table, n, kind);
+
+    // In number order once a row was opened into a table that had rows.
+    const bool sorted = !opened.isEmpty() && (rowsLeft > 0 || (kind != NoRow && opened.size() > 1));
+    const QString finalSort = sorted ? QStringLiteral(" ExtNo ") : sort;
+    if (table.sort() != finalSort)
+        table.setSort(finalSort);
+    table.setFilter(QString());
+    table.moveFirst();
+}
+
 void ApplyRenumbering(ExtractKind kind, const RenumberPlan& plan, qint32 numbered712)
 {
     const QList<RecordTableRef*> tables = ExtNoTables(kind);
-    const auto position = [&](int table, qint32 p) {
-        return (kind == ExtractKind::PRC && table >= kSharedFrom) ? numbered712 + p : p;
-    };
-    for (const qint32 p : plan.removals)
-        for (int t = 0; t < tables.size(); ++t)
-            if (*tables[t])
-                DeleteExtract(**tables[t], position(t, p));
-    for (const qint32 p : plan.insertions)
-        for (int t = 0; t < tables.size(); ++t)
-            if (*tables[t])
-                InsertExtract(**tables[t], position(t, p), insertKindOf(t));
+    for (int t = 0; t < tables.size(); ++t) {
+        if (!*tables[t])
+            continue;
+        const qint32 offset = (kind == ExtractKind::PRC && t >= kSharedFrom) ? numbered712 : 0;
+        QList<qint32> removals;
+        QList<qint32> insertions;
+        for (const qint32 p : plan.removals)
+            removals.append(offset + p);
+        for (const qint32 p : plan.insertions)
+            insertions.append(offset + p);
+        RenumberTable(**tables[t], removals, insertions, insertKindOf(t));
+    }
 }
 
 } // namespace mdlLandRecords

@@ -58,6 +58,12 @@ qint32 PrevExtractCount(RecordTable& relation, qint32 n, const QString& mode);
 // division and the ULC tables shared by both kinds.
 QList<RecordTableRef*> ExtNoTables(ExtractKind kind);
 
+// Closes the removed positions and opens the inserted ones in one table, in
+// one walk of its rows: the table ends as DeleteExtract for each removal
+// (highest first) and then InsertExtract for each insertion (lowest first)
+// leave it, in time proportional to its rows and the positions.
+void RenumberTable(RecordTable& table, const QList<qint32>& removals, const QList<qint32>& insertions, int kind);
+
 // Applies a plan to the twelve tables. For the property cards, positions in
 // the shared tables 4 to 12 lie after the 7/12 extracts: numbered712 + p.
 void ApplyRenumbering(ExtractKind kind, const RenumberPlan& plan, qint32 numbered712);

@@ -7,6 +7,7 @@
 #include "shell/mdlProject.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -93,13 +94,22 @@ QHash<qint32, QList<RecordTable::Bookmark>> rowsByExtract(const RecordTable& tab
 }
 
 // The extract rows in ascending ExtNo (rows with the same number in the
-// order they were added).
-QList<RecordTable::Bookmark> extractsInOrder(const RecordTable& extracts)
+// order they were added). With a count, only the first row of each number
+// from 1 to count: a section never holds more records than the relation
+// has extracts.
+QList<RecordTable::Bookmark> extractsInOrder(const RecordTable& extracts, std::optional<qint32> count)
 {
     const int extNo = extracts.columnIndex(QStringLiteral("ExtNo"));
     QList<std::pair<qint64, RecordTable::Bookmark>> rows;
-    for (const RecordTable::Bookmark row : extracts.allRows())
-        rows.append({extracts.valueOf(row, extNo).toLongLong(), row});
+    QSet<qint64> numbers;
+    for (const RecordTable::Bookmark row : extracts.allRows()) {
+        const QVariant v = extracts.valueOf(row, extNo);
+        const qint64 n = v.toLongLong();
+        if (count && (v.isNull() || n < 1 || n > *count || numbers.contains(n)))
+            continue;
+        numbers.insert(n);
+        rows.append({n, row});
+    }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<RecordTable::Bookmark> out;
     for (const auto& r : rows)
@@ -214,7 +224,7 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
                            const QString& countText, const QString& remark)
 {
     const bool is712 = kind == ExtractKind::Form712;
-    const QList<RecordTable::Bookmark> rows = extractsInOrder(extracts);
+    const QList<RecordTable::Bookmark> rows = extractsInOrder(extracts, ParseCount(countText));
     if (rows.isEmpty())
         return QString();
 
@@ -312,11 +322,12 @@ void SavePRCExtract()
 {
     using namespace mdlProject;
     const QString remark = forms::Text(QStringLiteral("frmPRCEXT"), QStringLiteral("txtRemark"));
+    const QString count = forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfPrc"));
     blnIs712Extract = false;
     SavingExtract saving;
     writeSection(lastPRCSection, strPRCExtractXML,
-                 {{rsPRCExtract->stamp(), rsPRCOwner->stamp(), rsPRCPAH->stamp()}, {remark}, {}}, [&] {
-                     return ExtractSectionText(ExtractKind::PRC, *rsPRCExtract, *rsPRCOwner, *rsPRCPAH, QString(), remark);
+                 {{rsPRCExtract->stamp(), rsPRCOwner->stamp(), rsPRCPAH->stamp()}, {count, remark}, {}}, [&] {
+                     return ExtractSectionText(ExtractKind::PRC, *rsPRCExtract, *rsPRCOwner, *rsPRCPAH, count, remark);
                  });
 }
 
@@ -324,9 +335,8 @@ void SavePRCExtract()
 
 qint32 Numbered712Total()
 {
-    if (mdlProject::rsPlotRel712Copy)
-        return RelationTotal(*mdlProject::rsPlotRel712Copy);
-    return mdlProject::rsPlotRel712 ? RelationTotal(*mdlProject::rsPlotRel712) : 0;
+    const RecordTableRef& relation = NumberedRelation(ExtractKind::Form712);
+    return relation ? RelationTotal(*relation) : 0;
 }
 
 namespace {

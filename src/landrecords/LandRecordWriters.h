@@ -15,7 +15,7 @@
 //       <NoOfOwner>m</NoOfOwner><OWNER1>name#Sign|PAH|#code</OWNER1>...
 //       <NoOfPAH>h</NoOfPAH><PAH1>name#1|0</PAH1>...</Extract1>...
 //     <Remark712>trimmed remark</Remark712></a712Extract>
-//   <PRC><NoOfPRC>rows</NoOfPRC><PRC1>(Static without the ferfar number;
+//   <PRC><NoOfPRC>records</NoOfPRC><PRC1>(Static without the ferfar number;
 //     OWNER with the owner type as a fourth value)</PRC1>...
 //     <RemarkPRC>remark as typed</RemarkPRC></PRC>
 namespace mdlLandRecords {
@@ -37,15 +37,19 @@ QString GetEncumbranceName(int code);
 QString SigningStatusCode(const QString& status);
 
 // The section of one kind from the tables: extracts in ascending ExtNo,
-// each with its owners and holders in table order. countText is the 7/12
-// total box's text (the PRC section counts its rows). Empty when the
-// extract table has no rows. The tables' filters and sorts are as before.
+// each with its owners and holders in table order. countText is the
+// relation editor's total box of the kind: when it holds a count, only the
+// extracts numbered 1 to it are written, one record each (never more
+// records than the count); the 7/12 section writes it as NoOfExtract, the PRC section the
+// number of records written. Empty when the extract table has no rows. The
+// tables' filters and sorts are as before.
 QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable& owners, RecordTable& holders,
                            const QString& countText, const QString& remark);
 
 // Rebuild str712ExtractXML from the 7/12 tables, the relation editor's total
 // box and frmMain712's remark (trimmed); SavePRCExtract strPRCExtractXML
-// from the property-card tables and frmPRCEXT's remark. Without extract
+// from the property-card tables, the relation editor's PRC total box and
+// frmPRCEXT's remark. Without extract
 // rows the section string becomes empty, so no earlier extracts are saved.
 void Save712Extract();
 void SavePRCExtract();

@@ -127,23 +127,41 @@ QString PlotRelationText(const QString& totalText, RecordTable& relation)
 QList<qint32> EnsurePlotRows(RecordTable& relation, qint32 n)
 {
     QList<qint32> added;
+    if (n < 1)
+        return added;
+    // One walk finds the row of each plot number (the first one a filter on
+    // the number would show); a bound grid is rebuilt once, at the end.
+    const RecordTable::Hold hold(relation);
+    const int srNo = relation.columnIndex(kSrNo);
+    QHash<qint32, RecordTable::Bookmark> rowOf;
+    for (const RecordTable::Bookmark row : relation.allRows(true)) {
+        const QVariant v = relation.valueOf(row, srNo);
+        if (v.isNull())
+            continue;
+        const double k = v.toDouble();
+        if (k >= 1 && k <= n && k == std::floor(k) && !rowOf.contains(qint32(k)))
+            rowOf.insert(qint32(k), row);
+    }
+    relation.setFilter(QString());
     for (qint32 k = 1; k <= n; ++k) {
-        relation.setFilter(QStringLiteral(" SrNo = ") + QString::number(k));
-        if (relation.isEOF()) {
+        if (const auto found = rowOf.constFind(k); found != rowOf.cend()) {
+            relation.setBookmark(*found);
+        } else {
             relation.addNew();
             added.append(k);
         }
         relation.setField(kSrNo, k);
         relation.setField(kDescription, PlotDescription(k));
         relation.update();
-        relation.setFilter(QString());
     }
+    relation.setFilter(QString());
     return added;
 }
 
 QList<qint32> DeletePlotRowsAbove(RecordTable& relation, qint32 n)
 {
     QList<qint32> deleted;
+    const RecordTable::Hold hold(relation);
     relation.setFilter(QStringLiteral(" SrNo > ") + QString::number(n));
     for (relation.moveFirst(); !relation.isEOF();) {
         deleted.append(WholeCount(relation.field(kSrNo)));
@@ -189,6 +207,12 @@ RecordTableRef& Relation(ExtractKind kind)
 RecordTableRef& Snapshot(ExtractKind kind)
 {
     return kind == ExtractKind::Form712 ? mdlProject::rsPlotRel712Copy : mdlProject::rsPlotRelPRCCopy;
+}
+
+RecordTableRef& NumberedRelation(ExtractKind kind)
+{
+    RecordTableRef& snapshot = Snapshot(kind);
+    return snapshot ? snapshot : Relation(kind);
 }
 
 // ---- Extract windows -------------------------------------------------------------

@@ -80,6 +80,10 @@ QSet<qint32>& DeletedPlots(ExtractKind kind);
 // The relation table and its snapshot of a kind.
 RecordTableRef& Relation(ExtractKind kind);
 RecordTableRef& Snapshot(ExtractKind kind);
+// The relation the extract-keyed tables of a kind are numbered with: the
+// snapshot while there is one (a change of the relation not saved yet has
+// not reached the tables), else the relation itself.
+RecordTableRef& NumberedRelation(ExtractKind kind);
 
 // ---- Extract windows -------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "platform/DataGrid.h"
 
+#include "platform/Convert.h"
 #include "platform/Guard.h"
 #include "platform/KeyQueue.h"
 #include "platform/RecordTableModel.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <cmath>
 
 namespace {
 
@@ -835,16 +838,29 @@ QString DataGrid::keepNumber(int col, const QString& inserted, const QString& he
 {
     if (!isNumberColumn(col))
         return inserted;
-    // A sign in front, digits, and (for a fraction column) one point.
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]*$"));
-    static const QRegularExpression fraction(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-    const QRegularExpression& shape = table()->columnType(col) == RecordTable::Integer ? whole : fraction;
+    // A sign in front, digits and one point. A whole-number column keeps the
+    // point too: a fraction typed there is refused when the edit is
+    // committed (requireWhole), rather than read as another number ("2.5"
+    // as 25).
+    static const QRegularExpression shape(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
     QString kept;
     for (const QChar ch : inserted) {
         if (shape.match(head + kept + ch + tail).hasMatch())
             kept.append(ch);
     }
     return kept;
+}
+
+void DataGrid::requireWhole(const RecordTable& table, int col, const QString& text)
+{
+    if (table.columnType(col) != RecordTable::Integer)
+        return;
+    const QString t = convert::TrimBlanks(text);
+    if (!t.isEmpty() && convert::IsNumber(t)) {
+        const double x = convert::ToDouble(t);
+        if (x != std::floor(x))
+            throw RuntimeError::TypeMismatch();
+    }
 }
 
 int DataGrid::rowTop(int row) const
@@ -1213,14 +1229,16 @@ void DataGrid::commitCell(QLineEdit* editor)
             BeforeColUpdate(col, text, cancel);
             if (cancel || t != table() || t->viewPositionOf(row) < 0)
                 return;
+            requireWhole(*t, col, text);   // a refusal is reported by the action guard
             t->setBookmark(row);
-            t->setField(col, text);   // a refusal is reported by the action guard
+            t->setField(col, text);
             if (AfterColUpdate)
                 AfterColUpdate(col);
         });
         return;
     }
     try {
+        requireWhole(*t, col, text);
         t->setBookmark(row);
         t->setField(col, text);
     } catch (const RuntimeError& e) {

@@ -102,7 +102,9 @@ private:
 // one. Every character typed, pasted or dropped into the cell passes the
 // window's key preview (Form_KeyPress) and the grid's own KeyPress, as in a
 // text box; a column that holds a number (Integer or Double) accepts a number
-// only. Leaving the cell (another cell, Tab, Enter, the focus going
+// only, and a whole-number column refuses a fraction when the edit is
+// committed ("13 : Type mismatch"; BeforeColUpdate sees the text first).
+// Leaving the cell (another cell, Tab, Enter, the focus going
 // elsewhere, code binding or moving the grid) commits the edit: the text is
 // written into the bound row and AfterColUpdate(col) follows. A text the
 // table refuses is reported ("13 : Type mismatch") and the cell keeps its
@@ -236,6 +238,8 @@ private:
     bool columnAcceptsTab(int col) const;
     bool isNumberColumn(int col) const;
     QString keepNumber(int col, const QString& inserted, const QString& head, const QString& tail) const;
+    // Raises 13 for a text with a fraction bound for a whole-number column.
+    static void requireWhole(const RecordTable& table, int col, const QString& text);
     RecordTable::Bookmark bookmarkAtView(int viewRow) const;
     void applyColumnLayout();
     void applyCurrentToView();

@@ -98,7 +98,9 @@ void frmUS84::wireHandlers()
 void frmUS84::Form_Load()
 {
     dtpResultDate->setValue(QDate::currentDate());
-    bindPlots(mdlULC::CurrentExtract().value_or(0));
+    m_extNo = mdlULC::CurrentExtract();
+    m_acceptedCount.clear();
+    bindPlots(m_extNo.value_or(0));
     PaintControls(*this);
     setBackColor(FormBackColor);
 }
@@ -154,18 +156,34 @@ void frmUS84::bindPlots(qint32 extNo)
     setLblTotalArea();
 }
 
+// The extract's plot rows, counted without touching the table's view (the
+// grid stays as it is).
 int frmUS84::plotRows(qint32 extNo)
 {
-    return mdlULC::SeekExtract(*rsUS84Table, extNo) ? rsUS84Table->recordCount() : 0;
+    const int column = rsUS84Table->columnIndex(QStringLiteral("ExtNo"));
+    int rows = 0;
+    for (const RecordTable::Bookmark row : rsUS84Table->allRows()) {
+        const QVariant ext = rsUS84Table->valueOf(row, column);
+        if (!ext.isNull() && ext.toInt() == extNo)
+            ++rows;
+    }
+    return rows;
+}
+
+// A refused count: said, and the box goes back to the count last taken.
+void frmUS84::refuseCount()
+{
+    txtNoOfPlotOwnedByApplicant->setText(m_acceptedCount);
+    msg::MsgBox(QStringLiteral("Enter the number of plots as a whole number from 0 to %1.").arg(us84::kMostPlots),
+                msg::vbInformation + msg::vbOKOnly, QStringLiteral("No. of Plots"));
 }
 
 void frmUS84::txtNoOfPlotOwnedByApplicant_Validate(bool& cancel)
 {
     if (us84::PlotCount(txtNoOfPlotOwnedByApplicant->text()))
         return;
-    msg::MsgBox(QStringLiteral("Enter the number of plots as a whole number from 0 to %1.").arg(us84::kMostPlots),
-                msg::vbInformation + msg::vbOKOnly, QStringLiteral("No. of Plots"));
-    cancel = true;
+    refuseCount();
+    cancel = true;   // the focus stays in the box
 }
 
 void frmUS84::FillRecords()
@@ -173,8 +191,16 @@ void frmUS84::FillRecords()
     if (convert::TrimBlanks(txtNoOfPlotOwnedByApplicant->text()).isEmpty())
         txtNoOfPlotOwnedByApplicant->setText(QStringLiteral("0"));
     const std::optional<int> n = us84::PlotCount(txtNoOfPlotOwnedByApplicant->text());
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
-    if (!n || !ext)
+    if (!n) {
+        // The focus went to another window, past the box's own check.
+        refuseCount();
+        return;
+    }
+    m_acceptedCount = txtNoOfPlotOwnedByApplicant->text();
+    // The rows are those of the extract the window shows, whichever extract
+    // the scrutiny window has moved on to.
+    const std::optional<qint32> ext = m_extNo;
+    if (!ext)
         return;
     // Passing through the box keeps the figures; only another count makes
     // the rows anew.
@@ -251,7 +277,7 @@ void frmUS84::getSurplus()
 
 void frmUS84::saveUS84()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
+    const std::optional<qint32> ext = m_extNo;
     if (!ext) {
         mdlULC::NoExtractChosen();
         return;
@@ -272,6 +298,7 @@ void frmUS84::fillUS84()
 {
     const std::optional<qint32> ext = mdlULC::CurrentExtract();
     const qint32 extNo = ext.value_or(0);
+    m_extNo = ext;
     rsUS84->setFilter(QString());
     if (ext && mdlULC::SeekExtract(*rsUS84, extNo) && mdlULC::HoldsValues(*rsUS84)) {
         // Each box's own change handling runs: the surplus shown is computed.
@@ -295,4 +322,5 @@ void frmUS84::fillUS84()
     }
     bindPlots(extNo);
     getTotalArea();
+    m_acceptedCount = txtNoOfPlotOwnedByApplicant->text();
 }

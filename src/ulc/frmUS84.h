@@ -3,6 +3,8 @@
 #include "platform/DataGrid.h"
 #include "platform/Form.h"
 
+#include <optional>
+
 class QWidget;
 
 // "ULC Order Under Section 8 (4)" for the current extract (the row of
@@ -12,6 +14,8 @@ class QWidget;
 // and table C, whose total area under ownership is the sum of the plot
 // areas and whose surplus is computed from it. Save stores the header in
 // rsUS84; the scrutiny window's Details shows the window and runs fillUS84.
+// The window works on the extract it was filled for, even after the
+// scrutiny window has moved on to another one.
 class frmUS84 : public FormT<frmUS84> {
 public:
     frmUS84();
@@ -34,12 +38,14 @@ public:
     ControlArray<Label> Label1;
 
     // Shows the current extract's saved header (empty boxes when it has
-    // none) and plot rows, and computes the total and the surplus.
+    // none) and plot rows, and computes the total and the surplus; the
+    // window then belongs to that extract.
     void fillUS84();
-    // Replaces the current extract's header row with the window's values.
+    // Replaces the header row of the window's extract with its values.
     void saveUS84();
-    // Makes the current extract's plot rows match the plot count: rows 1 to
-    // n with empty figures. Rows that already match the count are kept.
+    // Makes the plot rows of the window's extract match the plot count:
+    // rows 1 to n with empty figures. Rows that already match the count are
+    // kept; a refused count goes back to the last one taken.
     void FillRecords();
 
 protected:
@@ -61,7 +67,10 @@ private:
     void txtNoOfPlotOwnedByApplicant_Validate(bool& cancel);
     void bindPlots(qint32 extNo);
     int plotRows(qint32 extNo);
+    void refuseCount();
 
     QWidget* m_totalRow = nullptr;   // the strip under the grid that holds lblTotalArea
     bool m_clearing = false;         // boxes emptied by a fill take no blank rule
+    std::optional<qint32> m_extNo;   // the extract whose order the window shows
+    QString m_acceptedCount;         // the plot count last taken (fill or rebuild)
 };

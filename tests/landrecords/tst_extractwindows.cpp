@@ -278,11 +278,15 @@ private slots:
         typeCell(f.dgdInfoOfExtract, 0, column, "0");
         QCOMPARE(grid->view()->model()->rowCount(), 0);
 
-        // A count that is no whole number is refused and changes nothing.
-        ScriptedMessages boxes;
-        typeCell(f.dgdInfoOfExtract, 0, column, "-1");
-        QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
-        QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"0"});
+        // A count that is no whole number is refused and changes nothing
+        // (the point of "2.5" is not dropped to make 25 rows).
+        for (const char* refused : {"-1", "2.5"}) {
+            ScriptedMessages boxes;
+            typeCell(f.dgdInfoOfExtract, 0, column, refused);
+            QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+            QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"0"});
+            QCOMPARE(grid->view()->model()->rowCount(), 0);
+        }
 
         // So is a count emptied and left: the rows typed stay.
         typeCell(f.dgdInfoOfExtract, 0, column, "2");

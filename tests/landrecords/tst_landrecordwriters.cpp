@@ -6,6 +6,7 @@
 #include "LandRecordTestSupport.h"
 #include "ScriptedServices.h"
 #include "TestSupport.h"
+#include "application/frmDocCheckList.h"
 #include "landrecords/ExtractForm.h"
 #include "landrecords/ExtractRenumbering.h"
 #include "landrecords/LandRecordWriters.h"
@@ -579,6 +580,102 @@ private slots:
         QCOMPARE(tagsByPosition(*rs712Extract), (QStringList{"E1", "", "E2", "E3"}));
     }
 
+    // An extract window opened from its checklist icon while a change of
+    // the relation is not saved yet lists the extracts of the saved
+    // relation, as the tables number them: a value typed for South Block's
+    // first extract stays with it when the save-all sequence applies the
+    // change, and the section holds as many records as the relation has
+    // extracts.
+    void anExtractWindowListsTheSavedRelation_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+
+    void anExtractWindowListsTheSavedRelation()
+    {
+        QFETCH(int, kind);
+        const auto k = ExtractKind(kind);
+        const bool is712 = k == ExtractKind::Form712;
+        const QStringList tags{"N1", "S1", "S2"};
+        const QList<Plot> plots{{"North", 1}, {"South Block", 2}};
+        fillTables(is712 ? tags : QStringList{}, is712 ? QStringList{} : tags);
+        frmPlotExtractRelation& f = editorWith(is712 ? plots : QList<Plot>{}, is712 ? QList<Plot>{} : plots);
+        ScriptedMessages boxes;
+        f.Save712ExtractRaltionShip();
+        // North is given a second extract; the editor is closed unsaved.
+        setCount(*mdlLandRecords::Relation(k), 1, 2);
+        TextBox* plotCount = is712 ? f.txtNoOfPlot712 : f.txtNoOfPlot;
+        plotCount->setText(QString());
+        plotCount->setText("2");   // totalled again, as an edited cell does
+        f.cmdClose_Click();
+
+        frmDocCheckList::get().Image1_Click(is712 ? 0 : 1);
+        ExtractForm& w = is712 ? static_cast<ExtractForm&>(frmMain712::instance()) : frmPRCEXT::instance();
+        QVERIFY(w.isVisible());
+        const QString word = is712 ? " EXTRACT " : " PRC ";
+        QStringList entries;
+        for (int i = 0; i < w.cmbExtract->listCount(); ++i)
+            entries << w.cmbExtract->list(i);
+        QCOMPARE(entries, (QStringList{" North --- " + word + "1 ", " South Block --- " + word + "2 ",
+                                       " South Block --- " + word + "3 "}));
+        activate(w);
+        w.cmbExtract->setListIndex(1);
+        QCOMPARE(w.dgdInfoOfExtract->column(1).text(), QString("S1"));
+        ctl::SetFocus(w.dgdInfoOfExtract);
+        w.dgdInfoOfExtract->setCurrentCell(0, 2);
+        type("216/8");
+        press(Qt::Key_Tab);
+        settle();
+
+        // The save-all sequence: the relation first, then the extracts.
+        f.Save712ExtractRaltionShip();
+        (is712 ? static_cast<ExtractForm&>(frmMain712::get()) : frmPRCEXT::get()).cmdSave_Click();
+        const QString section = is712 ? str712ExtractXML : strPRCExtractXML;
+        const QString record = is712 ? "Extract" : "PRC";
+        QVERIFY(section.contains(is712 ? "<NoOfExtract>4</NoOfExtract>" : "<NoOfPRC>4</NoOfPRC>"));
+        QCOMPARE(section.count("<Static>"), 4);
+        QVERIFY2(section.contains("<" + record + "3><Static>S1#216/8#"), qPrintable(section));
+        QCOMPARE(tagsByPosition(**mdlLandRecords::ExtNoTables(k)[0]), (QStringList{"N1", "", "S1", "S2"}));
+    }
+
+    // A section never holds more records than the relation's total: rows
+    // beyond it, a second row of one number and a row without a number
+    // are left out.
+    void aSectionHoldsNoMoreRecordsThanTheTotal_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+
+    void aSectionHoldsNoMoreRecordsThanTheTotal()
+    {
+        QFETCH(int, kind);
+        const bool is712 = ExtractKind(kind) == ExtractKind::Form712;
+        RecordTable& extracts = is712 ? *rs712Extract : *rsPRCExtract;
+        const QList<std::pair<QVariant, const char*>> rows{
+            {4, "E4"}, {1, "E1"}, {2, "E2"}, {2, "again"}, {QVariant(), "none"}, {3, "E3"}};
+        for (const auto& [extNo, survey] : rows)
+            addExtract(extracts, 0, survey, "", day(2009, 1, 1), "0", 0, 0, 0);
+        for (int i = 0; i < rows.size(); ++i) {
+            extracts.setAbsolutePosition(i + 1);
+            extracts.setField("ExtNo", rows[i].first);
+        }
+        frmPlotExtractRelation& f = frmPlotExtractRelation::get();
+        (is712 ? f.txtNoOfExtract712 : f.txtNoOfPrc)->setText("3");
+        if (is712)
+            mdlLandRecords::Save712Extract();
+        else
+            mdlLandRecords::SavePRCExtract();
+        const QString section = is712 ? str712ExtractXML : strPRCExtractXML;
+        QVERIFY(section.contains(is712 ? "<NoOfExtract>3</NoOfExtract>" : "<NoOfPRC>3</NoOfPRC>"));
+        QCOMPARE(section.count("<Static>"), 3);
+        for (const char* survey : {"E1", "E2", "E3"})
+            QVERIFY(section.contains(QString("<Static>") + survey + "#"));
+    }
+
     void relationSavesUnloadTheirExtractWindow_data()
     {
         QTest::addColumn<int>("kind");
@@ -640,6 +737,77 @@ private slots:
         addOwner(*rs712Owner, 1, 1, "A", "", "");
         mdlLandRecords::InsertExtract(*rs712Owner, 1, mdlLandRecords::NoRow);
         QCOMPARE(columnValues(*rs712Owner, "ExtNo"), QStringList{"2"});
+    }
+
+    // One walk over a table gives what closing each removed position
+    // (highest first) and then opening each inserted one (lowest first)
+    // gives: the same rows, values and order, the same sort, no filter.
+    void oneWalkRenumbersAsPositionByPosition_data()
+    {
+        QTest::addColumn<QList<int>>("rows");   // ExtNo per row; 0 stands for no value
+        QTest::addColumn<QList<int>>("removals");
+        QTest::addColumn<QList<int>>("insertions");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sort");       // the table's sort before
+        const int area = mdlLandRecords::AreaRow, bare = mdlLandRecords::ExtNoRow, none = mdlLandRecords::NoRow;
+        QTest::newRow("closings") << QList<int>{1, 2, 2, 3, 4, 5} << QList<int>{4, 2} << QList<int>{} << area << "";
+        QTest::newRow("openings") << QList<int>{3, 1, 2} << QList<int>{} << QList<int>{1, 3, 6} << area << "";
+        QTest::newRow("both, rows out of order and sorted")
+            << QList<int>{5, 1, 3, 3, 2, 4} << QList<int>{5, 3} << QList<int>{2, 3, 4} << bare << " ExtNo ";
+        QTest::newRow("rows without a number stay") << QList<int>{0, 2, 0, 1} << QList<int>{1} << QList<int>{1} << area
+                                                    << "";
+        QTest::newRow("closing numbers no row holds") << QList<int>{1, 7} << QList<int>{5, 3} << QList<int>{} << bare
+                                                      << "";
+        QTest::newRow("owners open no row") << QList<int>{1, 1, 2} << QList<int>{} << QList<int>{2, 5} << none << "";
+        QTest::newRow("one opening into an empty table") << QList<int>{} << QList<int>{} << QList<int>{3} << bare
+                                                         << "";
+        QTest::newRow("openings into an empty table") << QList<int>{} << QList<int>{} << QList<int>{1, 2} << area
+                                                      << "";
+        QTest::newRow("every row closed, one opened") << QList<int>{1, 2} << QList<int>{2, 1} << QList<int>{1} << area
+                                                      << " ExtNo DESC ";
+        QTest::newRow("owners of a table emptied") << QList<int>{1} << QList<int>{1} << QList<int>{1, 2} << none
+                                                   << "";
+    }
+
+    void oneWalkRenumbersAsPositionByPosition()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, removals);
+        QFETCH(QList<int>, insertions);
+        QFETCH(int, kind);
+        QFETCH(QString, sort);
+        const auto make = [&] {
+            auto t = std::make_shared<RecordTable>();
+            t->appendColumn("ExtNo", RecordTable::Integer, 0, RecordTable::AttrNullable);
+            t->appendColumn("Tag", RecordTable::Text, 10, RecordTable::AttrNullable);
+            t->appendColumn("DocStatus", RecordTable::Text, 10, RecordTable::AttrNullable);
+            t->open();
+            for (int i = 0; i < rows.size(); ++i) {
+                t->addNew();
+                if (rows[i] != 0)
+                    t->setField("ExtNo", rows[i]);
+                t->setField("Tag", QString(QChar('a' + i)));
+                t->update();
+            }
+            t->setSort(sort);
+            t->setFilter(" ExtNo > 1 ");
+            return t;
+        };
+        const auto shown = [](RecordTable& t) {
+            QStringList out;
+            for (int i = 0; i < t.recordCount(); ++i)
+                out << t.valueAt(i, 0).toString() + ":" + t.valueAt(i, 1).toString() + ":" + t.valueAt(i, 2).toString();
+            return out.join(' ') + " sort[" + t.sort() + "] filter[" + t.filter() + "] at "
+                   + QString::number(t.absolutePosition());
+        };
+        const RecordTableRef one = make();
+        const RecordTableRef stepwise = make();
+        mdlLandRecords::RenumberTable(*one, removals, insertions, kind);
+        for (const int p : removals)
+            mdlLandRecords::DeleteExtract(*stepwise, p);
+        for (const int p : insertions)
+            mdlLandRecords::InsertExtract(*stepwise, p, kind);
+        QCOMPARE(shown(*one), shown(*stepwise));
     }
 
     void countsBeforeAPlot_data()

@@ -553,8 +553,9 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("whole: letters, points and inner signs dropped")
-            << int(OwnNo) << "1a2.5-" << "" << "125" << QVariant(125);
+        QTest::newRow("whole: letters and inner signs dropped")
+            << int(OwnNo) << "1a2-5" << "" << "125" << QVariant(125);
+        QTest::newRow("whole: a point without a fraction") << int(OwnNo) << "3.0x" << "" << "3.0" << QVariant(3);
         QTest::newRow("whole: a sign in front") << int(OwnNo) << "-3" << "" << "-3" << QVariant(-3);
         QTest::newRow("fraction: one point") << int(Area) << "-1.2.3x" << "" << "-1.23" << QVariant(-1.23);
         QTest::newRow("fraction: pasted with grouping")
@@ -590,6 +591,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a lone sign") << "-" << "13 : Type mismatch";
         QTest::newRow("beyond 32 bits") << "99999999999" << "6 : Overflow";
+        QTest::newRow("a fraction in a whole column") << "2.5" << "13 : Type mismatch";
     }
 
     void refusedValuesAreReportedAndTheCellKeepsItsValue()

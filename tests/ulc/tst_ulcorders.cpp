@@ -167,22 +167,71 @@ private slots:
         w.unload();
     }
 
+    // A refused count goes back to the count last taken; the focus stays
+    // in the box and the rows stay as they were.
     void aCountBeyondTheMostIsRefused()
     {
         frmUS84& w = shown<frmUS84>();
         w.fillUS84();
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        TypeText("2");
+        PressKey(Qt::Key_Tab);
         ScriptedMessages msgs;
         focus(w.txtNoOfPlotOwnedByApplicant);
+        w.txtNoOfPlotOwnedByApplicant->selectAll();
         TypeText("40000");
         PressKey(Qt::Key_Tab);
         QCOMPARE(msgs.prompts(), QStringList{"Enter the number of plots as a whole number from 0 to 32767."});
         QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
-        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QString());
+        QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("2"));
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QStringLiteral("1/2"));
         // Letters and special characters do not enter the box.
         w.txtNoOfPlotOwnedByApplicant->clear();
         TypeText("a#2");
         PasteText(w.txtNoOfPlotOwnedByApplicant, "x1");
         QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("21"));
+        w.unload();
+    }
+
+    // The window keeps to the extract it was filled for when the scrutiny
+    // window moves on to another one: passing through the count box changes
+    // no extract's rows, another count makes the rows of the window's own
+    // extract anew, and Save stores the window's own extract.
+    void theOrderStaysWithItsExtract()
+    {
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Wakad"}, 2);
+        AddValues(rsUS84Table, {"No", "Village"}, {"2", "Baner"}, 2);
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();                      // extract 1: no rows, an empty count
+        standOn(2);
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("0"));
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"No", "Village"}), QStringLiteral("1|Wakad/2|Baner"));
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QString());
+
+        standOn(1);
+        w.fillUS84();
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        TypeText("3");
+        PressKey(Qt::Key_Tab);
+        standOn(2);
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        PressKey(Qt::Key_Tab);               // unchanged: nothing changes
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QStringLiteral("1/2/3"));
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"No", "Village"}), QStringLiteral("1|Wakad/2|Baner"));
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        w.txtNoOfPlotOwnedByApplicant->selectAll();
+        TypeText("1");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QStringLiteral("1"));
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"No", "Village"}), QStringLiteral("1|Wakad/2|Baner"));
+        QCOMPARE(gridColumn(*w.dgdTableAB, 0), QStringList{"1"});
+
+        w.txtCaseNumber->setText("C-1");
+        w.saveUS84();
+        QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo", "NoOfPlots"}), QStringLiteral("C-1|1"));
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo"}), QString());
         w.unload();
     }
 
