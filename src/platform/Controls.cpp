@@ -559,6 +559,38 @@ void DatePicker::setValueText(const QString& text)
     setValue(*d);
 }
 
+void DatePicker::keyPressEvent(QKeyEvent* e)
+{
+    const QString typed = e->text();
+    const bool separator = typed.size() == 1 && QStringLiteral("/-.").contains(typed.at(0))
+                           && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (separator) {
+        e->accept();
+        const int part = currentSectionIndex();
+        if (!m_movedOn && part >= 0 && part + 1 < sectionCount()) {
+            setCurrentSectionIndex(part + 1);
+            setSelectedSection(sectionAt(part + 1));
+        }
+        m_movedOn = false;
+        return;
+    }
+    const int part = currentSectionIndex();
+    QDateEdit::keyPressEvent(e);
+    m_movedOn = !typed.isEmpty() && typed.at(0).isDigit() && currentSectionIndex() != part;
+}
+
+void DatePicker::focusInEvent(QFocusEvent* e)
+{
+    m_movedOn = false;
+    QDateEdit::focusInEvent(e);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* e)
+{
+    m_movedOn = false;
+    QDateEdit::mousePressEvent(e);
+}
+
 Frame::Frame(const QString& caption, QWidget* parent, bool border) : QGroupBox(caption, parent), m_border(border)
 {
     if (!border) {
