@@ -32,6 +32,8 @@ REGISTER_PROCEDURE(frmPayDetail, cmdSave_Click);
 frmPayDetail::frmPayDetail() : FormT(QStringLiteral("frmPayDetail"), Kind::MdiChild)
 {
     setHoldsProposalData(true);
+    // The close box hides as the visible Close does (the hidden one ends the program).
+    setCloseBox([this] { Command9_Click(); });
 }
 
 QList<frmPayDetail::FeeRow> frmPayDetail::feeRows() const

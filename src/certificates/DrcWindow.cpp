@@ -54,6 +54,7 @@ DrcWindow::DrcWindow(const QString& name) : Form(name, Kind::MdiChild)
 {
     // New and Open start with empty windows and sections.
     setHoldsProposalData(true);
+    setCloseBox([this] { cmdClose_Click(); });
     setDesignSize(15120, 10440);
 }
 

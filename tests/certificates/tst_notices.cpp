@@ -399,14 +399,24 @@ private slots:
         QCOMPARE(box->controlText(), pageNumber);
     }
 
+    void closeHidesAndTheMenuShowsTheValuesAgain_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("Close button") << false;
+        QTest::newRow("title bar's close box") << true;
+    }
     void closeHidesAndTheMenuShowsTheValuesAgain()
     {
+        QFETCH(bool, titleBar);
         mdiInterface& main = MainWindow();
         main.mnuCommencement_Click();
         auto& f = frmnoticeofcommencementofwork::get();
         f.txtNoticeForCommencment[0]->setControlText("B-12");
         f.possessionreciept[1]->setValue(true);
-        f.Command9->click();
+        if (titleBar)
+            f.frameWidget()->close();
+        else
+            f.Command9->click();
         QVERIFY(!f.isVisible());
         QVERIFY(f.isLoaded());
         main.mnuCommencement_Click();
