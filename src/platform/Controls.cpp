@@ -530,6 +530,7 @@ DatePicker::DatePicker(QWidget* parent, const QString& format) : QDateEdit(paren
     setCalendarPopup(true);
     setDate(QDate::currentDate());
     m_time = QTime::currentTime();
+    lineEdit()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (!m_byCode)
             guard::RunAction(Change);
@@ -585,10 +586,18 @@ void DatePicker::focusInEvent(QFocusEvent* e)
     QDateEdit::focusInEvent(e);
 }
 
-void DatePicker::mousePressEvent(QMouseEvent* e)
+// The picker's text is an edit of its own: a click there places the cursor
+// in a part of the date, which is then selected (unless the user dragged a
+// selection of his own).
+bool DatePicker::eventFilter(QObject* watched, QEvent* e)
 {
-    m_movedOn = false;
-    QDateEdit::mousePressEvent(e);
+    if (watched == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
+        m_movedOn = false;
+        const int part = currentSectionIndex();
+        if (!lineEdit()->hasSelectedText() && part >= 0)
+            setSelectedSection(sectionAt(part));
+    }
+    return QDateEdit::eventFilter(watched, e);
 }
 
 Frame::Frame(const QString& caption, QWidget* parent, bool border) : QGroupBox(caption, parent), m_border(border)

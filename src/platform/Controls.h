@@ -228,7 +228,8 @@ private:
 // Typing walks through the parts of the date (day, month, year): a part
 // typed full moves on by itself, and "/", "-" or "." moves on as well, so
 // "05/03/2021", "05-03-2021" and "05032021" all give 05/03/2021. Those
-// keys never take the focus out of the picker; Tab does.
+// keys never take the focus out of the picker; Tab does. A click on a part
+// selects it, so that what is typed next replaces it.
 class DatePicker : public QDateEdit, public Control {
 public:
     explicit DatePicker(QWidget* parent = nullptr, const QString& format = QStringLiteral("dd/MM/yyyy"));
@@ -247,7 +248,7 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QTime m_time;

@@ -719,6 +719,37 @@ private slots:
         QCOMPARE(f.txtA->text(), QString());   // the next input in the Tab order got nothing
     }
 
+    // A click on a part of the date selects it: what is typed replaces it.
+    void clickedPartOfTheDateIsReplacedByTyping_data()
+    {
+        QTest::addColumn<int>("part");   // 0 day, 1 month, 2 year
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("day, then the whole date") << 0 << "05/03/2021" << QDate(2021, 3, 5);
+        QTest::newRow("month") << 1 << "7" << QDate(2026, 7, 5);
+        QTest::newRow("year") << 2 << "2019" << QDate(2019, 12, 5);
+    }
+    void clickedPartOfTheDateIsReplacedByTyping()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        f.txtA->setFocus();
+        QTRY_VERIFY(f.txtA->hasFocus());
+        // "05/12/2026": a character inside the part clicked.
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        const int inside[] = {1, 4, 8};
+        const int x = 2 + text->fontMetrics().horizontalAdvance(text->text().left(inside[part]));
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+    }
+
     // --- colours and frames ------------------------------------------------------
 
     void optionButtonIsFilledWithItsBackColour()
