@@ -356,8 +356,8 @@ void mdiInterface::mnuAnnexure_Click()
     UpdateMenus();
 }
 
-// The development rights windows: at the top-left corner of the client
-// area, shown and given the focus.
+// The development rights, notice and certificate windows: at the top-left
+// corner of the client area, shown and given the focus.
 void mdiInterface::showAtTopLeft(const QString& window, int heightTwips)
 {
     Form& f = forms::Get(window);
@@ -368,11 +368,16 @@ void mdiInterface::showAtTopLeft(const QString& window, int heightTwips)
     f.show();
     f.setFocus();
     // The focus goes to a field, so the user can type at once: the one the
-    // window had, else the first that takes it.
-    if (Form::formOf(QApplication::focusWidget()) == &f && ctl::ControlOf(QApplication::focusWidget()))
+    // window had, else the first that takes it. A button (Print, Save,
+    // Close) is no field: the keys typed there would be lost.
+    const auto field = [](QWidget* w) {
+        const Control* c = ctl::ControlOf(w);
+        return c && c->kind() != ControlKind::CommandButton;
+    };
+    if (Form::formOf(QApplication::focusWidget()) == &f && field(QApplication::focusWidget()))
         return;
     for (QWidget* w : f.tabOrder()) {
-        if (w->isVisible() && w->isEnabled()) {
+        if (w->isVisible() && w->isEnabled() && field(w)) {
             w->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -24,6 +24,8 @@ REGISTER_PROCEDURE(AnnexureACont, cmdSave_Click);   // the save-all sequence: se
 AnnexureACont::AnnexureACont() : FormT(QStringLiteral("AnnexureACont"), Kind::MdiChild)
 {
     setHoldsProposalData(true);
+    // The close box hides as the visible Close does (the hidden one ends the program).
+    setCloseBox([this] { Command9_Click(); });
     setDesignSize(15300, 10800);
 }
 

@@ -14,6 +14,7 @@ DiscretionWindow::DiscretionWindow(const QString& name, const QString& title, co
     : Form(name, Kind::MdiChild), m_title(title), m_report(report)
 {
     setHoldsProposalData(true);
+    setCloseBox([this] { Command9_Click(); });
     setDesignSize(15015, 10140);
 }
 

@@ -93,6 +93,11 @@ void SaveAll()
         }
         current = nullptr;
         frmAnnexureA::get().cmdSave_Click();
+        // The payment window a save brought up for the user to complete
+        // comes to the front now that nothing else of the save will.
+        const QString payment = QStringLiteral("frmPayDetail");
+        if (forms::HasProcedure(payment, QStringLiteral("ShowAfterSave")))
+            forms::Call(payment, QStringLiteral("ShowAfterSave"));
     } catch (const RuntimeError& e) {
         const QString where = current ? QStringLiteral("%1.%2").arg(QLatin1String(current->owner), QLatin1String(current->procedure))
                                       : QStringLiteral("frmAnnexureA.SaveData");

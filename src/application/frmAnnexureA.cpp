@@ -35,6 +35,7 @@ REGISTER_FORM(frmAnnexureA);
 frmAnnexureA::frmAnnexureA() : FormT(QStringLiteral("frmAnnexureA"), Kind::MdiChild)
 {
     setHoldsProposalData(true);
+    setCloseBox([this] { cmdClose_Click(); });
     setDesignSize(15300, 10800);
 }
 

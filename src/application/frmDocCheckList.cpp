@@ -34,6 +34,8 @@ DocCheckListForm::DocCheckListForm(const checklist::Variant& variant)
     : Form(variant.name, Kind::MdiChild), m_variant(variant)
 {
     setHoldsProposalData(true);
+    // The close box hides as the visible Close does (the hidden one ends the program).
+    setCloseBox([this] { Command9_Click(); });
     setDesignSize(15015, 10140);
 }
 

@@ -37,6 +37,7 @@ AreaFields FieldsShown(int itemData)
 frmNaOrder::frmNaOrder() : FormT(QStringLiteral("frmNaOrder"), Kind::Modal)
 {
     setHoldsProposalData(true);
+    setCloseBox([this] { cmdClose_Click(); });
     setDesignSize(15300, 4800);
 }
 

@@ -28,10 +28,13 @@ const QString kPaymentFiller = QStringLiteral("FillPaymentDetails");
 REGISTER_FORM(frmPayDetail);
 // The save-all sequence's first step; a refused payment stops it.
 REGISTER_PROCEDURE(frmPayDetail, cmdSave_Click);
+REGISTER_CALL(frmPayDetail, ShowAfterSave, [] { frmPayDetail::instance().ShowAfterSave(); });
 
 frmPayDetail::frmPayDetail() : FormT(QStringLiteral("frmPayDetail"), Kind::MdiChild)
 {
     setHoldsProposalData(true);
+    // The close box hides as the visible Close does (the hidden one ends the program).
+    setCloseBox([this] { Command9_Click(); });
 }
 
 QList<frmPayDetail::FeeRow> frmPayDetail::feeRows() const
@@ -201,6 +204,8 @@ bool frmPayDetail::cmdSave_Click()
 
 bool frmPayDetail::SaveData()
 {
+    if (!isLoaded())
+        m_broughtUpBySave = true;
     load();
     // Every blank box, unseen ones included, is saved as "0.00"; the boxes'
     // handlers recompute the amounts and the total along the way.
@@ -240,9 +245,22 @@ bool frmPayDetail::validate()
     }
     msg::MsgBox(payment::SpecialCharacterMessage, msg::vbInformation + msg::vbOKOnly, refusal->title);
     box->setText(QString());
-    // Skipped when the window or the box is not shown.
+    // The window comes to the front, also when it was hidden (an opened
+    // proposal), with the box to correct focused (a box never shown, the
+    // unseen rate, cannot take it).
+    show();
+    setFocus();
     ctl::SetFocus(box);
     return false;
+}
+
+void frmPayDetail::ShowAfterSave()
+{
+    if (!m_broughtUpBySave || !isLoaded())
+        return;
+    m_broughtUpBySave = false;
+    show();
+    ctl::SetFocus(txtScrutinyRArea);
 }
 
 // ---------------------------------------------------------------------------
@@ -267,6 +285,7 @@ void frmPayDetail::Command5_Click()
 
 void frmPayDetail::Command9_Click()
 {
+    m_broughtUpBySave = false;
     hide();
 }
 

@@ -105,6 +105,10 @@ public:
     bool validate();
     // Fills the payment report from the boxes as they stand.
     void cmdPrint_Click();
+    // Run by the save-all sequence once a save is over: when a save brought
+    // the window up (its first use, showing zeros for the user to
+    // complete), it comes to the front with the focus in its first box.
+    void ShowAfterSave();
 
     // One fee row: its area, rate and amount boxes.
     struct FeeRow {
@@ -120,6 +124,7 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
+    void clearProposalData() override { m_broughtUpBySave = false; }
 
 private:
     void buildHeader(QWidget* s);
@@ -142,4 +147,8 @@ private:
     void fee_Change(TextBox* fee);
     void FormatAmount(TextBox* box);
     void CalcGrandTotal();
+
+    // A save loaded the window, and the user has not seen it come forward
+    // yet (ShowAfterSave).
+    bool m_broughtUpBySave = false;
 };

@@ -10,10 +10,15 @@
 
 #include "shell/PageRows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cmath>
 
 namespace drc {
 
@@ -48,12 +53,41 @@ Field Check(const char* column, CheckBox* box)
             [box] { return box->value() == 1 ? QStringLiteral("Y") : QStringLiteral("N"); }};
 }
 
+namespace {
+
+// A words box shows all its words from their start: they wrap at the box's
+// width, and the box is as high as their lines (a long figure reads "Ninety
+// Nine Lakhs ..." to its end, not the end alone).
+void fitToWords(TextArea* words)
+{
+    words->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    words->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    words->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextDocument* text = words->document();
+    const auto fit = [words, text] {
+        qreal lines = 0;
+        for (QTextBlock b = text->firstBlock(); b.isValid(); b = b.next())
+            lines += text->documentLayout()->blockBoundingRect(b).height();
+        const int one = words->fontMetrics().lineSpacing();
+        const int height = int(std::ceil(std::max<qreal>(lines, one))) + 2 * int(std::ceil(text->documentMargin()))
+                           + 2 * words->frameWidth();
+        if (words->height() != height)
+            words->setFixedHeight(height);
+    };
+    QObject::connect(text->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, words, fit);
+    fit();
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 
 DrcWindow::DrcWindow(const QString& name) : Form(name, Kind::MdiChild)
 {
     // New and Open start with empty windows and sections.
     setHoldsProposalData(true);
+    setCloseBox([this] { cmdClose_Click(); });
     setDesignSize(15120, 10440);
 }
 
@@ -146,19 +180,19 @@ void DrcWindow::wirePattern(QWidget* s)
     for (const Figure& fig : figures()) {
         TextBox* box = fig.figure;
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (Control* words = fig.words) {
+        if (TextArea* words = fig.words) {
             const Unit unit = fig.unit;
             // Shown only: never focused, but as legible as any text.
-            QWidget* shown = words->widget();
-            shown->setEnabled(false);
-            ctl::SetBackColor(shown, WordsBackColor);
-            QPalette palette = shown->palette();
+            words->setEnabled(false);
+            ctl::SetBackColor(words, WordsBackColor);
+            QPalette palette = words->palette();
             palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-            shown->setPalette(palette);
+            words->setPalette(palette);
+            fitToWords(words);
             box->Change = [box, words, unit] {
                 const auto text = unit == Unit::Area ? TDR::AreaInWords(box->text()) : TDR::MoneyInWords(box->text());
                 if (text)
-                    words->setControlText(*text);
+                    words->setText(*text);
             };
         }
         // A number is shown in the regional format once the box is left;

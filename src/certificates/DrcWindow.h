@@ -37,11 +37,12 @@ Field Choice(const char* column, OptionButton* chosen, const char* whenChosen, c
 Field Check(const char* column, CheckBox* box);
 
 // A figure box, reformatted in the regional number format when it loses the
-// focus, and the box that shows it in words (none for a figure without).
+// focus, and the box that shows it in words (none for a figure without): the
+// words wrap, and the box grows to show all of them from their start.
 enum class Unit { Area, Money };
 struct Figure {
     TextBox* figure = nullptr;
-    Control* words = nullptr;
+    TextArea* words = nullptr;
     Unit unit = Unit::Area;
 };
 

@@ -26,6 +26,7 @@ QFont scaled(QFont f, double factor, bool bold)
 
 NoticeForm::NoticeForm(const QString& name, const QString& title) : Form(name, Kind::MdiChild), m_title(title)
 {
+    setCloseBox([this] { Command9_Click(); });
     setDesignSize(kDesignWidth, kDesignHeight);
 }
 

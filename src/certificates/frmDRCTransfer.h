@@ -21,7 +21,7 @@ public:
     Frame* shpOne = nullptr;
     TextBox* txtDRCNumber = nullptr;
     TextBox* txtTotalBalanceAreaFigure = nullptr;
-    TextBox* txtTotalBalanceAreaWords = nullptr;
+    TextArea* txtTotalBalanceAreaWords = nullptr;
     TextBox* txtTransferorFolioNo = nullptr;
     TextBox* txtTransferorName1 = nullptr;
     TextBox* txtTransferorName2 = nullptr;

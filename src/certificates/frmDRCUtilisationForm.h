@@ -39,11 +39,11 @@ public:
     TextBox* txtAreaUtilizeFigure = nullptr;
     TextArea* txtAreaUtilizedToWords = nullptr;
     TextBox* txtConsiderationRs = nullptr;
-    TextBox* txtConsiderationRsWord = nullptr;
+    TextArea* txtConsiderationRsWord = nullptr;
     TextBox* txtBalanceBuiltUpAreaFig = nullptr;
-    TextBox* txtBalanceBuiltUpAreaWord = nullptr;
+    TextArea* txtBalanceBuiltUpAreaWord = nullptr;
     TextBox* txtBalanceDrcAreaFig = nullptr;
-    TextBox* txtBalanceDrcAreaWords = nullptr;
+    TextArea* txtBalanceDrcAreaWords = nullptr;
     TextBox* txtBalanceArea = nullptr;   // a figure without words, not recorded
 
     // Tab 1 "Particulars of person(s) utilizing DRC ".

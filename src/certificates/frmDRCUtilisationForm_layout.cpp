@@ -51,7 +51,6 @@ void frmDRCUtilisationForm::createControls(QWidget* s)
     one.half(QStringLiteral("Signature :"), add(NAMED(txtAttestationSign), p));
     one.question(QStringLiteral("Area to be utilized in sq. mt. (In figures) :"), add(NAMED(txtAreaUtilizeFigure), p));
     one.line(QStringLiteral("Area to be utilized in sq. mt. (In words) :"), add(NAMED(txtAreaUtilizedToWords), p));
-    txtAreaUtilizedToWords->setFixedHeight(44);
     one.question(QStringLiteral("Consideration (In Rs.) :"), add(NAMED(txtConsiderationRs), p));
     one.line(QStringLiteral("Consideration (In words) :"), add(NAMED(txtConsiderationRsWord), p));
     one.question(QStringLiteral("Balance built-up area as per D.R.C. in sq. mt. (In figure) :"),

@@ -530,6 +530,7 @@ DatePicker::DatePicker(QWidget* parent, const QString& format) : QDateEdit(paren
     setCalendarPopup(true);
     setDate(QDate::currentDate());
     m_time = QTime::currentTime();
+    lineEdit()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (!m_byCode)
             guard::RunAction(Change);
@@ -557,6 +558,46 @@ void DatePicker::setValueText(const QString& text)
     if (!d)
         throw RuntimeError::TypeMismatch();
     setValue(*d);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* e)
+{
+    const QString typed = e->text();
+    const bool separator = typed.size() == 1 && QStringLiteral("/-.").contains(typed.at(0))
+                           && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (separator) {
+        e->accept();
+        const int part = currentSectionIndex();
+        if (!m_movedOn && part >= 0 && part + 1 < sectionCount()) {
+            setCurrentSectionIndex(part + 1);
+            setSelectedSection(sectionAt(part + 1));
+        }
+        m_movedOn = false;
+        return;
+    }
+    const int part = currentSectionIndex();
+    QDateEdit::keyPressEvent(e);
+    m_movedOn = !typed.isEmpty() && typed.at(0).isDigit() && currentSectionIndex() != part;
+}
+
+void DatePicker::focusInEvent(QFocusEvent* e)
+{
+    m_movedOn = false;
+    QDateEdit::focusInEvent(e);
+}
+
+// The picker's text is an edit of its own: a click there places the cursor
+// in a part of the date, which is then selected (unless the user dragged a
+// selection of his own).
+bool DatePicker::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
+        m_movedOn = false;
+        const int part = currentSectionIndex();
+        if (!lineEdit()->hasSelectedText() && part >= 0)
+            setSelectedSection(sectionAt(part));
+    }
+    return QDateEdit::eventFilter(watched, e);
 }
 
 Frame::Frame(const QString& caption, QWidget* parent, bool border) : QGroupBox(caption, parent), m_border(border)

@@ -225,6 +225,11 @@ private:
 };
 
 // A date picker with a custom display format; holds a date and a time.
+// Typing walks through the parts of the date (day, month, year): a part
+// typed full moves on by itself, and "/", "-" or "." moves on as well, so
+// "05/03/2021", "05-03-2021" and "05032021" all give 05/03/2021. Those
+// keys never take the focus out of the picker; Tab does. A click on a part
+// selects it, so that what is typed next replaces it.
 class DatePicker : public QDateEdit, public Control {
 public:
     explicit DatePicker(QWidget* parent = nullptr, const QString& format = QStringLiteral("dd/MM/yyyy"));
@@ -241,10 +246,16 @@ public:
 protected:
     // Tab leaves the picker (the arrow keys move between day, month and year).
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QTime m_time;
     bool m_byCode = false;
+    // The last key filled a part and the picker moved on to the next by
+    // itself: a separator typed now closes the part just filled.
+    bool m_movedOn = false;
 };
 
 class Frame : public QGroupBox, public Control {

@@ -632,6 +632,13 @@ void Form::unloadWhenClosed(QWidget* box)
 
 void Form::userClose(bool& accept)
 {
+    if (m_closeBox) {
+        accept = false;
+        // While a box of the window awaits an answer the close does nothing.
+        if (!openOwnedBox())
+            m_closeBox();
+        return;
+    }
     if (QWidget* box = openOwnedBox()) {
         accept = false;
         unloadWhenClosed(box);

@@ -148,6 +148,9 @@ protected:
     virtual void Form_Unloaded() {}
 
     void setHoldsProposalData(bool on) { m_holdsProposalData = on; }
+    // The title bar's close box does what the window's own Close button
+    // does (hides it, its entries stay) instead of unloading it.
+    void setCloseBox(std::function<void()> close) { m_closeBox = std::move(close); }
     void setDesignSize(int widthTwips, int heightTwips);
 
     // Registers a control built by createControls.
@@ -199,6 +202,7 @@ private:
     QHash<void*, std::function<void()>> m_arrays;
     QList<QPointer<QWidget>> m_tabOrder;
     bool m_unloadPending = false;
+    std::function<void()> m_closeBox;
     int m_designWidth = 0;
     int m_designHeight = 0;
 };

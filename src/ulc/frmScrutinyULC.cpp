@@ -100,6 +100,7 @@ bool usable(const RecordTableRef& t)
 frmScrutinyULC::frmScrutinyULC() : FormT(QStringLiteral("frmScrutinyULC"), Kind::TopLevel)
 {
     setHoldsProposalData(true);
+    setCloseBox([this] { cmdClose_Click(); });
     setDesignSize(15045, 6270);
 }
 

@@ -1,6 +1,8 @@
 #include "AnnexureTestSupport.h"
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
+#include "application/ProposalFileFormat.h"
+#include "application/ProposalWriter.h"
 #include "platform/Guard.h"
 #include "platform/ReportRender.h"
 #include "shell/SharedTables.h"
@@ -684,6 +686,27 @@ private slots:
         frmAnnexureA& f = ShownForm();
         QCOMPARE(InputByCaption(f.surface(), caption), widgetOf(f, input));
         QCOMPARE(AccessibleName(widgetOf(f, input)), caption);
+    }
+
+    // The date typed into the Proposal Date, separators and all, is the
+    // date the proposal file is given; the keys stay in the picker.
+    void typedProposalDateIsTheDateSaved()
+    {
+        frmAnnexureA& f = ShownForm();
+        FillFirstPage(f);
+        const int village = f.cboSector->listIndex();
+        QWidget* date = InputByCaption(f.surface(), QStringLiteral("Proposal Date"));
+        date->setFocus();
+        QTRY_VERIFY(date->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("05/03/2021"));
+
+        QVERIFY(date->hasFocus());
+        QCOMPARE(f.cboSector->listIndex(), village);   // the next input got nothing
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(FocusName(), QStringLiteral("cboSector"));
+        QVERIFY(proposalfile::WriteFromControls(proposalfile::SectionI())
+                    .contains(QStringLiteral("<PROPOSALDATE>05/03/2021</PROPOSALDATE>")));
     }
 
     void enterPutsTheTextIntoTitleCase_data()

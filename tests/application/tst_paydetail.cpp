@@ -4,6 +4,7 @@
 #include "AnnexureTestSupport.h"
 #include "InputHelpers.h"
 #include "MenuSupport.h"
+#include "ProposalDocs.h"
 #include "ProposalGenerator.h"
 #include "ScriptedServices.h"
 #include "application/PaymentRules.h"
@@ -13,6 +14,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/ReportFillers.h"
 
+#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +55,18 @@ void clearByKeys(TextBox* b)
 QStringList payFields() { return forms::Text("frmAnnexureA", "txtPayDetail").split(QStringLiteral("$$")); }
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The main window active, so that focus moves happen as for a user.
+QWidget* ActiveMain()
+{
+    QWidget* main = MainWindow();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    return main;
+}
+
+// The window stands in front of the other windows of the main window.
+bool InFront(Form& f) { return Form::mdiArea()->activeSubWindow() == f.frameWidget() && f.isVisible(); }
 
 } // namespace
 
@@ -467,6 +481,57 @@ private slots:
         QCOMPARE(msgs.prompts(), QStringList{"Do not enter any special character [!@#$%^&*]"});
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), saved);   // neither the old payment nor the new one was written
+    }
+
+    // A payment refused by a save of an opened proposal (the window hidden
+    // after Open) comes to the front with the box to correct focused.
+    void refusalOnAnOpenedProposalBringsTheWindowForward()
+    {
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        const QString payment = FieldSectionWith("PAYMENTDETAIL", {{"PAYMODE", "PAYORDER"}, {"BANKNAME", "State Bank!"}});
+        dialogs.choose(WriteProposal(dir.filePath(QStringLiteral("bank.xml")),
+                                     ReplaceSection(MinimalSections(), "PAYMENTDETAIL", payment)));
+        TRIGGER_MENU(ActiveMain(), "mnuOpen");
+        QVERIFY2(msgs.shown().isEmpty(), qPrintable(msgs.prompts().join('|')));
+        frmPayDetail& f = frmPayDetail::instance();
+        QVERIFY(!f.isVisible());
+        FillFirstPage(frmAnnexureA::get());
+
+        TRIGGER_MENU(ActiveMain(), "mnuSave");
+
+        QCOMPARE(msgs.prompts(), QStringList{"Do not enter any special character [!@#$%^&*]"});
+        QVERIFY(InFront(f));
+        QTRY_VERIFY(f.txtBankNm->hasFocus());
+    }
+
+    // The first save after New brings the window up, showing zeros for the
+    // user to complete: once the save is over it stands in front with the
+    // focus in its first box. Closed, it stays hidden through later saves.
+    void firstSaveLeavesTheWindowInFront()
+    {
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("first.xml"));
+        TRIGGER_MENU(ActiveMain(), "mnuNew");
+        FillFirstPage(frmAnnexureA::get());
+        QVERIFY(!frmPayDetail::instance().isLoaded());
+        dialogs.choose(path);
+
+        TRIGGER_MENU(ActiveMain(), "mnuSave");
+
+        QCOMPARE(msgs.prompts().last(), "Proposal has been created [ " + path + " ]. ");
+        frmPayDetail& f = frmPayDetail::instance();
+        QVERIFY(InFront(f));
+        QTRY_VERIFY(f.txtScrutinyRArea->hasFocus());
+        QCOMPARE(f.txtScrutinyRArea->text(), QStringLiteral("0.00"));
+
+        QTest::mouseClick(f.Command9, Qt::LeftButton);
+        TRIGGER_MENU(ActiveMain(), "mnuSave");
+        QCOMPARE(msgs.prompts().last(), "Proposal has been created [ " + path + " ]. ");
+        QVERIFY(!f.isVisible());
     }
 
     void eachSaveReplacesTheSecondSet()

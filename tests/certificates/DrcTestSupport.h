@@ -17,6 +17,8 @@
 #include "shell/mdlProject.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +86,18 @@ inline QString FocusName()
     if (!c)
         return QString();
     return c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name;
+}
+
+// A words box shows its whole text from the start: the first character at
+// its top left, the end of the text inside it, nothing to scroll.
+inline bool ShowsAllOf(TextArea* words)
+{
+    QCoreApplication::processEvents();
+    const QRect view = words->viewport()->rect();
+    QTextCursor end(words->document());
+    end.movePosition(QTextCursor::End);
+    return words->verticalScrollBar()->maximum() == 0 && words->cursorForPosition(view.topLeft()).position() == 0
+           && view.contains(words->cursorRect(end));
 }
 
 // Clicks Save as the user does and returns the box it showed.

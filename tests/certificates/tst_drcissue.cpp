@@ -65,12 +65,22 @@ private slots:
         QTRY_COMPARE(FocusName(), QStringLiteral("txtInwardNo"));
     }
 
+    void closeHidesAndKeepsTheEntriesAndTheTab_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("Close button") << false;
+        QTest::newRow("title bar's close box") << true;
+    }
     void closeHidesAndKeepsTheEntriesAndTheTab()
     {
+        QFETCH(bool, titleBar);
         frmIssuOfDRc& f = OpenIssue();
         f.txtInwardNo->setText(QStringLiteral("IN/7"));
         f.SSTab1->setTab(1);
-        QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+        if (titleBar)
+            f.frameWidget()->close();
+        else
+            QTest::mouseClick(f.cmdClose, Qt::LeftButton);
         QVERIFY(f.isLoaded());
         QVERIFY(!f.isVisible());
         OpenIssue();

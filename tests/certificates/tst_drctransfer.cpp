@@ -144,6 +144,15 @@ private slots:
                  QStringLiteral("Twelve Lakhs  Thirty Four Thousand Five Hundred Sixty Seven Point Zero  sq. mtrs."));
     }
 
+    // The words of a long figure are shown whole, from their start.
+    void longWordsAreShownWhole()
+    {
+        frmDRCTransfer& f = OpenTransfer();
+        TypeAndLeave(f.txtTotalBalanceAreaFigure, QStringLiteral("999999999.99"));
+        QVERIFY(f.txtTotalBalanceAreaWords->text().startsWith(QStringLiteral("Ninety Nine Crore")));
+        QVERIFY(ShowsAllOf(f.txtTotalBalanceAreaWords));
+    }
+
     void aFigureThatIsNoNumberStaysAsTyped()
     {
         frmDRCTransfer& f = OpenTransfer();

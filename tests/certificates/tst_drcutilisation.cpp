@@ -169,6 +169,28 @@ private slots:
         QVERIFY(!mdlProject::strUtilisationDRCXML.contains(wordsAfter.trimmed()));
     }
 
+    // The words of a long figure are shown whole, from their start.
+    void longWordsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("area to be utilised") << "txtAreaUtilizeFigure" << "txtAreaUtilizedToWords";
+        QTest::newRow("consideration") << "txtConsiderationRs" << "txtConsiderationRsWord";
+        QTest::newRow("balance built-up area") << "txtBalanceBuiltUpAreaFig" << "txtBalanceBuiltUpAreaWord";
+        QTest::newRow("balance area after utilisation") << "txtBalanceDrcAreaFig" << "txtBalanceDrcAreaWords";
+    }
+    void longWordsAreShownWhole()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QString, words);
+        frmDRCUtilisationForm& f = OpenUtilisation();
+        TypeAndLeave(f.control(figure)->widget(), QStringLiteral("999999999.99"));
+        auto* wordsBox = dynamic_cast<TextArea*>(f.control(words));
+        QVERIFY(wordsBox);
+        QVERIFY(wordsBox->text().startsWith(QStringLiteral("Ninety Nine Crore")));
+        QVERIFY(ShowsAllOf(wordsBox));
+    }
+
     void theBalanceAreaIsReformattedWithoutWords()
     {
         frmDRCUtilisationForm& f = OpenUtilisation();

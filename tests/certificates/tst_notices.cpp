@@ -399,14 +399,24 @@ private slots:
         QCOMPARE(box->controlText(), pageNumber);
     }
 
+    void closeHidesAndTheMenuShowsTheValuesAgain_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("Close button") << false;
+        QTest::newRow("title bar's close box") << true;
+    }
     void closeHidesAndTheMenuShowsTheValuesAgain()
     {
+        QFETCH(bool, titleBar);
         mdiInterface& main = MainWindow();
         main.mnuCommencement_Click();
         auto& f = frmnoticeofcommencementofwork::get();
         f.txtNoticeForCommencment[0]->setControlText("B-12");
         f.possessionreciept[1]->setValue(true);
-        f.Command9->click();
+        if (titleBar)
+            f.frameWidget()->close();
+        else
+            f.Command9->click();
         QVERIFY(!f.isVisible());
         QVERIFY(f.isLoaded());
         main.mnuCommencement_Click();
@@ -435,18 +445,25 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("height");   // 0: as designed
-        QTest::newRow("supervision") << "mnuSupervision" << "frmofsupervision" << 10140;
-        QTest::newRow("commencement") << "mnuCommencement" << "frmnoticeofcommencementofwork" << 10140;
-        QTest::newRow("plinth") << "mnuComPlintLevel" << "frmcompletionuptoplinthlevel" << 10140;
-        QTest::newRow("building") << "mnuBldgCompCertificate" << "frmbuildingcompletioncertificate" << 10140;
-        QTest::newRow("occupancy") << "mnuOccCertificate" << "frmforpartoccupancycertificate" << 10140;
-        QTest::newRow("transfer") << "mnuTransOwnerShip" << "frmtdrfortransferringownership" << 0;
+        QTest::addColumn<QString>("firstInput");
+        QTest::newRow("supervision") << "mnuSupervision" << "frmofsupervision" << 10140 << "txtOfficername";
+        QTest::newRow("commencement") << "mnuCommencement" << "frmnoticeofcommencementofwork" << 10140
+                                      << "txtNoticeForCommencment(0)";
+        QTest::newRow("plinth") << "mnuComPlintLevel" << "frmcompletionuptoplinthlevel" << 10140
+                                << "txtCompletionPlint(0)";
+        QTest::newRow("building") << "mnuBldgCompCertificate" << "frmbuildingcompletioncertificate" << 10140
+                                  << "txtCompletionCertificate(0)";
+        QTest::newRow("occupancy") << "mnuOccCertificate" << "frmforpartoccupancycertificate" << 10140
+                                   << "txtOccupancyCertificate(0)";
+        QTest::newRow("transfer") << "mnuTransOwnerShip" << "frmtdrfortransferringownership" << 0
+                                  << "txtTDRTransOwn(0)";
     }
     void hiddenMenuEntriesOpenTheirWindow()
     {
         QFETCH(QString, entry);
         QFETCH(QString, window);
         QFETCH(int, height);
+        QFETCH(QString, firstInput);
         mdiInterface& main = MainWindow();
         auto* action = main.findChild<QAction*>(entry);
         QVERIFY(action);
@@ -469,6 +486,14 @@ private slots:
         QCOMPARE(f.Left(), 0);
         // Twips are whole pixels on the screen: within one pixel.
         QVERIFY2(qAbs(f.Height() - (height > 0 ? height : 10000)) < twips::PerPixel, qPrintable(QString::number(f.Height())));
+        // The user types at once into the first input.
+        QTRY_COMPARE(FocusName(), firstInput);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(ctl::ControlOf(QApplication::focusWidget())->controlText(), QStringLiteral("7"));
+        // Also after the Close button took the focus and the window opens again.
+        QTest::mouseClick(static_cast<NoticeForm&>(f).Command9, Qt::LeftButton);
+        (main.*handlers.value(entry))();
+        QTRY_COMPARE(FocusName(), firstInput);
     }
 
     // ---- Fillers ------------------------------------------------------------

@@ -679,6 +679,77 @@ private slots:
         QTRY_VERIFY(!f.dtpWhen->hasFocus());
     }
 
+    // A date typed with or without separators fills day, month and year of
+    // the picker, whatever its display format; the keys stay in the picker.
+    void typedDateFillsThePicker_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        const QDate march5(2021, 3, 5);
+        for (const QString& format : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("dd-MM-yyyy"),
+                                      QStringLiteral("dd  /  MM  /  yyyy")}) {
+            auto row = [&](const char* typed, const QDate& expected) {
+                QTest::addRow("%s %s", qPrintable(format), typed) << format << QString::fromLatin1(typed) << expected;
+            };
+            row("05/03/2021", march5);
+            row("05032021", march5);
+            row("05-03-2021", march5);
+            row("05.03.2021", march5);
+            row("5/3/2021", march5);                // a part that cannot take a second digit moves on at once
+            row("1/3/2021", QDate(2021, 3, 1));     // one that could moves on at the separator
+            row("31.12.1999/", QDate(1999, 12, 31)); // a separator after the year moves nowhere
+        }
+    }
+    void typedDateFillsThePicker()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setDisplayFormat(format);
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        f.dtpWhen->setFocus();
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+        QVERIFY(f.dtpWhen->hasFocus());
+        QCOMPARE(f.txtA->text(), QString());   // the next input in the Tab order got nothing
+    }
+
+    // A click on a part of the date selects it: what is typed replaces it.
+    void clickedPartOfTheDateIsReplacedByTyping_data()
+    {
+        QTest::addColumn<int>("part");   // 0 day, 1 month, 2 year
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("day, then the whole date") << 0 << "05/03/2021" << QDate(2021, 3, 5);
+        QTest::newRow("month") << 1 << "7" << QDate(2026, 7, 5);
+        QTest::newRow("year") << 2 << "2019" << QDate(2019, 12, 5);
+    }
+    void clickedPartOfTheDateIsReplacedByTyping()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        f.txtA->setFocus();
+        QTRY_VERIFY(f.txtA->hasFocus());
+        // "05/12/2026": a character inside the part clicked.
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        const int inside[] = {1, 4, 8};
+        const int x = 2 + text->fontMetrics().horizontalAdvance(text->text().left(inside[part]));
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+    }
+
     // --- colours and frames ------------------------------------------------------
 
     void optionButtonIsFilledWithItsBackColour()

@@ -283,6 +283,23 @@ private slots:
         QCOMPARE(RowsOf(rsULCDetails, 2, {"ULCOrderSelection", "OrderNo", "Remarks"}), QStringLiteral("2|12/3|ok"));
     }
 
+    // The title bar's close box hides the window as Close does: the
+    // controlling document chosen stays for the next opening and the section.
+    void closeBoxKeepsTheControllingDocument()
+    {
+        fourExtracts();
+        frmScrutinyULC& f = openAsTheChecklistDoes();
+        f.optDocCtrlOwn[1]->click();
+        f.frameWidget()->close();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isLoaded());
+        QVERIFY(!f.isVisible());
+        openAsTheChecklistDoes();
+        QVERIFY(f.optDocCtrlOwn[1]->value());
+        mdlULC::makeULCScrutinyXML();
+        QVERIFY(strULCScrutinyXML.startsWith("<ULCORDER-SCRUTINY><DOCCONTROLLINGOWNERSHIP>2</DOCCONTROLLINGOWNERSHIP>"));
+    }
+
     // The rebuild gives every area-division row an order row and refreshes
     // only the names of those that exist.
     void fillRsULCDetailsKeepsTheOrders()
