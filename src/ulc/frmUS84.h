@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ulc/mdlULC.h"
+
 #include "platform/DataGrid.h"
 #include "platform/Form.h"
-
-#include <optional>
 
 class QWidget;
 
@@ -71,6 +71,6 @@ private:
 
     QWidget* m_totalRow = nullptr;   // the strip under the grid that holds lblTotalArea
     bool m_clearing = false;         // boxes emptied by a fill take no blank rule
-    std::optional<qint32> m_extNo;   // the extract whose order the window shows
+    mdlULC::ShownExtract m_extract;  // the extract whose order the window shows
     QString m_acceptedCount;         // the plot count last taken (fill or rebuild)
 };

@@ -25,6 +25,25 @@ std::optional<qint32> CurrentExtract()
     return ext.toInt();
 }
 
+std::optional<qint32> ShownExtract::take()
+{
+    m_extNo = CurrentExtract();
+    return m_extNo;
+}
+
+std::optional<qint32> ShownExtract::get() const
+{
+    return m_extNo;
+}
+
+std::optional<qint32> ShownExtract::forSave() const
+{
+    const std::optional<qint32> ext = get();
+    if (!ext)
+        NoExtractChosen();
+    return ext;
+}
+
 void SetWindowFont(QWidget* surface)
 {
     QFont font = surface->font();

@@ -14,15 +14,32 @@ class QWidget;
 // The urban land ceiling (ULC) module: what the scrutiny window, the three
 // order windows, the section writer and its reader share.
 //
-// Every order window works on "the current extract": the ExtNo of the row of
-// rsULCDetails the scrutiny window stands on (it keeps that table restricted
-// to the extract it shows and puts it on that row before it opens an order
-// window). Each save and fill reads it afresh, so choosing another extract in
-// the scrutiny window redirects an open order window's next save or fill.
+// "The current extract" is the ExtNo of the row of rsULCDetails the
+// scrutiny window stands on (it keeps that table restricted to the extract
+// it shows and puts it on that row before it opens an order window). An
+// order window takes it when it loads and at each fill, and keeps to that
+// extract (ShownExtract): choosing another extract in the scrutiny window
+// changes nothing in an open order window until it is filled again.
 namespace mdlULC {
 
 // The current extract; nothing when rsULCDetails has no row to stand on.
 std::optional<qint32> CurrentExtract();
+
+// The extract an order window shows: what its saves, rebuilds and prefills
+// work on, whichever extract the scrutiny window has moved on to since.
+class ShownExtract {
+public:
+    // Takes the current extract (none when there is none) and answers it.
+    std::optional<qint32> take();
+    // The extract taken last.
+    std::optional<qint32> get() const;
+    // The extract a save stores for; without one it says so (nothing is
+    // to be saved).
+    std::optional<qint32> forSave() const;
+
+private:
+    std::optional<qint32> m_extNo;
+};
 
 // The font of the ULC windows: Verdana, DejaVu Sans where the machine has
 // no Verdana (the printed forms make the same choice).

@@ -1,6 +1,6 @@
 // The three order windows: 8(4) with its plot rows, total and surplus;
-// 20(a)(1) with its scheme tables, prefill, save and fill; 22. Each saves and
-// fills the extract the scrutiny window stands on.
+// 20(a)(1) with its scheme tables, prefill, save and fill; 22. Each is filled
+// for the extract the scrutiny window stands on and keeps to it.
 
 #include "ULCTestSupport.h"
 
@@ -631,6 +631,53 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.cmdSave);
         w.cmdClose->click();
         QVERIFY(!w.isLoaded());
+    }
+
+    // The 20(a)(1) and 22 windows keep to the extract they were filled for
+    // when the scrutiny window moves on: the prefill from the 8(4) order, the
+    // scheme's figure rows and Save go to the window's own extract, and the
+    // other extract keeps what it had until a fill takes it.
+    void theOrdersStayWithTheirExtracts()
+    {
+        AddValues(rsUS84Table, {"No", "Village", "SrNo"}, {"1", "Wakad", "12"}, 1);
+        AddValues(rsUS84Table, {"No", "Village", "SrNo"}, {"1", "Baner", "99"}, 2);
+        Add(rsULCUS22, {{"FLD1", "7"}, {"FLD2", "8"}, {"ExtNo", 2}});
+        frmUS22& w22 = shown<frmUS22>();
+        w22.fillUS22();
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        standOn(2);
+
+        w.IsUlCUS84Submitted[1]->click();
+        QCOMPARE(w.txtCommonScheme[2]->text(), QStringLiteral("Wakad"));
+        QCOMPARE(w.txtCommonScheme[3]->text(), QStringLiteral("12"));
+        w.cmbSchemaType->setListIndex(1);
+        rsULCOrderUS20a1->moveFirst();
+        rsULCOrderUS20a1->setField("FLD2", "10");
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "iii"}), QStringLiteral("1|1|Wakad"));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, {"FLD1", "FLD2"}), QStringLiteral("10|"));
+        for (const RecordTableRef& t : {rsULCUS20a1, rsSchemeFLD2, rsSchemeFLD3})
+            QCOMPARE(RowsOf(t, 2, {"ExtNo"}), QString());
+
+        w22.txtAreaExistingStruct->setText("20");
+        w22.txtLandAppurantArea->setText("5");
+        w22.saveUS22();
+        QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("20|5"));
+        QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("7|8"));
+
+        // A fill takes the extract the scrutiny window now stands on.
+        w22.fillUS22();
+        QCOMPARE(w22.txtAreaExistingStruct->text(), QStringLiteral("7"));
+        w.fillUS20a1();
+        QCOMPARE(w.cmbSchemaType->listIndex(), -1);
+        w.IsUlCUS84Submitted[1]->click();
+        QCOMPARE(w.txtCommonScheme[2]->text(), QStringLiteral("Baner"));
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"AMGSubmitted", "iii"}), QStringLiteral("1|Baner"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "iii"}), QStringLiteral("1|1|Wakad"));
+        w.unload();
+        w22.unload();
     }
 
     // Without an extract to stand on, the order windows save nothing and say so.
