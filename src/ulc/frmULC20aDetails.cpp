@@ -336,3 +336,11 @@ void frmULC20aDetails::fillUS20a1()
     chooseStored(IsReservationCondition, stored("Condition"), fraTableForDispenseScheme);
     txtSpeDisScheme->setText(convert::TrimBlanks(stored("SpecDisc")));
 }
+
+void frmULC20aDetails::followExtract()
+{
+    // The scheme table's rows carry the extract's number and were renumbered
+    // with it.
+    if (m_extract.lost())
+        unload();
+}

@@ -62,6 +62,9 @@ public:
     // Items iii to v from the 8(4) order of the window's extract: its plots'
     // villages and survey numbers joined by ",", and its surplus.
     void displayFieldsFromUS84();
+    // After a relation save renumbered the extracts: the window keeps to its
+    // extract under the new number, and closes when its extract was closed.
+    void followExtract();
 
 protected:
     void createControls(QWidget* surface) override;

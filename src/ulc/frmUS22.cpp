@@ -109,3 +109,9 @@ void frmUS22::fillUS22()
         txtLandAppurantArea->setText(QString());
     }
 }
+
+void frmUS22::followExtract()
+{
+    if (m_extract.lost())
+        unload();
+}

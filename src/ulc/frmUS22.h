@@ -27,6 +27,9 @@ public:
     void fillUS22();
     // Replaces the row of the window's extract with its figures (trimmed).
     void saveUS22();
+    // After a relation save renumbered the extracts: the window keeps to its
+    // extract under the new number, and closes when its extract was closed.
+    void followExtract();
 
 protected:
     void createControls(QWidget* surface) override;

@@ -320,3 +320,14 @@ void frmUS84::fillUS84()
     getTotalArea();
     m_acceptedCount = txtNoOfPlotOwnedByApplicant->text();
 }
+
+void frmUS84::followExtract()
+{
+    if (m_extract.lost()) {
+        unload();
+        return;
+    }
+    // The renumbering left the plot rows unfiltered: the grid shows the
+    // extract's rows again, under its number now.
+    bindPlots(m_extract.get().value_or(0));
+}

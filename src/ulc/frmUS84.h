@@ -47,6 +47,9 @@ public:
     // rows 1 to n with empty figures. Rows that already match the count are
     // kept; a refused count goes back to the last one taken.
     void FillRecords();
+    // After a relation save renumbered the extracts: the window keeps to its
+    // extract under the new number, and closes when its extract was closed.
+    void followExtract();
 
 protected:
     void createControls(QWidget* surface) override;

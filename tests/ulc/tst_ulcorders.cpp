@@ -6,6 +6,7 @@
 
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
+#include "landrecords/frmPlotExtractRelation.h"
 #include "platform/Form.h"
 #include "ulc/SchemeTables.h"
 #include "ulc/US84Rules.h"
@@ -677,6 +678,58 @@ private slots:
         QCOMPARE(RowsOf(rsULCUS20a1, 2, {"AMGSubmitted", "iii"}), QStringLiteral("1|Baner"));
         QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "iii"}), QStringLiteral("1|1|Wakad"));
         w.unload();
+        w22.unload();
+    }
+
+    // A relation save that renumbers the extracts takes the open order
+    // windows along. Plot A loses its second extract, so plot B's extract 3
+    // becomes extract 2: the 8(4) and 22 windows of extract 3 show and save
+    // it under its new number; the 20(a)(1) window of the closed extract
+    // closes with it.
+    void theOrderWindowsFollowARenumbering()
+    {
+        Plots(rsPlotRel712, {{"A", 2}, {"B", 1}});
+        for (int ext : {1, 2, 3})
+            standOn(ext);
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Pashan"}, 1);
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Baner"}, 2);
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Wakad"}, 3);
+        frmPlotExtractRelation& relation = frmPlotExtractRelation::get();
+        relation.txtNoOfPlot712->setText("2");
+        frmPlotExtractRelation::TakeSnapshots();   // as the menu entry opens it
+
+        standOn(2);
+        frmULC20aDetails& w20 = shown<frmULC20aDetails>();
+        w20.fillUS20a1();
+        standOn(3);
+        frmUS84& w84 = shown<frmUS84>();
+        w84.fillUS84();
+        frmUS22& w22 = shown<frmUS22>();
+        w22.fillUS22();
+        w84.txtCaseNumber->setText("C-3");
+        w22.txtAreaExistingStruct->setText("30");
+
+        rsPlotRel712->setFilter("");
+        rsPlotRel712->moveFirst();
+        rsPlotRel712->setField("No of PRC", 1);
+        ScriptedMessages msgs;
+        relation.cmdSave712Relation_Click();
+        QCOMPARE(msgs.prompts(), QStringList{"7/12 Extract Relationship saved Succussfully ! "});
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"Village"}), QStringLiteral("Wakad"));
+
+        QVERIFY(!w20.isLoaded());
+        QVERIFY(w84.isLoaded() && w22.isLoaded());
+        QCOMPARE(gridColumn(*w84.dgdTableAB, 1), QStringList{"Wakad"});
+        standOn(1);
+        w84.saveUS84();
+        w22.saveUS22();
+        QCOMPARE(msgs.shown().size(), 1);
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo"}), QStringLiteral("C-3"));
+        QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1"}), QStringLiteral("30"));
+        for (const RecordTableRef& t : {rsUS84, rsULCUS22})
+            for (int ext : {1, 3})
+                QCOMPARE(RowsOf(t, ext, {"ExtNo"}), QString());
+        w84.unload();
         w22.unload();
     }
 
