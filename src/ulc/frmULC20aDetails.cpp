@@ -339,8 +339,24 @@ void frmULC20aDetails::fillUS20a1()
 
 void frmULC20aDetails::followExtract()
 {
-    // The scheme table's rows carry the extract's number and were renumbered
-    // with it.
-    if (m_extract.lost())
+    if (m_extract.lost()) {
         unload();
+        return;
+    }
+    // The scheme table's rows carry the extract's number and were renumbered
+    // with it; a row the renumbering opened for another extract is not one
+    // of the scheme's and goes, or the save would move every figure down.
+    const std::optional<qint32> ext = m_extract.get();
+    const int column = rsULCOrderUS20a1->columnIndex(QStringLiteral("ExtNo"));
+    rsULCOrderUS20a1->setFilter(QString());
+    for (rsULCOrderUS20a1->moveFirst(); !rsULCOrderUS20a1->isEOF();) {
+        const QVariant v = rsULCOrderUS20a1->field(column);
+        const std::optional<qint32> rowExt = v.isNull() ? std::nullopt : std::optional<qint32>(v.toInt());
+        if (rowExt != ext)
+            rsULCOrderUS20a1->deleteCurrent();
+        else
+            rsULCOrderUS20a1->moveNext();
+    }
+    rsULCOrderUS20a1->moveFirst();
+    dgdSchemeDetails->refresh();
 }

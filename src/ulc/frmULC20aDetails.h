@@ -63,7 +63,8 @@ public:
     // villages and survey numbers joined by ",", and its surplus.
     void displayFieldsFromUS84();
     // After a relation save renumbered the extracts: the window keeps to its
-    // extract under the new number, and closes when its extract was closed.
+    // extract under the new number, its scheme table to that extract's rows,
+    // and it closes when its extract was closed.
     void followExtract();
 
 protected:

@@ -733,6 +733,43 @@ private slots:
         w22.unload();
     }
 
+    // Plot A gains a third extract, so plot B's extract 3 becomes extract 4
+    // and an empty extract 3 opens in every order table. The 20(a)(1)
+    // window of plot B keeps its scheme rows only: its save puts each figure
+    // in its own place under extract 4.
+    void theSchemeTableKeepsToItsExtractThroughARenumbering()
+    {
+        Plots(rsPlotRel712, {{"A", 2}, {"B", 1}});
+        for (int ext : {1, 2, 3})
+            standOn(ext);
+        frmPlotExtractRelation& relation = frmPlotExtractRelation::get();
+        relation.txtNoOfPlot712->setText("2");
+        frmPlotExtractRelation::TakeSnapshots();
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.cmbSchemaType->setListIndex(1);
+        rsULCOrderUS20a1->moveFirst();
+        rsULCOrderUS20a1->setField("FLD2", "10");
+
+        rsPlotRel712->setFilter("");
+        rsPlotRel712->moveFirst();
+        rsPlotRel712->setField("No of PRC", 3);
+        ScriptedMessages msgs;
+        relation.cmdSave712Relation_Click();
+        QCOMPARE(msgs.prompts(), QStringList{"7/12 Extract Relationship saved Succussfully ! "});
+
+        QVERIFY(w.isLoaded());
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 0), (QStringList{"i", "ii", "iii"}));
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2), (QStringList{"10", "", ""}));
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsSchemeFLD2, 4, {"FLD1", "FLD2", "FLD3"}), QStringLiteral("10||"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 4, {"TypeOfScheme"}), QStringLiteral("1"));
+        // The opened extract 3 holds nothing of plot B's order.
+        QCOMPARE(RowsOf(rsSchemeFLD2, 3, {"FLD1", "FLD2"}), QStringLiteral("~|~"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 3, {"TypeOfScheme"}), QStringLiteral("~"));
+        w.unload();
+    }
+
     // Without an extract to stand on, the order windows save nothing and say so.
     void savingWithoutAnExtract()
     {
