@@ -6,6 +6,7 @@
 
 #include "application/SaveAll.h"
 #include "application/frmNaOrder.h"
+#include "landrecords/mdlLandRecords.h"
 #include "platform/Convert.h"
 #include "platform/DataReport.h"
 #include "platform/FormRegistry.h"
@@ -161,12 +162,12 @@ void DocCheckListForm::Image1_Click(int Index)
     load();
     switch (Index) {
     case 0:
-        openExtractEditor(QStringLiteral("frmMain712"), QStringLiteral("txtNoOfExtract712"), mdlProject::strPlotRelXML,
+        openExtractEditor(QStringLiteral("frmMain712"), mdlProject::strPlotRelXML,
                           QStringLiteral("Please Enter Relationship Details  for 7/12 Extract !"), true,
                           QStringLiteral("Scrutiny Of 7/12  Extract"));
         break;
     case 1:
-        openExtractEditor(QStringLiteral("frmPRCEXT"), QStringLiteral("txtNoOfPrc"), mdlProject::strPlotPRCXML,
+        openExtractEditor(QStringLiteral("frmPRCEXT"), mdlProject::strPlotPRCXML,
                           QStringLiteral("Please Enter Relationship Details for Property Register Card !"), false,
                           QStringLiteral("Scrutiny Of PRC Extract"));
         break;
@@ -200,16 +201,16 @@ void DocCheckListForm::Image1_Click(int Index)
     }
 }
 
-// The 7/12 or property-card window, refused while the plot relation holds
-// no extract of that kind (the relation window's total, read as a whole
-// number: an empty box or one that is no number counts 0).
-void DocCheckListForm::openExtractEditor(const QString& window, const QString& totalBox, const QString& relation,
-                                         const QString& refusal, bool is712, const QString& caption)
+// The 7/12 or property-card window, refused until the plot relation has
+// been saved with an extract of that kind. What counts is the relation the
+// tables are numbered with, whose extracts the window lists: a change of the
+// relation not saved yet gives the window no extract to show.
+void DocCheckListForm::openExtractEditor(const QString& window, const QString& relation, const QString& refusal,
+                                         bool is712, const QString& caption)
 {
-    double total = 0;
-    if (Control* box = forms::FindControl(QStringLiteral("frmPlotExtractRelation"), totalBox))
-        total = convert::RoundHalfEven(convert::LeadingNumber(box->controlText()));
-    if (!(total > 0) || convert::TrimBlanks(relation).isEmpty()) {
+    const mdlLandRecords::ExtractKind kind = is712 ? mdlLandRecords::ExtractKind::Form712
+                                                   : mdlLandRecords::ExtractKind::PRC;
+    if (mdlLandRecords::NumberedTotal(kind) <= 0 || convert::TrimBlanks(relation).isEmpty()) {
         msg::MsgBox(refusal, msg::vbInformation + msg::vbOKOnly);
         return;
     }

@@ -79,8 +79,8 @@ private:
     void txtDocPageNo_Change(int Index);
     void Command5_Click();
     void Command9_Click();
-    void openExtractEditor(const QString& window, const QString& totalBox, const QString& relation,
-                           const QString& refusal, bool is712, const QString& caption);
+    void openExtractEditor(const QString& window, const QString& relation, const QString& refusal, bool is712,
+                           const QString& caption);
 
     const checklist::Variant& m_variant;
 };

@@ -335,8 +335,7 @@ void SavePRCExtract()
 
 qint32 Numbered712Total()
 {
-    const RecordTableRef& relation = NumberedRelation(ExtractKind::Form712);
-    return relation ? RelationTotal(*relation) : 0;
+    return NumberedTotal(ExtractKind::Form712);
 }
 
 namespace {

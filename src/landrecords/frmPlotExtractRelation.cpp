@@ -472,6 +472,11 @@ bool frmPlotExtractRelation::renumberExtracts(ExtractKind kind)
         const qint32 numbered712 = kind == ExtractKind::PRC ? mdlLandRecords::Numbered712Total() : 0;
         mdlLandRecords::ApplyRenumbering(kind, plan, numbered712);
         changed = !plan.isEmpty();
+        // An open ULC order window keeps to its extract under the new number.
+        const QString ulc = QStringLiteral("frmScrutinyULC");
+        const QString follow = QStringLiteral("OrderWindowsFollowExtracts");
+        if (changed && forms::HasProcedure(ulc, follow))
+            forms::Call(ulc, follow);
     }
     // The saved relation is what the tables are numbered with from now on.
     mdlLandRecords::CopyRelation(*relation, snapshot);

@@ -215,6 +215,12 @@ RecordTableRef& NumberedRelation(ExtractKind kind)
     return snapshot ? snapshot : Relation(kind);
 }
 
+qint32 NumberedTotal(ExtractKind kind)
+{
+    const RecordTableRef& relation = NumberedRelation(kind);
+    return relation ? RelationTotal(*relation) : 0;
+}
+
 // ---- Extract windows -------------------------------------------------------------
 
 QStringList ExtractListEntries(RecordTable& relation, ExtractKind kind)

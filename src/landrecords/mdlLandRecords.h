@@ -84,6 +84,9 @@ RecordTableRef& Snapshot(ExtractKind kind);
 // snapshot while there is one (a change of the relation not saved yet has
 // not reached the tables), else the relation itself.
 RecordTableRef& NumberedRelation(ExtractKind kind);
+// The number of extracts of a kind the tables are numbered with: the total
+// of NumberedRelation (0 without one).
+qint32 NumberedTotal(ExtractKind kind);
 
 // ---- Extract windows -------------------------------------------------------
 

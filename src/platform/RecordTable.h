@@ -154,6 +154,8 @@ public:
     // A value of any row by its bookmark; 3001 for a row that is gone, 3265
     // for an unknown column.
     QVariant valueOf(Bookmark row, int column) const;
+    // Whether the row is still in the table, whatever the filter.
+    bool hasRow(Bookmark row) const { return m_open && m_rows.count(row) > 0; }
 
     // ---- Filter and sort --------------------------------------------------
     // Filter expression: terms joined by "AND", each a column name (an

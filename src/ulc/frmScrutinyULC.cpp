@@ -24,6 +24,7 @@ REGISTER_FORM(frmScrutinyULC);
 REGISTER_CALL(frmScrutinyULC, optDocCtrlOwn_Click, [] { frmScrutinyULC::get().optDocCtrlOwn_Click(0); });
 REGISTER_CALL(frmScrutinyULC, cmbExtract_Click, [] { frmScrutinyULC::get().cmbExtract_Click(); });
 REGISTER_CALL(frmScrutinyULC, cmdSave_Click, [] { frmScrutinyULC::get().cmdSave_Click(); });
+REGISTER_CALL(frmScrutinyULC, OrderWindowsFollowExtracts, [] { frmScrutinyULC::OrderWindowsFollowExtracts(); });
 
 using namespace mdlProject;
 
@@ -417,6 +418,16 @@ void frmScrutinyULC::cmdDetails_Click()
         w.bringToFront();
         w.fillUS22();
     }
+}
+
+void frmScrutinyULC::OrderWindowsFollowExtracts()
+{
+    if (frmUS84::instance().isLoaded())
+        frmUS84::instance().followExtract();
+    if (frmULC20aDetails::instance().isLoaded())
+        frmULC20aDetails::instance().followExtract();
+    if (frmUS22::instance().isLoaded())
+        frmUS22::instance().followExtract();
 }
 
 // ---------------------------------------------------------------------------

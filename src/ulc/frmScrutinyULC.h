@@ -16,7 +16,7 @@
 // Other subsystems reach it by name: the document checklists' ULC icon
 // shows it and runs optDocCtrlOwn_Click and cmbExtract_Click, the save-all
 // sequence runs optDocCtrlOwn_Click, the reader sets txtNoOfExtranct and
-// switches an option on.
+// switches an option on, the relation save runs OrderWindowsFollowExtracts.
 class frmScrutinyULC : public FormT<frmScrutinyULC> {
 public:
     frmScrutinyULC();
@@ -67,6 +67,9 @@ public:
     // Gives every area-division row an order row (ExtNo and Name); existing
     // order rows keep their kind, number, details and remarks.
     void fillRsULCDetails();
+    // After a relation save renumbered the extracts: each open order window
+    // keeps to its extract under the new number, or closes with it.
+    static void OrderWindowsFollowExtracts();
 
     // The texts of the stored document status and order kind (list positions).
     static const QStringList& DocStatusItems();

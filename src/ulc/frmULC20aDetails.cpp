@@ -71,6 +71,7 @@ void frmULC20aDetails::wireHandlers()
 
 void frmULC20aDetails::Form_Load()
 {
+    m_extract.take();
     setCombo();
     frmCommonSchema->hide();
     fraTableForDispenseScheme->hide();
@@ -153,7 +154,7 @@ void frmULC20aDetails::dgdSchemeDetailsColSetting(int position)
 
 void frmULC20aDetails::FillrsULCOrderUS20a1(int position)
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
+    const std::optional<qint32> ext = m_extract.get();
     if (ext) {
         for (const RecordTableRef& figures : {rsSchemeFLD2, rsSchemeFLD3}) {
             figures->setFilter(QString());
@@ -202,7 +203,7 @@ void frmULC20aDetails::DTPAppllication_Change()
 
 void frmULC20aDetails::displayFieldsFromUS84()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
+    const std::optional<qint32> ext = m_extract.get();
     QString villages;
     QString surveys;
     const auto join = [](QString& text, const QString& value) {
@@ -241,11 +242,9 @@ void frmULC20aDetails::displayFieldsFromUS84()
 
 void frmULC20aDetails::saveUS20a1()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
-    if (!ext) {
-        mdlULC::NoExtractChosen();
+    const std::optional<qint32> ext = m_extract.forSave();
+    if (!ext)
         return;
-    }
     if (dgdSchemeDetails->isEditing())
         dgdSchemeDetails->commitEdit();
     DTPAppllication_Change();
@@ -318,7 +317,7 @@ void frmULC20aDetails::showAsOpened()
 
 void frmULC20aDetails::fillUS20a1()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
+    const std::optional<qint32> ext = m_extract.take();
     rsULCUS20a1->setFilter(QString());
     if (!ext || !mdlULC::SeekExtract(*rsULCUS20a1, *ext) || !mdlULC::HoldsValues(*rsULCUS20a1)) {
         // An extract without saved values shows none, not another extract's.
@@ -336,4 +335,28 @@ void frmULC20aDetails::fillUS20a1()
         DTPAppllication->setValue(*d);
     chooseStored(IsReservationCondition, stored("Condition"), fraTableForDispenseScheme);
     txtSpeDisScheme->setText(convert::TrimBlanks(stored("SpecDisc")));
+}
+
+void frmULC20aDetails::followExtract()
+{
+    if (m_extract.lost()) {
+        unload();
+        return;
+    }
+    // The scheme table's rows carry the extract's number and were renumbered
+    // with it; a row the renumbering opened for another extract is not one
+    // of the scheme's and goes, or the save would move every figure down.
+    const std::optional<qint32> ext = m_extract.get();
+    const int column = rsULCOrderUS20a1->columnIndex(QStringLiteral("ExtNo"));
+    rsULCOrderUS20a1->setFilter(QString());
+    for (rsULCOrderUS20a1->moveFirst(); !rsULCOrderUS20a1->isEOF();) {
+        const QVariant v = rsULCOrderUS20a1->field(column);
+        const std::optional<qint32> rowExt = v.isNull() ? std::nullopt : std::optional<qint32>(v.toInt());
+        if (rowExt != ext)
+            rsULCOrderUS20a1->deleteCurrent();
+        else
+            rsULCOrderUS20a1->moveNext();
+    }
+    rsULCOrderUS20a1->moveFirst();
+    dgdSchemeDetails->refresh();
 }

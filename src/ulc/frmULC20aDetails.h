@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ulc/mdlULC.h"
+
 #include "platform/DataGrid.h"
 #include "platform/Form.h"
 
@@ -10,7 +12,8 @@
 // the scheme's figure and its table of fixed rows (shown by Yes to item
 // xiii). Save stores the header in rsULCUS20a1 and the table's two figure
 // columns in rsSchemeFLD2 and rsSchemeFLD3; the scrutiny window's Details
-// shows the window and runs fillUS20a1.
+// shows the window and runs fillUS20a1. The window works on the extract it
+// was filled for, even after the scrutiny window has moved on to another one.
 class frmULC20aDetails : public FormT<frmULC20aDetails> {
 public:
     frmULC20aDetails();
@@ -43,21 +46,26 @@ public:
 
     ControlArray<Label> Label1;
 
-    // Shows the current extract's saved values; an extract without saved
-    // values shows the window as freshly opened.
+    // Shows the current extract's saved values (an extract without saved
+    // values shows the window as freshly opened); the window then belongs
+    // to that extract.
     void fillUS20a1();
-    // Replaces the current extract's stored header and figures with the
-    // window's values.
+    // Replaces the stored header and figures of the window's extract with
+    // its values.
     void saveUS20a1();
     // The grid's captions, widths and locks and the figure's caption for a
     // scheme position; the placeholder and unknown positions change nothing.
     void dgdSchemeDetailsColSetting(int scheme);
-    // Makes sure the current extract has its figure rows and appends the
+    // Makes sure the window's extract has its figure rows and appends the
     // scheme's fixed rows with the stored figures to rsULCOrderUS20a1.
     void FillrsULCOrderUS20a1(int scheme);
-    // Items iii to v from the extract's 8(4) order: its plots' villages and
-    // survey numbers joined by ",", and its surplus.
+    // Items iii to v from the 8(4) order of the window's extract: its plots'
+    // villages and survey numbers joined by ",", and its surplus.
     void displayFieldsFromUS84();
+    // After a relation save renumbered the extracts: the window keeps to its
+    // extract under the new number, its scheme table to that extract's rows,
+    // and it closes when its extract was closed.
+    void followExtract();
 
 protected:
     void createControls(QWidget* surface) override;
@@ -77,4 +85,6 @@ private:
     // Chooses the stored Yes/No answer ("1", "0", else neither) and runs its
     // handling even when the button was already chosen.
     void chooseStored(ControlArray<OptionButton>& pair, const QString& stored, QWidget* frame);
+
+    mdlULC::ShownExtract m_extract;   // the extract whose order the window shows
 };

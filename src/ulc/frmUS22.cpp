@@ -65,6 +65,7 @@ void frmUS22::createControls(QWidget* s)
 
 void frmUS22::Form_Load()
 {
+    m_extract.take();
     PaintControls(*this);
     setBackColor(FormBackColor);
 }
@@ -82,11 +83,9 @@ void frmUS22::Form_KeyPress(int& keyAscii)
 
 void frmUS22::saveUS22()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
-    if (!ext) {
-        mdlULC::NoExtractChosen();
+    const std::optional<qint32> ext = m_extract.forSave();
+    if (!ext)
         return;
-    }
     if (mdlULC::SeekExtract(*rsULCUS22, *ext))
         rsULCUS22->deleteCurrent();
     rsULCUS22->setFilter(QString());
@@ -99,7 +98,7 @@ void frmUS22::saveUS22()
 
 void frmUS22::fillUS22()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
+    const std::optional<qint32> ext = m_extract.take();
     rsULCUS22->setFilter(QString());
     if (ext && mdlULC::SeekExtract(*rsULCUS22, *ext)) {
         txtAreaExistingStruct->setText(convert::TrimBlanks(mdlULC::FieldText(*rsULCUS22, QStringLiteral("FLD1"))));
@@ -109,4 +108,10 @@ void frmUS22::fillUS22()
         txtAreaExistingStruct->setText(QString());
         txtLandAppurantArea->setText(QString());
     }
+}
+
+void frmUS22::followExtract()
+{
+    if (m_extract.lost())
+        unload();
 }

@@ -98,9 +98,8 @@ void frmUS84::wireHandlers()
 void frmUS84::Form_Load()
 {
     dtpResultDate->setValue(QDate::currentDate());
-    m_extNo = mdlULC::CurrentExtract();
     m_acceptedCount.clear();
-    bindPlots(m_extNo.value_or(0));
+    bindPlots(m_extract.take().value_or(0));
     PaintControls(*this);
     setBackColor(FormBackColor);
 }
@@ -199,7 +198,7 @@ void frmUS84::FillRecords()
     m_acceptedCount = txtNoOfPlotOwnedByApplicant->text();
     // The rows are those of the extract the window shows, whichever extract
     // the scrutiny window has moved on to.
-    const std::optional<qint32> ext = m_extNo;
+    const std::optional<qint32> ext = m_extract.get();
     if (!ext)
         return;
     // Passing through the box keeps the figures; only another count makes
@@ -277,11 +276,9 @@ void frmUS84::getSurplus()
 
 void frmUS84::saveUS84()
 {
-    const std::optional<qint32> ext = m_extNo;
-    if (!ext) {
-        mdlULC::NoExtractChosen();
+    const std::optional<qint32> ext = m_extract.forSave();
+    if (!ext)
         return;
-    }
     rsUS84->setFilter(QString());
     if (mdlULC::SeekExtract(*rsUS84, *ext))
         rsUS84->deleteCurrent();
@@ -296,9 +293,8 @@ void frmUS84::saveUS84()
 
 void frmUS84::fillUS84()
 {
-    const std::optional<qint32> ext = mdlULC::CurrentExtract();
+    const std::optional<qint32> ext = m_extract.take();
     const qint32 extNo = ext.value_or(0);
-    m_extNo = ext;
     rsUS84->setFilter(QString());
     if (ext && mdlULC::SeekExtract(*rsUS84, extNo) && mdlULC::HoldsValues(*rsUS84)) {
         // Each box's own change handling runs: the surplus shown is computed.
@@ -323,4 +319,15 @@ void frmUS84::fillUS84()
     bindPlots(extNo);
     getTotalArea();
     m_acceptedCount = txtNoOfPlotOwnedByApplicant->text();
+}
+
+void frmUS84::followExtract()
+{
+    if (m_extract.lost()) {
+        unload();
+        return;
+    }
+    // The renumbering left the plot rows unfiltered: the grid shows the
+    // extract's rows again, under its number now.
+    bindPlots(m_extract.get().value_or(0));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ulc/mdlULC.h"
+
 #include "platform/DataGrid.h"
 #include "platform/Form.h"
-
-#include <optional>
 
 class QWidget;
 
@@ -47,6 +47,9 @@ public:
     // rows 1 to n with empty figures. Rows that already match the count are
     // kept; a refused count goes back to the last one taken.
     void FillRecords();
+    // After a relation save renumbered the extracts: the window keeps to its
+    // extract under the new number, and closes when its extract was closed.
+    void followExtract();
 
 protected:
     void createControls(QWidget* surface) override;
@@ -71,6 +74,6 @@ private:
 
     QWidget* m_totalRow = nullptr;   // the strip under the grid that holds lblTotalArea
     bool m_clearing = false;         // boxes emptied by a fill take no blank rule
-    std::optional<qint32> m_extNo;   // the extract whose order the window shows
+    mdlULC::ShownExtract m_extract;  // the extract whose order the window shows
     QString m_acceptedCount;         // the plot count last taken (fill or rebuild)
 };

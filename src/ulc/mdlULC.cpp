@@ -10,7 +10,10 @@
 
 namespace mdlULC {
 
-std::optional<qint32> CurrentExtract()
+namespace {
+
+// The row of rsULCDetails the scrutiny window stands on.
+std::optional<RecordTable::Bookmark> currentOrderRow()
 {
     RecordTable* t = mdlProject::rsULCDetails.get();
     if (!t || !t->isOpen() || t->recordCount() == 0)
@@ -19,10 +22,57 @@ std::optional<qint32> CurrentExtract()
     // when code has walked past the row, the first row of the view stands in.
     if (t->isBOF() || t->isEOF())
         t->moveFirst();
-    const QVariant ext = t->field(QStringLiteral("ExtNo"));
+    return t->bookmark();
+}
+
+// The ExtNo of a row of rsULCDetails; nothing when the row is gone.
+std::optional<qint32> extractOf(const RecordTable& table, RecordTable::Bookmark row)
+{
+    if (!table.hasRow(row))
+        return std::nullopt;
+    const QVariant ext = table.valueOf(row, table.columnIndex(QStringLiteral("ExtNo")));
     if (ext.isNull())
         return std::nullopt;
     return ext.toInt();
+}
+
+} // namespace
+
+std::optional<qint32> CurrentExtract()
+{
+    const std::optional<RecordTable::Bookmark> row = currentOrderRow();
+    return row ? extractOf(*mdlProject::rsULCDetails, *row) : std::nullopt;
+}
+
+std::optional<qint32> ShownExtract::take()
+{
+    m_row = currentOrderRow();
+    m_table = mdlProject::rsULCDetails;
+    const std::optional<qint32> ext = get();
+    if (!ext)
+        m_row.reset();   // no extract taken: none to lose
+    return ext;
+}
+
+std::optional<qint32> ShownExtract::get() const
+{
+    const RecordTableRef table = m_table.lock();
+    if (!m_row || !table || table != mdlProject::rsULCDetails)
+        return std::nullopt;
+    return extractOf(*table, *m_row);
+}
+
+bool ShownExtract::lost() const
+{
+    return m_row && !get();
+}
+
+std::optional<qint32> ShownExtract::forSave() const
+{
+    const std::optional<qint32> ext = get();
+    if (!ext)
+        NoExtractChosen();
+    return ext;
 }
 
 void SetWindowFont(QWidget* surface)

@@ -9,20 +9,46 @@
 class QWidget;
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The urban land ceiling (ULC) module: what the scrutiny window, the three
 // order windows, the section writer and its reader share.
 //
-// Every order window works on "the current extract": the ExtNo of the row of
-// rsULCDetails the scrutiny window stands on (it keeps that table restricted
-// to the extract it shows and puts it on that row before it opens an order
-// window). Each save and fill reads it afresh, so choosing another extract in
-// the scrutiny window redirects an open order window's next save or fill.
+// "The current extract" is the ExtNo of the row of rsULCDetails the
+// scrutiny window stands on (it keeps that table restricted to the extract
+// it shows and puts it on that row before it opens an order window). An
+// order window takes it when it loads and at each fill, and keeps to that
+// extract (ShownExtract): choosing another extract in the scrutiny window
+// changes nothing in an open order window until it is filled again, and a
+// relation save that renumbers the extracts takes it to the new number.
 namespace mdlULC {
 
 // The current extract; nothing when rsULCDetails has no row to stand on.
 std::optional<qint32> CurrentExtract();
+
+// The extract an order window shows: what its saves, rebuilds and prefills
+// work on, whichever extract the scrutiny window has moved on to since. It
+// holds the extract's row of rsULCDetails, whose ExtNo a relation save
+// renumbers in place, so it names the same extract under its new number;
+// once that extract is closed (its row gone, or the tables built anew for
+// another proposal) it names none.
+class ShownExtract {
+public:
+    // Takes the current extract (none when there is none) and answers it.
+    std::optional<qint32> take();
+    // The extract taken last, under its number now.
+    std::optional<qint32> get() const;
+    // The extract a save stores for; without one it says so (nothing is
+    // to be saved).
+    std::optional<qint32> forSave() const;
+    // True when an extract was taken and is no more.
+    bool lost() const;
+
+private:
+    std::weak_ptr<RecordTable> m_table;            // rsULCDetails when taken
+    std::optional<RecordTable::Bookmark> m_row;    // the extract's order row
+};
 
 // The font of the ULC windows: Verdana, DejaVu Sans where the machine has
 // no Verdana (the printed forms make the same choice).

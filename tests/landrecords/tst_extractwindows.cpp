@@ -583,8 +583,11 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("7/12") << 0 << "frmMain712" << "Scrutiny Of 7/12  Extract";
-        QTest::newRow("PRC") << 1 << "frmPRCEXT" << "Scrutiny Of PRC Extract";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("7/12") << 0 << "frmMain712" << "Scrutiny Of 7/12  Extract"
+                              << "Please Enter Relationship Details  for 7/12 Extract !";
+        QTest::newRow("PRC") << 1 << "frmPRCEXT" << "Scrutiny Of PRC Extract"
+                             << "Please Enter Relationship Details for Property Register Card !";
     }
 
     void checklistIconsOpenTheWindowsOfASavedRelation()
@@ -592,6 +595,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, window);
         QFETCH(QString, caption);
+        QFETCH(QString, refusal);
         const bool is712 = index == 0;
         ScriptedMessages boxes;
         // A relation without extracts of the kind: the icon refuses.
@@ -599,17 +603,24 @@ private slots:
         setRelation(*rsPlotRelPRC, {{"B", is712 ? 2.0 : 0.0}});
         forms::Call("frmPlotExtractRelation", "Save712ExtractRaltionShip");
         frmDocCheckList::get().Image1_Click(index);
-        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.prompts(), QStringList{refusal});
         QVERIFY(!forms::Find(window)->isVisible());
 
-        // The relation with two extracts of the kind: the window opens on the first.
+        // Two extracts of the kind entered in the relation editor but not
+        // saved: the tables hold none yet, so the icon still refuses.
         setRelation(*mdlLandRecords::Relation(is712 ? ExtractKind::Form712 : ExtractKind::PRC), {{"A", 2}});
         forms::SetText("frmPlotExtractRelation", is712 ? "txtNoOfPlot712" : "txtNoOfPlot", "");
         forms::SetText("frmPlotExtractRelation", is712 ? "txtNoOfPlot712" : "txtNoOfPlot", "1");
+        QCOMPARE(forms::Text("frmPlotExtractRelation", is712 ? "txtNoOfExtract712" : "txtNoOfPrc"), QString("2"));
+        frmDocCheckList::get().Image1_Click(index);
+        QCOMPARE(boxes.prompts(), (QStringList{refusal, refusal}));
+        QVERIFY(!forms::Find(window)->isVisible());
+
+        // The relation saved with them: the window opens on the first.
         forms::Call("frmPlotExtractRelation", "Save712ExtractRaltionShip");
         blnIs712Extract = !is712;
         frmDocCheckList::get().Image1_Click(index);
-        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().size(), 2);
         Form* w = forms::Find(window);
         QVERIFY(w->isVisible());
         QCOMPARE(w->caption(), caption);

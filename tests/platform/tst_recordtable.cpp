@@ -578,6 +578,8 @@ private slots:
         t->moveFirst();
         const RecordTable::Bookmark gone = t->bookmark();
         t->deleteCurrent();
+        QVERIFY(!t->hasRow(gone));
+        QVERIFY(t->hasRow(added.first()));   // also outside the view
         QCOMPARE(errorOf([&] { t->valueOf(gone, name); }), 3001);
         QCOMPARE(errorOf([&] { t->valueOf(added.first(), 9); }), 3265);
     }

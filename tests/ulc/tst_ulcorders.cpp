@@ -1,11 +1,12 @@
 // The three order windows: 8(4) with its plot rows, total and surplus;
-// 20(a)(1) with its scheme tables, prefill, save and fill; 22. Each saves and
-// fills the extract the scrutiny window stands on.
+// 20(a)(1) with its scheme tables, prefill, save and fill; 22. Each is filled
+// for the extract the scrutiny window stands on and keeps to it.
 
 #include "ULCTestSupport.h"
 
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
+#include "landrecords/frmPlotExtractRelation.h"
 #include "platform/Form.h"
 #include "ulc/SchemeTables.h"
 #include "ulc/US84Rules.h"
@@ -631,6 +632,142 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.cmdSave);
         w.cmdClose->click();
         QVERIFY(!w.isLoaded());
+    }
+
+    // The 20(a)(1) and 22 windows keep to the extract they were filled for
+    // when the scrutiny window moves on: the prefill from the 8(4) order, the
+    // scheme's figure rows and Save go to the window's own extract, and the
+    // other extract keeps what it had until a fill takes it.
+    void theOrdersStayWithTheirExtracts()
+    {
+        AddValues(rsUS84Table, {"No", "Village", "SrNo"}, {"1", "Wakad", "12"}, 1);
+        AddValues(rsUS84Table, {"No", "Village", "SrNo"}, {"1", "Baner", "99"}, 2);
+        Add(rsULCUS22, {{"FLD1", "7"}, {"FLD2", "8"}, {"ExtNo", 2}});
+        frmUS22& w22 = shown<frmUS22>();
+        w22.fillUS22();
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        standOn(2);
+
+        w.IsUlCUS84Submitted[1]->click();
+        QCOMPARE(w.txtCommonScheme[2]->text(), QStringLiteral("Wakad"));
+        QCOMPARE(w.txtCommonScheme[3]->text(), QStringLiteral("12"));
+        w.cmbSchemaType->setListIndex(1);
+        rsULCOrderUS20a1->moveFirst();
+        rsULCOrderUS20a1->setField("FLD2", "10");
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "iii"}), QStringLiteral("1|1|Wakad"));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, {"FLD1", "FLD2"}), QStringLiteral("10|"));
+        for (const RecordTableRef& t : {rsULCUS20a1, rsSchemeFLD2, rsSchemeFLD3})
+            QCOMPARE(RowsOf(t, 2, {"ExtNo"}), QString());
+
+        w22.txtAreaExistingStruct->setText("20");
+        w22.txtLandAppurantArea->setText("5");
+        w22.saveUS22();
+        QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("20|5"));
+        QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("7|8"));
+
+        // A fill takes the extract the scrutiny window now stands on.
+        w22.fillUS22();
+        QCOMPARE(w22.txtAreaExistingStruct->text(), QStringLiteral("7"));
+        w.fillUS20a1();
+        QCOMPARE(w.cmbSchemaType->listIndex(), -1);
+        w.IsUlCUS84Submitted[1]->click();
+        QCOMPARE(w.txtCommonScheme[2]->text(), QStringLiteral("Baner"));
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"AMGSubmitted", "iii"}), QStringLiteral("1|Baner"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"TypeOfScheme", "AMGSubmitted", "iii"}), QStringLiteral("1|1|Wakad"));
+        w.unload();
+        w22.unload();
+    }
+
+    // A relation save that renumbers the extracts takes the open order
+    // windows along. Plot A loses its second extract, so plot B's extract 3
+    // becomes extract 2: the 8(4) and 22 windows of extract 3 show and save
+    // it under its new number; the 20(a)(1) window of the closed extract
+    // closes with it.
+    void theOrderWindowsFollowARenumbering()
+    {
+        Plots(rsPlotRel712, {{"A", 2}, {"B", 1}});
+        for (int ext : {1, 2, 3})
+            standOn(ext);
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Pashan"}, 1);
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Baner"}, 2);
+        AddValues(rsUS84Table, {"No", "Village"}, {"1", "Wakad"}, 3);
+        frmPlotExtractRelation& relation = frmPlotExtractRelation::get();
+        relation.txtNoOfPlot712->setText("2");
+        frmPlotExtractRelation::TakeSnapshots();   // as the menu entry opens it
+
+        standOn(2);
+        frmULC20aDetails& w20 = shown<frmULC20aDetails>();
+        w20.fillUS20a1();
+        standOn(3);
+        frmUS84& w84 = shown<frmUS84>();
+        w84.fillUS84();
+        frmUS22& w22 = shown<frmUS22>();
+        w22.fillUS22();
+        w84.txtCaseNumber->setText("C-3");
+        w22.txtAreaExistingStruct->setText("30");
+
+        rsPlotRel712->setFilter("");
+        rsPlotRel712->moveFirst();
+        rsPlotRel712->setField("No of PRC", 1);
+        ScriptedMessages msgs;
+        relation.cmdSave712Relation_Click();
+        QCOMPARE(msgs.prompts(), QStringList{"7/12 Extract Relationship saved Succussfully ! "});
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"Village"}), QStringLiteral("Wakad"));
+
+        QVERIFY(!w20.isLoaded());
+        QVERIFY(w84.isLoaded() && w22.isLoaded());
+        QCOMPARE(gridColumn(*w84.dgdTableAB, 1), QStringList{"Wakad"});
+        standOn(1);
+        w84.saveUS84();
+        w22.saveUS22();
+        QCOMPARE(msgs.shown().size(), 1);
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo"}), QStringLiteral("C-3"));
+        QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1"}), QStringLiteral("30"));
+        for (const RecordTableRef& t : {rsUS84, rsULCUS22})
+            for (int ext : {1, 3})
+                QCOMPARE(RowsOf(t, ext, {"ExtNo"}), QString());
+        w84.unload();
+        w22.unload();
+    }
+
+    // Plot A gains a third extract, so plot B's extract 3 becomes extract 4
+    // and an empty extract 3 opens in every order table. The 20(a)(1)
+    // window of plot B keeps its scheme rows only: its save puts each figure
+    // in its own place under extract 4.
+    void theSchemeTableKeepsToItsExtractThroughARenumbering()
+    {
+        Plots(rsPlotRel712, {{"A", 2}, {"B", 1}});
+        for (int ext : {1, 2, 3})
+            standOn(ext);
+        frmPlotExtractRelation& relation = frmPlotExtractRelation::get();
+        relation.txtNoOfPlot712->setText("2");
+        frmPlotExtractRelation::TakeSnapshots();
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.cmbSchemaType->setListIndex(1);
+        rsULCOrderUS20a1->moveFirst();
+        rsULCOrderUS20a1->setField("FLD2", "10");
+
+        rsPlotRel712->setFilter("");
+        rsPlotRel712->moveFirst();
+        rsPlotRel712->setField("No of PRC", 3);
+        ScriptedMessages msgs;
+        relation.cmdSave712Relation_Click();
+        QCOMPARE(msgs.prompts(), QStringList{"7/12 Extract Relationship saved Succussfully ! "});
+
+        QVERIFY(w.isLoaded());
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 0), (QStringList{"i", "ii", "iii"}));
+        QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2), (QStringList{"10", "", ""}));
+        w.saveUS20a1();
+        QCOMPARE(RowsOf(rsSchemeFLD2, 4, {"FLD1", "FLD2", "FLD3"}), QStringLiteral("10||"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 4, {"TypeOfScheme"}), QStringLiteral("1"));
+        // The opened extract 3 holds nothing of plot B's order.
+        QCOMPARE(RowsOf(rsSchemeFLD2, 3, {"FLD1", "FLD2"}), QStringLiteral("~|~"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 3, {"TypeOfScheme"}), QStringLiteral("~"));
+        w.unload();
     }
 
     // Without an extract to stand on, the order windows save nothing and say so.
