@@ -27,7 +27,8 @@
 #include "platform/FileDialogService.h"
 #include "platform/Form.h"
 #include "platform/MessageService.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
+#include "proposalfile/FaultLog.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 
@@ -103,14 +104,14 @@ int run(int count)
     // File > Open of the minimal proposal.
     const QString in = testsupport::fixturePath(QStringLiteral("proposals/minimal.xml"));
     xml::XmlDocument doc;
-    if (const QString refusal = ReadXML::LoadProposalFile(in, doc); !refusal.isEmpty()) {
+    if (const QString refusal = proposalfile::LoadProposalFile(in, doc); !refusal.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(refusal));
         return 2;
     }
     mdlProject::ProposalOpened = true;
     mdlProject::StartCleanProposal();
-    ReadXML::xmlDoc = doc;
-    ReadXML::ReadProposal(ReadXML::Reading::FileOpen, in);
+    proposalfile::xmlDoc = doc;
+    proposalfile::ReadProposal(proposalfile::Reading::FileOpen, in);
     settle();
 
     // The reader closes the plot count boxes of the relations it filled;

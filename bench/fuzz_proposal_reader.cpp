@@ -7,7 +7,8 @@
 #include "platform/FileDialogService.h"
 #include "platform/Form.h"
 #include "platform/MessageService.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
+#include "proposalfile/FaultLog.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 
@@ -43,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     xml::XmlDocument doc;
     if (!doc.load(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
         return 0;
-    if (!ReadXML::CheckProposal(doc).isEmpty())
+    if (!proposalfile::CheckProposal(doc).isEmpty())
         return 0;
     // A file that passes is read as File > Open reads it, into empty record
     // tables; the windows stay loaded between runs (each run reads over the
     // last one's values).
     mdlProject::proposal = {};
     mdlProject::ResetRecordsets();
-    ReadXML::xmlDoc = doc;
-    ReadXML::ReadProposal(ReadXML::Reading::FileOpen, QString());
-    ReadXML::xmlDoc.clear();
+    proposalfile::xmlDoc = doc;
+    proposalfile::ReadProposal(proposalfile::Reading::FileOpen, QString());
+    proposalfile::xmlDoc.clear();
     return 0;
 }

@@ -15,7 +15,8 @@
 #include "platform/FileDialogService.h"
 #include "platform/Form.h"
 #include "platform/MessageService.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
+#include "proposalfile/FaultLog.h"
 #include "shell/ProposalState.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ int run(const QString& in, const QString& out)
     QElapsedTimer timer;
     timer.start();
     xml::XmlDocument doc;
-    const QString refusal = ReadXML::LoadProposalFile(in, doc);
+    const QString refusal = proposalfile::LoadProposalFile(in, doc);
     if (!refusal.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(refusal));
         return 1;
@@ -92,8 +93,8 @@ int run(const QString& in, const QString& out)
     mdlProject::ProposalOpened = true;
     mdlProject::StartCleanProposal();
     const qint64 cleaned = timer.elapsed();
-    ReadXML::xmlDoc = doc;
-    ReadXML::ReadProposal(ReadXML::Reading::FileOpen, in);
+    proposalfile::xmlDoc = doc;
+    proposalfile::ReadProposal(proposalfile::Reading::FileOpen, in);
     const qint64 readDone = timer.elapsed();
     QCoreApplication::sendPostedEvents();
     const qint64 open = timer.elapsed();

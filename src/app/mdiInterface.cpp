@@ -12,7 +12,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
 #include "shell/ShellHooks.h"
@@ -42,7 +42,6 @@ const QString kNewCaption = QStringLiteral("Ostrin Davuzizov Uzoviri - New file 
 const QString kOpenCaptionPrefix = QStringLiteral("Ostrin Davuzizov Uzoviri  ");
 const QString kExitPrompt = QStringLiteral(" Do you want to Exit  ! ");
 const QString kExitTitle = QStringLiteral("ZARVI KAVREL UTILITY ");
-const QString kReadTitle = QStringLiteral(" Particulars of Development (Read XML) ");
 
 // The data-entry windows that New and Open unload, in this order.
 const QStringList kDataEntryWindows = {
@@ -235,19 +234,6 @@ void mdiInterface::mnuNew_Click()
     UpdateMenus();
 }
 
-void mdiInterface::openStep(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const appinfo::ProgramEnded&) {
-        throw;
-    } catch (const RuntimeError& e) {
-        msg::MsgBox(QString::number(e.number()) + QLatin1Char(':') + e.description(), msg::vbCritical + msg::vbOKOnly, kReadTitle);
-    } catch (const std::exception& e) {
-        msg::MsgBox(QStringLiteral("0:") + QString::fromLocal8Bit(e.what()), msg::vbCritical + msg::vbOKOnly, kReadTitle);
-    }
-}
-
 void mdiInterface::mnuOpen_Click()
 {
     // The file is asked for, loaded and checked first: a cancelled dialog,
@@ -257,29 +243,24 @@ void mdiInterface::mnuOpen_Click()
     const QString path = ChosenProposalFile(CommonDialog1);
     if (path.isEmpty())
         return;
-    xml::XmlDocument doc;
-    const QString refusal = ReadXML::LoadProposalFile(path, doc);
-    if (!refusal.isEmpty()) {
-        msg::MsgBox(refusal, msg::vbCritical + msg::vbOKOnly, kReadTitle);
+    if (!proposalfile::OpenProposal(path, proposalfile::Reading::FileOpen,
+                                    {[] {
+                                         ProposalOpened = true;
+                                         NewProposal = false;
+                                     },
+                                     [this] { uloadAllForms(); }, [] { StartCleanProposal(); },
+                                     [] { rsAreaDivision712 = std::make_shared<RecordTable>(); }}))
         return;
-    }
-
-    ProposalOpened = true;
-    NewProposal = false;
-    openStep([this] { uloadAllForms(); });
-    openStep([] { StartCleanProposal(); });
-    openStep([] { rsAreaDivision712 = std::make_shared<RecordTable>(); });
-    ReadXML::xmlDoc = doc;
-    openStep([path] { ReadXML::ReadProposal(ReadXML::Reading::FileOpen, path); });
+    using proposalfile::OpenStep;
     for (const char* name : {"frmDocCheckList", "frmPayDetail"})
-        openStep([name] {
+        OpenStep([name] {
             if (Form* f = forms::Find(QLatin1String(name)))
                 f->hide();
         });
-    openStep([] { frmAnnexureA::get().cmdFormNo_Click(0); });
-    openStep([this, path] { setCaption(kOpenCaptionPrefix + path); });
-    openStep([path] { forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), path); });
-    openStep([] { frmAnnexureA::get().setFocus(); });
+    OpenStep([] { frmAnnexureA::get().cmdFormNo_Click(0); });
+    OpenStep([this, path] { setCaption(kOpenCaptionPrefix + path); });
+    OpenStep([path] { forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), path); });
+    OpenStep([] { frmAnnexureA::get().setFocus(); });
     setSaveAvailable(true, true);
     UpdateMenus();
 }

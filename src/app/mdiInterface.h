@@ -121,9 +121,7 @@ private:
     // Shows a window at the top-left corner of the client area (with the
     // height given; 0 keeps its own) and gives it the focus.
     void showAtTopLeft(const QString& window, int heightTwips = 0);
-    // One step of File > Open: a failure is reported and the next step runs.
     void hideDiscretionWindows();
-    void openStep(const std::function<void()>& step);
 
     QImage m_picture;
     bool m_backgroundPrepared = false;

@@ -4,7 +4,7 @@
 
 #include "application/AnnexureACont.h"
 
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "application/SaveAll.h"
 #include "application/PageBar.h"
 #include "application/SectionLink.h"

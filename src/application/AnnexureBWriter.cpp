@@ -1,6 +1,6 @@
 #include "application/AnnexureBWriter.h"
 
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "platform/FormRegistry.h"
 #include "shell/ProposalState.h"
 

@@ -1,7 +1,11 @@
 #include "application/DiscretionRules.h"
 
+#include "application/ProposalFileFormat.h"
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
+#include "proposalfile/FaultLog.h"
+#include "proposalfile/ProposalDocument.h"
+#include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
 #include <cmath>
@@ -76,6 +80,59 @@ QString RevisedCaseSection(const QList<RevisedRow>& rows)
     }
     return s + QStringLiteral("</DISC-REV>");
 }
+
+namespace {
+
+using namespace proposalfile;
+
+// DISC-REV read back: rule row r into the revised case's row r.
+void readRevisedCase(const xml::XmlNode& revised)
+{
+    if (revised.isNull())
+        return;
+    const QString window = QStringLiteral("frmDiscretionrevisedCase");
+    const QList<xml::XmlNode> rows = revised.elements();
+    if (rows.size() > kRevisedRules)
+        Fault(QStringLiteral("DISC-REV"), QStringLiteral("%1 rule rows, the window holds %2; the rows after %2 were left out")
+                                              .arg(rows.size())
+                                              .arg(kRevisedRules));
+    for (int r = 0; r < rows.size() && r < kRevisedRules; ++r) {
+        const QString where = QStringLiteral("DISC-REV/") + rows[r].nodeName();
+        Step(where, [&] {
+            const QStringList v = rows[r].text().split(QLatin1Char('#'));
+            if (v.size() != 3)
+                Bad(Quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
+            PutText(window, QStringLiteral("txtRule"), v[0], where, r);
+            PutText(window, QStringLiteral("txtRuleC"), v[1], where, r);
+            PutText(window, QStringLiteral("txtRuleD"), v[2], where, r);
+        });
+    }
+}
+
+// DISC-NEW read back: the remarks given, the others as they were; a blank
+// text gives none.
+void readNewCase(const xml::XmlNode& newCase)
+{
+    if (newCase.isNull() || convert::TrimBlanks(newCase.text()).isEmpty())
+        return;
+    const QString window = QStringLiteral("frmDiscretionNewCase");
+    const QStringList v = newCase.text().split(QLatin1Char('#'));
+    if (v.size() > kNewCaseRules)
+        Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2; the rest were left out")
+                                              .arg(v.size())
+                                              .arg(kNewCaseRules));
+    for (int r = 0; r < v.size() && r < kNewCaseRules; ++r) {
+        const QString where = QStringLiteral("DISC-NEW remark %1").arg(r + 1);
+        Step(where, [&] { PutText(window, QStringLiteral("txtRule"), v[r], where, r); });
+    }
+}
+
+} // namespace
+
+// The discretion windows' saves make the section strings; a case not
+// filled leaves its string empty and the section out.
+REGISTER_SECTION("DISC-REV", {[](QString& doc) { doc += mdlProject::strDiscRevXML; }, readRevisedCase});
+REGISTER_SECTION("DISC-NEW", {[](QString& doc) { doc += mdlProject::strDiscNewXML; }, readNewCase});
 
 QString FormatAmount(const QString& text)
 {

@@ -343,48 +343,4 @@ QString ChecklistWindow(int item)
     return item < kMandatoryItems ? QStringLiteral("frmDocCheckList") : QStringLiteral("frmDocCheckList1");
 }
 
-const std::vector<TopSection>& TopSections()
-{
-    static const std::vector<TopSection> sections = {
-        {"SECTION-I", true, Content::Fields, &SectionI()},
-        {"SECTION-II", true, Content::Fields, &SectionII()},
-        {"SECTION-III", true, Content::Fields, &SectionIII()},
-        {"SECTION-IV", true, Content::Fields, &SectionIV()},
-        {"SECTION-V", true, Content::Fields, &SectionV()},
-        {"DOCCHKLIST", true, Content::Text},
-        {"PAYMENTDETAIL", true, Content::Fields, &PaymentDetail()},
-        {"ANNEXUREB", true, Content::ByName, &AnnexureB()},
-        {"NTS", true, Content::Container},
-        {"PLOT-REL", true, Content::Relation},
-        {"PLOT-PRCDETAILS", true, Content::Relation},
-        {"DISC-REV", false, Content::Rules},
-        {"DISC-NEW", false, Content::Values},
-        {"ISSUEOFDRC", false, Content::Kept},
-        {"TRANSFERDRC", false, Content::Kept},
-        {"UTILIZATIONDRC", false, Content::Kept},
-    };
-    return sections;
-}
-
-const std::vector<NtsBlock>& NtsBlocks()
-{
-    static const std::vector<NtsBlock> blocks = {
-        {"a712Extract"},
-        {"PRC"},
-        {"NAOrder", &NAOrder()},
-        {"ULCORDER-SCRUTINY"},
-    };
-    return blocks;
-}
-
-QString Escape(const QString& value)
-{
-    return mdlProject::XmlEscape(value);
-}
-
-QString Element(const QString& name, const QString& content)
-{
-    return QLatin1Char('<') + name + QLatin1Char('>') + content + QStringLiteral("</") + name + QLatin1Char('>');
-}
-
 } // namespace proposalfile

@@ -53,6 +53,14 @@ bool areaDivided()
 
 } // namespace
 
+QStringList SaveAllSteps()
+{
+    QStringList steps;
+    for (const Step& step : kSteps)
+        steps << QLatin1String(step.owner) + QLatin1Char('.') + QLatin1String(step.procedure);
+    return steps;
+}
+
 void SaveAll()
 {
     const Step* current = nullptr;
@@ -61,8 +69,6 @@ void SaveAll()
             current = &step;
             const QString owner = QLatin1String(step.owner);
             const QString procedure = QLatin1String(step.procedure);
-            if (!forms::HasProcedure(owner, procedure))
-                continue;
             if (step.whenAreaDivided && !areaDivided())
                 continue;
             if (step.sevenTwelve)
@@ -95,9 +101,7 @@ void SaveAll()
         frmAnnexureA::get().cmdSave_Click();
         // The payment window a save brought up for the user to complete
         // comes to the front now that nothing else of the save will.
-        const QString payment = QStringLiteral("frmPayDetail");
-        if (forms::HasProcedure(payment, QStringLiteral("ShowAfterSave")))
-            forms::Call(payment, QStringLiteral("ShowAfterSave"));
+        forms::Call(QStringLiteral("frmPayDetail"), QStringLiteral("ShowAfterSave"));
     } catch (const RuntimeError& e) {
         const QString where = current ? QStringLiteral("%1.%2").arg(QLatin1String(current->owner), QLatin1String(current->procedure))
                                       : QStringLiteral("frmAnnexureA.SaveData");

@@ -8,16 +8,16 @@
 #include "application/AnnexureARules.h"
 #include "application/CodeTables.h"
 #include "application/PageBar.h"
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "application/SaveAll.h"
 #include "application/SectionLink.h"
 #include "platform/Convert.h"
 #include "platform/DataReport.h"
-#include "reader/ReadXML.h"
 #include "platform/FormRegistry.h"
 #include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalDialog.h"
 #include "shell/ProposalState.h"
 #include "shell/ShellHooks.h"
@@ -333,7 +333,7 @@ void frmAnnexureA::cmdSaveALL_Click()
 }
 
 // ---------------------------------------------------------------------------
-// The proposal file writer (ProposalWriter.h holds the format)
+// Saving the proposal file (proposalfile/ProposalDocument.h writes it)
 
 void frmAnnexureA::SaveData()
 {
@@ -344,7 +344,7 @@ void frmAnnexureA::SaveData()
     }
     if (!validate())
         return;
-    strProposalXML = proposalfile::BuildDocument();
+    strProposalXML = proposalfile::WriteDocument();
 
     // A proposal bound to a file is saved there; one bound to none, or whose
     // path is empty (a Save As whose dialog was cancelled), asks for a path.
@@ -409,16 +409,9 @@ void frmAnnexureA::Command1_Click()
     const QString name = mdlProject::ChosenProposalFile(CommonDialog1);
     if (name.isEmpty())
         return;
-    xml::XmlDocument doc;
-    const QString refusal = ReadXML::LoadProposalFile(name, doc);
-    if (!refusal.isEmpty()) {
-        msg::MsgBox(refusal, msg::vbCritical + msg::vbOKOnly, ReadXML::kOpenTitle);
+    if (!proposalfile::OpenProposal(name, proposalfile::Reading::OpenButton,
+                                    {mdlProject::ResetRecordsets, docNTS::createRsAreaDivision}))
         return;
-    }
-    mdlProject::ResetRecordsets();
-    docNTS::createRsAreaDivision();
-    ReadXML::xmlDoc = doc;
-    ReadXML::ReadProposal(ReadXML::Reading::OpenButton, name);
     setFocus();
 }
 

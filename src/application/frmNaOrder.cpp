@@ -1,9 +1,9 @@
 #include "application/frmNaOrder.h"
 
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
 #include "shell/PageRows.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
@@ -148,7 +148,7 @@ void frmNaOrder::createControls(QWidget* s)
     cmdSave->Click = [this] { cmdSave_Click(); };
     cmdClose->Click = [this] { cmdClose_Click(); };
     // The hidden button reads the order again from the proposal file read last.
-    Command1->Click = [] { ReadXML::RereadNAOrder(); };
+    Command1->Click = [] { proposalfile::RereadNAOrder(); };
 
     setTabOrder({txtNaOrderNo, DTPicker1, txtLandArea, cmbAreaForNA, txtArea1, txtArea2, txtNARemark, cmdSave,
                  cmdClose});

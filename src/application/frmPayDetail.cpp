@@ -5,7 +5,7 @@
 #include "application/frmPayDetail.h"
 
 #include "application/PaymentRules.h"
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "application/SaveAll.h"
 #include "platform/Convert.h"
 #include "platform/DataReport.h"

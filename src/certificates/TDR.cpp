@@ -1,6 +1,8 @@
 #include "certificates/TDR.h"
 
 #include "platform/Convert.h"
+#include "proposalfile/ProposalDocument.h"
+#include "shell/ProposalState.h"
 #include "shell/mdlConvertNumberToWord.h"
 #include "shell/mdlProject.h"
 
@@ -123,5 +125,24 @@ std::optional<QString> MoneyInWords(const QString& figure)
     QString text = words.whole + QStringLiteral(" Rupees") + words.fraction + QStringLiteral(" Paise");
     return text.remove(QStringLiteral("Point"));
 }
+
+// The development-rights sections: no window reads them back; each is kept
+// as read, so the next save writes it again unless its window saves anew.
+namespace {
+
+void keep(QString& section, const xml::XmlNode& node)
+{
+    if (!node.isNull())
+        section = proposalfile::WriteBack(node);
+}
+
+} // namespace
+
+REGISTER_SECTION("ISSUEOFDRC", {[](QString& doc) { doc += mdlProject::strIssueOfDRCXML; },
+                                [](const xml::XmlNode& n) { keep(mdlProject::strIssueOfDRCXML, n); }});
+REGISTER_SECTION("TRANSFERDRC", {[](QString& doc) { doc += mdlProject::strDRCTransferXML; },
+                                 [](const xml::XmlNode& n) { keep(mdlProject::strDRCTransferXML, n); }});
+REGISTER_SECTION("UTILIZATIONDRC", {[](QString& doc) { doc += mdlProject::strUtilisationDRCXML; },
+                                    [](const xml::XmlNode& n) { keep(mdlProject::strUtilisationDRCXML, n); }});
 
 } // namespace TDR

@@ -1,5 +1,7 @@
 #include "landrecords/LandRecordWriters.h"
 
+#include "landrecords/LandRecordFileLayout.h"
+
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
 #include "shell/ProposalState.h"
@@ -228,12 +230,16 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
     if (rows.isEmpty())
         return QString();
 
-    const QLatin1String recordPrefix = is712 ? QLatin1String("Extract") : QLatin1String("PRC");
-    // Static: every column after ExtNo, the property card without FerFarNo.
+    using namespace landrecordfile;
+    const Block& block = is712 ? k712Block : kPRCBlock;
+    const QLatin1String recordPrefix(block.record);
     QList<int> staticColumns;
-    for (int c = 1; c < extracts.columnCount(); ++c)
-        if (is712 || extracts.columnName(c) != QLatin1String("FerFarNo"))
-            staticColumns.append(c);
+    if (is712)
+        for (const char* column : kStatic712)
+            staticColumns.append(extracts.columnIndex(QLatin1String(column)));
+    else
+        for (const char* column : kStaticPRC)
+            staticColumns.append(extracts.columnIndex(QLatin1String(column)));
     const int extNoColumn = extracts.columnIndex(QStringLiteral("ExtNo"));
     const int ownerName = owners.columnIndex(QStringLiteral("Name"));
     const int ownerStatus = owners.columnIndex(QStringLiteral("SingingStatus"));
@@ -247,16 +253,16 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
     const QHash<qint32, QList<RecordTable::Bookmark>> holderRows = rowsByExtract(holders);
 
     QString out;
-    openTag(out, is712 ? QLatin1String("a712Extract") : QLatin1String("PRC"));
+    openTag(out, QLatin1String(block.element));
     if (is712)
-        appendElement(out, QLatin1String("NoOfExtract"), mdlProject::XmlEscape(countText));
+        appendElement(out, QLatin1String(block.countElement), mdlProject::XmlEscape(countText));
     else
-        appendElement(out, QLatin1String("NoOfPRC"), QString::number(rows.size()));
+        appendElement(out, QLatin1String(block.countElement), QString::number(rows.size()));
     int p = 0;
     for (const RecordTable::Bookmark row : rows) {
         ++p;
         openTag(out, recordPrefix, p);
-        openTag(out, QLatin1String("Static"));
+        openTag(out, QLatin1String(kStatic));
         bool first = true;
         for (int c : staticColumns) {
             if (!first)
@@ -264,14 +270,14 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
             first = false;
             out += value(extracts, row, c);
         }
-        closeTag(out, QLatin1String("Static"));
+        closeTag(out, QLatin1String(kStatic));
         const qint32 extNo = WholeCount(extracts.valueOf(row, extNoColumn));
 
         const QList<RecordTable::Bookmark> ownersOfExtract = ownerRows.value(extNo);
-        appendElement(out, QLatin1String("NoOfOwner"), QString::number(ownersOfExtract.size()));
+        appendElement(out, QLatin1String(kNoOfOwner), QString::number(ownersOfExtract.size()));
         int q = 0;
         for (const RecordTable::Bookmark o : ownersOfExtract) {
-            openTag(out, QLatin1String("OWNER"), ++q);
+            openTag(out, QLatin1String(kOwner), ++q);
             out += text(owners.valueOf(o, ownerName));
             out += QLatin1Char('#');
             out += SigningStatusCode(owners.valueOf(o, ownerStatus).toString());
@@ -283,25 +289,25 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
                 if (type != QLatin1String("------ Select------"))
                     out += mdlProject::XmlEscape(type);
             }
-            closeTag(out, QLatin1String("OWNER"), q);
+            closeTag(out, QLatin1String(kOwner), q);
         }
 
         const QList<RecordTable::Bookmark> holdersOfExtract = holderRows.value(extNo);
-        appendElement(out, QLatin1String("NoOfPAH"), QString::number(holdersOfExtract.size()));
+        appendElement(out, QLatin1String(kNoOfPAH), QString::number(holdersOfExtract.size()));
         int k = 0;
         for (const RecordTable::Bookmark h : holdersOfExtract) {
-            openTag(out, QLatin1String("PAH"), ++k);
+            openTag(out, QLatin1String(kPAH), ++k);
             out += text(holders.valueOf(h, holderName));
             out += holders.valueOf(h, holderSign).toBool() ? QLatin1String("#1") : QLatin1String("#0");
-            closeTag(out, QLatin1String("PAH"), k);
+            closeTag(out, QLatin1String(kPAH), k);
         }
         closeTag(out, recordPrefix, p);
     }
     if (is712)
-        appendElement(out, QLatin1String("Remark712"), mdlProject::XmlEscape(convert::TrimBlanks(remark)));
+        appendElement(out, QLatin1String(block.remark), mdlProject::XmlEscape(convert::TrimBlanks(remark)));
     else
-        appendElement(out, QLatin1String("RemarkPRC"), mdlProject::XmlEscape(remark));
-    closeTag(out, is712 ? QLatin1String("a712Extract") : QLatin1String("PRC"));
+        appendElement(out, QLatin1String(block.remark), mdlProject::XmlEscape(remark));
+    closeTag(out, QLatin1String(block.element));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "landrecords/mdlLandRecords.h"
 
+#include "landrecords/LandRecordFileLayout.h"
+
 #include "platform/Convert.h"
 #include "shell/SharedTables.h"
 #include "shell/mdlProject.h"
@@ -113,15 +115,16 @@ QString PlotRelationText(const QString& totalText, RecordTable& relation)
     int written = 0;
     for (relation.moveFirst(); !relation.isEOF(); relation.moveNext()) {
         records += convert::TrimBlanks(QString::number(WholeCount(relation.field(kSrNo))));
-        records += QStringLiteral("$-$");
+        records += QLatin1String(landrecordfile::kRelationValues);
         records += mdlProject::XmlEscape(convert::TrimBlanks(relation.field(kPlotName).toString()));
-        records += QStringLiteral("$-$");
+        records += QLatin1String(landrecordfile::kRelationValues);
         records += QString::number(WholeCount(relation.field(kCount)));
-        records += QStringLiteral("@->");
+        records += QLatin1String(landrecordfile::kRelationRecordEnd);
         ++written;
     }
     const QString total = convert::TrimBlanks(totalText).isEmpty() ? QStringLiteral("0") : totalText;
-    return QString::number(written) + QStringLiteral("^#^") + total + QStringLiteral("^#^") + records;
+    const QLatin1String parts(landrecordfile::kRelationParts);
+    return QString::number(written) + parts + total + parts + records;
 }
 
 QList<qint32> EnsurePlotRows(RecordTable& relation, qint32 n)

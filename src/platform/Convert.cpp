@@ -240,6 +240,23 @@ bool IsNumber(const QString& text)
     return numberText(text).has_value();
 }
 
+std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form)
+{
+    const auto ascii = numberText(text);
+    if (!ascii)
+        return std::nullopt;
+    if (form == WholeNumberForm::DigitsOnly)
+        for (const QChar c : TrimBlanks(text))
+            if (!c.isDigit() && c != QLatin1Char('.'))
+                return std::nullopt;
+    double value = 0.0;
+    if (!readAscii(*ascii, value))
+        return std::nullopt;
+    if (!(value >= 0) || value > std::numeric_limits<qint32>::max() || value != std::floor(value))
+        return std::nullopt;
+    return qint32(value);
+}
+
 double ToDouble(const QString& text)
 {
     const auto ascii = numberText(text);

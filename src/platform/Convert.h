@@ -20,6 +20,17 @@ double LeadingNumber(const QString& text);
 // optional sign, digits with at most one ".", an optional exponent.
 bool IsNumber(const QString& text);
 
+// How a count may be written where it is read as a whole number.
+enum class WholeNumberForm {
+    AnyNumber,    // any text IsNumber takes: "+3", "3.0" and "3E2" are counts
+    DigitsOnly,   // digits with at most one "." ("3", "3.0"): no sign, no exponent
+};
+
+// The text as a whole number from 0 to 2,147,483,647, blanks at the ends
+// allowed; nothing for an empty text, a fraction, a negative number, a
+// number beyond that range or any other text. Never fails.
+std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form = WholeNumberForm::AnyNumber);
+
 // The whole text as a number; raises RuntimeError 13 (Type mismatch) on an
 // empty text or one that is no number.
 double ToDouble(const QString& text);

@@ -140,6 +140,28 @@ XmlNodeList XmlNode::elementsByTagName(const QString& tagName) const
                        QStringLiteral(" elements named ") + shown(tagName));
 }
 
+QList<XmlNode> XmlNode::elements() const
+{
+    QList<XmlNode> out;
+    for (QDomNode child = m_node.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (child.isElement())
+            out.append(XmlNode(child));
+    return out;
+}
+
+bool XmlNode::isNamed(QLatin1String name) const
+{
+    return !m_node.isNull() && m_node.nodeName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+XmlNode XmlNode::element(const char* name) const
+{
+    for (QDomNode child = m_node.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (child.isElement() && XmlNode(child).isNamed(name))
+            return XmlNode(child);
+    return {};
+}
+
 // ---- XmlNodeList ----
 
 int XmlNodeList::count() const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QList>
 #include <QString>
 
 #include <cstddef>
@@ -66,6 +67,19 @@ public:
     // The descendant elements with exactly this tag (case counts), in
     // document order.
     XmlNodeList elementsByTagName(const QString& tagName) const;
+
+    // The child elements in document order (text nodes left out); none for
+    // a null node or a text node.
+    QList<XmlNode> elements() const;
+
+    // The proposal file's rule for element names: the letter case does not
+    // count ("Static" is "STATIC").
+    bool isNamed(QLatin1String name) const;
+    bool isNamed(const char* name) const { return isNamed(QLatin1String(name)); }
+
+    // The first child element so named (case ignored); a null node when
+    // there is none.
+    XmlNode element(const char* name) const;
 
 private:
     friend class XmlDocument;

@@ -5,6 +5,8 @@
 #include "ulc/mdlULC.h"
 
 #include "platform/Convert.h"
+#include "proposalfile/FaultLog.h"
+#include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
@@ -37,31 +39,6 @@ struct Section {
     QList<Block> blocks;
 };
 
-QList<xml::XmlNode> elementsOf(const xml::XmlNode& node)
-{
-    QList<xml::XmlNode> out;
-    for (const xml::XmlNode& child : node.childNodes())
-        if (child.isElement())
-            out.append(child);
-    return out;
-}
-
-bool named(const xml::XmlNode& node, const char* name)
-{
-    return node.nodeName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// A whole number from 0 that fits 32 bits; nothing for any other text.
-std::optional<qint32> wholeNumber(const QString& text)
-{
-    if (!convert::IsNumber(text))
-        return std::nullopt;
-    const double v = convert::ToDouble(text);
-    if (v < 0 || v > std::numeric_limits<qint32>::max() || v != std::floor(v))
-        return std::nullopt;
-    return qint32(v);
-}
-
 class SectionReader {
 public:
     SectionReader(const QString& where, const FaultSink& fault) : m_where(where), m_fault(fault) {}
@@ -69,8 +46,8 @@ public:
     Section read(const xml::XmlNode& section)
     {
         Section s;
-        const QList<xml::XmlNode> kids = elementsOf(section);
-        if (!kids.isEmpty() && named(kids[0], kDocControl)) {
+        const QList<xml::XmlNode> kids = section.elements();
+        if (!kids.isEmpty() && kids[0].isNamed(kDocControl)) {
             const QString text = kids[0].text();
             const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
@@ -78,10 +55,10 @@ public:
                 fault(QLatin1String(kDocControl), quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was"));
         }
         int n = 0;
-        if (kids.size() > 1 && named(kids[1], kNoOfExtract)) {
+        if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
             s.noOfExtract = kids[1].text();
             const QList<xml::XmlNode> blocks = kids.mid(2);
-            const std::optional<qint32> wanted = wholeNumber(*s.noOfExtract);
+            const std::optional<qint32> wanted = convert::WholeNumber(*s.noOfExtract);
             if (!wanted) {
                 n = int(blocks.size());
                 fault(QLatin1String(kNoOfExtract), quoted(*s.noOfExtract) + QStringLiteral(" is not a whole number; the %1 extracts present were read").arg(n));
@@ -135,7 +112,7 @@ private:
     Block readBlock(const xml::XmlNode& node)
     {
         const QString where = node.nodeName();
-        const QList<xml::XmlNode> kids = elementsOf(node);
+        const QList<xml::XmlNode> kids = node.elements();
         Block b;
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
         b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
@@ -152,7 +129,7 @@ private:
         int m = present;
         const xml::XmlNode count = child(kids, 3, kNoOfPlot, where);
         if (!count.isNull()) {
-            const std::optional<qint32> wanted = wholeNumber(count.text());
+            const std::optional<qint32> wanted = convert::WholeNumber(count.text());
             if (!wanted)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
                       quoted(count.text()) + QStringLiteral(" is not a whole number; the %1 plots present were read").arg(present));
@@ -278,19 +255,41 @@ void apply(const Section& s)
 
 } // namespace
 
+namespace {
+
+void readSection(const xml::XmlNode& section, const FaultSink& fault)
+{
+    SectionReader reader(QStringLiteral("NTS/") + QLatin1String(kSection), fault);
+    apply(reader.read(section));
+}
+
+} // namespace
+
 void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault)
 {
     rebuildTables();
-    for (const xml::XmlNode& nts : elementsOf(doc.documentElement())) {
-        if (nts.nodeName().toUpper() != QLatin1String("NTS"))
+    for (const xml::XmlNode& nts : doc.documentElement().elements()) {
+        if (!nts.isNamed("NTS"))
             continue;
-        for (const xml::XmlNode& section : elementsOf(nts)) {
-            if (section.nodeName().toUpper() != QLatin1String(kSection))
-                continue;
-            SectionReader reader(QStringLiteral("NTS/") + QLatin1String(kSection), fault);
-            apply(reader.read(section));
-        }
+        for (const xml::XmlNode& section : nts.elements())
+            if (section.isNamed(kSection))
+                readSection(section, fault);
     }
 }
+
+namespace {
+
+// The section's reader in the document's read loop: the tables are rebuilt
+// empty also when the file has no section.
+void readBlock(const xml::XmlNode& section)
+{
+    rebuildTables();
+    if (!section.isNull())
+        readSection(section, proposalfile::Fault);
+}
+
+} // namespace
+
+REGISTER_SECTION(kSection, {[](QString& doc) { doc += mdlProject::strULCScrutinyXML; }, readBlock});
 
 } // namespace mdlULC

@@ -2,7 +2,7 @@
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
 #include "application/ProposalFileFormat.h"
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "platform/Guard.h"
 #include "platform/ReportRender.h"
 #include "shell/SharedTables.h"

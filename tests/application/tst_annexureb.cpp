@@ -2,9 +2,10 @@
 #include "ScriptedServices.h"
 #include "application/AnnexureACont.h"
 #include "application/AnnexureBWriter.h"
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
 #include "platform/FormRegistry.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
+#include "proposalfile/FaultLog.h"
 
 #include <QXmlStreamReader>
 
@@ -211,10 +212,10 @@ private slots:
                             + annexureB + QStringLiteral("</INWARDINFO>");
         Reset();
         mdlProject::strAnnexureBXML.clear();
-        QVERIFY(ReadXML::xmlDoc.loadText(doc));
+        QVERIFY(proposalfile::xmlDoc.loadText(doc));
         {
-            ReadXML::FaultLog log;
-            ReadXML::ReadAnnexureXML();
+            proposalfile::FaultLog log;
+            proposalfile::ReadAnnexureXML();
             QCOMPARE(log.lines(), QStringList{});
         }
         QCOMPARE(AnnexureACont::get().txtPurposeAccessoryBldg->text(), QStringLiteral("Store <1>"));
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(frmAnnexureA::get().txtSectFourVal->text(), four);
         QCOMPARE(frmAnnexureA::get().txtSecFiveVal->text(), five);
         QVERIFY(msgs.shown().isEmpty());
-        ReadXML::xmlDoc.clear();
+        proposalfile::xmlDoc.clear();
     }
 
     // The first street's widths belong to a Yes: after a No or no answer
@@ -251,30 +252,30 @@ private slots:
         QFETCH(int, faults);
         answerAll({"A:Opt77Y", "A:txtFstStreetWidth=9", "A:txtFstExistingWidth=7", "C:txtHowManyTrees=1",
                    "C:txtNoOfTreesAffected=0"});
-        QVERIFY(ReadXML::xmlDoc.loadText("<INWARDINFO><ANNEXUREB>" + element + "</ANNEXUREB></INWARDINFO>"));
-        ReadXML::FaultLog log;
-        ReadXML::ReadAnnexureXML();
+        QVERIFY(proposalfile::xmlDoc.loadText("<INWARDINFO><ANNEXUREB>" + element + "</ANNEXUREB></INWARDINFO>"));
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
         QCOMPARE(log.lines().size(), faults);
         frmAnnexureA& a = frmAnnexureA::get();
         AnnexureACont& c = AnnexureACont::get();
         QCOMPARE((QStringList{QString::number(a.Opt77Y->value()), QString::number(a.Opt77N->value()), a.txtFstStreetWidth->text(),
                               a.txtFstExistingWidth->text(), c.txtHowManyTrees->text(), c.txtNoOfTreesAffected->text()}),
                  expected);
-        ReadXML::xmlDoc.clear();
+        proposalfile::xmlDoc.clear();
     }
 
     void unknownElementIsNotedAndTheRestIsRead()
     {
-        QVERIFY(ReadXML::xmlDoc.loadText(QStringLiteral(
+        QVERIFY(proposalfile::xmlDoc.loadText(QStringLiteral(
             "<INWARDINFO><ANNEXUREB><Unknown>1</Unknown><WhyNot>later</WhyNot><IsPlotNarrow>7</IsPlotNarrow>"
             "</ANNEXUREB></INWARDINFO>")));
-        ReadXML::FaultLog log;
-        ReadXML::ReadAnnexureXML();
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
         QCOMPARE(log.lines().size(), 2);
         QVERIFY(log.lines()[0].contains(QStringLiteral("Unknown")));
         QVERIFY(log.lines()[1].contains(QStringLiteral("IsPlotNarrow")));
         QCOMPARE(frmAnnexureA::get().txtWhyNot->text(), QStringLiteral("later"));
-        ReadXML::xmlDoc.clear();
+        proposalfile::xmlDoc.clear();
     }
 };
 

@@ -14,7 +14,8 @@
 #include "platform/RuntimeError.h"
 
 #include "application/ProposalFileFormat.h"
-#include "application/ProposalWriter.h"
+#include "application/ProposalSections.h"
+#include "proposalfile/ProposalDocument.h"
 #include "platform/Convert.h"
 #include "shell/ProposalState.h"
 
@@ -366,7 +367,7 @@ private slots:
         mdlProject::strPlotRelXML = "0^#^0^#^";
         mdlProject::strDiscNewXML = "<DISC-NEW>##</DISC-NEW>";
 
-        const QString doc = proposalfile::BuildDocument();
+        const QString doc = proposalfile::WriteDocument();
         QVERIFY(doc.startsWith("<?xml version = '1.0' ?><INWARDINFO DEPARTMENT='BP'><SECTION-I><TITLE>"));
         QVERIFY(doc.endsWith("<DISC-NEW>##</DISC-NEW></INWARDINFO>"));
         QVERIFY(!doc.contains('\r'));
@@ -384,7 +385,7 @@ private slots:
         // The second scrutiny-fee set: its first part is empty, the nine
         // values follow, each escaped.
         mdlProject::strPayDetail2 = "$$1$$2$$3$$4$$5$$6$$7$$8$$9&";
-        const QString withSecond = proposalfile::BuildDocument();
+        const QString withSecond = proposalfile::WriteDocument();
         QVERIFY(withSecond.contains("<AREA-SCRUT-RESI-2>1</AREA-SCRUT-RESI-2><RATE-SCRUT-RESI-2>2</RATE-SCRUT-RESI-2>"));
         QVERIFY(withSecond.contains("<AMOUNT-SCRUT-IND-2>9&amp;</AMOUNT-SCRUT-IND-2></PAYMENTDETAIL>"));
     }

@@ -2,6 +2,7 @@
 
 #include "application/ProposalFileFormat.h"
 #include "platform/Convert.h"
+#include "proposalfile/ProposalDocument.h"
 
 #include <QFile>
 
@@ -53,8 +54,8 @@ QString fieldsWith(const FieldSection& section, const QList<QPair<QString, QStri
 QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values)
 {
     for (const TopSection& t : TopSections())
-        if (element == QLatin1String(t.element) && t.fields)
-            return fieldsWith(*t.fields, values);
+        if (element == QLatin1String(t.element) && FieldsOf(t.element))
+            return fieldsWith(*FieldsOf(t.element), values);
     if (element == QLatin1String("NAOrder"))
         return fieldsWith(NAOrder(), values);
     return QString();

@@ -12,7 +12,8 @@
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/XmlDocument.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
+#include "proposalfile/FaultLog.h"
 #include "ulc/frmScrutinyULC.h"
 #include "ulc/mdlULC.h"
 

@@ -9,7 +9,8 @@
 #include "platform/Convert.h"
 #include "app/mdiInterface.h"
 #include "platform/FormRegistry.h"
-#include "reader/ReadXML.h"
+#include "proposalfile/ProposalDocument.h"
+#include "proposalfile/FaultLog.h"
 #include "shell/SharedTables.h"
 
 #include <QElapsedTimer>
@@ -93,7 +94,7 @@ private slots:
     {
         QFETCH(QStringList, sections);
         xml::XmlDocument doc;
-        const QString refusal = ReadXML::LoadProposalFile(writeFile("good.xml", bytesOf(sections)), doc);
+        const QString refusal = proposalfile::LoadProposalFile(writeFile("good.xml", bytesOf(sections)), doc);
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
         QVERIFY(doc.isLoaded());
     }
@@ -184,7 +185,7 @@ private slots:
         xml::XmlDocument doc;
         QElapsedTimer timer;
         timer.start();
-        const QString refusal = ReadXML::LoadProposalFile(path, doc);
+        const QString refusal = proposalfile::LoadProposalFile(path, doc);
         QVERIFY2(timer.elapsed() < 2000, "a hostile document must be refused quickly");
         QVERIFY2(refusal.contains(expected), qPrintable(refusal));
         QVERIFY2(refusal.contains(QDir::toNativeSeparators(path)), "the message names the file");
@@ -195,9 +196,9 @@ private slots:
     {
         xml::XmlDocument doc;
         const QString missing = m_dir.filePath("no such file.xml");
-        const QString refusal = ReadXML::LoadProposalFile(missing, doc);
+        const QString refusal = proposalfile::LoadProposalFile(missing, doc);
         QVERIFY2(refusal.contains("Cannot read the file"), qPrintable(refusal));
-        QVERIFY(!ReadXML::LoadProposalFile(m_dir.path(), doc).isEmpty());
+        QVERIFY(!proposalfile::LoadProposalFile(m_dir.path(), doc).isEmpty());
     }
 
     // ---- values read back into the application form ----------------------
@@ -301,10 +302,10 @@ private slots:
 
         const QString path = WriteProposal(m_dir.filePath("values.xml"),
                                            ReplaceSection(MinimalSections(), section, FieldSectionWith(section, pairsOf(values))));
-        const QString refusal = ReadXML::LoadProposalFile(path, ReadXML::xmlDoc);
+        const QString refusal = proposalfile::LoadProposalFile(path, proposalfile::xmlDoc);
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
-        ReadXML::FaultLog log;
-        ReadXML::ReadAnnexureXML();
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
         for (const QString& e : expected) {
             const int eq = e.indexOf('=');
             QCOMPARE(ControlValue("frmAnnexureA", e.left(eq)), e.mid(eq + 1));
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY2(messages.last().prompt.contains(expected), qPrintable(messages.last().prompt));
         QVERIFY(messages.last().prompt.contains(path));
-        QCOMPARE(messages.last().title, ReadXML::kOpenTitle);
+        QCOMPARE(messages.last().title, proposalfile::kOpenTitle);
         QCOMPARE(frmAnnexureA::get().txtTitle->text(), QStringLiteral("On screen"));
         QCOMPARE(mdlProject::strDiscNewXML, QStringLiteral("<DISC-NEW>kept</DISC-NEW>"));
         QCOMPARE(main->caption(), caption);
@@ -442,7 +443,7 @@ private slots:
         dialogs.choose(WriteProposal(m_dir.filePath("faults.xml"), sections));
         TRIGGER_MENU(main, "mnuOpen");
         QCOMPARE(messages.shown().size(), 1);
-        QCOMPARE(messages.last().title, ReadXML::kReadTitle);
+        QCOMPARE(messages.last().title, proposalfile::kReadTitle);
         const QStringList lines = messages.last().prompt.split('\n');
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[0].contains("faults.xml"));
@@ -472,9 +473,9 @@ private slots:
         QFETCH(QString, last);
         ScriptedMessages messages;
         {
-            ReadXML::FaultLog log;
+            proposalfile::FaultLog log;
             for (int i = 1; i <= faults; ++i)
-                ReadXML::Fault(QStringLiteral("row %1").arg(i), "bad");
+                proposalfile::Fault(QStringLiteral("row %1").arg(i), "bad");
             log.show("many.xml");
         }
         QCOMPARE(messages.shown().size(), 1);
@@ -544,9 +545,9 @@ private slots:
         QStringList sections = ReplaceSection(MinimalSections(), "PLOT-REL", proposalfile::Element("PLOT-REL", text));
         if (held > 0)
             sections = ReplaceSection(sections, "NTS", "<NTS>" + block + "</NTS>");
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(sections)));
-        ReadXML::FaultLog log;
-        ReadXML::ReadPlotRelation();
+        QVERIFY(proposalfile::xmlDoc.load(bytesOf(sections)));
+        proposalfile::FaultLog log;
+        proposalfile::ReadPlotRelation();
         const QString w = "frmPlotExtractRelation";
         QCOMPARE(forms::Text(w, "txtNoOfPlot712"), boxes[0]);
         QCOMPARE(forms::Text(w, "txtNoOfExtract712"), boxes[1]);
@@ -635,12 +636,12 @@ private slots:
         ScriptedMessages messages;
         annexuretest::MainWindow();
         mdlProject::StartCleanProposal();
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), element, fragment))));
-        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
-        ReadXML::FaultLog log;
-        ReadXML::ReadAnnexureXML();
-        ReadXML::ReadNAOrder();
-        ReadXML::ReadDiscretion();
+        QVERIFY(proposalfile::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), element, fragment))));
+        QVERIFY2(proposalfile::CheckProposal(proposalfile::xmlDoc).isEmpty(), qPrintable(proposalfile::CheckProposal(proposalfile::xmlDoc)));
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
+        proposalfile::ReadNAOrder();
+        proposalfile::ReadDiscretion();
         for (const QString& e : expected) {
             const int dot = e.indexOf('.'), eq = e.indexOf('=');
             QCOMPARE(ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1)), e.mid(eq + 1));
@@ -682,10 +683,10 @@ private slots:
             text += QChar(u'a' + i % 26);
         const QString fragment = element.isEmpty() ? proposalfile::Element(section, text)
                                                    : FieldSectionWith(section, {{element, text}});
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), section, fragment))));
-        ReadXML::FaultLog log;
-        ReadXML::ReadAnnexureXML();
-        ReadXML::ReadDiscretion();
+        QVERIFY(proposalfile::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), section, fragment))));
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
+        proposalfile::ReadDiscretion();
         const int dot = control.indexOf('.');
         QCOMPARE(ControlValue(control.left(dot), control.mid(dot + 1)), text.left(kept));
         QCOMPARE(log.lines(), faults);
@@ -711,10 +712,10 @@ private slots:
         const QString w = "frmDiscretionNewCase";
         for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
             forms::SetText(w, "txtRule", QStringLiteral("typed %1").arg(r), r);
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "DISC-NEW", "<DISC-NEW>" + text + "</DISC-NEW>"))));
-        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
-        ReadXML::FaultLog log;
-        ReadXML::ReadDiscretion();
+        QVERIFY(proposalfile::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "DISC-NEW", "<DISC-NEW>" + text + "</DISC-NEW>"))));
+        QVERIFY2(proposalfile::CheckProposal(proposalfile::xmlDoc).isEmpty(), qPrintable(proposalfile::CheckProposal(proposalfile::xmlDoc)));
+        proposalfile::FaultLog log;
+        proposalfile::ReadDiscretion();
         QCOMPARE(log.lines(), QStringList{});
         for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
             QCOMPARE(forms::Text(w, "txtRule", r), r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
@@ -818,14 +819,14 @@ private slots:
         const bool prc = relation.startsWith("<PLOT-PRCDETAILS>");
         QStringList sections = ReplaceSection(MinimalSections(), prc ? "PLOT-PRCDETAILS" : "PLOT-REL", relation);
         sections = ReplaceSection(sections, "NTS", "<NTS>" + block + "</NTS>");
-        QVERIFY(ReadXML::xmlDoc.load(bytesOf(sections)));
-        QVERIFY2(ReadXML::CheckProposal(ReadXML::xmlDoc).isEmpty(), qPrintable(ReadXML::CheckProposal(ReadXML::xmlDoc)));
-        ReadXML::FaultLog log;
-        ReadXML::ReadPlotRelation();
+        QVERIFY(proposalfile::xmlDoc.load(bytesOf(sections)));
+        QVERIFY2(proposalfile::CheckProposal(proposalfile::xmlDoc).isEmpty(), qPrintable(proposalfile::CheckProposal(proposalfile::xmlDoc)));
+        proposalfile::FaultLog log;
+        proposalfile::ReadPlotRelation();
         const QStringList relationFaults = log.lines();
         QVERIFY2(relationFaults.isEmpty(), qPrintable(relationFaults.join('|')));
-        ReadXML::Read712Extract();
-        ReadXML::ReadPRCExtract();
+        proposalfile::Read712Extract();
+        proposalfile::ReadPRCExtract();
 
         using namespace mdlProject;
         const auto rows = [](RecordTable& t, const QStringList& columns) {
@@ -853,7 +854,7 @@ private slots:
         QCOMPARE(log.lines(), faults);
 
         // The re-read from the kept document reads the same rows again, not twice.
-        ReadXML::RereadExtracts(!prc);
+        proposalfile::RereadExtracts(!prc);
         QCOMPARE(rows(*(prc ? rsPRCExtract : rs712Extract), {"ExtNo"}).size(), extracts.size());
         QCOMPARE(rows(*(prc ? rsPRCOwner : rs712Owner), {"ExtNo"}).size(), owners.size());
     }
@@ -861,10 +862,10 @@ private slots:
     void rereadWithoutADocumentSaysSo()
     {
         ScriptedMessages messages;
-        ReadXML::xmlDoc.clear();
+        proposalfile::xmlDoc.clear();
         const QString before = mdlProject::strNAOrderXML = "<NAOrder>unchanged</NAOrder>";
-        ReadXML::RereadNAOrder();
-        ReadXML::RereadExtracts(false);
+        proposalfile::RereadNAOrder();
+        proposalfile::RereadExtracts(false);
         QCOMPARE(messages.shown().size(), 2);
         QVERIFY(messages.last().prompt.contains("No proposal file has been read"));
         QCOMPARE(mdlProject::strNAOrderXML, before);
@@ -875,10 +876,10 @@ private slots:
         xml::XmlDocument doc;
         QVERIFY(doc.loadText("<R><ISSUEOFDRC>a &amp; b#&lt;c&gt;#\"q\"#&#x915;#x&#xD;y</ISSUEOFDRC></R>"));
         const xml::XmlNode node = doc.documentElement().childNodes().item(0);
-        QCOMPARE(ReadXML::WriteBack(node),
+        QCOMPARE(proposalfile::WriteBack(node),
                  QString::fromUtf8("<ISSUEOFDRC>a &amp; b#&lt;c&gt;#\"q\"#\u0915#x&#xD;y</ISSUEOFDRC>"));
         QVERIFY(doc.loadText("<R><ULCORDER-SCRUTINY><A>1</A><B></B></ULCORDER-SCRUTINY></R>"));
-        QCOMPARE(ReadXML::WriteBack(doc.documentElement().childNodes().item(0)),
+        QCOMPARE(proposalfile::WriteBack(doc.documentElement().childNodes().item(0)),
                  QStringLiteral("<ULCORDER-SCRUTINY><A>1</A><B></B></ULCORDER-SCRUTINY>"));
     }
 };

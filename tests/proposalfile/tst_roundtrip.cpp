@@ -6,6 +6,7 @@
 
 #include "app/mdiInterface.h"
 #include "application/ProposalFileFormat.h"
+#include "proposalfile/ProposalDocument.h"
 #include "platform/FormRegistry.h"
 
 #include "platform/Convert.h"

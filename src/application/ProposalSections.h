@@ -5,10 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-// The proposal file writer: assembles the whole document from the windows'
-// controls, the hidden field strings and the section strings, walking the
-// tables of ProposalFileFormat.h, and writes it safely. The application
-// form's SaveData and CreateXMLFIle drive it.
+// The application form's sections of the proposal file (SECTION-I to V,
+// DOCCHKLIST, PAYMENTDETAIL, ANNEXUREB and the N.A. order block of NTS):
+// each coding's write half and read half side by side, walking the tables of
+// ProposalFileFormat.h. The write halves take the windows' controls, the
+// hidden field strings and the section strings; the read halves put every
+// value back through the same setters the user's actions go through, so
+// every handler runs. The sections register themselves with the document
+// (proposalfile/ProposalDocument.h).
 namespace proposalfile {
 
 // The message that refuses a save (titled "Data Require") while a part the
@@ -33,15 +37,5 @@ QString WriteFromControls(const FieldSection& section);
 // ignored. `from` and `count` pick the children the string fills.
 QString WriteChildren(const FieldSection& section, const QString& fieldString, int from, int count);
 QString WriteChildren(const FieldSection& section, const QStringList& parts, int from, int count);
-
-// The whole document, one line: the declaration, the root and every section
-// in its order.
-QString BuildDocument();
-
-// Writes the document as the proposal file: Windows-1252 (a character it
-// cannot hold as a character reference), followed by CR LF, replacing the
-// file whole or not at all. Returns "" or the failure with the path and the
-// reason.
-QString WriteProposalFile(const QString& path, const QString& document);
 
 } // namespace proposalfile

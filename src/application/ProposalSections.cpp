@@ -1,0 +1,577 @@
+#include "application/ProposalSections.h"
+
+#include "application/CodeTables.h"
+#include "platform/Controls.h"
+#include "platform/Convert.h"
+#include "platform/FormRegistry.h"
+#include "platform/RuntimeError.h"
+#include "proposalfile/FaultLog.h"
+#include "proposalfile/ProposalDocument.h"
+#include "shell/ProposalState.h"
+#include "shell/mdlProject.h"
+
+#include <functional>
+#include <optional>
+
+namespace proposalfile {
+
+namespace {
+
+using C = Coding;
+
+template <class T>
+T& controlAs(const QString& window, const char* name)
+{
+    return forms::ControlAs<T>(window, QLatin1String(name));
+}
+
+QString boxText(const QString& window, const char* name)
+{
+    return forms::Text(window, QLatin1String(name));
+}
+
+bool chosen(const QString& window, const char* name)
+{
+    return forms::Value(window, QLatin1String(name)) != 0;
+}
+
+// The proposed F.A.R: the number at the start of the box. A box holding a
+// number in E notation as a file of an earlier version wrote it ("1E-05")
+// is taken whole, not as its leading "1".
+double farOf(const QString& text)
+{
+    if (convert::IsNumber(text)) {
+        try {
+            return convert::ToDouble(text);
+        } catch (const RuntimeError&) {
+            // beyond any number: the digits at its start, as for any other text
+        }
+    }
+    return convert::LeadingNumber(text);
+}
+
+QString digit(const QString& window, const Slot& s)
+{
+    if (chosen(window, s.control))
+        return QStringLiteral("1");
+    if (chosen(window, s.control2))
+        return QStringLiteral("0");
+    return QStringLiteral("2");
+}
+
+// A whole number as the file writes a digit or a count ("1", "0", "2").
+std::optional<qint32> count(const QString& text)
+{
+    return convert::WholeNumber(text);
+}
+
+void setText(const QString& window, const char* control, const QString& value, const QString& where)
+{
+    PutText(window, QLatin1String(control), value, where);
+}
+
+void choose(const QString& window, const char* control, bool on)
+{
+    forms::SetValue(window, QLatin1String(control), on ? 1 : 0);
+}
+
+// The list position whose caption the coding turns into the stored value.
+int positionOf(const ComboBox& list, const std::function<bool(const QString& caption)>& matches)
+{
+    for (int i = 0; i < list.listCount(); ++i)
+        if (matches(list.list(i)))
+            return i;
+    return -1;
+}
+
+void setListByCode(const QString& window, const Slot& s, const QString& value, const QString& kind,
+                   const std::function<bool(const QString& caption)>& matches)
+{
+    ComboBox& list = controlAs<ComboBox>(window, s.control);
+    if (convert::TrimBlanks(value).isEmpty()) {
+        list.setListIndex(-1);
+        return;
+    }
+    const int position = positionOf(list, matches);
+    if (position < 0)
+        Bad(Quoted(value) + QStringLiteral(" is not a ") + kind + QStringLiteral(" of the list"));
+    list.setListIndex(position);
+}
+
+// ---- one value: its write half and its read half -------------------------
+
+// The value of one part as it is written, before escaping; `written` holds
+// the parts of the same element written so far (for the gates).
+QString partValue(const QString& window, const Slot& s, const QStringList& written)
+{
+    switch (s.coding) {
+    case C::Text:
+        return boxText(window, s.control);
+    case C::Trimmed:
+    case C::Applicant:
+    case C::ListText:
+    case C::AreaAllowed:
+        return convert::TrimBlanks(boxText(window, s.control));
+    case C::Date:
+        return convert::FormatDate(controlAs<DatePicker>(window, s.control).value().date());
+    case C::YesNo:
+        if (s.gate >= 0 && (s.gate >= written.size() || written[s.gate] != QString(QLatin1Char(s.gateDigit))))
+            return QStringLiteral("2");
+        return digit(window, s);
+    case C::YesNoArray: {
+        const QString array = QLatin1String(s.control);
+        return QString::number(mdlProject::YesNoCode(forms::Value(window, array, 1) != 0,
+                                                     forms::Value(window, array, 0) != 0));
+    }
+    case C::CaseType:
+        return codetables::CaseTypeCode(boxText(window, s.control));
+    case C::ProposalType:
+        return boxText(window, s.control);
+    case C::ProposedProject:
+        return codetables::ProposedProjectCode(boxText(window, s.control));
+    case C::Sector: {
+        const ComboBox& list = controlAs<ComboBox>(window, s.control);
+        return list.listIndex() < 0 ? QString() : QString::number(list.itemDataAt(list.listIndex()));
+    }
+    case C::Zone:
+        return codetables::ZoneCode(boxText(window, s.control));
+    case C::Professional:
+        if (chosen(window, "OptArch"))
+            return QStringLiteral("ARCH");
+        if (chosen(window, "OptLE"))
+            return QStringLiteral("LE");
+        return QStringLiteral("SE");
+    case C::TotalFsi:
+        return convert::FormatGeneral(farOf(boxText(window, s.control)));
+    case C::PayMode:
+        if (chosen(window, s.control))
+            return QStringLiteral("CASH");
+        if (chosen(window, s.control2))
+            return QStringLiteral("PAYORDER");
+        return QString();
+    case C::Empty:
+        return QString();
+    }
+    return QString();
+}
+
+void readYesNo(const QString& window, const Slot& s, const QString& value)
+{
+    const std::optional<qint32> digit = count(convert::TrimBlanks(value));
+    if (!digit || *digit > 2)
+        Bad(Quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
+    if (*digit == 1) {
+        choose(window, s.control, true);
+        choose(window, s.control2, false);
+    } else if (*digit == 0) {
+        choose(window, s.control, false);
+        choose(window, s.control2, true);
+    } else {
+        choose(window, s.control, false);
+        choose(window, s.control2, false);
+    }
+}
+
+void readSlot(const QString& window, const Slot& s, const QString& value, const QString& where)
+{
+    switch (s.coding) {
+    case C::Text:
+    case C::Trimmed:
+    case C::TotalFsi:
+    case C::AreaAllowed:
+        setText(window, s.control, value, where);
+        return;
+    case C::Applicant:
+        setText(window, s.control, value.section(QLatin1Char('~'), 0, 0), where);
+        return;
+    case C::ListText:
+        setText(window, s.control, value, where);
+        return;
+    case C::Date: {
+        const std::optional<QDate> date = convert::ParseDate(value);
+        if (!date)
+            Bad(Quoted(value) + QStringLiteral(" is not a date"));
+        controlAs<DatePicker>(window, s.control).setValue(*date);
+        return;
+    }
+    case C::YesNo:
+        readYesNo(window, s, value);
+        return;
+    case C::YesNoArray: {
+        const std::optional<qint32> digit = count(convert::TrimBlanks(value));
+        if (!digit || *digit > 2)
+            Bad(Quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
+        const QString array = QLatin1String(s.control);
+        forms::SetValue(window, array, *digit == 1 ? 1 : 0, 1);
+        forms::SetValue(window, array, *digit == 0 ? 1 : 0, 0);
+        return;
+    }
+    case C::CaseType:
+        setListByCode(window, s, value, QStringLiteral("case type"),
+                      [&](const QString& caption) { return codetables::CaseTypeCode(caption) == value; });
+        return;
+    case C::ProposedProject:
+        setListByCode(window, s, value, QStringLiteral("proposed project"),
+                      [&](const QString& caption) { return codetables::ProposedProjectCode(caption) == value; });
+        return;
+    case C::Zone: {
+        const QString code = convert::TrimBlanks(value).toUpper();
+        setListByCode(window, s, value, QStringLiteral("zone"),
+                      [&](const QString& caption) { return codetables::ZoneCode(caption) == code; });
+        return;
+    }
+    case C::ProposalType: {
+        const QString wanted = convert::TrimBlanks(value).toUpper();
+        setListByCode(window, s, value, QStringLiteral("proposal type"),
+                      [&](const QString& caption) { return convert::TrimBlanks(caption).toUpper() == wanted; });
+        return;
+    }
+    case C::Sector: {
+        ComboBox& list = controlAs<ComboBox>(window, s.control);
+        const QString number = convert::TrimBlanks(value);
+        if (number.isEmpty()) {
+            list.setListIndex(-1);
+            return;
+        }
+        if (!convert::IsNumber(number))
+            Bad(Quoted(value) + QStringLiteral(" is not a village number"));
+        const double wanted = convert::ToDouble(number);
+        int found = -1;
+        for (int i = 0; i < list.listCount(); ++i)
+            if (double(list.itemDataAt(i)) == wanted)
+                found = i;
+        if (found < 0)
+            Bad(QStringLiteral("the village number ") + number + QStringLiteral(" is not in the village list"));
+        list.setListIndex(found);
+        return;
+    }
+    case C::Professional: {
+        const QString code = convert::TrimBlanks(value);
+        const char* button = code == QLatin1String("ARCH") ? "OptArch"
+                             : code == QLatin1String("LE") ? "OptLE"
+                             : code == QLatin1String("SE") ? "OptSE"
+                                                           : nullptr;
+        if (!button)
+            Bad(Quoted(value) + QStringLiteral(" is not ARCH, LE or SE"));
+        choose(window, button, true);
+        return;
+    }
+    case C::PayMode:
+        if (value == QLatin1String("CASH")) {
+            choose(window, s.control, true);
+            choose(window, s.control2, false);
+        } else if (value == QLatin1String("PAYORDER")) {
+            choose(window, s.control2, true);
+            choose(window, s.control, false);
+        } else {
+            Bad(Quoted(value) + QStringLiteral(" is not CASH or PAYORDER"));
+        }
+        return;
+    case C::Empty:
+        return;
+    }
+}
+
+// THREE-TEXT's third part is written only while the ULC question is Yes.
+bool partPresent(const QString& window, const Slot& s)
+{
+    if (s.coding == C::AreaAllowed)
+        return chosen(window, "Opt2Y");
+    return true;
+}
+
+// A value that reaches its box as text.
+bool isText(Coding coding)
+{
+    return coding == C::Text || coding == C::Trimmed || coding == C::TotalFsi || coding == C::AreaAllowed
+           || coding == C::Applicant || coding == C::ListText;
+}
+
+// A value whose box the window joins with others into a field string
+// (`separator` between the fields): the separator's characters are left out
+// and the change is noted, so the next save writes every field in its place.
+QString withoutSeparator(const QString& value, const char* separator, const QString& where)
+{
+    if (!separator)
+        return value;
+    QString characters;
+    for (const char* c = separator; *c; ++c)
+        if (!characters.contains(QLatin1Char(*c)))
+            characters += QLatin1Char(*c);
+    QString kept = value;
+    for (const QChar c : characters)
+        kept.remove(c);
+    if (kept.size() != value.size())
+        Fault(where, QStringLiteral("%1 holds \"%2\", of the \"%3\" between the fields of its section; read as %4")
+                         .arg(Quoted(value), characters, QLatin1String(separator), Quoted(kept)));
+    return kept;
+}
+
+QStringList cut(const QString& fieldString)
+{
+    return fieldString.split(QStringLiteral("$$"));
+}
+
+} // namespace
+
+QString MissingPart()
+{
+    using namespace mdlProject;
+    const QString form = QStringLiteral("frmAnnexureA");
+    if (strAnnexureBXML.isEmpty())
+        return QStringLiteral("Fill Information regarding AnnexureB");
+    if (forms::Text(form, QStringLiteral("txtSectFourVal")).isEmpty())
+        return QStringLiteral("Fill Information regarding section IVs-V");
+    if (forms::Text(form, QStringLiteral("txtDocChkList")).isEmpty())
+        return QStringLiteral("Check the document checkList");
+    if (forms::Text(form, QStringLiteral("txtPayDetail")).isEmpty())
+        return QStringLiteral("Fill the Payment Detail Information");
+    return QString();
+}
+
+// ---- one field ---------------------------------------------------------------
+
+QStringList FieldValues(const FieldSection& section, const Field& field)
+{
+    QStringList written;
+    for (const Slot& s : field.parts) {
+        const QString window = QLatin1String(s.window ? s.window : section.window);
+        if (!partPresent(window, s))
+            break;
+        written << partValue(window, s, written);
+    }
+    return written;
+}
+
+namespace {
+
+// Is THREE-RAD's second question (ULC clearance) answered Yes in the file?
+bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
+{
+    for (int i = 0; i < int(s.fields.size()); ++i) {
+        if (qstrcmp(s.fields[i].element, "THREE-RAD") == 0) {
+            const QStringList parts = texts[i].split(QLatin1Char('#'));
+            return parts.size() > 1 && count(convert::TrimBlanks(parts[1])) == 1;
+        }
+    }
+    return false;
+}
+
+void readField(const FieldSection& s, int pos, const QStringList& texts)
+{
+    const QString window = QLatin1String(s.window);
+    const Field& f = s.fields[pos];
+    const QString where = QLatin1String(s.element) + QLatin1Char('/') + QLatin1String(f.element);
+    const int most = int(f.parts.size());
+    const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
+    const int least = most - f.optionalParts;
+    if (values.size() < least || values.size() > most) {
+        Fault(where, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
+                         .arg(Quoted(texts[pos]))
+                         .arg(values.size())
+                         .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
+        return;
+    }
+    for (int k = 0; k < values.size(); ++k) {
+        const Slot& slot = f.parts[k];
+        // The area allowed only after a Yes to the ULC clearance (whose
+        // click then works it out anew from the areas).
+        if (slot.coding == C::AreaAllowed && !ulcClearanceYes(s, texts))
+            continue;
+        // A text that belongs to an answer of its group only after that answer.
+        if (slot.coding != C::YesNo && slot.gate >= 0
+            && count(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
+            continue;
+        const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
+        const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
+        const QString value = isText(slot.coding) ? withoutSeparator(values[k], s.fieldSeparator, here) : values[k];
+        Step(here, [&] { readSlot(slotWindow, slot, value, here); });
+    }
+}
+
+// ---- a section read by position ---------------------------------------------
+
+void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
+{
+    const QList<xml::XmlNode> kids = node.elements();
+    if (kids.size() < ChildCount(s))
+        return; // refused by the check; a document read unchecked is read no further
+    QStringList texts;
+    for (int i = 0; i < ChildCount(s); ++i)
+        texts << kids[i].text();
+    for (int pos : s.readOrder)
+        readField(s, pos, texts);
+}
+
+} // namespace
+
+QString FieldString(const FieldSection& section)
+{
+    QStringList fields;
+    for (const Field& field : section.fields)
+        fields << FieldValues(section, field).join(QLatin1Char('#'));
+    return fields.join(QStringLiteral("$$"));
+}
+
+QString WriteFromControls(const FieldSection& section)
+{
+    QString children;
+    for (const Field& field : section.fields) {
+        QStringList escaped;
+        for (const QString& part : FieldValues(section, field))
+            escaped << Escape(part);
+        children += Element(QLatin1String(field.element), escaped.join(QLatin1Char('#')));
+    }
+    return Element(QLatin1String(section.element), children);
+}
+
+QString WriteChildren(const FieldSection& section, const QString& fieldString, int from, int count)
+{
+    return WriteChildren(section, fieldString.isEmpty() ? QStringList() : cut(fieldString), from, count);
+}
+
+QString WriteChildren(const FieldSection& section, const QStringList& parts, int from, int count)
+{
+    QString children;
+    for (int k = 0; k < count; ++k) {
+        const QString value = k < parts.size() ? parts[k] : QString();
+        children += Element(QLatin1String(section.fields[from + k].element), Escape(value));
+    }
+    return children;
+}
+
+
+// ---- the sections --------------------------------------------------------
+
+namespace {
+
+const char* const kForm = "frmAnnexureA";
+
+QString formText(const char* box)
+{
+    return forms::Text(QLatin1String(kForm), QLatin1String(box));
+}
+
+// SECTION-IV and SECTION-V: from the continuation's field strings, which the
+// application form keeps in its hidden boxes; read back into the
+// continuation's controls.
+void writeFieldString(QString& doc, const FieldSection& s, const char* carrier)
+{
+    doc += Element(QLatin1String(s.element), WriteChildren(s, formText(carrier), 0, ChildCount(s)));
+}
+
+// DOCCHKLIST: the checklists' text as the application form keeps it; read
+// item by item into the two checklists.
+void writeChecklist(QString& doc)
+{
+    doc += Element(QStringLiteral("DOCCHKLIST"), Escape(formText("txtDocChkList")));
+}
+
+void readChecklist(const xml::XmlNode& node)
+{
+    if (node.isNull())
+        return;
+    const QString where = QStringLiteral("DOCCHKLIST");
+    const QStringList items = node.text().split(QLatin1Char('#'));
+    if (items.size() < kChecklistItems)
+        Fault(where, QStringLiteral("%1 items, %2 are read; the documents after item %1 were left as they were")
+                         .arg(items.size())
+                         .arg(kChecklistItems));
+    // Each part of an item on its own: a damaged flag or page number is left
+    // out, the item's other parts are read.
+    for (int i = 0; i < kChecklistItems && i < items.size(); ++i) {
+        const QString here = where + QStringLiteral(" item %1").arg(i + 1);
+        const QStringList parts = items[i].split(QLatin1Char('-'));
+        if (parts.size() > 3) {
+            Fault(here, Quoted(items[i]) + QStringLiteral(" is not flag-from-to; left out"));
+            continue;
+        }
+        const QString window = ChecklistWindow(i);
+        Step(here, [&] {
+            forms::SetValue(window, QStringLiteral("Check1"), 0, i);
+            forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i);
+            forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
+        });
+        Step(here, [&] {
+            const std::optional<qint32> flag = count(parts[0]);
+            if (!flag || *flag > 1)
+                Bad(Quoted(items[i]) + QStringLiteral(": the flag ") + Quoted(parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
+            if (*flag == 1)
+                forms::SetValue(window, QStringLiteral("Check1"), 1, i);
+        });
+        for (int p = 1; p < parts.size(); ++p) {
+            Step(here, [&] {
+                const std::optional<qint32> page = count(parts[p]);
+                if (!page)
+                    Bad(Quoted(items[i]) + QStringLiteral(": ") + Quoted(parts[p]) + QStringLiteral(" is not a page number; left out"));
+                if (*page != 0)
+                    PutText(window, QStringLiteral("txtDocPageNo"), parts[p], here, 2 * i + p - 1);
+            });
+        }
+    }
+}
+
+// PAYMENTDETAIL: the first children from the payment window's field
+// string, the second scrutiny-fee set from its own; read back into the
+// payment window's controls.
+void writePayment(QString& doc)
+{
+    // The second scrutiny-fee set starts with "$$": its part 0 is empty.
+    const QString& second = mdlProject::strPayDetail2;
+    const QStringList parts = second.isEmpty() ? QStringList() : cut(second).mid(1);
+    doc += Element(QLatin1String(PaymentDetail().element),
+                   WriteChildren(PaymentDetail(), formText("txtPayDetail"), 0, kPayDetailFields)
+                       + WriteChildren(PaymentDetail(), parts, kPayDetailFields, kPayDetail2Fields));
+}
+
+// ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the
+// table; read here by element name into the same controls.
+// Annexure B, by element name, in the order the file holds them.
+void readAnnexureB(const xml::XmlNode& node)
+{
+    const FieldSection& s = AnnexureB();
+    QStringList texts;
+    for (int i = 0; i < ChildCount(s); ++i)
+        texts << QString();
+    for (const xml::XmlNode& child : node.elements()) {
+        int pos = -1;
+        for (int i = 0; i < ChildCount(s) && pos < 0; ++i)
+            if (s.fields[i].exactName ? child.nodeName() == QLatin1String(s.fields[i].element)
+                                      : child.isNamed(s.fields[i].element))
+                pos = i;
+        if (pos < 0) {
+            Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"));
+            continue;
+        }
+        texts[pos] = child.text();
+        readField(s, pos, texts);
+    }
+}
+
+// The N.A. order's block of NTS: written by the N.A. order window's save;
+// read by position into its controls.
+void readNAOrder(const xml::XmlNode& node)
+{
+    if (!node.isNull())
+        readFieldSection(NAOrder(), node);
+}
+
+} // namespace
+
+REGISTER_SECTION("SECTION-I", {[](QString& doc) { doc += WriteFromControls(SectionI()); },
+                               [](const xml::XmlNode& n) { readFieldSection(SectionI(), n); }, &SectionI});
+REGISTER_SECTION("SECTION-II", {[](QString& doc) { doc += WriteFromControls(SectionII()); },
+                                [](const xml::XmlNode& n) { readFieldSection(SectionII(), n); }, &SectionII});
+REGISTER_SECTION("SECTION-III", {[](QString& doc) { doc += WriteFromControls(SectionIII()); },
+                                 [](const xml::XmlNode& n) { readFieldSection(SectionIII(), n); }, &SectionIII});
+REGISTER_SECTION("SECTION-IV", {[](QString& doc) { writeFieldString(doc, SectionIV(), "txtSectFourVal"); },
+                                [](const xml::XmlNode& n) { readFieldSection(SectionIV(), n); }, &SectionIV});
+REGISTER_SECTION("SECTION-V", {[](QString& doc) { writeFieldString(doc, SectionV(), "txtSecFiveVal"); },
+                               [](const xml::XmlNode& n) { readFieldSection(SectionV(), n); }, &SectionV});
+REGISTER_SECTION("DOCCHKLIST", {writeChecklist, readChecklist});
+REGISTER_SECTION("PAYMENTDETAIL", {writePayment, [](const xml::XmlNode& n) { readFieldSection(PaymentDetail(), n); },
+                                   &PaymentDetail});
+REGISTER_SECTION("ANNEXUREB", {[](QString& doc) { doc += mdlProject::strAnnexureBXML; }, readAnnexureB, &AnnexureB});
+REGISTER_SECTION("NAOrder", {[](QString& doc) { doc += mdlProject::strNAOrderXML; }, readNAOrder, &NAOrder});
+
+} // namespace proposalfile

@@ -1,0 +1,395 @@
+#include "proposalfile/ProposalDocument.h"
+
+#include "platform/Convert.h"
+#include "platform/FileAccess.h"
+#include "platform/MessageService.h"
+#include "platform/RuntimeError.h"
+#include "proposalfile/FaultLog.h"
+#include "shell/mdlProject.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace proposalfile {
+
+namespace {
+
+struct StepName {
+    ReadStep step;
+    const char* name;
+};
+// The steps in the order they run, with the names a fault of theirs is
+// noted under.
+constexpr StepName kSteps[] = {
+    {ReadStep::Annexure, "ReadAnnexureXML"},  {ReadStep::Relation, "ReadPlotRelation"},
+    {ReadStep::Extract712, "Read712Extract"}, {ReadStep::ExtractPRC, "ReadPRCExtract"},
+    {ReadStep::NAOrder, "ReadNAOrder"},       {ReadStep::ULC, "ReadULCScrutiny"},
+    {ReadStep::Discretion, "ReadDiscretion"}, {ReadStep::Kept, "ReadKeptSections"},
+};
+
+QString stepName(ReadStep step)
+{
+    for (const StepName& s : kSteps)
+        if (s.step == step)
+            return QLatin1String(s.name);
+    return QString();
+}
+
+QHash<QString, SectionCoding>& registry()
+{
+    static QHash<QString, SectionCoding> codings;
+    return codings;
+}
+
+// The coding of a section of the tables; every one is registered (a test
+// keeps it so), so a missing one is a fault of the program.
+const SectionCoding& codingOf(const char* element)
+{
+    const auto found = registry().constFind(QLatin1String(element));
+    if (found == registry().cend())
+        throw RuntimeError(5, QStringLiteral("No writer and reader for the section %1").arg(QLatin1String(element)));
+    return *found;
+}
+
+// ---- checking a document --------------------------------------------------
+
+QString checkFields(const QString& path, const FieldSection& s, const xml::XmlNode& node)
+{
+    const QList<xml::XmlNode> kids = node.elements();
+    const int wanted = ChildCount(s);
+    for (int i = 0; i < wanted && i < kids.size(); ++i) {
+        if (!kids[i].isNamed(s.fields[i].element))
+            return QStringLiteral("%1: child %2 is %3, where %4 belongs")
+                .arg(path)
+                .arg(i + 1)
+                .arg(kids[i].nodeName(), QLatin1String(s.fields[i].element));
+    }
+    if (kids.size() < wanted)
+        return QStringLiteral("%1: %2 child elements, %3 are read (%4 is missing)")
+            .arg(path)
+            .arg(kids.size())
+            .arg(wanted)
+            .arg(QLatin1String(s.fields[kids.size()].element));
+    return QString();
+}
+
+QString checkTextOnly(const QString& path, const xml::XmlNode& node)
+{
+    const QList<xml::XmlNode> kids = node.elements();
+    if (!kids.isEmpty())
+        return QStringLiteral("%1: holds the element %2 where only text belongs").arg(path, kids.first().nodeName());
+    return QString();
+}
+
+QString checkNts(const QString& path, const xml::XmlNode& node)
+{
+    const std::vector<NtsBlock>& blocks = NtsBlocks();
+    int last = -1;
+    for (const xml::XmlNode& block : node.elements()) {
+        int j = -1;
+        for (int k = 0; k < int(blocks.size()); ++k)
+            if (block.isNamed(blocks[k].element))
+                j = k;
+        const QString here = path + QLatin1Char('/') + block.nodeName();
+        if (j < 0)
+            return QStringLiteral("%1: not a block of NTS").arg(here);
+        if (j == last)
+            return QStringLiteral("%1: the block appears twice").arg(here);
+        if (j < last)
+            return QStringLiteral("%1: comes after %2, where it does not belong").arg(here, QLatin1String(blocks[last].element));
+        if (const auto fields = codingOf(blocks[j].element).fields) {
+            const QString wrong = checkFields(here, fields(), block);
+            if (!wrong.isEmpty())
+                return wrong;
+        }
+        last = j;
+    }
+    return QString();
+}
+
+QString checkSection(const TopSection& t, const xml::XmlNode& node)
+{
+    const QString path = QLatin1String(kRoot) + QLatin1Char('/') + node.nodeName();
+    switch (t.content) {
+    case Content::Fields:
+        return checkFields(path, codingOf(t.element).fields(), node);
+    case Content::Text:
+    case Content::Relation:
+    case Content::Values:
+        return checkTextOnly(path, node);
+    case Content::Container:
+        return checkNts(path, node);
+    case Content::ByName:
+    case Content::Rules:
+    case Content::Kept:
+        return QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+// ---- the tables ------------------------------------------------------------
+
+const std::vector<TopSection>& TopSections()
+{
+    using R = ReadStep;
+    static const std::vector<TopSection> sections = {
+        {"SECTION-I", true, Content::Fields, R::Annexure},
+        {"SECTION-II", true, Content::Fields, R::Annexure},
+        {"SECTION-III", true, Content::Fields, R::Annexure},
+        {"SECTION-IV", true, Content::Fields, R::Annexure},
+        {"SECTION-V", true, Content::Fields, R::Annexure},
+        {"DOCCHKLIST", true, Content::Text, R::Annexure},
+        {"PAYMENTDETAIL", true, Content::Fields, R::Annexure},
+        {"ANNEXUREB", true, Content::ByName, R::Annexure},
+        {"NTS", true, Content::Container, R::Annexure},
+        {"PLOT-REL", true, Content::Relation, R::Relation},
+        {"PLOT-PRCDETAILS", true, Content::Relation, R::Relation},
+        {"DISC-REV", false, Content::Rules, R::Discretion},
+        {"DISC-NEW", false, Content::Values, R::Discretion},
+        {"ISSUEOFDRC", false, Content::Kept, R::Kept},
+        {"TRANSFERDRC", false, Content::Kept, R::Kept},
+        {"UTILIZATIONDRC", false, Content::Kept, R::Kept},
+    };
+    return sections;
+}
+
+const std::vector<NtsBlock>& NtsBlocks()
+{
+    static const std::vector<NtsBlock> blocks = {
+        {"a712Extract", ReadStep::Extract712},
+        {"PRC", ReadStep::ExtractPRC},
+        {"NAOrder", ReadStep::NAOrder},
+        {"ULCORDER-SCRUTINY", ReadStep::ULC},
+    };
+    return blocks;
+}
+
+bool RegisterSection(const char* element, SectionCoding coding)
+{
+    registry().insert(QLatin1String(element), std::move(coding));
+    return true;
+}
+
+const FieldSection* FieldsOf(const char* element)
+{
+    const auto found = registry().constFind(QLatin1String(element));
+    return found != registry().cend() && found->fields ? &found->fields() : nullptr;
+}
+
+QStringList UnregisteredSections()
+{
+    QStringList missing;
+    const auto check = [&missing](const char* element) {
+        const auto found = registry().constFind(QLatin1String(element));
+        if (found == registry().cend() || !found->write || !found->read)
+            missing << QLatin1String(element);
+    };
+    for (const TopSection& t : TopSections())
+        if (t.content != Content::Container)
+            check(t.element);
+    for (const NtsBlock& b : NtsBlocks())
+        check(b.element);
+    return missing;
+}
+
+// ---- writing ---------------------------------------------------------------
+
+QString Escape(const QString& value)
+{
+    return mdlProject::XmlEscape(value);
+}
+
+QString Element(const QString& name, const QString& content)
+{
+    return QLatin1Char('<') + name + QLatin1Char('>') + content + QStringLiteral("</") + name + QLatin1Char('>');
+}
+
+QString WriteDocument()
+{
+    // The land-record and ULC sections of 1,000 extracts run to megabytes:
+    // the document is one string that every section is appended to.
+    QString doc;
+    doc.reserve(64 * 1024);
+    doc += QLatin1String(kDeclaration);
+    doc += QLatin1String(kRootStart);
+    for (const TopSection& t : TopSections()) {
+        if (t.content != Content::Container) {
+            codingOf(t.element).write(doc);
+            continue;
+        }
+        doc += QLatin1Char('<') + QLatin1String(t.element) + QLatin1Char('>');
+        for (const NtsBlock& b : NtsBlocks())
+            codingOf(b.element).write(doc);
+        doc += QStringLiteral("</") + QLatin1String(t.element) + QLatin1Char('>');
+    }
+    doc += QStringLiteral("</") + QLatin1String(kRoot) + QLatin1Char('>');
+    return doc;
+}
+
+QString WriteProposalFile(const QString& path, const QString& document)
+{
+    QByteArray bytes = convert::EncodeXmlWindows1252(document);
+    bytes += QByteArrayLiteral("\r\n");
+    return fileaccess::WriteFileAtomic(path, bytes);
+}
+
+QString WriteBack(const xml::XmlNode& element)
+{
+    QString content;
+    const xml::XmlNodeList children = element.childNodes();
+    for (int i = 0, n = children.count(); i < n; ++i) {
+        const xml::XmlNode child = children.item(i);
+        content += child.isElement() ? WriteBack(child) : Escape(child.text());
+    }
+    return Element(element.nodeName(), content);
+}
+
+// ---- loading and checking --------------------------------------------------
+
+QString CheckProposal(const xml::XmlDocument& doc)
+{
+    const xml::XmlNode root = doc.documentElement();
+    if (root.isNull())
+        return QStringLiteral("the file holds no XML document");
+    if (root.nodeName() != QLatin1String(kRoot))
+        return QStringLiteral("the root element is %1, not %2").arg(root.nodeName(), QLatin1String(kRoot));
+
+    const std::vector<TopSection>& table = TopSections();
+    const QList<xml::XmlNode> children = root.elements();
+    const auto comesLater = [&children](int from, const char* element) {
+        for (int i = from; i < children.size(); ++i)
+            if (children[i].isNamed(element))
+                return true;
+        return false;
+    };
+    int last = -1;
+    for (int c = 0; c < children.size(); ++c) {
+        const xml::XmlNode& child = children[c];
+        const QString name = child.nodeName();
+        const QString here = QLatin1String(kRoot) + QLatin1Char('/') + name;
+        int j = -1;
+        for (int k = 0; k < int(table.size()); ++k)
+            if (child.isNamed(table[k].element))
+                j = k;
+        if (j < 0)
+            return QStringLiteral("%1: not a section of a proposal file").arg(here);
+        if (j == last)
+            return QStringLiteral("%1: the section appears twice").arg(here);
+        if (j < last)
+            return QStringLiteral("%1: comes after %2, where it does not belong").arg(here, QLatin1String(table[last].element));
+        for (int k = last + 1; k < j; ++k)
+            if (comesLater(c + 1, table[k].element))
+                return QStringLiteral("%1: comes before %2, where it does not belong").arg(here, QLatin1String(table[k].element));
+        for (int k = last + 1; k < j; ++k)
+            if (table[k].required)
+                return QStringLiteral("%1: the section %2 is missing before %3")
+                    .arg(QLatin1String(kRoot), QLatin1String(table[k].element), name);
+        const QString wrong = checkSection(table[j], child);
+        if (!wrong.isEmpty())
+            return wrong;
+        last = j;
+    }
+    for (int k = last + 1; k < int(table.size()); ++k)
+        if (table[k].required)
+            return QStringLiteral("%1: the section %2 is missing").arg(QLatin1String(kRoot), QLatin1String(table[k].element));
+    return QString();
+}
+
+QString LoadProposalFile(const QString& path, xml::XmlDocument& doc)
+{
+    const auto refused = [&path](const QString& what) {
+        return QStringLiteral("The file \"%1\" is not a proposal file that can be opened:\n%2")
+            .arg(QDir::toNativeSeparators(path), what);
+    };
+    if (!doc.loadFile(path))
+        return refused(doc.error().toString());
+    const QString wrong = CheckProposal(doc);
+    if (!wrong.isEmpty()) {
+        doc.clear();
+        return refused(wrong);
+    }
+    return QString();
+}
+
+// ---- the read loop ---------------------------------------------------------
+
+xml::XmlNode Section(const char* element)
+{
+    return xmlDoc.documentElement().element(element);
+}
+
+xml::XmlNode NtsBlockOf(const char* element)
+{
+    return Section("NTS").element(element);
+}
+
+void Read(ReadStep step)
+{
+    for (const TopSection& t : TopSections())
+        if (t.step == step && t.content != Content::Container)
+            codingOf(t.element).read(Section(t.element));
+    for (const NtsBlock& b : NtsBlocks())
+        if (b.step == step)
+            codingOf(b.element).read(NtsBlockOf(b.element));
+}
+
+void ReadProposal(Reading reading, const QString& file)
+{
+    FaultLog log;
+    if (!xmlDoc.decodingNote().isEmpty())
+        Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
+    for (const StepName& s : kSteps) {
+        if (s.step == ReadStep::Discretion && reading != Reading::FileOpen)
+            continue;
+        Step(QLatin1String(s.name), [&s] { Read(s.step); });
+    }
+    log.show(file);
+}
+
+void OpenStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        msg::MsgBox(QString::number(e.number()) + QLatin1Char(':') + e.description(), msg::vbCritical + msg::vbOKOnly, kOpenTitle);
+    } catch (const std::exception& e) {
+        msg::MsgBox(QStringLiteral("0:") + QString::fromLocal8Bit(e.what()), msg::vbCritical + msg::vbOKOnly, kOpenTitle);
+    }
+}
+
+bool OpenProposal(const QString& path, Reading reading, const std::vector<std::function<void()>>& startClean)
+{
+    xml::XmlDocument doc;
+    const QString refusal = LoadProposalFile(path, doc);
+    if (!refusal.isEmpty()) {
+        msg::MsgBox(refusal, msg::vbCritical + msg::vbOKOnly, kOpenTitle);
+        return false;
+    }
+    for (const std::function<void()>& clean : startClean)
+        OpenStep(clean);
+    xmlDoc = doc;
+    OpenStep([&] { ReadProposal(reading, path); });
+    return true;
+}
+
+void Reread(ReadStep step)
+{
+    if (!xmlDoc.isLoaded()) {
+        msg::MsgBox(QStringLiteral("No proposal file has been read yet; there is nothing to read again."),
+                    msg::vbInformation + msg::vbOKOnly, kReadTitle);
+        return;
+    }
+    FaultLog log;
+    Step(stepName(step), [step] {
+        for (const NtsBlock& b : NtsBlocks())
+            if (b.step == step)
+                if (const auto& clear = codingOf(b.element).clear)
+                    clear();
+        Read(step);
+    });
+    log.show(QString());
+}
+
+} // namespace proposalfile
