@@ -11,6 +11,8 @@
 #include "reports/rptAnnexture.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -607,6 +609,26 @@ private slots:
         QVERIFY(rptAnnexture::FillAnnexureA());
         QVERIFY(rptAnnexture::rsAnnexure != first);
         QCOMPARE(page(0).rendering().pages[0].find("txtPltArea")->text, QStringLiteral("650"));
+    }
+
+    void everyPrintBringsTheNavigatorToTheFront()
+    {
+        // The application form brought forward over the navigator of an
+        // earlier print: printing again puts the navigator in front of it.
+        ScriptedMessages msgs;
+        freshWindows();
+        QMdiArea* area = Form::mdiArea();
+        auto frontChild = [area]() -> QWidget* { return area->subWindowList(QMdiArea::StackingOrder).last(); };
+        frmReportNav& nav = frmReportNav::instance();
+        for (int print = 1; print <= 2; ++print) {
+            ShownChild<frmAnnexureA>();
+            QCOMPARE(frontChild(), frmAnnexureA::instance().frameWidget());
+            QVERIFY(rptAnnexture::FillAnnexureA());
+            QCoreApplication::processEvents();
+            QCOMPARE(frontChild(), nav.frameWidget());
+            QCOMPARE(area->activeSubWindow(), nav.frameWidget());
+        }
+        QVERIFY(msgs.shown().isEmpty());
     }
 
     void printButtonsOfBothWindowsPreview()
