@@ -66,8 +66,8 @@ constexpr quint32 Red = 0x0000FF;
 //
 // Text: a label's text and a text box's value are printed inside the box
 // with a small inner margin. A box at least one and a half lines of its font
-// high wraps its text at word boundaries; a one-line box prints one line,
-// cut at its width. A growing control wraps and grows downwards until its
+// high wraps its text at blanks (only a word wider than the box is broken,
+// see WrappedLines); a one-line box prints one line, cut at its width. A growing control wraps and grows downwards until its
 // whole text shows; controls below it in the band move down by as much and
 // the band grows with it. A text box bound to a column that the table lacks
 // prints nothing and is reported through the report's Error event.

@@ -7,6 +7,7 @@
 #include "ScriptedServices.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -448,6 +449,62 @@ private slots:
         QCOMPARE(p.find("tall")->rect.height(), 700.0);
         QVERIFY(p.find("growing")->rect.height() > 500);   // three lines
         QCOMPARE(p.find("after")->rect.top(), p.find("growing")->rect.bottom() + (1600 - 1485));
+    }
+
+    void valuesWrapAtBlanks_data()
+    {
+        // Each box is as wide as `fits` prints (and a little more): the rest
+        // goes on the next lines, broken at blanks; only a word wider than
+        // the box is broken.
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("fits");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("village name kept whole")
+            << "AT POST MOGREWADI TALUKA MULSHI" << "AT POST MOGREW"
+            << QStringList{"AT POST", "MOGREWADI", "TALUKA MULSHI"};
+        QTest::newRow("as many words as fit")
+            << "AT POST MOGREWADI TALUKA MULSHI" << "AT POST MOGREWADI T"
+            << QStringList{"AT POST MOGREWADI", "TALUKA MULSHI"};
+        QTest::newRow("no break after a slash")
+            << "FLAT 4, ROAD, CA/1994/06287 NEAR TEMPLE" << "CA/1994/06287 NEAR TEMPLE"
+            << QStringList{"FLAT 4, ROAD,", "CA/1994/06287 NEAR TEMPLE"};
+        QTest::newRow("no break after a hyphen or bracket")
+            << "ROOM 12, SAI-KRUPA (WEST) NAGAR" << "ROOM 12, SAI-KR"
+            << QStringList{"ROOM 12,", "SAI-KRUPA", "(WEST) NAGAR"};
+        QTest::newRow("word longer than the box, after its last slash that fits")
+            << "CA/1994/06287" << "CA/1994/062" << QStringList{"CA/1994/", "06287"};
+        QTest::newRow("long word after a short one")
+            << "NO. CA/1994/06287" << "CA/1994/062" << QStringList{"NO.", "CA/1994/", "06287"};
+        QTest::newRow("word longer than the box, at the last character that fits")
+            << "MOGREWADIROAD" << "MOGREWADI" << QStringList{"MOGREWADI", "ROAD"};
+        QTest::newRow("word longer than the box, slash first")
+            << "/MOGREWADIROAD" << "/MOGREWADI" << QStringList{"/MOGREWADI", "ROAD"};
+        QTest::newRow("blanks at a break print on neither line")
+            << "MOGREWADI     TALUKA" << "MOGREWADI  " << QStringList{"MOGREWADI", "TALUKA"};
+        QTest::newRow("line ends in the value kept")
+            << "SHED\r\nMOGREWADI" << "SHED MOGREWADI" << QStringList{"SHED", "MOGREWADI"};
+        QTest::newRow("fits on one line") << "MOGREWADI" << "MOGREWADI" << QStringList{"MOGREWADI"};
+    }
+    void valuesWrapAtBlanks()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, fits);
+        QFETCH(QStringList, lines);
+        const Font font = Verdana(9).bold();
+        const QFont sheet = SheetFont(font, font.size);
+        const double inner = QFontMetricsF(sheet).horizontalAdvance(fits) + 5;
+        Layout l;
+        l.detail = Band(1000, {field("Remark", 144, 0, int(std::ceil(inner)) + 30, 285).font(font).grows()});
+        RecordTableRef t = sampleTable(1);
+        t->moveFirst();
+        t->setField("REMARK", value);
+        const Rendering r = render(l, t);
+        const Item* box = r.pages[0].find("Remark");
+        QVERIFY(box);
+        QCOMPARE(WrappedLines(box->text, box->font, box->designRect.width() - 30), lines);
+        // The box grew to hold those lines, and no more.
+        const double lineHeight = QFontMetricsF(sheet).lineSpacing();
+        QVERIFY(qAbs(box->designRect.height() - std::max(285.0, lines.size() * lineHeight + 30)) <= lines.size());
     }
 
     void missingColumnPrintsNothingAndIsReportedOnce()

@@ -15,7 +15,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextLayout>
+#include <QFontMetricsF>
 
 using namespace annexuretest;
 using namespace annexurepages;
@@ -54,23 +54,11 @@ const report::Rendering& renderPage(int index, RecordTableRef record)
 // The height the text needs in its box, laid out as the renderer lays it.
 double neededHeight(const report::Item& it)
 {
-    QTextLayout layout(it.text, report::SheetFont(it.font, it.font.size));
-    QTextOption option;
-    option.setWrapMode(it.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    double height = 0;
-    double widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(it.designRect.width() - 30);
-        height += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (!it.wraps && widest > it.designRect.width() - 30)
-        return 1e9;   // a one-line text wider than its box
-    return height + 30;
+    const double inner = it.designRect.width() - 30;
+    const QFontMetricsF fm(report::SheetFont(it.font, it.font.size));
+    if (!it.wraps)
+        return fm.horizontalAdvance(it.text) > inner ? 1e9 : fm.lineSpacing() + 30;   // one line, or wider than its box
+    return report::WrappedLines(it.text, it.font, inner).size() * fm.lineSpacing() + 30;
 }
 
 int pdfPageCount(const QByteArray& pdf)
