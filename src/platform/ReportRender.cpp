@@ -350,6 +350,7 @@ private:
             it.foreColor = c->foreColor;
             it.backColor = c->backColor;
             it.lineWidth = c->lineWidth;
+            it.keepGroup = c->keepGroup;
             double height = c->height;
             if (isText(c->kind)) {
                 it.text = textOf(*c, row);
@@ -449,10 +450,20 @@ private:
     }
 
     // Where a band that does not fit may be split: the greatest height, no
-    // more than `room`, that cuts through none of its controls and has at
-    // least one of them above it; 0 when there is none.
-    static double splitPoint(const BandPrint& p, double room)
+    // more than `room`, that cuts through none of its controls (nor, with
+    // `keepGroups`, through a group kept together) and has at least one of
+    // them above it; 0 when there is none.
+    static double splitPoint(const BandPrint& p, double room, bool keepGroups)
     {
+        QList<QRectF> whole;   // what a cut may not cross
+        QHash<int, QRectF> groups;
+        for (const Item& it : p.items) {
+            whole << it.designRect;
+            if (keepGroups && it.keepGroup != 0)
+                groups[it.keepGroup] = groups.value(it.keepGroup, it.designRect).united(it.designRect);
+        }
+        for (const QRectF& g : std::as_const(groups))
+            whole << g;
         QList<double> candidates{room};
         for (const Item& it : p.items)
             candidates << it.designRect.top() << it.designRect.bottom();
@@ -461,14 +472,13 @@ private:
             if (y <= best || y > room)
                 continue;
             bool crosses = false;
-            bool above = false;
-            for (const Item& it : p.items) {
-                const QRectF& d = it.designRect;
+            for (const QRectF& d : whole)
                 if (d.top() < y && d.bottom() > y)
                     crosses = true;
-                if (d.bottom() <= y && d.top() < y)
+            bool above = false;
+            for (const Item& it : p.items)
+                if (it.designRect.bottom() <= y && it.designRect.top() < y)
                     above = true;
-            }
             if (!crosses && above)
                 best = y;
         }
@@ -525,7 +535,19 @@ private:
                 newPage(p);
                 continue;
             }
-            if (const double cut = splitPoint(p, (limit - m_y) / s); cut > 0) {
+            double cut = splitPoint(p, (limit - m_y) / s, true);
+            if (cut <= 0) {
+                const double loose = splitPoint(p, (limit - m_y) / s, false);
+                // Only a cut through a group kept together is left: the group
+                // goes on on the next page, unless it starts an empty page
+                // and is taller than a page.
+                if (loose > 0 && (m_pageHasRows || m_pageHasBody)) {
+                    newPage(p);
+                    continue;
+                }
+                cut = loose;
+            }
+            if (cut > 0) {
                 p = placeAbove(p, cut);
                 m_pageHasBody = m_pageHasRows = true;
                 if (!p.hasShown)

@@ -36,6 +36,7 @@ struct Item {
     quint32 foreColor = Black;
     std::optional<quint32> backColor;
     double lineWidth = 15; // scaled
+    int keepGroup = 0;     // Control::keepGroup
 };
 
 struct Page {

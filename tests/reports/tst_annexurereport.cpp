@@ -295,6 +295,42 @@ private slots:
         QVERIFY(r.pages[1].find("Opt5Y"));   // the last row, 7 c, on the second sheet
     }
 
+    void signatureBlockAndAnswersStayOnTheirSheet()
+    {
+        // Item 26 growing word by word spills page 5 onto a second sheet: the
+        // declaration, signature and address move over together, and every
+        // question keeps its answer on its own sheet.
+        RecordTableRef record = namedRecord();
+        const QString declaration = QStringLiteral(
+            "I hereby declare that I am the owner/leasse / mortagagee in possession of the plot on which the work is "
+            "proposed and that the statement made in this form are true and correct to the best of my knowledge.");
+        QList<int> pageCounts;
+        for (int words = 30; words <= 100; words += 2) {
+            record->moveFirst();
+            record->setField("txtNotComply", QStringLiteral("word ").repeated(words).trimmed());
+            record->update();
+            const report::Rendering& r = renderPage(4, record);
+            auto sheetOf = [&r](const QString& name) {
+                for (int i = 0; i < r.pageCount(); ++i)
+                    if (r.pages[i].find(name))
+                        return i;
+                return -1;
+            };
+            const int signature = sheetOf("Signature of Applicant ");
+            QVERIFY(signature >= 0);
+            for (const QString& part : {declaration, QStringLiteral("NameOfApplcant"), QStringLiteral("Address"),
+                                        QStringLiteral("AddOfApplcant")})
+                QVERIFY2(sheetOf(part) == signature, qPrintable(QStringLiteral("%1 words: %2").arg(words).arg(part)));
+            for (const PrintedRow& row : PrintedRows())
+                if (row.page == 4 && *row.column)
+                    QVERIFY2(sheetOf(QString::fromUtf8(row.question)) == sheetOf(QString::fromLatin1(row.column)),
+                             qPrintable(QStringLiteral("%1 words: %2").arg(words).arg(row.column)));
+            if (!pageCounts.contains(r.pageCount()))
+                pageCounts << r.pageCount();
+        }
+        QCOMPARE(pageCounts, (QList<int>{1, 2}));
+    }
+
     void pagesHoldTheirHeadingAndFooter()
     {
         const report::Rendering& first = renderPage(0, namedRecord());
