@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -383,6 +384,16 @@ void Form::makeFixedDialogCentred()
         const QRect area = owner->window()->frameGeometry();
         s->move(area.center() - QPoint(s->width() / 2, s->height() / 2));
     }
+}
+
+void Form::centreOnScreen()
+{
+    QWidget* w = surface();
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    w->move(area.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
 }
 
 void Form::ensureLoaded(bool showChild)

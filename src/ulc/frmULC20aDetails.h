@@ -2,6 +2,7 @@
 
 #include "platform/DataGrid.h"
 #include "platform/Form.h"
+#include "ulc/SchemeTables.h"
 
 // "ULC Order Under Section  20 (a) (1)" for the current extract (the row of
 // rsULCDetails the scrutiny window stands on): the scheme type, whether an
@@ -77,4 +78,7 @@ private:
     // Chooses the stored Yes/No answer ("1", "0", else neither) and runs its
     // handling even when the button was already chosen.
     void chooseStored(ControlArray<OptionButton>& pair, const QString& stored, QWidget* frame);
+
+    // The scheme whose captions the grid shows (kept through the placeholder).
+    const scheme::Type* m_captionsShown = nullptr;
 };
