@@ -275,6 +275,39 @@ private slots:
         QCOMPARE(c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name, input);
     }
 
+    void inputsOpeningALineAreNamedByTheWordsThatAskForThem_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("building, after the line above") << "frmofsupervision" << "txtBuilding" << -1
+            << "The  development erection/re-erection/demolition or material alteration of the building";
+        QTest::newRow("date, after the line above") << "frmbuildingcompletioncertificate" << "DTPicker1" << -1
+                                                    << " has been supervised by me and has been completed on";
+        QTest::newRow("S.No., after the line above") << "frmbuildingcompletioncertificate" << "txtCompletionCertificate"
+                                                     << 2 << "S.No./City S.No./F.P. No.";
+        QTest::newRow("supervisor, after the line above") << "frmnoticeofcommencementofwork"
+                                                          << "txtNoticeForCommencment" << 9 << " under  the  supervision of";
+        QTest::newRow("deponent, after the line above") << "frmtdrfortransferringownership" << "txtTDRTransOwn" << 0
+                                                        << "I/We,";
+        QTest::newRow("the box after it keeps its own") << "frmbuildingcompletioncertificate"
+                                                        << "txtCompletionCertificate" << 3 << "Village/T.P.S. No.";
+    }
+    void inputsOpeningALineAreNamedByTheWordsThatAskForThem()
+    {
+        // A screen reader names a box by the words before it, also when they
+        // end the line above; no input of the window goes unnamed.
+        QFETCH(QString, window);
+        QFETCH(QString, input);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        NoticeForm& f = ShownNotice(window);
+        QCOMPARE(AccessibleName(WidgetOf(f, input, index)), name);
+        for (QWidget* w : f.inputs())
+            QVERIFY2(!AccessibleName(w).trimmed().isEmpty(), qPrintable(ctl::ControlOf(w)->Name));
+    }
+
     void enterMovesOnAndOnlyTheOccupancyWindowTitleCases_data()
     {
         QTest::addColumn<QString>("window");
