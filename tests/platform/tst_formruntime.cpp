@@ -130,6 +130,19 @@ protected:
 
 REGISTER_FORM(SampleForm);
 
+// A window of its own and a modal one, each with one box.
+template <Form::Kind K>
+class SampleWindowOf : public FormT<SampleWindowOf<K>> {
+public:
+    SampleWindowOf() : FormT<SampleWindowOf<K>>(K == Form::Kind::Modal ? "SampleDialog" : "SampleWindow", K) {}
+    TextBox* txtOnly = nullptr;
+
+protected:
+    void createControls(QWidget* s) override { this->add(NAMED(txtOnly), s); }
+};
+using SampleWindow = SampleWindowOf<Form::Kind::TopLevel>;
+using SampleDialog = SampleWindowOf<Form::Kind::Modal>;
+
 // A window's public procedures as other subsystems run them by name: one
 // without an answer, one whose save can be refused.
 namespace {
@@ -347,6 +360,34 @@ private slots:
         QVERIFY(f.OptN->value() && !f.OptY->value());
         QVERIFY(!yes->state().checked);
         QCOMPARE(f.events, (QStringList{"OptY_Click", "OptN_Click"}));
+    }
+
+    void windowsAreAnnouncedWithTheirCaption_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("role");
+        QTest::newRow("separate window") << int(Form::Kind::TopLevel) << int(QAccessible::Window);
+        QTest::newRow("modal window") << int(Form::Kind::Modal) << int(QAccessible::Dialog);
+        QTest::newRow("child window") << int(Form::Kind::MdiChild) << int(QAccessible::Window);
+    }
+    void windowsAreAnnouncedWithTheirCaption()
+    {
+        // A screen reader hears a window by its caption: a separate window's
+        // own surface, a child window's frame in the main window.
+        QFETCH(int, kind);
+        QFETCH(int, role);
+        Form& f = kind == int(Form::Kind::TopLevel) ? static_cast<Form&>(SampleWindow::get())
+                  : kind == int(Form::Kind::Modal)  ? static_cast<Form&>(SampleDialog::get())
+                                                    : static_cast<Form&>(SampleForm::get());
+        f.show();
+        f.setCaption(QStringLiteral("Plot Extract Relation Ship"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.frameWidget());
+        QVERIFY(window);
+        QCOMPARE(int(window->role()), role);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Plot Extract Relation Ship"));
+        if (kind == int(Form::Kind::MdiChild))
+            QCOMPARE(QAccessible::queryAccessibleInterface(f.surface())->role(), QAccessible::Client);
+        f.unload();
     }
 
     void listPositionRaisesClickAndRefusesMissingPosition()
