@@ -9,6 +9,7 @@
 #include "ScriptedServices.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -387,6 +388,43 @@ private slots:
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Plot Extract Relation Ship"));
         if (kind == int(Form::Kind::MdiChild))
             QCOMPARE(QAccessible::queryAccessibleInterface(f.surface())->role(), QAccessible::Client);
+        f.unload();
+    }
+
+    void listKeepsItsCaptionAsItsName_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("editable, empty") << true << "";
+        QTest::newRow("editable, typed") << true << "Mixed use";
+        QTest::newRow("editable, chosen") << true << "Second";
+        QTest::newRow("list, nothing chosen") << false << "";
+        QTest::newRow("list, chosen") << false << "Second";
+    }
+    void listKeepsItsCaptionAsItsName()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QString, value);
+        SampleForm& f = shownSample();
+        ComboBox* list = editable ? f.cboEdit : f.cboList;
+        if (editable && f.cboEdit->listCount() == 0)
+            f.cboEdit->addItems({"First", "Second"});
+        auto* caption = new QLabel(QStringLiteral("Area for which N.A. Order Issued"), list->parentWidget());
+        caption->setBuddy(list);
+        if (value == "Second")
+            list->setListIndex(1);
+        else if (!value.isEmpty())
+            list->setText(value);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Area for which N.A. Order Issued"));
+        QCOMPARE(a->text(QAccessible::Value), value);
+        QCOMPARE(a->state().editable, editable);
+        // Its items are still there to choose from.
+        QAccessibleInterface* items = a->child(0);
+        QVERIFY(items);
+        QVERIFY(items->childCount() > 0);
         f.unload();
     }
 
