@@ -218,9 +218,11 @@ void DocCheckListForm::openExtractEditor(const QString& window, const QString& r
     Form* editor = forms::Find(window);
     if (!editor)
         return;
-    editor->show();
+    // Placed before it shows: a window moved once it is on the screen, before
+    // the desktop has framed it, would put its title bar over the main menu.
     editor->setTop(600);
     editor->setLeft(50);
+    editor->show();
     editor->setCaption(caption);
     if (auto* list = dynamic_cast<ComboBox*>(forms::FindControl(window, QStringLiteral("cmbExtract")));
         list && list->listCount() > 0)

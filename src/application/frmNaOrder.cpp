@@ -123,10 +123,16 @@ void frmNaOrder::createControls(QWidget* s)
     grid->setRowMinimumHeight(3, lblAreaDesc1->sizeHint().height());
     txtArea1->setAccessibleName(QStringLiteral("Area Sq.Mtr."));
     txtArea2->setAccessibleName(QStringLiteral("Commercial Area Sq.Mtr."));
+    // The area boxes keep their room while hidden, so the land area and the
+    // rows below stay where they are whichever use is chosen.
     for (QWidget* w : {static_cast<QWidget*>(txtArea1), static_cast<QWidget*>(lblUOM1),
                        static_cast<QWidget*>(lblAreaDesc1), static_cast<QWidget*>(txtArea2),
-                       static_cast<QWidget*>(lblUOM2), static_cast<QWidget*>(lblAreaDesc2)})
+                       static_cast<QWidget*>(lblUOM2), static_cast<QWidget*>(lblAreaDesc2)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
         w->hide();
+    }
     root->addWidget(fraNADetails);
 
     // The remark.

@@ -156,8 +156,9 @@ void NoticeForm::createControls(QWidget* s)
     auto* lines = new QVBoxLayout(Shape1);
     lines->setContentsMargins(24, 14, 24, 14);
     lines->setSpacing(5);
+    Label* before = nullptr;
     for (const Line& line : body())
-        lines->addWidget(buildLine(Shape1, line));
+        lines->addWidget(buildLine(Shape1, line, before));
     lines->addStretch(1);
 
     auto* page = new QWidget;
@@ -192,34 +193,37 @@ void NoticeForm::buildHeader(QWidget* s)
     Command9->Click = [this] { Command9_Click(); };
 }
 
-QWidget* NoticeForm::buildLine(QWidget* parent, const Line& line)
+QWidget* NoticeForm::buildLine(QWidget* parent, const Line& line, Label*& before)
 {
     if (line.kind == Line::Kind::Heading) {
+        before = nullptr;
         Label* l = addAt(NAMED(Label1), Label1.count(), line.left.value(0).caption, parent);
         l->setAlignment(Qt::AlignHCenter);
         l->setFont(scaled(l->font(), 1.1, true));
         return l;
     }
     if (!line.split)
-        return buildHalf(parent, line.left, line.indent);
+        return buildHalf(parent, line.left, line.indent, before);
     auto* holder = new QWidget(parent);
     auto* lay = new QHBoxLayout(holder);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    lay->addWidget(buildHalf(holder, line.left, line.indent), 1);
-    lay->addWidget(buildHalf(holder, line.right, 0), 1);
+    lay->addWidget(buildHalf(holder, line.left, line.indent, before), 1);
+    lay->addWidget(buildHalf(holder, line.right, 0, before), 1);
     return holder;
 }
 
 // The pieces side by side; each input takes the text before it as its
-// caption (the text after it when it opens the line).
-QWidget* NoticeForm::buildHalf(QWidget* parent, const QList<Piece>& pieces, int indent)
+// caption, also when that text ends the line above (the words that ask for a
+// value opening a line). An input with no text before it takes the text
+// after it on its line.
+QWidget* NoticeForm::buildHalf(QWidget* parent, const QList<Piece>& pieces, int indent, Label*& before)
 {
     auto* holder = new QWidget(parent);
     auto* lay = new QHBoxLayout(holder);
     lay->setContentsMargins(indent, 0, 0, 0);
     lay->setSpacing(6);
-    Label* caption = nullptr;
+    Label* caption = before;
     QList<QWidget*> uncaptioned;
     for (const Piece& p : pieces) {
         if (!p.isInput()) {
@@ -227,18 +231,22 @@ QWidget* NoticeForm::buildHalf(QWidget* parent, const QList<Piece>& pieces, int 
             if (p.clipWidth > 0)
                 l->setFixedWidth(p.clipWidth);
             lay->addWidget(l);
-            caption = l;
-            for (QWidget* w : uncaptioned)
+            caption = before = l;
+            // The text goes on to ask for the next input: the name stays.
+            for (QWidget* w : uncaptioned) {
                 layout::SetCaption(l, w);
+                w->setAccessibleName(l->text());
+            }
             uncaptioned.clear();
             continue;
         }
         QWidget* w = p.make(holder);
         lay->addWidget(w, 0, Qt::AlignTop);
         if (dynamic_cast<Label*>(w)) {
-            caption = static_cast<Label*>(w);
+            caption = before = static_cast<Label*>(w);
             continue;
         }
+        before = nullptr;
         if (caption)
             layout::SetCaption(caption, w);
         else

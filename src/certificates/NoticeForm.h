@@ -101,8 +101,10 @@ protected:
 
 private:
     void buildHeader(QWidget* surface);
-    QWidget* buildLine(QWidget* parent, const Line& line);
-    QWidget* buildHalf(QWidget* parent, const QList<Piece>& pieces, int indent);
+    // `before` is the text that ends the body so far (nullptr when a heading
+    // or an input ends it); each line leaves its own end there.
+    QWidget* buildLine(QWidget* parent, const Line& line, Label*& before);
+    QWidget* buildHalf(QWidget* parent, const QList<Piece>& pieces, int indent, Label*& before);
 
     QString m_title;
     QList<QWidget*> m_inputs;

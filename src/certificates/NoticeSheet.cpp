@@ -43,6 +43,12 @@ Sheet& Sheet::line(const QList<Part>& parts, int indent, int wrapTo)
     if (wrapTo < 0)
         wrapTo = indent;
     newLine(indent);
+    const qsizetype first = m_controls.size();
+    const bool opensWithValue = !parts.isEmpty() && parts.first().kind == Part::Kind::Value;
+    const int group = m_group != 0                       ? m_group
+                      : opensWithValue && m_lastGroup != 0 ? m_lastGroup
+                                                           : report::NewKeepGroup();
+    m_lastGroup = group;
     for (const Part& p : parts) {
         switch (p.kind) {
         case Part::Kind::At:
@@ -105,7 +111,19 @@ Sheet& Sheet::line(const QList<Part>& parts, int indent, int wrapTo)
         }
         }
     }
+    for (qsizetype i = first; i < m_controls.size(); ++i)
+        m_controls[i].keepGroup = group;
     m_lineUsed = true;
+    return *this;
+}
+
+Sheet& Sheet::together(const std::function<void()>& lines)
+{
+    const int outer = m_group;
+    if (m_group == 0)
+        m_group = report::NewKeepGroup();
+    lines();
+    m_group = outer;
     return *this;
 }
 
@@ -122,6 +140,7 @@ report::Band Sheet::take()
 {
     report::Band b = band();
     m_controls.clear();
+    m_lastGroup = 0;
     m_top = 0;
     m_x = 0;
     m_lineUsed = false;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Writing the printed notices line by line: a line is a run of texts and
 // value boxes placed left to right, each text as wide as it prints. A line
 // wider than the sheet goes on under itself (a text is split between words),
@@ -45,8 +47,12 @@ public:
     // A line centred over `width` twips from `left` (the whole sheet by default).
     Sheet& heading(const QString& text, const report::Font& font, int left = 0, int width = kSheetWidth);
     // A line of parts from `indent`; an overflowing line goes on at `wrapTo`
-    // (the indent when negative).
+    // (the indent when negative). A line prints on one sheet, so a text
+    // stays with the value it asks for; a line that opens with a value stays
+    // with the line before it, whose last words ask for it.
     Sheet& line(const QList<Part>& parts, int indent = 0, int wrapTo = -1);
+    // The lines `lines` writes print on one sheet (a signature block).
+    Sheet& together(const std::function<void()>& lines);
     // Empty space.
     Sheet& gap(int twips);
 
@@ -70,6 +76,8 @@ private:
     report::Font m_text;
     report::Font m_value;
     QList<report::Control> m_controls;
+    int m_group = 0;       // the group of the lines written by together()
+    int m_lastGroup = 0;   // the group of the line written last
     int m_top = 0;
     int m_x = 0;
     bool m_lineUsed = false;

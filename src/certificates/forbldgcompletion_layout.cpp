@@ -44,14 +44,16 @@ const report::Layout& forbldgcompletion_layout()
         s.line({T("you to arrange for the inspection & give permission for the occupation of the building .")});
         const Band body = s.take();
         s.gap(300);
-        s.line({T("Your's faithfully")}, kMiddle);
-        s.line({T("Signature of licenced Surveyor / ")}, kMiddle);
-        s.line({T("Surveyor/Engineer/Structural Engineer or Architect")}, kMiddle);
-        s.line({T(" or Architect")}, kMiddle);
-        s.line({T("Name : "), V("FLD11", 4000)}, kMiddle);
-        s.line({T("(In block Letters)")}, kMiddle);
-        s.line({T("Address: "), V("FLD12", 4000)}, kMiddle);
-        s.line({T("Licence No"), V("FLD13", 3000)}, kMiddle);
+        s.together([&] {
+            s.line({T("Your's faithfully")}, kMiddle);
+            s.line({T("Signature of licenced Surveyor / ")}, kMiddle);
+            s.line({T("Surveyor/Engineer/Structural Engineer or Architect")}, kMiddle);
+            s.line({T(" or Architect")}, kMiddle);
+            s.line({T("Name : "), V("FLD11", 4000)}, kMiddle);
+            s.line({T("(In block Letters)")}, kMiddle);
+            s.line({T("Address: "), V("FLD12", 4000)}, kMiddle);
+            s.line({T("Licence No"), V("FLD13", 3000)}, kMiddle);
+        });
         s.gap(150);
         s.line({T("Date :"), V("FLD14", 1200)});
         return NoticeLayout("Building completion certificate", head, body, s.take());

@@ -32,13 +32,15 @@ const report::Layout& rptFormofSupervision_layout()
         s.line({T("execution of the work in all respects.")});
         const Band body = s.take();
         s.gap(300);
-        s.line({T("Yours faithfully,")}, kMiddle);
-        s.line({T("Signature of licensed ")}, kMiddle);
-        s.line({T("Surveyor/Engineer/Structural Engineer/Supervisior/Architect")}, kMiddle);
-        s.line({T("Name :"), V("EngineerName", 4200)}, kMiddle);
-        s.line({T("(in block letters)")}, kMiddle);
-        s.line({T("Licence No/C.A.No :"), V("Licenceno", 3000)}, kMiddle);
-        s.line({T("Address :"), V("AddressEngineer", 4000)}, kMiddle);
+        s.together([&] {
+            s.line({T("Yours faithfully,")}, kMiddle);
+            s.line({T("Signature of licensed ")}, kMiddle);
+            s.line({T("Surveyor/Engineer/Structural Engineer/Supervisior/Architect")}, kMiddle);
+            s.line({T("Name :"), V("EngineerName", 4200)}, kMiddle);
+            s.line({T("(in block letters)")}, kMiddle);
+            s.line({T("Licence No/C.A.No :"), V("Licenceno", 3000)}, kMiddle);
+            s.line({T("Address :"), V("AddressEngineer", 4000)}, kMiddle);
+        });
         s.line({T("Date :"), V("DTPicker", 1500)}, kMiddle);
         return NoticeLayout("Form of Supervision", head, body, s.take());
     }();

@@ -32,11 +32,13 @@ const report::Layout& rptNoticeforcommencementofwork_layout()
         s.line({T(" with the plants sanctioned.")});
         const Band body = s.take();
         s.gap(300);
-        s.line({T("Yours faithfully,")}, kMiddle);
-        s.line({T("Signature of Owner : ")}, kMiddle);
-        s.line({T("Name of Owner :"), V("FLD13", 3400)}, kMiddle);
-        s.line({T("(In block letters)")}, kMiddle);
-        s.line({T("Address of Owner :"), V("FLD14", 3200)}, kMiddle);
+        s.together([&] {
+            s.line({T("Yours faithfully,")}, kMiddle);
+            s.line({T("Signature of Owner : ")}, kMiddle);
+            s.line({T("Name of Owner :"), V("FLD13", 3400)}, kMiddle);
+            s.line({T("(In block letters)")}, kMiddle);
+            s.line({T("Address of Owner :"), V("FLD14", 3200)}, kMiddle);
+        });
         s.gap(150);
         s.line({T("Declaration and possession receipt of plot is surrendered to MMC :"), V("FLD15", 900)});
         s.line({T("page number : "), V("FLD16", 1200)}, kMiddle);

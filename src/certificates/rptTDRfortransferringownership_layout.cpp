@@ -38,11 +38,13 @@ const report::Layout& rptTDRfortransferringownership_layout()
         s.line({T("Dated this", large), V("FLD11", 700), T("day of", large), V("FLD12", 1500), T("the year", large),
                 V("FLD13", 900)});
         s.gap(300);
-        s.line({T("Identified by me:", large), V("FLD14", 3000), At(kMiddle), T("Deponent", large), V("FLD15", 3400)});
-        s.line({T("address", large), V("FLD16", 3600), At(kMiddle), T("Name &", large), V("FLD17", 3600)});
-        s.line({T("Advocate", large), V("FLD18", 3600)});
-        s.line({T("Name :", large), V("FLD19", 3600), At(kMiddle), T("Before Me:", large), V("FLD21", 3400)});
-        s.line({T("Address :", large), V("FLD20", 3600)});
+        s.together([&] {
+            s.line({T("Identified by me:", large), V("FLD14", 3000), At(kMiddle), T("Deponent", large), V("FLD15", 3400)});
+            s.line({T("address", large), V("FLD16", 3600), At(kMiddle), T("Name &", large), V("FLD17", 3600)});
+            s.line({T("Advocate", large), V("FLD18", 3600)});
+            s.line({T("Name :", large), V("FLD19", 3600), At(kMiddle), T("Before Me:", large), V("FLD21", 3400)});
+            s.line({T("Address :", large), V("FLD20", 3600)});
+        });
         s.gap(150);
         s.line({T("Notary/Metropolitan Magistrate:", large), V("FLD22", 5000)});
         return NoticeLayout("Transferring ownership", head, body, s.take());

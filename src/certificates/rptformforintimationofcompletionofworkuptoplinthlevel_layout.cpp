@@ -33,13 +33,15 @@ const report::Layout& rptformforintimationofcompletionofworkuptoplinthlevel_layo
         s.line({T("proceed with the rest of the work.")});
         const Band body = s.take();
         s.gap(300);
-        s.line({T("Your's faithfully")}, kMiddle);
-        s.line({T("Signature of licenced Surveyor / ")}, kMiddle);
-        s.line({T("Surveyor/Engineer/Structural Engineer or Architect")}, kMiddle);
-        s.line({T("Supervisor or Architect")}, kMiddle);
-        s.line({T("Name : "), V("FLD10", 4000)}, kMiddle);
-        s.line({T("(In block Letters)")}, kMiddle);
-        s.line({T("Address: "), V("FLD11", 4000)}, kMiddle);
+        s.together([&] {
+            s.line({T("Your's faithfully")}, kMiddle);
+            s.line({T("Signature of licenced Surveyor / ")}, kMiddle);
+            s.line({T("Surveyor/Engineer/Structural Engineer or Architect")}, kMiddle);
+            s.line({T("Supervisor or Architect")}, kMiddle);
+            s.line({T("Name : "), V("FLD10", 4000)}, kMiddle);
+            s.line({T("(In block Letters)")}, kMiddle);
+            s.line({T("Address: "), V("FLD11", 4000)}, kMiddle);
+        });
         s.gap(150);
         s.line({T("Date :"), V("FLD12", 1200)});
         s.line({T("Whether record of right is transferred on time name(7/12 extract\\P.R.Card) :"), V("FLD13", 900)});

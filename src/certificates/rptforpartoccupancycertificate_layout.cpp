@@ -35,11 +35,13 @@ const report::Layout& rptforpartoccupancycertificate_layout()
         s.line({T(" on me/us our heirs, administrators and to our assignees.")});
         const Band body = s.take();
         s.gap(300);
-        s.line({T("Yours faithfully,")}, kMiddle);
-        s.line({T("OWNER", Verdana(9).bold())}, kMiddle);
-        s.line({T("Name :"), V("FLD3", 4200)}, kMiddle);
-        s.line({T("(in block letters)")}, kMiddle);
-        s.line({T("Address :"), V("FLD4", 4000)}, kMiddle);
+        s.together([&] {
+            s.line({T("Yours faithfully,")}, kMiddle);
+            s.line({T("OWNER", Verdana(9).bold())}, kMiddle);
+            s.line({T("Name :"), V("FLD3", 4200)}, kMiddle);
+            s.line({T("(in block letters)")}, kMiddle);
+            s.line({T("Address :"), V("FLD4", 4000)}, kMiddle);
+        });
         s.gap(150);
         s.line({T("Witness :"), V("FLD5", 3600)});
         s.line({T("Date :"), V("FLD6", 1200)});

@@ -6,11 +6,13 @@
 #include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -337,28 +339,88 @@ private:
     OptionButton* button() const { return static_cast<OptionButton*>(widget()); }
 };
 
-QAccessibleInterface* OptionButtonInterface(const QString& className, QObject* object)
+// A list is announced by its caption (its buddy label or accessible name),
+// whatever it holds; what it holds is its value. The platform names a list
+// by the text it shows once it holds one, so a screen reader would lose the
+// question.
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(ComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->isEditable() && list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText();
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? text(QAccessible::Value) : own;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.editable = list()->isEditable();
+        return s;
+    }
+    // The drop-down list, and the line that can be typed into.
+    int childCount() const override { return list()->isEditable() && list()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && childCount() == 2)
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child && this->child(i) && child->object() == this->child(i)->object())
+                return i;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+    }
+
+private:
+    ComboBox* list() const { return static_cast<ComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ControlInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QRadioButton"))
         if (auto* b = dynamic_cast<OptionButton*>(object))
             return new OptionButtonAccessible(b);
+    if (className == QLatin1String("QComboBox"))
+        if (auto* c = dynamic_cast<ComboBox*>(object))
+            return new ComboBoxAccessible(c);
     return nullptr;
+}
+
+// Puts the controls' own interfaces in place; an interface the platform made
+// while the control was being built makes way for its own.
+template <class Own>
+void UseOwnInterface(QWidget* control)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ControlInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
+        made && !dynamic_cast<Own*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(OptionButtonInterface);
-        return true;
-    }();
-    Q_UNUSED(accessible);
-    // An interface made while the radio button was being built is the
-    // platform's; it makes way for the option button's own.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
-        made && !dynamic_cast<OptionButtonAccessible*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    UseOwnInterface<OptionButtonAccessible>(this);
     setAutoExclusive(false);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (m_justChosen) {
@@ -427,6 +489,7 @@ void CheckBox::setValue(int v)
 ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
 {
     setEditable(editable);
+    UseOwnInterface<ComboBoxAccessible>(this);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     connect(this, &QComboBox::activated, this, [this](int i) {

@@ -5,7 +5,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 
-#include <QWindow>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -15,7 +16,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -97,6 +100,35 @@ private:
     Form* m_form;
 };
 
+namespace {
+
+// A window of its own is announced as a window (a dialog when modal) by its
+// caption; left to the platform it would be a bare client area, which a
+// screen reader calls a filler. The surface of a child window stays the
+// client area of the frame that announces it.
+class FormSurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit FormSurfaceAccessible(FormSurface* surface) : QAccessibleWidget(surface, QAccessible::Client) {}
+
+    QAccessible::Role role() const override
+    {
+        if (!widget()->isWindow())
+            return QAccessible::Client;
+        const Form* form = static_cast<FormSurface*>(widget())->form();
+        return form && form->kind() == Form::Kind::Modal ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* FormSurfaceInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QWidget"))
+        if (auto* surface = dynamic_cast<FormSurface*>(object))
+            return new FormSurfaceAccessible(surface);
+    return nullptr;
+}
+
+} // namespace
+
 // Window-wide key preview, focus events and validation on leaving a field.
 class FormRuntime : public QObject {
 public:
@@ -104,6 +136,7 @@ public:
     {
         static FormRuntime* rt = [] {
             auto* r = new FormRuntime();
+            QAccessible::installFactory(FormSurfaceInterface);
             qApp->installEventFilter(r);
             connect(qApp, &QApplication::focusChanged, r, &FormRuntime::onFocusChanged);
             return r;
@@ -383,6 +416,16 @@ void Form::makeFixedDialogCentred()
         const QRect area = owner->window()->frameGeometry();
         s->move(area.center() - QPoint(s->width() / 2, s->height() / 2));
     }
+}
+
+void Form::centreOnScreen()
+{
+    QWidget* w = surface();
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    w->move(area.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
 }
 
 void Form::ensureLoaded(bool showChild)

@@ -106,6 +106,8 @@ public:
     // Makes a loaded top-level window a fixed dialog (title and close box
     // only, its present size) placed over the middle of the window that owns it.
     void makeFixedDialogCentred();
+    // Places a loaded top-level window in the middle of the screen.
+    void centreOnScreen();
 
     // Modal windows: tests replace the blocking run.
     static void setModalRunner(std::function<void(Form&)> runner);

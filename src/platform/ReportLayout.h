@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 // A banded report layout is data: a default font and five bands, each with
@@ -66,8 +67,8 @@ constexpr quint32 Red = 0x0000FF;
 //
 // Text: a label's text and a text box's value are printed inside the box
 // with a small inner margin. A box at least one and a half lines of its font
-// high wraps its text at word boundaries; a one-line box prints one line,
-// cut at its width. A growing control wraps and grows downwards until its
+// high wraps its text at blanks (only a word wider than the box is broken,
+// see WrappedLines); a one-line box prints one line, cut at its width. A growing control wraps and grows downwards until its
 // whole text shows; controls below it in the band move down by as much and
 // the band grows with it. A text box bound to a column that the table lacks
 // prints nothing and is reported through the report's Error event.
@@ -90,6 +91,7 @@ struct Control {
     std::optional<quint32> backColor;   // transparent when not set
     int lineWidth = 15;                 // lines, frames and borders
     QString controlName;                // how a rendered page names it (see name())
+    int keepGroup = 0;                  // controls of one group (not 0) print on one sheet (KeepTogether)
 
     // The name a rendered page gives the control: its own name when it has
     // one, else a text box's column name or a label's text.
@@ -105,7 +107,28 @@ struct Control {
     Control back(quint32 bgr) const { Control c = *this; c.backColor = bgr; return c; }
     Control thickness(int twips) const { Control c = *this; c.lineWidth = twips; return c; }
     Control named(const QString& n) const { Control c = *this; c.controlName = n; return c; }
+    Control keptIn(int group) const { Control c = *this; c.keepGroup = group; return c; }
 };
+
+// A number for a new group of controls kept together, unique in the program.
+inline int NewKeepGroup()
+{
+    static std::atomic<int> last{0};
+    return ++last;
+}
+
+// The controls as one group that stays on one sheet: when a band that grew
+// taller than a page is split between its controls, it is never split
+// between these (a question and its answer, a signature block); the group
+// moves to the next sheet as a whole. Only a group taller than a page is
+// split after all.
+inline QList<Control> KeepTogether(QList<Control> controls)
+{
+    const int group = NewKeepGroup();
+    for (Control& c : controls)
+        c.keepGroup = group;
+    return controls;
+}
 
 inline Control control(Kind kind, const QString& text, int left, int top, int width, int height)
 {

@@ -7,10 +7,12 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace report {
 
@@ -34,21 +36,117 @@ constexpr FamilySubstitute kFamilies[] = {
     {"Arial", "Liberation Sans"},
 };
 
-// Lays a text out in lines inside a box `width` wide: wrapped at word
-// boundaries (inside a word only when it is wider than the box), or on one
-// line. The renderer measures and the painter draws with the same layout,
-// so what was measured is what prints. Lines below `maxHeight` are not laid
-// out. Returns the height of the lines.
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// Whether p[from, to) is no wider than `width`. A long text is measured in
+// growing pieces, so that a word of any length costs about a line's
+// measuring; when it is too wide, `tooWide` receives the length of a start
+// of it that is already too wide.
+bool fitsWidth(const QString& p, int from, int to, const QFontMetricsF& fm, double width, int* tooWide = nullptr)
+{
+    for (int piece = 64;; piece *= 2) {
+        const int n = std::min(piece, to - from);
+        if (fm.horizontalAdvance(p.mid(from, n)) > width) {
+            if (tooWide)
+                *tooWide = n;
+            return false;
+        }
+        if (n == to - from)
+            return true;
+    }
+}
+
+// The longest start of `text` (at least one character) no wider than
+// `width`, ending between two characters as the reader sees them.
+int fittingLength(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QList<int> ends;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
+        ends << at;
+    if (ends.isEmpty())
+        return int(text.size());
+    int fits = 0;   // ends[fits] fits; the first character always goes on the line
+    int over = int(ends.size());
+    while (over - fits > 1) {
+        const int mid = (fits + over) / 2;
+        if (fm.horizontalAdvance(text.left(ends[mid])) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return ends[fits];
+}
+
+// One paragraph in lines no wider than `width`, no more than `maxLines` in
+// all: lines end at blanks (the blanks at a break print on neither line); a
+// word wider than a whole line is broken, and only such a word.
+void breakParagraph(const QString& p, const QFontMetricsF& fm, double width, int maxLines, QStringList& lines)
+{
+    const int n = int(p.size());
+    if (n == 0) {
+        lines << QString();
+        return;
+    }
+    int start = 0;
+    while (start < n && lines.size() < maxLines) {
+        int end = start;   // the end of the words that fit on this line
+        int tooWide = 0;
+        for (int i = start; i < n;) {
+            int wordStart = i;
+            while (wordStart < n && isBlank(p[wordStart]))
+                ++wordStart;
+            if (wordStart == n) {   // blanks at the end of the paragraph
+                end = n;
+                break;
+            }
+            int wordEnd = wordStart;
+            while (wordEnd < n && !isBlank(p[wordEnd]))
+                ++wordEnd;
+            if (!fitsWidth(p, start, wordEnd, fm, width, &tooWide))
+                break;
+            end = i = wordEnd;
+        }
+        if (end == start) {   // the line's first word alone is too wide
+            const QString piece = p.mid(start, tooWide);
+            const int fits = fittingLength(piece, fm, width);
+            // After its last "/" or "-" that fits, so that "CA/1994/06287"
+            // keeps its groups; else at the last character that fits.
+            int after = fits;
+            while (after > 1 && piece[after - 1] != QLatin1Char('/') && piece[after - 1] != QLatin1Char('-'))
+                --after;
+            end = start + (after > 1 ? after : fits);
+        }
+        lines << p.mid(start, end - start);
+        start = end;
+        while (start < n && isBlank(p[start]))
+            ++start;
+    }
+}
+
+// Lays a text out in lines inside a box `width` wide: wrapped (WrappedLines),
+// or on one line. The renderer measures and the painter draws with the same
+// layout, so what was measured is what prints. Lines below `maxHeight` are
+// not laid out. Returns the height of the lines.
 double layOut(QTextLayout& layout, const QString& text, const QFont& font, double width, Align a, bool wraps,
               double maxHeight)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (!wraps)
+    if (!wraps) {
         t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    else
-        t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    } else {
+        QStringList lines;
+        const QFontMetricsF fm(font);
+        // Lines below the box are not needed.
+        const double room = maxHeight / std::max(1.0, fm.lineSpacing()) + 2;
+        const int maxLines = room < double(std::numeric_limits<int>::max()) ? int(room) : std::numeric_limits<int>::max();
+        for (const QString& paragraph : t.split(QLatin1Char('\n')))
+            if (lines.size() < maxLines)
+                breakParagraph(paragraph, fm, std::max(1.0, width), maxLines, lines);
+        t = lines.join(QChar::LineSeparator);
+    }
     layout.setText(t);
     layout.setFont(font);
     QTextOption option;
@@ -57,7 +155,8 @@ double layOut(QTextLayout& layout, const QString& text, const QFont& font, doubl
     case Align::Center: option.setAlignment(Qt::AlignHCenter); break;
     case Align::Right: option.setAlignment(Qt::AlignRight); break;
     }
-    option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // The lines are broken above; each ends at a line separator.
+    option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     double y = 0;
@@ -251,6 +350,7 @@ private:
             it.foreColor = c->foreColor;
             it.backColor = c->backColor;
             it.lineWidth = c->lineWidth;
+            it.keepGroup = c->keepGroup;
             double height = c->height;
             if (isText(c->kind)) {
                 it.text = textOf(*c, row);
@@ -350,10 +450,20 @@ private:
     }
 
     // Where a band that does not fit may be split: the greatest height, no
-    // more than `room`, that cuts through none of its controls and has at
-    // least one of them above it; 0 when there is none.
-    static double splitPoint(const BandPrint& p, double room)
+    // more than `room`, that cuts through none of its controls (nor, with
+    // `keepGroups`, through a group kept together) and has at least one of
+    // them above it; 0 when there is none.
+    static double splitPoint(const BandPrint& p, double room, bool keepGroups)
     {
+        QList<QRectF> whole;   // what a cut may not cross
+        QHash<int, QRectF> groups;
+        for (const Item& it : p.items) {
+            whole << it.designRect;
+            if (keepGroups && it.keepGroup != 0)
+                groups[it.keepGroup] = groups.value(it.keepGroup, it.designRect).united(it.designRect);
+        }
+        for (const QRectF& g : std::as_const(groups))
+            whole << g;
         QList<double> candidates{room};
         for (const Item& it : p.items)
             candidates << it.designRect.top() << it.designRect.bottom();
@@ -362,14 +472,13 @@ private:
             if (y <= best || y > room)
                 continue;
             bool crosses = false;
-            bool above = false;
-            for (const Item& it : p.items) {
-                const QRectF& d = it.designRect;
+            for (const QRectF& d : whole)
                 if (d.top() < y && d.bottom() > y)
                     crosses = true;
-                if (d.bottom() <= y && d.top() < y)
+            bool above = false;
+            for (const Item& it : p.items)
+                if (it.designRect.bottom() <= y && it.designRect.top() < y)
                     above = true;
-            }
             if (!crosses && above)
                 best = y;
         }
@@ -426,7 +535,19 @@ private:
                 newPage(p);
                 continue;
             }
-            if (const double cut = splitPoint(p, (limit - m_y) / s); cut > 0) {
+            double cut = splitPoint(p, (limit - m_y) / s, true);
+            if (cut <= 0) {
+                const double loose = splitPoint(p, (limit - m_y) / s, false);
+                // Only a cut through a group kept together is left: the group
+                // goes on on the next page, unless it starts an empty page
+                // and is taller than a page.
+                if (loose > 0 && (m_pageHasRows || m_pageHasBody)) {
+                    newPage(p);
+                    continue;
+                }
+                cut = loose;
+            }
+            if (cut > 0) {
                 p = placeAbove(p, cut);
                 m_pageHasBody = m_pageHasRows = true;
                 if (!p.hasShown)
@@ -545,6 +666,18 @@ QString ValueText(const QVariant& value)
     default:
         return value.toString();
     }
+}
+
+QStringList WrappedLines(const QString& text, const Font& font, double width)
+{
+    QTextLayout layout;
+    layOut(layout, text, SheetFont(font, font.size), width, Align::Left, true, std::numeric_limits<double>::max());
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << layout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    return lines;
 }
 
 QString SheetFamily(const QString& family)

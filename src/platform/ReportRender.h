@@ -36,6 +36,7 @@ struct Item {
     quint32 foreColor = Black;
     std::optional<quint32> backColor;
     double lineWidth = 15; // scaled
+    int keepGroup = 0;     // Control::keepGroup
 };
 
 struct Page {
@@ -76,6 +77,12 @@ Rendering Render(const Layout& layout, const RecordTable* table, const Options& 
 // The text a text box prints for a value: nothing for null, numbers with
 // ".", dates as "dd/MM/yyyy", True or False.
 QString ValueText(const QVariant& value);
+
+// The lines a wrapping text prints in a box whose text is `width` twips wide
+// (the box less its inner margins): lines end at blanks, and only a word
+// wider than a whole line is broken: after its last "/" or "-" that fits,
+// else at the last character that fits.
+QStringList WrappedLines(const QString& text, const Font& font, double width);
 
 // Paints page `page` so that the sheet fills `target` (device coordinates).
 void PaintPage(QPainter& painter, const Rendering& rendering, int page, const QRectF& target);

@@ -31,7 +31,11 @@ QList<report::Control> AnnexureRows(int top, int pitch, const QList<Row>& rows, 
     QList<Control> out;
     int y = top;
     int lowest = top;
+    int group = 0;
     for (const Row& r : rows) {
+        const qsizetype first = out.size();
+        if (group == 0)
+            group = NewKeepGroup();
         for (int level = 0; level < r.item.size() && level < 3; ++level)
             if (!r.item[level].isEmpty())
                 out << label(r.item[level], kItemLeft[level], y, kItemWidth, kLine).font(TextFont());
@@ -65,6 +69,10 @@ QList<report::Control> AnnexureRows(int top, int pitch, const QList<Row>& rows, 
             out << c;
             lowest = std::max(lowest, c.top + c.height);
         }
+        for (qsizetype i = first; i < out.size(); ++i)
+            out[i].keepGroup = group;
+        if (!r.keepWithNext)
+            group = 0;
         lowest = std::max(lowest, y + questionHeight);
         y += r.pitch > 0 ? r.pitch : pitch + std::max(0, questionHeight - kLine);
     }
@@ -93,8 +101,9 @@ QList<Row> DeclarationRows(int width, int height)
         Q({}, "I hereby declare that I am the owner/leasse / mortagagee in possession of the plot on which the work is "
               "proposed and that the statement made in this form are true and correct to the best of my knowledge.")
             .questionBox(width, height)
-            .next(864),
-        Q({}, "Signature of Applicant ", "NameOfApplcant").questionBox(2600).valueAt(4680, 5475),
+            .next(864)
+            .withNext(),
+        Q({}, "Signature of Applicant ", "NameOfApplcant").questionBox(2600).valueAt(4680, 5475).withNext(),
         Q({}, "Address", "AddOfApplcant").questionBox(2600).valueAt(4680, 5475),
     };
 }

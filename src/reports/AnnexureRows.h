@@ -40,6 +40,7 @@ struct Row {
     bool hasColon = true;
     bool boldValue = false;
     bool grows = false;          // the question grows with its text
+    bool keepWithNext = false;   // printed on one sheet with the row after it
     QList<report::Control> extra;   // further controls, placed relative to the row's top
 
     Row withLines(int n) const { Row r = *this; r.lines = n; return r; }
@@ -57,6 +58,7 @@ struct Row {
     Row noColon() const { Row r = *this; r.hasColon = false; return r; }
     Row bold() const { Row r = *this; r.boldValue = true; return r; }
     Row growing() const { Row r = *this; r.grows = true; return r; }
+    Row withNext() const { Row r = *this; r.keepWithNext = true; return r; }
     Row with(const QList<report::Control>& controls) const { Row r = *this; r.extra += controls; return r; }
 };
 
@@ -64,12 +66,13 @@ struct Row {
 Row Q(const QStringList& item, const QString& question, const QString& column = QString());
 
 // The controls of the rows, the first at `top`, `pitch` apart. `bottom`
-// receives the bottom of the last row.
+// receives the bottom of the last row. A row (its numbers, question and
+// answer) prints on one sheet, with the rows it is kept with.
 QList<report::Control> AnnexureRows(int top, int pitch, const QList<Row>& rows, int* bottom = nullptr);
 
 // The rows pages 5 and 6 share: the existing and proposed sanitary
 // fittings under their item number, and the applicant's declaration (in a
-// box of the given size) with the signature and address.
+// box of the given size) with the signature and address, kept on one sheet.
 QList<Row> SanitaryRows(const QString& item);
 QList<Row> DeclarationRows(int width, int height);
 

@@ -213,6 +213,9 @@ bool FillAnnexureA(const QList<AnnexureColumn>& columns)
             Form& nav = forms::Get(QStringLiteral("frmReportNav"));
             nav.setTop(0);
             nav.setLeft(0);
+            // Each print brings the navigator in front of the windows that
+            // were brought forward since the last one, so it can be clicked.
+            nav.show();
         }
         rsAnnexure = record;
         SetupAnnexureReports();

@@ -7,7 +7,7 @@ namespace {
 using namespace report;
 
 const Font kText = Verdana(9);
-const Font kBold = Verdana(9).bold();
+const Font kBold = Verdana(9).bold();   // the total alone
 
 // A fee row: its use at the left, then area, rate and amount right-aligned
 // in the three fee columns.
@@ -24,18 +24,18 @@ QList<Control> feeRow(const QString& caption, int top, const QString& area, cons
 QList<Control> paymentDetail()
 {
     QList<Control> c{
-        label("      Description ", 144, 0, 3927, 285).font(kBold).border(),
-        label("Total Area ", 4608, 0, 1860, 285).font(kBold).border().align(Align::Center),
-        label("Rate", 6624, 0, 1875, 285).font(kBold).border().align(Align::Center),
-        label("Amount", 8640, 0, 2160, 285).font(kBold).border().align(Align::Center),
-        label("A.", 144, 432, 360, 285).font(kBold).named("lblScrutinyNo"),
-        label("Scrutiny Fees  ", 524, 432, 3600, 285).font(kBold),
+        label("      Description ", 144, 0, 3927, 285).font(kText).border(),
+        label("Total Area ", 4608, 0, 1860, 285).font(kText).border().align(Align::Center),
+        label("Rate", 6624, 0, 1875, 285).font(kText).border().align(Align::Center),
+        label("Amount", 8640, 0, 2160, 285).font(kText).border().align(Align::Center),
+        label("A.", 144, 432, 360, 285).font(kText).named("lblScrutinyNo"),
+        label("Scrutiny Fees  ", 524, 432, 3600, 285).font(kText),
     };
     c << feeRow("Residential", 720, "AreaScuResi", "RateScuResi", "AmtScuResi")
       << feeRow("Commercial", 1008, "AreaScuComm", "RateScuComm", "AmtScuComm")
       << feeRow("Industrial", 1296, "AreaScuInd", "RateScuInd", "AmtScuInd");
-    c << label("D.", 144, 2016, 360, 285).font(kBold).named("lblScrutiny2No")
-      << label("Scrutiny Fees  (Subdivision/Amalgamation)", 524, 2016, 4800, 285).font(kBold);
+    c << label("D.", 144, 2016, 360, 285).font(kText).named("lblScrutiny2No")
+      << label("Scrutiny Fees  (Subdivision/Amalgamation)", 524, 2016, 4800, 285).font(kText);
     c << feeRow("Residential", 2304, "AreaScuResi2", "RateScuResi2", "AmtScuResi2")
       << feeRow("Commercial", 2592, "AreaScuComm2", "RateScuComm2", "AmtScuComm2")
       << feeRow("Industrial", 2880, "AreaScuInd2", "RateScuInd2", "AmtScuInd2");
@@ -45,7 +45,7 @@ QList<Control> paymentDetail()
       << field("PayMode", 2592, 3888, 2295, 285).font(kText)
       << label("Payment Date", 576, 4320, 1980, 285).font(kText)
       << field("PayDate", 2592, 4320, 2295, 285).font(kText)
-      << label("Bank Detail :", 576, 4896, 1980, 285).font(kBold)
+      << label("Bank Detail :", 576, 4896, 1980, 285).font(kText)
       << label("Pay Order No", 576, 5328, 1980, 285).font(kText)
       << field("PayOrderNo", 2592, 5328, 5040, 285).font(kText).grows()
       << label("Bank Name", 576, 5760, 1980, 285).font(kText)

@@ -79,9 +79,11 @@ void frmULC20aDetails::Form_Load()
     DTPAppllication->setValue(QDate::currentDate());
     txtCommonScheme[1]->setText(QString());
     newSchemeTable();
+    m_captionsShown = nullptr;
     dgdSchemeDetailsColSetting(cmbSchemaType->listIndex());
     PaintControls(*this);
     setBackColor(FormBackColor);
+    centreOnScreen();
 }
 
 void frmULC20aDetails::setCombo()
@@ -123,6 +125,7 @@ void frmULC20aDetails::cmbSchemaType_Click()
         txtDetails->show();
         dgdSchemeDetails->hide();
         newSchemeTable();
+        dgdSchemeDetailsColSetting(p);
         return;
     }
     const bool plotting = (p == 1);
@@ -140,16 +143,21 @@ void frmULC20aDetails::cmbSchemaType_Click()
 
 void frmULC20aDetails::dgdSchemeDetailsColSetting(int position)
 {
+    // The placeholder keeps the captions shown before; the table bound anew
+    // would show its own column names (FLD1, ExtNo), so they are set again,
+    // and before any scheme the placeholder's empty columns are shown.
     const scheme::Type* type = scheme::At(position);
-    if (!type)
-        return;
-    for (int c = 0; c < int(type->columns.size()) && c < dgdSchemeDetails->columnCount(); ++c) {
-        GridColumn col = dgdSchemeDetails->column(c);
-        col.setCaption(QLatin1String(type->columns[c].caption));
-        col.setWidth(type->columns[c].width);
-        col.setLocked(type->columns[c].locked);
+    if (type) {
+        m_captionsShown = type;
+        lblSpecDispScheme->setText(QLatin1String(type->figureCaption));
     }
-    lblSpecDispScheme->setText(QLatin1String(type->figureCaption));
+    const scheme::Type& shown = m_captionsShown ? *m_captionsShown : scheme::Types().first();
+    for (int c = 0; c < int(shown.columns.size()) && c < dgdSchemeDetails->columnCount(); ++c) {
+        GridColumn col = dgdSchemeDetails->column(c);
+        col.setCaption(QLatin1String(shown.columns[c].caption));
+        col.setWidth(shown.columns[c].width);
+        col.setLocked(shown.columns[c].locked);
+    }
 }
 
 void frmULC20aDetails::FillrsULCOrderUS20a1(int position)

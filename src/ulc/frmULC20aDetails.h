@@ -4,6 +4,7 @@
 
 #include "platform/DataGrid.h"
 #include "platform/Form.h"
+#include "ulc/SchemeTables.h"
 
 // "ULC Order Under Section  20 (a) (1)" for the current extract (the row of
 // rsULCDetails the scrutiny window stands on): the scheme type, whether an
@@ -87,4 +88,6 @@ private:
     void chooseStored(ControlArray<OptionButton>& pair, const QString& stored, QWidget* frame);
 
     mdlULC::ShownExtract m_extract;   // the extract whose order the window shows
+    // The scheme whose captions the grid shows (kept through the placeholder).
+    const scheme::Type* m_captionsShown = nullptr;
 };

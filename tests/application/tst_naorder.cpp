@@ -95,8 +95,25 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, shown);
         frmNaOrder& f = Shown();
+        // Where each control shown at the start stands (the land area box
+        // and its caption among them): no choice moves it.
+        QMap<QString, QRect> places;
+        auto placeOf = [&f](Control* c) {
+            QWidget* w = c->widget();
+            return QRect(w->mapTo(f.surface(), QPoint(0, 0)), w->size());
+        };
+        for (Control* c : f.controls())
+            if (c->widget()->isVisibleTo(f.surface()))
+                places.insert(QStringLiteral("%1(%2) %3").arg(c->Name).arg(c->Index).arg(c->controlText()), placeOf(c));
+        QVERIFY(places.size() > 10);
         pick(f, 4);   // from everything shown
         pick(f, position);
+        QCoreApplication::processEvents();
+        for (Control* c : f.controls()) {
+            const QString key = QStringLiteral("%1(%2) %3").arg(c->Name).arg(c->Index).arg(c->controlText());
+            if (places.contains(key))
+                QCOMPARE(placeOf(c), places.value(key));
+        }
         QCOMPARE(shownAreas(f), shown);
         QCOMPARE(f.cmbAreaForNA->listIndex(), position);
         const naorder::AreaFields table = naorder::FieldsShown(position);

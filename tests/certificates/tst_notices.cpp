@@ -275,6 +275,39 @@ private slots:
         QCOMPARE(c->Index >= 0 ? QStringLiteral("%1(%2)").arg(c->Name).arg(c->Index) : c->Name, input);
     }
 
+    void inputsOpeningALineAreNamedByTheWordsThatAskForThem_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("building, after the line above") << "frmofsupervision" << "txtBuilding" << -1
+            << "The  development erection/re-erection/demolition or material alteration of the building";
+        QTest::newRow("date, after the line above") << "frmbuildingcompletioncertificate" << "DTPicker1" << -1
+                                                    << " has been supervised by me and has been completed on";
+        QTest::newRow("S.No., after the line above") << "frmbuildingcompletioncertificate" << "txtCompletionCertificate"
+                                                     << 2 << "S.No./City S.No./F.P. No.";
+        QTest::newRow("supervisor, after the line above") << "frmnoticeofcommencementofwork"
+                                                          << "txtNoticeForCommencment" << 9 << " under  the  supervision of";
+        QTest::newRow("deponent, after the line above") << "frmtdrfortransferringownership" << "txtTDRTransOwn" << 0
+                                                        << "I/We,";
+        QTest::newRow("the box after it keeps its own") << "frmbuildingcompletioncertificate"
+                                                        << "txtCompletionCertificate" << 3 << "Village/T.P.S. No.";
+    }
+    void inputsOpeningALineAreNamedByTheWordsThatAskForThem()
+    {
+        // A screen reader names a box by the words before it, also when they
+        // end the line above; no input of the window goes unnamed.
+        QFETCH(QString, window);
+        QFETCH(QString, input);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        NoticeForm& f = ShownNotice(window);
+        QCOMPARE(AccessibleName(WidgetOf(f, input, index)), name);
+        for (QWidget* w : f.inputs())
+            QVERIFY2(!AccessibleName(w).trimmed().isEmpty(), qPrintable(ctl::ControlOf(w)->Name));
+    }
+
     void enterMovesOnAndOnlyTheOccupancyWindowTitleCases_data()
     {
         QTest::addColumn<QString>("window");
@@ -789,6 +822,74 @@ private slots:
             QVERIFY(lineBeside);
         }
         r.hide();
+    }
+
+    // A body value growing word by word spills the form onto a second
+    // sheet: each line stays whole on one sheet (a text with the value it
+    // asks for, also when the value opens the next line) and the signature
+    // block moves over as a whole.
+    void linesAndSignatureStayOnOneSheet_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("growing");
+        QTest::addColumn<QStringList>("signature");
+        QTest::newRow("supervision") << "rptFormofSupervision" << "Building"
+                                     << QStringList{"Yours faithfully,", "EngineerName", "Licenceno", "AddressEngineer"};
+        QTest::newRow("commencement") << "rptNoticeforcommencementofwork" << "FLD5"
+                                      << QStringList{"Yours faithfully,", "FLD13", "FLD14"};
+        QTest::newRow("plinth") << "rptformforintimationofcompletionofworkuptoplinthlevel" << "FLD1"
+                                << QStringList{"Your's faithfully", "FLD10", "FLD11"};
+        QTest::newRow("building") << "forbldgcompletion" << "FLD1"
+                                  << QStringList{"Your's faithfully", "FLD11", "FLD12", "FLD13"};
+        QTest::newRow("occupancy") << "rptforpartoccupancycertificate" << "FLD1"
+                                   << QStringList{"Yours faithfully,", "OWNER", "FLD3", "FLD4"};
+        QTest::newRow("transfer") << "rptTDRfortransferringownership" << "FLD1"
+                                  << QStringList{"Identified by me:", "FLD14", "FLD18", "FLD20", "FLD21"};
+    }
+    void linesAndSignatureStayOnOneSheet()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, growing);
+        QFETCH(QStringList, signature);
+        DataReport& r = ReportNamed(report);
+        auto t = std::make_shared<RecordTable>();
+        QStringList columns{"Officername", "Building", "FPNo", "Scheme", "Road", "Ward", "Sector", "EngineerName",
+                            "Licenceno", "AddressEngineer", "DTPicker"};
+        for (int k = 1; k <= 22; ++k)
+            columns << QStringLiteral("FLD%1").arg(k);
+        for (const QString& c : columns)
+            t->appendColumn(c, RecordTable::Text, 5000, RecordTable::AttrNullable);
+        t->open();
+        t->addNew();
+        for (const QString& c : columns)
+            t->setField(c, QStringLiteral("v-") + c);
+        t->update();
+        int most = 0;
+        for (int words = 0; words <= 150; words += 5) {
+            t->moveFirst();
+            t->setField(growing, QStringLiteral("word ").repeated(words).trimmed());
+            t->update();
+            r.setDataSource(t);
+            const report::Rendering& out = r.refresh();
+            QVERIFY(out.errors.isEmpty());
+            QMap<int, int> sheetOfGroup;
+            QMap<QString, int> sheetOf;
+            for (int i = 0; i < out.pageCount(); ++i)
+                for (const report::Item& it : out.pages[i].items) {
+                    sheetOf.insert(it.name, i);
+                    if (it.keepGroup == 0)
+                        continue;
+                    QVERIFY2(sheetOfGroup.value(it.keepGroup, i) == i,
+                             qPrintable(QStringLiteral("%1 words: %2 apart from its line").arg(words).arg(it.name)));
+                    sheetOfGroup.insert(it.keepGroup, i);
+                }
+            for (const QString& part : signature)
+                QVERIFY2(sheetOf.value(part, -1) == sheetOf.value(signature.first(), -2),
+                         qPrintable(QStringLiteral("%1 words: %2").arg(words).arg(part)));
+            most = std::max(most, out.pageCount());
+        }
+        QVERIFY(most >= 2);
+        r.setDataSource(nullptr);
     }
 
     // A long value prints whole; what follows moves down, onto a second

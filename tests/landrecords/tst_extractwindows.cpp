@@ -13,6 +13,7 @@
 #include "platform/FloatingEditor.h"
 #include "platform/AppInfo.h"
 #include "platform/FormRegistry.h"
+#include "platform/Twips.h"
 #include "TestSupport.h"
 
 using namespace landtest;
@@ -75,6 +76,23 @@ void typeCell(DataGrid* g, int row, int col, const QString& text)
     press(Qt::Key_Tab);
     settle();
 }
+
+// Sees every event of the application while it lives.
+class EventSpy : public QObject {
+public:
+    explicit EventSpy(std::function<void(QObject*, QEvent*)> seen) : m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        m_seen(o, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
 
 // The user picks the next item of a list editor with the arrow key.
 void pickNext(ComboBox* editor)
@@ -628,6 +646,43 @@ private slots:
         auto& f = dynamic_cast<ExtractForm&>(*w);
         QCOMPARE(f.cmbExtract->listCount(), 2);
         QCOMPARE(f.CurExtNo, 1);
+    }
+
+    void checklistIconsPlaceTheWindowBeforeItAppears_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("7/12") << 0 << "frmMain712";
+        QTest::newRow("PRC") << 1 << "frmPRCEXT";
+    }
+    void checklistIconsPlaceTheWindowBeforeItAppears()
+    {
+        // A window moved once it is on the screen, before the desktop has
+        // framed it, lands with its title bar over the main menu bar: the
+        // window stands at Top 600, Left 50 from the moment it appears, at
+        // its first opening and when opened again after being closed.
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        const bool is712 = index == 0;
+        setRelation(*mdlLandRecords::Relation(is712 ? ExtractKind::Form712 : ExtractKind::PRC), {{"A", 1}});
+        forms::SetText("frmPlotExtractRelation", is712 ? "txtNoOfPlot712" : "txtNoOfPlot", "");
+        forms::SetText("frmPlotExtractRelation", is712 ? "txtNoOfPlot712" : "txtNoOfPlot", "1");
+        forms::Call("frmPlotExtractRelation", "Save712ExtractRaltionShip");
+        Form* w = forms::Find(window);
+        w->unload();
+        QList<QPoint> appearedAt;
+        EventSpy spy([&](QObject* o, QEvent* e) {
+            if (e->type() == QEvent::Show && w->isLoaded() && o == w->frameWidget())
+                appearedAt << w->frameWidget()->frameGeometry().topLeft();
+        });
+        const QPoint place(twips::ToPixels(50), twips::ToPixels(600));
+        frmDocCheckList::get().Image1_Click(index);
+        w->frameWidget()->move(200, 300);   // the user moves it and closes it
+        w->frameWidget()->close();
+        QVERIFY(!w->isVisible());
+        frmDocCheckList::get().Image1_Click(index);
+        QCOMPARE(appearedAt, (QList<QPoint>{place, place}));
+        QCOMPARE(w->frameWidget()->frameGeometry().topLeft(), place);
     }
 
     // --- life cycle through the main window ----------------------------------------------------

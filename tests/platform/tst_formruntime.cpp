@@ -9,6 +9,7 @@
 #include "ScriptedServices.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -129,6 +130,19 @@ protected:
 };
 
 REGISTER_FORM(SampleForm);
+
+// A window of its own and a modal one, each with one box.
+template <Form::Kind K>
+class SampleWindowOf : public FormT<SampleWindowOf<K>> {
+public:
+    SampleWindowOf() : FormT<SampleWindowOf<K>>(K == Form::Kind::Modal ? "SampleDialog" : "SampleWindow", K) {}
+    TextBox* txtOnly = nullptr;
+
+protected:
+    void createControls(QWidget* s) override { this->add(NAMED(txtOnly), s); }
+};
+using SampleWindow = SampleWindowOf<Form::Kind::TopLevel>;
+using SampleDialog = SampleWindowOf<Form::Kind::Modal>;
 
 // A window's public procedures as other subsystems run them by name: one
 // without an answer, one whose save can be refused.
@@ -347,6 +361,71 @@ private slots:
         QVERIFY(f.OptN->value() && !f.OptY->value());
         QVERIFY(!yes->state().checked);
         QCOMPARE(f.events, (QStringList{"OptY_Click", "OptN_Click"}));
+    }
+
+    void windowsAreAnnouncedWithTheirCaption_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("role");
+        QTest::newRow("separate window") << int(Form::Kind::TopLevel) << int(QAccessible::Window);
+        QTest::newRow("modal window") << int(Form::Kind::Modal) << int(QAccessible::Dialog);
+        QTest::newRow("child window") << int(Form::Kind::MdiChild) << int(QAccessible::Window);
+    }
+    void windowsAreAnnouncedWithTheirCaption()
+    {
+        // A screen reader hears a window by its caption: a separate window's
+        // own surface, a child window's frame in the main window.
+        QFETCH(int, kind);
+        QFETCH(int, role);
+        Form& f = kind == int(Form::Kind::TopLevel) ? static_cast<Form&>(SampleWindow::get())
+                  : kind == int(Form::Kind::Modal)  ? static_cast<Form&>(SampleDialog::get())
+                                                    : static_cast<Form&>(SampleForm::get());
+        f.show();
+        f.setCaption(QStringLiteral("Plot Extract Relation Ship"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.frameWidget());
+        QVERIFY(window);
+        QCOMPARE(int(window->role()), role);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Plot Extract Relation Ship"));
+        if (kind == int(Form::Kind::MdiChild))
+            QCOMPARE(QAccessible::queryAccessibleInterface(f.surface())->role(), QAccessible::Client);
+        f.unload();
+    }
+
+    void listKeepsItsCaptionAsItsName_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("editable, empty") << true << "";
+        QTest::newRow("editable, typed") << true << "Mixed use";
+        QTest::newRow("editable, chosen") << true << "Second";
+        QTest::newRow("list, nothing chosen") << false << "";
+        QTest::newRow("list, chosen") << false << "Second";
+    }
+    void listKeepsItsCaptionAsItsName()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QString, value);
+        SampleForm& f = shownSample();
+        ComboBox* list = editable ? f.cboEdit : f.cboList;
+        if (editable && f.cboEdit->listCount() == 0)
+            f.cboEdit->addItems({"First", "Second"});
+        auto* caption = new QLabel(QStringLiteral("Area for which N.A. Order Issued"), list->parentWidget());
+        caption->setBuddy(list);
+        if (value == "Second")
+            list->setListIndex(1);
+        else if (!value.isEmpty())
+            list->setText(value);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Area for which N.A. Order Issued"));
+        QCOMPARE(a->text(QAccessible::Value), value);
+        QCOMPARE(a->state().editable, editable);
+        // Its items are still there to choose from.
+        QAccessibleInterface* items = a->child(0);
+        QVERIFY(items);
+        QVERIFY(items->childCount() > 0);
+        f.unload();
     }
 
     void listPositionRaisesClickAndRefusesMissingPosition()

@@ -7,6 +7,7 @@
 #include "ScriptedServices.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -356,6 +357,75 @@ private slots:
         QCOMPARE(r.pages[1].items.first().rect.top(), 720.0);
     }
 
+    void keptGroupsMoveToTheNextSheetWhole()
+    {
+        // Questions with their answers on the line below, and a signature
+        // block of four lines, under a remark that grows word by word: the
+        // form spills onto further sheets, split only between groups, and
+        // nothing is left out.
+        Layout l;
+        QList<report::Control> rows{field("Remark", 144, 0, 3000, 285).grows()};
+        int top = 432;
+        for (int i = 1; i <= 18; ++i, top += 660)
+            rows << KeepTogether({label(QStringLiteral("Q%1").arg(i), 144, top, 3000, 285),
+                                  label(QStringLiteral("A%1").arg(i), 444, top + 300, 3000, 285)});
+        rows << KeepTogether({label("Declaration", 144, top, 6000, 285), label("Signature", 144, top + 432, 3000, 285),
+                              label("Name", 144, top + 864, 3000, 285), label("Address", 144, top + 1296, 3000, 285)});
+        l.detail = Band(top + 1700, rows);
+        l.pageFooter = Band(300, {label("note", 0, 0, 3000, 285)});
+        RecordTableRef t = sampleTable(1);
+        QList<int> pageCounts;
+        for (int words = 0; words <= 450; words += 3) {
+            t->moveFirst();
+            t->setField("REMARK", QStringLiteral("word ").repeated(words).trimmed());
+            t->update();
+            const Rendering r = render(l, t);
+            QCOMPARE(r.scale, 1.0);
+            QMap<QString, int> pageOf;
+            for (int i = 0; i < r.pageCount(); ++i)
+                for (const Item& it : r.pages[i].items) {
+                    QVERIFY2(!pageOf.contains(it.name) || it.name == "note", qPrintable(it.name));
+                    pageOf[it.name] = i;
+                }
+            for (int i = 1; i <= 18; ++i) {
+                const QString q = QStringLiteral("Q%1").arg(i);
+                QVERIFY2(pageOf.contains(q), qPrintable(q + QString::number(words) + " pages " + QString::number(r.pageCount())));
+                QCOMPARE(pageOf.value(QStringLiteral("A%1").arg(i), -1), pageOf[q]);
+            }
+            for (const char* part : {"Signature", "Name", "Address"})
+                QCOMPARE(pageOf.value(part, -1), pageOf.value("Declaration", -2));
+            if (!pageCounts.contains(r.pageCount()))
+                pageCounts << r.pageCount();
+        }
+        QCOMPARE(pageCounts, (QList<int>{1, 2}));
+    }
+
+    void groupTallerThanASheetIsSplitAfterAll()
+    {
+        // A group that grows taller than a sheet starts a sheet of its own
+        // and goes on over the next; nothing is left out.
+        Layout l;
+        QList<report::Control> block{field("Remark", 144, 432, 3000, 285).grows()};
+        for (int i = 0; i < 30; ++i)
+            block << label(QStringLiteral("Line %1").arg(i), 144, 864 + i * 300, 3000, 285);
+        l.detail = Band(864 + 30 * 300, QList<report::Control>{label("Before", 144, 0, 3000, 285)} + KeepTogether(block));
+        RecordTableRef t = sampleTable(1);
+        t->moveFirst();
+        t->setField("REMARK", QStringLiteral("word ").repeated(500).trimmed());
+        t->update();
+        const Rendering r = render(l, t);
+        QCOMPARE(r.scale, 1.0);
+        QCOMPARE(r.pageCount(), 3);
+        QVERIFY(r.pages[0].find("Before"));
+        QVERIFY(r.pages[1].find("Remark"));
+        QVERIFY(r.pages[2].find("Line 29"));
+        int printed = 0;
+        for (const Page& p : r.pages)
+            for (const Item& it : p.items)
+                printed += it.name.startsWith(QLatin1String("Line "));
+        QCOMPARE(printed, 30);
+    }
+
     // ---- Hidden controls ---------------------------------------------------
 
     void hiddenControlsTakeNoPart()
@@ -448,6 +518,62 @@ private slots:
         QCOMPARE(p.find("tall")->rect.height(), 700.0);
         QVERIFY(p.find("growing")->rect.height() > 500);   // three lines
         QCOMPARE(p.find("after")->rect.top(), p.find("growing")->rect.bottom() + (1600 - 1485));
+    }
+
+    void valuesWrapAtBlanks_data()
+    {
+        // Each box is as wide as `fits` prints (and a little more): the rest
+        // goes on the next lines, broken at blanks; only a word wider than
+        // the box is broken.
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("fits");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("village name kept whole")
+            << "AT POST MOGREWADI TALUKA MULSHI" << "AT POST MOGREW"
+            << QStringList{"AT POST", "MOGREWADI", "TALUKA MULSHI"};
+        QTest::newRow("as many words as fit")
+            << "AT POST MOGREWADI TALUKA MULSHI" << "AT POST MOGREWADI T"
+            << QStringList{"AT POST MOGREWADI", "TALUKA MULSHI"};
+        QTest::newRow("no break after a slash")
+            << "FLAT 4, ROAD, CA/1994/06287 NEAR TEMPLE" << "CA/1994/06287 NEAR TEMPLE"
+            << QStringList{"FLAT 4, ROAD,", "CA/1994/06287 NEAR TEMPLE"};
+        QTest::newRow("no break after a hyphen or bracket")
+            << "ROOM 12, SAI-KRUPA (WEST) NAGAR" << "ROOM 12, SAI-KR"
+            << QStringList{"ROOM 12,", "SAI-KRUPA", "(WEST) NAGAR"};
+        QTest::newRow("word longer than the box, after its last slash that fits")
+            << "CA/1994/06287" << "CA/1994/062" << QStringList{"CA/1994/", "06287"};
+        QTest::newRow("long word after a short one")
+            << "NO. CA/1994/06287" << "CA/1994/062" << QStringList{"NO.", "CA/1994/", "06287"};
+        QTest::newRow("word longer than the box, at the last character that fits")
+            << "MOGREWADIROAD" << "MOGREWADI" << QStringList{"MOGREWADI", "ROAD"};
+        QTest::newRow("word longer than the box, slash first")
+            << "/MOGREWADIROAD" << "/MOGREWADI" << QStringList{"/MOGREWADI", "ROAD"};
+        QTest::newRow("blanks at a break print on neither line")
+            << "MOGREWADI     TALUKA" << "MOGREWADI  " << QStringList{"MOGREWADI", "TALUKA"};
+        QTest::newRow("line ends in the value kept")
+            << "SHED\r\nMOGREWADI" << "SHED MOGREWADI" << QStringList{"SHED", "MOGREWADI"};
+        QTest::newRow("fits on one line") << "MOGREWADI" << "MOGREWADI" << QStringList{"MOGREWADI"};
+    }
+    void valuesWrapAtBlanks()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, fits);
+        QFETCH(QStringList, lines);
+        const Font font = Verdana(9).bold();
+        const QFont sheet = SheetFont(font, font.size);
+        const double inner = QFontMetricsF(sheet).horizontalAdvance(fits) + 5;
+        Layout l;
+        l.detail = Band(1000, {field("Remark", 144, 0, int(std::ceil(inner)) + 30, 285).font(font).grows()});
+        RecordTableRef t = sampleTable(1);
+        t->moveFirst();
+        t->setField("REMARK", value);
+        const Rendering r = render(l, t);
+        const Item* box = r.pages[0].find("Remark");
+        QVERIFY(box);
+        QCOMPARE(WrappedLines(box->text, box->font, box->designRect.width() - 30), lines);
+        // The box grew to hold those lines, and no more.
+        const double lineHeight = QFontMetricsF(sheet).lineSpacing();
+        QVERIFY(qAbs(box->designRect.height() - std::max(285.0, lines.size() * lineHeight + 30)) <= lines.size());
     }
 
     void missingColumnPrintsNothingAndIsReportedOnce()

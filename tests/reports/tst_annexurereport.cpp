@@ -11,9 +11,11 @@
 #include "reports/rptAnnexture.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextLayout>
+#include <QFontMetricsF>
 
 using namespace annexuretest;
 using namespace annexurepages;
@@ -52,23 +54,11 @@ const report::Rendering& renderPage(int index, RecordTableRef record)
 // The height the text needs in its box, laid out as the renderer lays it.
 double neededHeight(const report::Item& it)
 {
-    QTextLayout layout(it.text, report::SheetFont(it.font, it.font.size));
-    QTextOption option;
-    option.setWrapMode(it.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    double height = 0;
-    double widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(it.designRect.width() - 30);
-        height += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (!it.wraps && widest > it.designRect.width() - 30)
-        return 1e9;   // a one-line text wider than its box
-    return height + 30;
+    const double inner = it.designRect.width() - 30;
+    const QFontMetricsF fm(report::SheetFont(it.font, it.font.size));
+    if (!it.wraps)
+        return fm.horizontalAdvance(it.text) > inner ? 1e9 : fm.lineSpacing() + 30;   // one line, or wider than its box
+    return report::WrappedLines(it.text, it.font, inner).size() * fm.lineSpacing() + 30;
 }
 
 int pdfPageCount(const QByteArray& pdf)
@@ -303,6 +293,42 @@ private slots:
             if (row.page == 0 && *row.column)
                 QVERIFY2(printed.contains(QString::fromLatin1(row.column)), row.column);
         QVERIFY(r.pages[1].find("Opt5Y"));   // the last row, 7 c, on the second sheet
+    }
+
+    void signatureBlockAndAnswersStayOnTheirSheet()
+    {
+        // Item 26 growing word by word spills page 5 onto a second sheet: the
+        // declaration, signature and address move over together, and every
+        // question keeps its answer on its own sheet.
+        RecordTableRef record = namedRecord();
+        const QString declaration = QStringLiteral(
+            "I hereby declare that I am the owner/leasse / mortagagee in possession of the plot on which the work is "
+            "proposed and that the statement made in this form are true and correct to the best of my knowledge.");
+        QList<int> pageCounts;
+        for (int words = 30; words <= 100; words += 2) {
+            record->moveFirst();
+            record->setField("txtNotComply", QStringLiteral("word ").repeated(words).trimmed());
+            record->update();
+            const report::Rendering& r = renderPage(4, record);
+            auto sheetOf = [&r](const QString& name) {
+                for (int i = 0; i < r.pageCount(); ++i)
+                    if (r.pages[i].find(name))
+                        return i;
+                return -1;
+            };
+            const int signature = sheetOf("Signature of Applicant ");
+            QVERIFY(signature >= 0);
+            for (const QString& part : {declaration, QStringLiteral("NameOfApplcant"), QStringLiteral("Address"),
+                                        QStringLiteral("AddOfApplcant")})
+                QVERIFY2(sheetOf(part) == signature, qPrintable(QStringLiteral("%1 words: %2").arg(words).arg(part)));
+            for (const PrintedRow& row : PrintedRows())
+                if (row.page == 4 && *row.column)
+                    QVERIFY2(sheetOf(QString::fromUtf8(row.question)) == sheetOf(QString::fromLatin1(row.column)),
+                             qPrintable(QStringLiteral("%1 words: %2").arg(words).arg(row.column)));
+            if (!pageCounts.contains(r.pageCount()))
+                pageCounts << r.pageCount();
+        }
+        QCOMPARE(pageCounts, (QList<int>{1, 2}));
     }
 
     void pagesHoldTheirHeadingAndFooter()
@@ -607,6 +633,26 @@ private slots:
         QVERIFY(rptAnnexture::FillAnnexureA());
         QVERIFY(rptAnnexture::rsAnnexure != first);
         QCOMPARE(page(0).rendering().pages[0].find("txtPltArea")->text, QStringLiteral("650"));
+    }
+
+    void everyPrintBringsTheNavigatorToTheFront()
+    {
+        // The application form brought forward over the navigator of an
+        // earlier print: printing again puts the navigator in front of it.
+        ScriptedMessages msgs;
+        freshWindows();
+        QMdiArea* area = Form::mdiArea();
+        auto frontChild = [area]() -> QWidget* { return area->subWindowList(QMdiArea::StackingOrder).last(); };
+        frmReportNav& nav = frmReportNav::instance();
+        for (int print = 1; print <= 2; ++print) {
+            ShownChild<frmAnnexureA>();
+            QCOMPARE(frontChild(), frmAnnexureA::instance().frameWidget());
+            QVERIFY(rptAnnexture::FillAnnexureA());
+            QCoreApplication::processEvents();
+            QCOMPARE(frontChild(), nav.frameWidget());
+            QCOMPARE(area->activeSubWindow(), nav.frameWidget());
+        }
+        QVERIFY(msgs.shown().isEmpty());
     }
 
     void printButtonsOfBothWindowsPreview()

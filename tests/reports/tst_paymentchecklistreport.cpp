@@ -178,29 +178,39 @@ private slots:
 
     void paymentPageHolds_data()
     {
+        // Bold only where the page says: the title, the total and its label.
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("title") << "lblTitle" << "Payment Detail";
-        QTest::newRow("date of printing") << "lblDate" << "01/02/2024";
-        QTest::newRow("heading") << "      Description " << "      Description ";
-        QTest::newRow("section A") << "Scrutiny Fees  " << "Scrutiny Fees  ";
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("title") << "lblTitle" << "Payment Detail" << true;
+        QTest::newRow("date of printing") << "lblDate" << "01/02/2024" << false;
+        QTest::newRow("heading") << "      Description " << "      Description " << false;
+        QTest::newRow("heading area") << "Total Area " << "Total Area " << false;
+        QTest::newRow("heading rate") << "Rate" << "Rate" << false;
+        QTest::newRow("heading amount") << "Amount" << "Amount" << false;
+        QTest::newRow("item A") << "lblScrutinyNo" << "A." << false;
+        QTest::newRow("section A") << "Scrutiny Fees  " << "Scrutiny Fees  " << false;
+        QTest::newRow("item D") << "lblScrutiny2No" << "D." << false;
         QTest::newRow("section D") << "Scrutiny Fees  (Subdivision/Amalgamation)"
-                                   << "Scrutiny Fees  (Subdivision/Amalgamation)";
-        QTest::newRow("area") << "AreaScuResi" << "120";
-        QTest::newRow("rate") << "RateScuResi" << "2.5";
-        QTest::newRow("empty fee prints blank") << "AmtScuInd" << "";
-        QTest::newRow("second scrutiny area") << "AreaScuComm2" << "40";
-        QTest::newRow("total label") << "TOTAL AMOUNT :" << "TOTAL AMOUNT :";
-        QTest::newRow("pay order") << "PayOrderNo" << "PO-7731";
-        QTest::newRow("bank") << "BankName" << "Cosmos Bank";
-        QTest::newRow("branch") << "BranchName" << "Aundh";
-        QTest::newRow("payment date") << "PayDate" << "15/01/2024";
-        QTest::newRow("mode") << "PayMode" << "Cash";
+                                   << "Scrutiny Fees  (Subdivision/Amalgamation)" << false;
+        QTest::newRow("area") << "AreaScuResi" << "120" << false;
+        QTest::newRow("rate") << "RateScuResi" << "2.5" << false;
+        QTest::newRow("empty fee prints blank") << "AmtScuInd" << "" << false;
+        QTest::newRow("second scrutiny area") << "AreaScuComm2" << "40" << false;
+        QTest::newRow("total label") << "TOTAL AMOUNT :" << "TOTAL AMOUNT :" << true;
+        QTest::newRow("total") << "TotalAmount" << "700.00" << true;
+        QTest::newRow("bank detail") << "Bank Detail :" << "Bank Detail :" << false;
+        QTest::newRow("pay order") << "PayOrderNo" << "PO-7731" << false;
+        QTest::newRow("bank") << "BankName" << "Cosmos Bank" << false;
+        QTest::newRow("branch") << "BranchName" << "Aundh" << false;
+        QTest::newRow("payment date") << "PayDate" << "15/01/2024" << false;
+        QTest::newRow("mode") << "PayMode" << "Cash" << false;
     }
     void paymentPageHolds()
     {
         QFETCH(QString, control);
         QFETCH(QString, expected);
+        QFETCH(bool, bold);
         fillPayment();
         rptAnnexture::FillPaymentDetails();
         const report::Rendering& r = reportNamed("rptPaymentDetails").refresh();
@@ -210,6 +220,7 @@ private slots:
         const report::Item* it = r.pages[0].find(control);
         QVERIFY2(it, qPrintable(control));
         QCOMPARE(it->text, expected);
+        QCOMPARE(it->font.isBold, bold);
     }
 
     void paymentPagePrintsNoDevelopmentFees()

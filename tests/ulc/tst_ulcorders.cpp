@@ -406,9 +406,32 @@ private slots:
         QCOMPARE(RowsOf(rsSchemeFLD2, 1, {"FLD1"}), QStringLiteral("~"));
         QCOMPARE(RowsOf(rsSchemeFLD3, 1, {"ExtNo"}), QStringLiteral("1"));
 
+        // The placeholder empties the table and keeps the captions.
         w.cmbSchemaType->setListIndex(0);
         QCOMPARE(w.dgdSchemeDetails->view()->model()->rowCount(), 0);
         QVERIFY(!w.txtDetails->isVisibleTo(w.surface()));
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(w.dgdSchemeDetails->column(c).caption(), captions[c]);
+        w.unload();
+    }
+
+    void opensCentredAndItsPlaceholderShowsNoColumnNames()
+    {
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        const QRect screen = w.surface()->screen()->availableGeometry();
+        QVERIFY((w.surface()->frameGeometry().center() - screen.center()).manhattanLength() <= 3);
+        // The placeholder chosen first: an empty table without the record's
+        // column names.
+        w.IsReservationCondition[1]->click();
+        w.cmbSchemaType->setListIndex(0);
+        QVERIFY(w.dgdSchemeDetails->isVisible());
+        const QAbstractItemModel* m = w.dgdSchemeDetails->view()->model();
+        QCOMPARE(m->rowCount(), 0);
+        for (int c = 0; c < m->columnCount(); ++c)
+            QVERIFY2(w.dgdSchemeDetails->view()->isColumnHidden(c)
+                         || !QStringList({"No", "FLD1", "FLD2", "FLD3", "ExtNo"})
+                                 .contains(m->headerData(c, Qt::Horizontal).toString()),
+                     qPrintable(m->headerData(c, Qt::Horizontal).toString()));
         w.unload();
     }
 
