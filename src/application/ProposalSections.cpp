@@ -59,12 +59,6 @@ QString digit(const QString& window, const Slot& s)
     return QStringLiteral("2");
 }
 
-// A whole number as the file writes a digit or a count ("1", "0", "2").
-std::optional<qint32> count(const QString& text)
-{
-    return convert::WholeNumber(text);
-}
-
 void setText(const QString& window, const char* control, const QString& value, const QString& where)
 {
     PutText(window, QLatin1String(control), value, where);
@@ -157,7 +151,7 @@ QString partValue(const QString& window, const Slot& s, const QStringList& writt
 
 void readYesNo(const QString& window, const Slot& s, const QString& value)
 {
-    const std::optional<qint32> digit = count(convert::TrimBlanks(value));
+    const std::optional<qint32> digit = convert::WholeNumber(convert::TrimBlanks(value));
     if (!digit || *digit > 2)
         Bad(Quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
     if (*digit == 1) {
@@ -198,7 +192,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
         readYesNo(window, s, value);
         return;
     case C::YesNoArray: {
-        const std::optional<qint32> digit = count(convert::TrimBlanks(value));
+        const std::optional<qint32> digit = convert::WholeNumber(convert::TrimBlanks(value));
         if (!digit || *digit > 2)
             Bad(Quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
         const QString array = QLatin1String(s.control);
@@ -351,7 +345,7 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
     for (int i = 0; i < int(s.fields.size()); ++i) {
         if (qstrcmp(s.fields[i].element, "THREE-RAD") == 0) {
             const QStringList parts = texts[i].split(QLatin1Char('#'));
-            return parts.size() > 1 && count(convert::TrimBlanks(parts[1])) == 1;
+            return parts.size() > 1 && convert::WholeNumber(convert::TrimBlanks(parts[1])) == 1;
         }
     }
     return false;
@@ -380,7 +374,7 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
             continue;
         // A text that belongs to an answer of its group only after that answer.
         if (slot.coding != C::YesNo && slot.gate >= 0
-            && count(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
+            && convert::WholeNumber(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
@@ -493,7 +487,7 @@ void readChecklist(const xml::XmlNode& node)
             forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
         });
         Step(here, [&] {
-            const std::optional<qint32> flag = count(parts[0]);
+            const std::optional<qint32> flag = convert::WholeNumber(parts[0]);
             if (!flag || *flag > 1)
                 Bad(Quoted(items[i]) + QStringLiteral(": the flag ") + Quoted(parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
             if (*flag == 1)
@@ -501,7 +495,7 @@ void readChecklist(const xml::XmlNode& node)
         });
         for (int p = 1; p < parts.size(); ++p) {
             Step(here, [&] {
-                const std::optional<qint32> page = count(parts[p]);
+                const std::optional<qint32> page = convert::WholeNumber(parts[p]);
                 if (!page)
                     Bad(Quoted(items[i]) + QStringLiteral(": ") + Quoted(parts[p]) + QStringLiteral(" is not a page number; left out"));
                 if (*page != 0)

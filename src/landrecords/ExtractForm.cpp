@@ -209,7 +209,7 @@ void ExtractForm::Form_KeyPress(int& keyAscii)
 
 void ExtractForm::txtNoOfExtranct_LostFocus()
 {
-    const qint32 count = mdlLandRecords::ParseCount(txtNoOfExtranct->text()).value_or(0);
+    const qint32 count = convert::WholeNumber(txtNoOfExtranct->text(), convert::WholeNumberForm::DigitsOnly).value_or(0);
     if (count == 0)
         return;
     // The extracts as the tables are numbered: a change of the relation not
@@ -325,7 +325,7 @@ void ExtractForm::DTPicker1_Change()
 void ExtractForm::countCell_BeforeColUpdate(int col, const QString& text, bool& cancel)
 {
     if ((col != colOwners && col != colHolders)
-        || (!convert::TrimBlanks(text).isEmpty() && mdlLandRecords::ParseCount(text)))
+        || (!convert::TrimBlanks(text).isEmpty() && convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly)))
         return;
     cancel = true;
     msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, caption());
@@ -514,7 +514,7 @@ void ExtractForm::cmdSave_Click()
     if (is712()) {
         // Without 7/12 extracts the window stays as it is; the section is
         // still renewed, so no earlier extracts remain in it.
-        if (mdlLandRecords::ParseCount(txtNoOfExtranct->text()).value_or(0) == 0) {
+        if (convert::WholeNumber(txtNoOfExtranct->text(), convert::WholeNumberForm::DigitsOnly).value_or(0) == 0) {
             saveSection();
             return;
         }

@@ -30,11 +30,6 @@ namespace {
 using namespace landrecordfile;
 using namespace proposalfile;
 
-std::optional<qint32> count(const QString& text)
-{
-    return convert::WholeNumber(text);
-}
-
 // The tables and texts of one kind of extract.
 struct Kind {
     const Block& layout;
@@ -107,7 +102,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
     const qint32 present = qint32(records.size());
-    const std::optional<qint32> plots = count(convert::TrimBlanks(parts[0]));
+    const std::optional<qint32> plots = convert::WholeNumber(convert::TrimBlanks(parts[0]));
     qint32 plotsRead = present;
     if (!plots)
         Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 plot records present were read").arg(present));
@@ -139,7 +134,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
             continue;
         }
         plot.name = values[1];
-        plot.extracts = count(convert::TrimBlanks(values[2]));
+        plot.extracts = convert::WholeNumber(convert::TrimBlanks(values[2]));
         if (!plot.extracts) {
             plot.unsettled = Quoted(values[2]) + QStringLiteral(" is not a number of extracts");
         } else if (*plot.extracts > held) {
@@ -197,7 +192,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
     }
     table->setFilter(QString());
     // The stored total, unless it is no count or more than the file holds.
-    const std::optional<qint32> total = count(convert::TrimBlanks(parts[1]));
+    const std::optional<qint32> total = convert::WholeNumber(convert::TrimBlanks(parts[1]));
     if (total && *total <= held) {
         PutText(window, QLatin1String(totalBox), parts[1], where);
     } else {
@@ -293,7 +288,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                     else
                         Bad(Quoted(v) + QStringLiteral(" is not a date"));
                 } else if (column == QLatin1String("NoOfOwners ") || column == QLatin1String("NoOfPAHs")) {
-                    const std::optional<qint32> n = count(convert::TrimBlanks(v));
+                    const std::optional<qint32> n = convert::WholeNumber(convert::TrimBlanks(v));
                     if (!n)
                         Bad(Quoted(v) + QStringLiteral(" is not a count"));
                     extracts.setField(column, *n);
@@ -324,7 +319,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             Step(here, [&] { add(n + 1, found->text(), here); });
         }
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
-        if (count(convert::TrimBlanks(stored)) != n)
+        if (convert::WholeNumber(convert::TrimBlanks(stored)) != n)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement),
                   Quoted(stored) + QStringLiteral(" where the record holds %1 %2 records").arg(n).arg(QLatin1String(prefix)));
     };
@@ -344,7 +339,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     readNumbered(kOwner, kNoOfOwner, [&](qint32 j, const QString& text, const QString& here) {
         const QStringList o = valuesOf(text, b.layout.ownerParts, here);
         const QString code = o.size() > OwnerEncumbrance ? convert::TrimBlanks(o[OwnerEncumbrance]) : QString();
-        std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : count(code);
+        std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : convert::WholeNumber(code);
         if (!encumbrance)
             Fault(here, Quoted(o[OwnerEncumbrance]) + QStringLiteral(" is not an encumbrance code; left out"));
         RecordTable& owners = *b.owners;

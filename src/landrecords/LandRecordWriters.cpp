@@ -226,7 +226,7 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
                            const QString& countText, const QString& remark)
 {
     const bool is712 = kind == ExtractKind::Form712;
-    const QList<RecordTable::Bookmark> rows = extractsInOrder(extracts, ParseCount(countText));
+    const QList<RecordTable::Bookmark> rows = extractsInOrder(extracts, convert::WholeNumber(countText, convert::WholeNumberForm::DigitsOnly));
     if (rows.isEmpty())
         return QString();
 

@@ -214,7 +214,7 @@ void frmPlotExtractRelation::gridEnter(ExtractKind kind)
     g->commitEdit();
     if (m_countRefused)
         return;   // the refused count's cell stays current, to be typed again
-    const auto plots = mdlLandRecords::ParseCount(s.plotCount->text());
+    const auto plots = convert::WholeNumber(s.plotCount->text(), convert::WholeNumberForm::DigitsOnly);
     const int lastRow = qMin(plots.value_or(0), g->isBound() ? g->table()->recordCount() : 0) - 1;
     if (g->col() == kCountColumn && g->hasCurrentRow() && g->currentViewRow() < lastRow) {
         // On to the next plot's name.
@@ -289,7 +289,7 @@ void frmPlotExtractRelation::commitPlotCount(ExtractKind kind)
         s.committed = text;   // a blank count builds nothing
         return;
     }
-    if (!mdlLandRecords::ParseCount(text)) {
+    if (!convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly)) {
         m_committing = true;
         s.plotCount->setText(s.committed);
         m_committing = false;
@@ -303,7 +303,7 @@ void frmPlotExtractRelation::commitPlotCount(ExtractKind kind)
 void frmPlotExtractRelation::rebuildPlots(ExtractKind kind)
 {
     const Side s = side(kind);
-    const qint32 n = mdlLandRecords::ParseCount(s.plotCount->text()).value_or(0);
+    const qint32 n = convert::WholeNumber(s.plotCount->text(), convert::WholeNumberForm::DigitsOnly).value_or(0);
     RecordTable& relation = *s.relation();
     mdlLandRecords::EnsurePlotRows(relation, n);
     // A lowered count removes the PRC plots above it at once; the 7/12
@@ -329,7 +329,7 @@ void frmPlotExtractRelation::addPlot(ExtractKind kind)
 {
     const Side s = side(kind);
     commitPlotCount(kind);
-    const qint32 n = mdlLandRecords::ParseCount(s.plotCount->text()).value_or(0);
+    const qint32 n = convert::WholeNumber(s.plotCount->text(), convert::WholeNumberForm::DigitsOnly).value_or(0);
     s.plotCount->setText(QString::number(qint64(n) + 1));   // committed as code sets it
 }
 
@@ -338,7 +338,7 @@ void frmPlotExtractRelation::cmdAddPlotPRC_Click() { addPlot(ExtractKind::PRC); 
 
 void frmPlotExtractRelation::countCell_BeforeColUpdate(int col, const QString& text, bool& cancel)
 {
-    if (col != kCountColumn || convert::TrimBlanks(text).isEmpty() || mdlLandRecords::ParseCount(text))
+    if (col != kCountColumn || convert::TrimBlanks(text).isEmpty() || convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly))
         return;
     cancel = true;
     m_countRefused = true;

@@ -62,20 +62,6 @@ qint32 WholeCount(const QVariant& value)
     return convert::ToInt32(convert::RoundHalfEven(number));
 }
 
-std::optional<qint32> ParseCount(const QString& text)
-{
-    const QString t = convert::TrimBlanks(text);
-    if (t.isEmpty() || !convert::IsNumber(t))
-        return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit() && c != QLatin1Char('.'))
-            return std::nullopt;   // no sign, no exponent
-    const double number = convert::ToDouble(t);
-    if (number != std::floor(number) || number < 0 || number > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(number);
-}
-
 QString CountRefusedMessage()
 {
     return QStringLiteral("Please enter the count as a whole number (0 or more) ! ");

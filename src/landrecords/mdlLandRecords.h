@@ -27,9 +27,9 @@ inline bool blnSavingExtract = false;
 // rounded half to even; no value (or a blank text) counts as 0.
 qint32 WholeCount(const QVariant& value);
 
-// A count typed by the user: a whole number of 0 or more (blanks around it
-// allowed, "3.0" is 3); nothing for any other text, the empty text included.
-std::optional<qint32> ParseCount(const QString& text);
+// A count typed by the user is read with convert::WholeNumber in the form
+// WholeNumberForm::DigitsOnly: a whole number of 0 or more, blanks around
+// it allowed, "3.0" is 3; no sign, no exponent.
 
 // The message and title shown when a count box or cell refuses a text.
 QString CountRefusedMessage();

@@ -5,6 +5,7 @@
 #include "LandRecordTestSupport.h"
 #include "ScriptedServices.h"
 #include "landrecords/frmPlotExtractRelation.h"
+#include "platform/Convert.h"
 #include "platform/MessageService.h"
 
 using namespace landtest;
@@ -117,7 +118,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, count);
-        const auto parsed = mdlLandRecords::ParseCount(typed);
+        const auto parsed = convert::WholeNumber(typed, convert::WholeNumberForm::DigitsOnly);
         QCOMPARE(parsed.has_value(), count >= 0);
         if (parsed)
             QCOMPARE(*parsed, count);

@@ -333,6 +333,43 @@ private slots:
         checkDotNumbers();
     }
 
+    // Counts read from a file take any number that is whole; counts the
+    // user types take digits only.
+    void wholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("any");      // -1: no whole number
+        QTest::addColumn<int>("digits");
+        QTest::newRow("plain") << "42" << 42 << 42;
+        QTest::newRow("blanks around") << "  7 " << 7 << 7;
+        QTest::newRow("zero") << "0" << 0 << 0;
+        QTest::newRow("point zero") << "3.0" << 3 << 3;
+        QTest::newRow("plus sign") << "+3" << 3 << -1;
+        QTest::newRow("exponent") << "3E2" << 300 << -1;
+        QTest::newRow("fraction") << "2.5" << -1 << -1;
+        QTest::newRow("negative") << "-3" << -1 << -1;
+        QTest::newRow("largest") << "2147483647" << 2147483647 << 2147483647;
+        QTest::newRow("beyond 32 bits") << "2147483648" << -1 << -1;
+        QTest::newRow("10^20") << "100000000000000000000" << -1 << -1;
+        QTest::newRow("beyond any number") << QString(400, QLatin1Char('9')) << -1 << -1;
+        QTest::newRow("word") << "three" << -1 << -1;
+        QTest::newRow("empty") << "" << -1 << -1;
+    }
+    void wholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, any);
+        QFETCH(int, digits);
+        const auto check = [&](convert::WholeNumberForm form, int expected) {
+            const std::optional<qint32> n = convert::WholeNumber(text, form);
+            QCOMPARE(n.has_value(), expected >= 0);
+            if (n)
+                QCOMPARE(*n, expected);
+        };
+        check(convert::WholeNumberForm::AnyNumber, any);
+        check(convert::WholeNumberForm::DigitsOnly, digits);
+    }
+
     void formatDate_data()
     {
         QTest::addColumn<QDate>("date");

@@ -252,6 +252,28 @@ private slots:
         QCOMPARE(root.childNodes().item(3).text(), QStringLiteral("1^#^1^#^1$-$North$-$1@->"));
     }
 
+    // The element walk every reader of the proposal file takes: child
+    // elements only, names matched whatever their letter case.
+    void elementWalk()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.loadText(QStringLiteral("<NTS>text<PRC><Static>1</Static></PRC><naorder/><NAOrder>2</NAOrder></NTS>")));
+        const XmlNode nts = doc.documentElement();
+        QStringList names;
+        for (const XmlNode& e : nts.elements())
+            names << e.nodeName();
+        QCOMPARE(names, (QStringList{"PRC", "naorder", "NAOrder"}));
+        QVERIFY(nts.isNamed("nts"));
+        QVERIFY(!nts.isNamed("NTS2"));
+        QCOMPARE(nts.element("NAOrder").nodeName(), QStringLiteral("naorder"));   // the first so named
+        QCOMPARE(nts.element("prc").element("STATIC").text(), QStringLiteral("1"));
+        QVERIFY(nts.element("ULCORDER-SCRUTINY").isNull());
+        // A null node walks to nothing.
+        QVERIFY(XmlNode().elements().isEmpty());
+        QVERIFY(XmlNode().element("NTS").isNull());
+        QVERIFY(!XmlNode().isNamed(""));
+    }
+
     void childNodes_data()
     {
         QTest::addColumn<QString>("xml");

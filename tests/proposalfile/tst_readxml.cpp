@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "application/ProposalFileFormat.h"
+#include "application/SaveAll.h"
 #include "platform/Convert.h"
 #include "app/mdiInterface.h"
 #include "platform/FormRegistry.h"
@@ -70,6 +71,20 @@ class TestReadXml : public QObject {
     }
 
 private slots:
+    // ---- every section has its owner --------------------------------------
+
+    // Each section of the document and each block of NTS has a writer and a
+    // reader, and each step of the save-all sequence a procedure: a name
+    // misspelt on either side shows here, not as a section silently left
+    // out of a save or an open.
+    void everySectionAndSaveStepHasItsOwner()
+    {
+        QCOMPARE(proposalfile::UnregisteredSections(), QStringList());
+        for (const QString& step : mdlProject::SaveAllSteps())
+            QVERIFY2(forms::HasProcedure(step.section(QLatin1Char('.'), 0, 0), step.section(QLatin1Char('.'), 1)),
+                     qPrintable(step));
+    }
+
     // ---- the check that comes before anything changes -------------------
 
     void acceptsEveryShapeTheWriterWrites_data()
