@@ -6,18 +6,12 @@
 #include <QStringList>
 
 // The land-record section writers, the encumbrance codes and the area
-// division: procedures of the land records module.
-//
-// The sections, as the proposal file holds them inside NTS (no blanks or line
-// breaks between tags; values joined by "#", text trimmed and escaped once):
-//   <a712Extract><NoOfExtract>total box</NoOfExtract>
-//     <Extract1><Static>survey#hissa#dd/MM/yyyy#ferfar#owners#area#holders</Static>
-//       <NoOfOwner>m</NoOfOwner><OWNER1>name#Sign|PAH|#code</OWNER1>...
-//       <NoOfPAH>h</NoOfPAH><PAH1>name#1|0</PAH1>...</Extract1>...
-//     <Remark712>trimmed remark</Remark712></a712Extract>
-//   <PRC><NoOfPRC>records</NoOfPRC><PRC1>(Static without the ferfar number;
-//     OWNER with the owner type as a fourth value)</PRC1>...
-//     <RemarkPRC>remark as typed</RemarkPRC></PRC>
+// division: procedures of the land records module. The sections are laid
+// out in LandRecordFileLayout.h, which the writers here and the readers of
+// LandRecordReaders.cpp both walk (values joined by "#", text trimmed and
+// escaped once; the 7/12 block's count is the relation editor's total box,
+// the property-card block's the number of records written, its remark
+// written as typed).
 namespace mdlLandRecords {
 
 // The items of the encumbrance list, the placeholder first; items 1 to 9
