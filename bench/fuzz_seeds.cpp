@@ -28,6 +28,7 @@
 
 #include "app/mdiInterface.h"
 #include "application/ProposalFileFormat.h"
+#include "proposalfile/ProposalDocument.h"
 #include "platform/AppInfo.h"
 #include "platform/Convert.h"
 #include "platform/Form.h"
