@@ -90,7 +90,7 @@ struct SectionCoding {
     const FieldSection& (*fields)() = nullptr;
     // Empties what the reader fills, before the section is read again from
     // the document kept (the extract blocks).
-    std::function<void()> clear;
+    std::function<void()> clear = nullptr;
 };
 bool RegisterSection(const char* element, SectionCoding coding);
 
