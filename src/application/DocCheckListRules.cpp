@@ -106,15 +106,65 @@ const Variant& Conditional()
     return v;
 }
 
+QString ItemText(const Document& document)
+{
+    const QLatin1Char dash(kPartSeparator);
+    if (!document.ticked)
+        return QStringLiteral("0") + dash + QStringLiteral("0") + dash + QStringLiteral("0");
+    return QStringLiteral("1") + dash + document.from + dash + document.to;
+}
+
+bool ItemParts::whole() const
+{
+    return parts.size() == 3 && ticked && pages.size() == 2 && pages[0] && pages[1];
+}
+
+ItemParts ParseItem(const QString& item)
+{
+    ItemParts read;
+    read.text = item;
+    read.parts = item.split(QLatin1Char(kPartSeparator));
+    if (read.tooManyParts())
+        return read;
+    const std::optional<qint32> flag = convert::WholeNumber(read.parts[0]);
+    if (flag && *flag <= 1)
+        read.ticked = *flag == 1;
+    for (qsizetype p = 1; p < read.parts.size(); ++p) {
+        const std::optional<qint32> page = convert::WholeNumber(read.parts[p]);
+        if (!page)
+            read.pages.append(std::nullopt);
+        else
+            read.pages.append(*page == 0 ? QString() : read.parts[p]);
+    }
+    return read;
+}
+
+PlacedItems PlaceItems(const QString& text, int documents)
+{
+    PlacedItems out;
+    const QStringList items = text.split(QLatin1Char(kItemSeparator));
+    out.count = int(items.size());
+    for (int i = 0; i < documents && i < out.count; ++i) {
+        ItemParts item = ParseItem(items[i]);
+        if (out.count != documents && !item.whole()) {
+            out.unplacedFrom = i;
+            out.unplacedItem = items[i];
+            break;
+        }
+        out.placed.append(std::move(item));
+    }
+    return out;
+}
+
 SaveResult BuildItems(const QList<Document>& documents, bool mandatory)
 {
     QString text;
     for (const Document& d : documents) {
-        const QString item = d.ticked ? QStringLiteral("1-%1-%2").arg(d.from, d.to) : QStringLiteral("0-0-0");
+        const QString item = ItemText(d);
         if (mandatory && d.index == 0)
             text = item;
         else
-            text += QLatin1Char('#') + item;
+            text += QLatin1Char(kItemSeparator) + item;
         std::optional<Fault> fault;
         if (d.ticked && convert::TrimBlanks(d.from).isEmpty())
             fault = Fault::FromMissing;

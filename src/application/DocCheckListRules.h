@@ -43,8 +43,50 @@ struct Failure {
     Fault fault = Fault::FromMissing;
 };
 
-// The window's part of the checklist text: per document, in order, "1-From-To"
-// for a ticked one (pages as typed) or "0-0-0"; the mandatory window's first
+// The checklist text: one item per document, joined by "#"; an item is
+// "flag-from-to". The save writes items with ItemText and the proposal
+// file's reader takes them apart with ParseItem and PlaceItems, so both
+// halves hold one coding.
+inline constexpr char kItemSeparator = '#';
+inline constexpr char kPartSeparator = '-';
+
+// "1-From-To" for a ticked document (pages as typed), "0-0-0" for any other.
+QString ItemText(const Document& document);
+
+// One item as a file holds it.
+struct ItemParts {
+    QString text;                   // the item as read
+    QStringList parts;              // split on "-"
+    std::optional<bool> ticked;     // the flag, when it is 1 or 0
+    // The From and To parts given (at most two), as the page boxes take
+    // them: the text as read, empty for 0; none for a text that is no page
+    // number.
+    QList<std::optional<QString>> pages;
+    bool tooManyParts() const { return parts.size() > 3; }   // nothing of it can be read
+    // As the save writes an item: a flag of 1 or 0 and both pages, each a
+    // whole number.
+    bool whole() const;
+};
+ItemParts ParseItem(const QString& item);
+
+// The items of a checklist text placed on their documents, 0 to
+// documents - 1. With as many items as documents, item i is document i's,
+// whatever it holds (a damaged item loses only its damaged parts). With
+// another count an item was added or lost somewhere, and only the items
+// before the first that is not whole are sure of their place: from that
+// item on none is placed (its document and those after it are named in
+// `unplacedFrom`), so no tick lands on another document. Items beyond the
+// documents are not placed.
+struct PlacedItems {
+    int count = 0;                  // the items the text holds
+    QList<ItemParts> placed;        // on documents 0, 1, ...
+    int unplacedFrom = -1;          // the first item not placed for want of certainty, or -1
+    QString unplacedItem;           // that item's text
+};
+PlacedItems PlaceItems(const QString& text, int documents);
+
+// The window's part of the checklist text: per document, in order, its
+// ItemText; the mandatory window's first
 // item has no "#" before it, every other item has. A failure leaves no text.
 struct SaveResult {
     QString text;

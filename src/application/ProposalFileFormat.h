@@ -31,9 +31,10 @@ const FieldSection& AnnexureB();
 inline constexpr int kPayDetailFields = 26;
 inline constexpr int kPayDetail2Fields = 9;
 
-// DOCCHKLIST: fourteen items "flag-from-to" joined by "#"; items 0 to 8 are
-// the mandatory checklist's, 9 to 13 the conditional one's. Item i is
-// Check1(i) with the page boxes txtDocPageNo(2i) and txtDocPageNo(2i+1).
+// DOCCHKLIST: fourteen items "flag-from-to" joined by "#" (coded by
+// application/DocCheckListRules.h: ItemText, ParseItem, PlaceItems); items
+// 0 to 8 are the mandatory checklist's, 9 to 13 the conditional one's. Item
+// i is Check1(i) with the page boxes txtDocPageNo(2i) and txtDocPageNo(2i+1).
 inline constexpr int kChecklistItems = 14;
 inline constexpr int kMandatoryItems = 9;
 QString ChecklistWindow(int item);

@@ -1,6 +1,7 @@
 #include "application/ProposalSections.h"
 
 #include "application/CodeTables.h"
+#include "application/DocCheckListRules.h"
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
@@ -454,55 +455,82 @@ void writeFieldString(QString& doc, const FieldSection& s, const char* carrier)
     doc += Element(QLatin1String(s.element), WriteChildren(s, formText(carrier), 0, ChildCount(s)));
 }
 
-// DOCCHKLIST: the checklists' text as the application form keeps it; read
-// item by item into the two checklists.
+// DOCCHKLIST: the checklists' text as the application form keeps it (the
+// checklists' saves join it with checklist::ItemText); read item by item
+// into the two checklists, taken apart and placed on their documents by
+// checklist::PlaceItems.
 void writeChecklist(QString& doc)
 {
     doc += Element(QStringLiteral("DOCCHKLIST"), Escape(formText("txtDocChkList")));
+}
+
+// One item on its document: each part on its own, so a damaged flag or page
+// number is left out and the item's other parts are read.
+void clearChecklistDocument(int i)
+{
+    const QString window = ChecklistWindow(i);
+    forms::SetValue(window, QStringLiteral("Check1"), 0, i);
+    forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i);
+    forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
+}
+
+void readChecklistItem(int i, const checklist::ItemParts& item)
+{
+    const QString here = QStringLiteral("DOCCHKLIST item %1").arg(i + 1);
+    if (item.tooManyParts()) {
+        Fault(here, Quoted(item.text) + QStringLiteral(" is not flag-from-to; left out"));
+        return;
+    }
+    const QString window = ChecklistWindow(i);
+    Step(here, [&] { clearChecklistDocument(i); });
+    Step(here, [&] {
+        if (!item.ticked)
+            Bad(Quoted(item.text) + QStringLiteral(": the flag ") + Quoted(item.parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
+        if (*item.ticked)
+            forms::SetValue(window, QStringLiteral("Check1"), 1, i);
+    });
+    for (int p = 0; p < item.pages.size(); ++p) {
+        Step(here, [&] {
+            if (!item.pages[p])
+                Bad(Quoted(item.text) + QStringLiteral(": ") + Quoted(item.parts[p + 1]) + QStringLiteral(" is not a page number; left out"));
+            if (!item.pages[p]->isEmpty())
+                PutText(window, QStringLiteral("txtDocPageNo"), *item.pages[p], here, 2 * i + p);
+        });
+    }
+}
+
+// The line that notes an item count other than the windows' documents.
+QString checklistCountNote(const checklist::PlacedItems& items)
+{
+    const QString head = QStringLiteral("%1 items, the windows hold %2; ").arg(items.count).arg(kChecklistItems);
+    if (items.unplacedFrom >= 0) {
+        const int first = items.unplacedFrom + 1;
+        const QString documents = first == kChecklistItems
+            ? QStringLiteral("document %1 was").arg(first)
+            : QStringLiteral("documents %1 to %2 were").arg(first).arg(kChecklistItems);
+        return head + QStringLiteral("from item %1 (%2, not flag-from-to) on no item can be matched to its document: %3 left unticked")
+                          .arg(first)
+                          .arg(Quoted(items.unplacedItem), documents);
+    }
+    if (items.count > kChecklistItems)
+        return head + QStringLiteral("the items after %1 were left out").arg(kChecklistItems);
+    return head + QStringLiteral("the documents after item %1 were left as they were").arg(items.count);
 }
 
 void readChecklist(const xml::XmlNode& node)
 {
     if (node.isNull())
         return;
-    const QString where = QStringLiteral("DOCCHKLIST");
-    const QStringList items = node.text().split(QLatin1Char('#'));
-    if (items.size() < kChecklistItems)
-        Fault(where, QStringLiteral("%1 items, %2 are read; the documents after item %1 were left as they were")
-                         .arg(items.size())
-                         .arg(kChecklistItems));
-    // Each part of an item on its own: a damaged flag or page number is left
-    // out, the item's other parts are read.
-    for (int i = 0; i < kChecklistItems && i < items.size(); ++i) {
-        const QString here = where + QStringLiteral(" item %1").arg(i + 1);
-        const QStringList parts = items[i].split(QLatin1Char('-'));
-        if (parts.size() > 3) {
-            Fault(here, Quoted(items[i]) + QStringLiteral(" is not flag-from-to; left out"));
-            continue;
-        }
-        const QString window = ChecklistWindow(i);
-        Step(here, [&] {
-            forms::SetValue(window, QStringLiteral("Check1"), 0, i);
-            forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i);
-            forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
-        });
-        Step(here, [&] {
-            const std::optional<qint32> flag = convert::WholeNumber(parts[0]);
-            if (!flag || *flag > 1)
-                Bad(Quoted(items[i]) + QStringLiteral(": the flag ") + Quoted(parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
-            if (*flag == 1)
-                forms::SetValue(window, QStringLiteral("Check1"), 1, i);
-        });
-        for (int p = 1; p < parts.size(); ++p) {
-            Step(here, [&] {
-                const std::optional<qint32> page = convert::WholeNumber(parts[p]);
-                if (!page)
-                    Bad(Quoted(items[i]) + QStringLiteral(": ") + Quoted(parts[p]) + QStringLiteral(" is not a page number; left out"));
-                if (*page != 0)
-                    PutText(window, QStringLiteral("txtDocPageNo"), parts[p], here, 2 * i + p - 1);
-            });
-        }
-    }
+    const checklist::PlacedItems items = checklist::PlaceItems(node.text(), kChecklistItems);
+    if (items.count != kChecklistItems)
+        Fault(QStringLiteral("DOCCHKLIST"), checklistCountNote(items));
+    for (int i = 0; i < items.placed.size(); ++i)
+        readChecklistItem(i, items.placed[i]);
+    // Documents whose items cannot be told apart keep no tick of their own
+    // nor one of an earlier reading.
+    if (items.unplacedFrom >= 0)
+        for (int i = items.unplacedFrom; i < kChecklistItems; ++i)
+            Step(QStringLiteral("DOCCHKLIST item %1").arg(i + 1), [&] { clearChecklistDocument(i); });
 }
 
 // PAYMENTDETAIL: the first children from the payment window's field

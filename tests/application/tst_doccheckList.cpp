@@ -82,6 +82,30 @@ private slots:
         QCOMPARE(r.text, text);
     }
 
+    // The reader takes apart what the save joins: an item written reads back
+    // whole, with its tick and its pages as typed (a page of 0 fills no box).
+    void itemReadsBackAsWritten_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("pages");   // the page boxes' texts read back
+        QTest::newRow("ticked") << true << "3" << "12" << QStringList{"3", "12"};
+        QTest::newRow("pages with blanks") << true << " 3" << "4 " << QStringList{" 3", "4 "};
+        QTest::newRow("not ticked") << false << "5" << "6" << QStringList{"", ""};
+    }
+    void itemReadsBackAsWritten()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, pages);
+        const checklist::ItemParts read = checklist::ParseItem(checklist::ItemText({0, ticked, from, to}));
+        QVERIFY(read.whole());
+        QCOMPARE(*read.ticked, ticked);
+        QCOMPARE((QStringList{*read.pages[0], *read.pages[1]}), pages);
+    }
+
     void pageTicks_data()
     {
         QTest::addColumn<QString>("text");

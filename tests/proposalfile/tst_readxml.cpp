@@ -616,7 +616,7 @@ private slots:
                                   << QStringList{"frmDiscretionNewCase.txtRule(0)=a & b", "frmDiscretionNewCase.txtRule(14)="}
                                   << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out"};
         QTest::newRow("checklist: a damaged part loses only itself")
-            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#1-abc-4#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#1-2-3-4#1-1-1</DOCCHKLIST>"
+            << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#1-abc-4#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#1-2-3-4</DOCCHKLIST>"
             << QStringList{"frmDocCheckList.Check1(0)=1", "frmDocCheckList.txtDocPageNo(0)=1", "frmDocCheckList.txtDocPageNo(1)=4",
                            "frmDocCheckList.Check1(1)=0", "frmDocCheckList.txtDocPageNo(4)=12", "frmDocCheckList.txtDocPageNo(5)=",
                            "frmDocCheckList.Check1(3)=1", "frmDocCheckList.txtDocPageNo(6)=", "frmDocCheckList.txtDocPageNo(8)=5",
@@ -629,7 +629,7 @@ private slots:
                            "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
         QTest::newRow("short checklist")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>" << QStringList{"frmDocCheckList.txtDocPageNo(1)=3"}
-            << QStringList{"DOCCHKLIST: 1 items, 14 are read; the documents after item 1 were left as they were"};
+            << QStringList{"DOCCHKLIST: 1 items, the windows hold 14; the documents after item 1 were left as they were"};
         QTest::newRow("payment")
             << "PAYMENTDETAIL"
             << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREASCRUTINYRESI=150.00", "RATESCRUTINYRESI=12.50",
@@ -661,6 +661,73 @@ private slots:
             const int dot = e.indexOf('.'), eq = e.indexOf('=');
             QCOMPARE(ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1)), e.mid(eq + 1));
         }
+        QCOMPARE(log.lines(), faults);
+    }
+
+    // A checklist of another item count than the windows' fourteen
+    // documents: every tick read stays on its own document. Items before the
+    // first one the save could not have written keep their places; from it
+    // on an item added or lost has moved the rest, so none is placed and
+    // those documents are left unticked. Every document was ticked before
+    // (an earlier reading), so the fixture shows which were left as they
+    // were. Ticked in the sound text: documents 1, 8 and 12 (pages 1-4,
+    // 7-9, 11-12).
+    void checklistTicksStayOnTheirDocuments_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ticked");   // per document 1 to 14
+        QTest::addColumn<QStringList>("faults");
+        QStringList sound(14, "0-0-0");
+        sound[0] = "1-1-4";
+        sound[7] = "1-7-9";
+        sound[11] = "1-11-12";
+        const auto with = [&](int item, const QString& text) {
+            QStringList items = sound;
+            items[item] = text;
+            return items.join('#');
+        };
+        QTest::newRow("sound") << sound.join('#') << "10000001000100" << QStringList{};
+        QTest::newRow("a \"#\" inside item 7") << with(6, "0#-0-0") << "10000000000000"
+            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; from item 7 (\"0\", not flag-from-to) on no item "
+                           "can be matched to its document: documents 7 to 14 were left unticked"};
+        QTest::newRow("a \"#\" inside a page number") << with(7, "1-7-#9") << "10000000000000"
+            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; from item 8 (\"1-7-\", not flag-from-to) on no item "
+                           "can be matched to its document: documents 8 to 14 were left unticked"};
+        QTest::newRow("a \"#\" lost between items 3 and 4") << QStringList(sound).join('#').replace(17, 1, "") << "10000000000000"
+            << QStringList{"DOCCHKLIST: 13 items, the windows hold 14; from item 3 (\"0-0-00-0-0\", not flag-from-to) on no "
+                           "item can be matched to its document: documents 3 to 14 were left unticked"};
+        QTest::newRow("a \"#\" inside the last item") << with(13, "0-0#-0") << "10000001000100"
+            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; from item 14 (\"0-0\", not flag-from-to) on no item "
+                           "can be matched to its document: document 14 was left unticked"};
+        QTest::newRow("a \"#\" after the last item") << sound.join('#') + "#" << "10000001000100"
+            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; the items after 14 were left out"};
+        QTest::newRow("24 whole items") << (sound + QStringList(10, "1-1-1")).join('#') << "10000001000100"
+            << QStringList{"DOCCHKLIST: 24 items, the windows hold 14; the items after 14 were left out"};
+        QTest::newRow("the mandatory nine alone") << sound.mid(0, 9).join('#') << "10000001011111"
+            << QStringList{"DOCCHKLIST: 9 items, the windows hold 14; the documents after item 9 were left as they were"};
+        QTest::newRow("fourteen items, one damaged flag") << with(3, "y-0-0") << "10000001000100"
+            << QStringList{"DOCCHKLIST item 4: \"y-0-0\": the flag \"y\" is not 1 or 0; left out"};
+    }
+    void checklistTicksStayOnTheirDocuments()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ticked);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        for (int i = 0; i < proposalfile::kChecklistItems; ++i)
+            forms::SetValue(proposalfile::ChecklistWindow(i), "Check1", 1, i);
+        QVERIFY(proposalfile::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "DOCCHKLIST", proposalfile::Element("DOCCHKLIST", text)))));
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
+        QString got;
+        for (int i = 0; i < proposalfile::kChecklistItems; ++i)
+            got += ControlValue(proposalfile::ChecklistWindow(i), QStringLiteral("Check1(%1)").arg(i));
+        QCOMPARE(got, ticked);
+        // A document read keeps its own pages.
+        if (ticked[7] == '1')
+            QCOMPARE(ControlValue("frmDocCheckList", "txtDocPageNo(15)"), QStringLiteral("9"));
         QCOMPARE(log.lines(), faults);
     }
 
