@@ -1,4 +1,5 @@
 #include "platform/AppInfo.h"
+#include "platform/FileAccess.h"
 #include "platform/Form.h"
 #include "shell/frmAbout.h"
 #include "app/mdiInterface.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is written: a save under a file size limit fails and
+    // says so, and the entries stay.
+    fileaccess::FailWritesPastSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(appinfo::Title());
     QApplication::setApplicationVersion(appinfo::VersionText());

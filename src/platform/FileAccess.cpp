@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace fileaccess {
 
 namespace {
@@ -76,6 +78,13 @@ QString WriteFileAtomic(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return writeFailure(path, file.errorString());
     return QString();
+}
+
+void FailWritesPastSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace fileaccess

@@ -26,4 +26,11 @@ ReadResult ReadWholeFile(const QString& path);
 // success, else "Cannot write the file \"<path>\": <reason>".
 QString WriteFileAtomic(const QString& path, const QByteArray& bytes);
 
+// A write past the process's file size limit (a shell's "ulimit -f") then
+// fails with the system's reason ("File too large") and is reported like a
+// full disk, instead of ending the program at once: the signal the system
+// raises for it is ignored from then on. The program calls it first thing at
+// its start.
+void FailWritesPastSizeLimit();
+
 } // namespace fileaccess

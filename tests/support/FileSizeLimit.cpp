@@ -1,16 +1,17 @@
 #include "FileSizeLimit.h"
 
+#include "platform/FileAccess.h"
+
 #include <QString>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace testsupport {
 
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
-    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    fileaccess::FailWritesPastSizeLimit();
     getrlimit(RLIMIT_FSIZE, &m_before);
     rlimit limit = m_before;
     limit.rlim_cur = rlim_t(bytes);
@@ -21,7 +22,6 @@ FileSizeLimit::FileSizeLimit(qint64 bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_before);
-    std::signal(SIGXFSZ, m_signal);
 }
 
 QString FileSizeLimit::reason()

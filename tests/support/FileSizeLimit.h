@@ -8,9 +8,12 @@ namespace testsupport {
 
 // While it lives, no file this process writes may grow beyond `bytes`: a
 // write past it fails after the file was opened, as on a full disk (the
-// system says "File too large"), and the signal the system raises for it is
-// ignored. The earlier limit and signal handling come back at its end.
-// Write nothing else (no log) while it lives.
+// system says "File too large"). The signal the system raises for it is
+// handled as the program handles it from its start
+// (fileaccess::FailWritesPastSizeLimit), nothing more: when the program's
+// own handling lets the signal through, the test process ends with it. The
+// earlier limit comes back at its end. Write nothing else (no log) while it
+// lives.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes);
@@ -23,7 +26,6 @@ public:
 
 private:
     rlimit m_before{};
-    void (*m_signal)(int) = nullptr;
 };
 
 } // namespace testsupport
