@@ -33,23 +33,28 @@ QList<Button> buttonsOf(const Request& r)
     }
 }
 
-// The prompt cut to what a box holds on a screen of that size, so that the
-// box is never taller than the screen and its buttons stay on it: the lines
-// that do not fit give way to "...". The box makes its text at least this
-// wide before it wraps (up to half the screen, less its icon and margins);
-// its title bar, margins and buttons take the rest of the height.
-QString fitToScreen(const QString& prompt, const QFont& font, const QSize& screen)
+// Whether a box shows the text whole on a screen of that size. The box makes
+// its text at least this wide before it wraps (up to half the screen, less
+// its icon and margins); its title bar, margins and buttons take the rest of
+// the height.
+bool fitsScreen(const QString& text, const QFont& font, const QSize& screen)
 {
     const int width = qMax(160, qMin(screen.width() / 2, 500) - 120);
     const int room = qMax(60, screen.height() - 220);
     const QFontMetrics metrics(font);
     const QRect area(0, 0, width, 1 << 24);
-    const auto fits = [&](const QString& text) {
-        // Words wrap, and a word longer than the line breaks anywhere: the
-        // taller of the two.
-        return metrics.boundingRect(area, Qt::TextWordWrap, text).height() <= room
-               && metrics.boundingRect(area, Qt::TextWrapAnywhere, text).height() <= room;
-    };
+    // Words wrap, and a word longer than the line breaks anywhere: the
+    // taller of the two.
+    return metrics.boundingRect(area, Qt::TextWordWrap, text).height() <= room
+           && metrics.boundingRect(area, Qt::TextWrapAnywhere, text).height() <= room;
+}
+
+// The prompt cut to what a box holds on a screen of that size, so that the
+// box is never taller than the screen and its buttons stay on it: the lines
+// that do not fit give way to "...".
+QString fitToScreen(const QString& prompt, const QFont& font, const QSize& screen)
+{
+    const auto fits = [&](const QString& text) { return fitsScreen(text, font, screen); };
     if (fits(prompt))
         return prompt;
     const QString more = QStringLiteral("\n\u2026");
@@ -66,6 +71,12 @@ QString fitToScreen(const QString& prompt, const QFont& font, const QSize& scree
     }
     const qsizetype lineEnd = prompt.lastIndexOf(QLatin1Char('\n'), low);
     return prompt.left(lineEnd > 0 ? lineEnd : low) + more;
+}
+
+// The screen a box of `parent` opens on.
+const QScreen* screenOf(const QWidget* parent)
+{
+    return parent ? parent->screen() : QGuiApplication::primaryScreen();
 }
 
 int showReal(const Request& r)
@@ -100,7 +111,7 @@ std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent)
     case vbInformation: box->setIcon(QMessageBox::Information); break;
     default: box->setIcon(QMessageBox::NoIcon); break;
     }
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(parent);
     box->setText(screen ? fitToScreen(r.prompt, box->font(), screen->availableGeometry().size()) : r.prompt);
     const QList<Button> buttons = buttonsOf(r);
     QMessageBox::StandardButtons all;
@@ -113,6 +124,12 @@ std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent)
     if (def < buttons.size())
         box->setDefaultButton(buttons[def].qt);
     return box;
+}
+
+bool FitsOnScreen(const QString& prompt)
+{
+    const QScreen* screen = screenOf(QApplication::activeWindow());
+    return !screen || fitsScreen(prompt, QApplication::font("QMessageBox"), screen->availableGeometry().size());
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title)

@@ -37,6 +37,10 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // line with an ellipsis ends it.
 std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent = nullptr);
 
+// Whether MsgBox shows the prompt whole, on the screen its box opens on
+// (nothing given way to "...").
+bool FitsOnScreen(const QString& prompt);
+
 // Replaces the real box (tests); an empty function restores it.
 void SetHandler(std::function<int(const Request&)> handler);
 

@@ -47,12 +47,22 @@ void FaultLog::show(const QString& file) const
         ? QStringLiteral("These values could not be read as the file holds them:")
         : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(QDir::toNativeSeparators(file));
     // The first lines stand for the rest: a box of thousands of lines is of
-    // no use to anyone.
+    // no use to anyone. Each is shortened on its own, and the box takes as
+    // many as it shows whole, so the count of the rest always shows.
     constexpr qsizetype kShown = 20;
-    QString text = head + QLatin1Char('\n') + m_lines.mid(0, kShown).join(QLatin1Char('\n'));
-    if (m_lines.size() > kShown)
-        text += QStringLiteral("\n\u2026 and %1 more").arg(m_lines.size() - kShown);
-    msg::MsgBox(text, msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+    QStringList shown;
+    for (const QString& line : m_lines.mid(0, kShown))
+        shown << ShortLine(line);
+    const auto text = [&](qsizetype lines) {
+        QString t = head + QLatin1Char('\n') + shown.mid(0, lines).join(QLatin1Char('\n'));
+        if (m_lines.size() > lines)
+            t += QStringLiteral("\n\u2026 and %1 more").arg(m_lines.size() - lines);
+        return t;
+    };
+    qsizetype lines = shown.size();
+    while (lines > 1 && !msg::FitsOnScreen(text(lines)))
+        --lines;
+    msg::MsgBox(text(lines), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
 }
 
 void Fault(const QString& where, const QString& what)
@@ -62,7 +72,7 @@ void Fault(const QString& where, const QString& what)
         log->m_lines.append(line);
         return;
     }
-    msg::MsgBox(line, msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+    msg::MsgBox(ShortLine(line), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
 }
 
 QString Quoted(const QString& value)
@@ -70,6 +80,23 @@ QString Quoted(const QString& value)
     constexpr qsizetype kLongest = 40;
     const QString shown = value.size() <= kLongest ? value : value.left(kLongest) + QStringLiteral("...");
     return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString ShortLine(const QString& line)
+{
+    constexpr qsizetype kLongest = 160;
+    constexpr qsizetype kEnd = 60;
+    if (line.size() <= kLongest)
+        return line;
+    return line.left(kLongest - kEnd - 3) + QStringLiteral("...") + line.right(kEnd);
+}
+
+QString ShortLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = ShortLine(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void Bad(const QString& what)

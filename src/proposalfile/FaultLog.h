@@ -18,7 +18,9 @@ public:
     ~FaultLog();
     QStringList lines() const;
     // Shows the collected lines in one box titled kReadTitle, if any: the
-    // first 20, then "... and N more".
+    // first 20, each shortened on its own (ShortLine), as many of them as
+    // the box shows whole on the screen (one at least), then "... and N
+    // more" for the rest.
     void show(const QString& file) const;
 
 private:
@@ -31,6 +33,14 @@ void Fault(const QString& where, const QString& what);
 
 // A value as a fault line quotes it: in quotes, cut after 40 characters.
 QString Quoted(const QString& value);
+
+// A line as a box shows it: one of more than 160 characters keeps its start
+// and its end (the place and what is wrong there) with "..." between, so a
+// name of thousands of characters read from a file takes a few lines of
+// the box, not all of it.
+QString ShortLine(const QString& line);
+// Every line of a text shortened so.
+QString ShortLines(const QString& text);
 
 // A value that cannot be read; what it says completes "where: ".
 struct BadValue {

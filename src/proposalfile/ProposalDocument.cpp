@@ -364,7 +364,7 @@ bool OpenProposal(const QString& path, Reading reading, const std::vector<std::f
     xml::XmlDocument doc;
     const QString refusal = LoadProposalFile(path, doc);
     if (!refusal.isEmpty()) {
-        msg::MsgBox(refusal, msg::vbCritical + msg::vbOKOnly, kOpenTitle);
+        msg::MsgBox(ShortLines(refusal), msg::vbCritical + msg::vbOKOnly, kOpenTitle);
         return false;
     }
     for (const std::function<void()>& clean : startClean)

@@ -15,6 +15,7 @@
 #include "shell/SharedTables.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -499,6 +500,54 @@ private slots:
         QVERIFY(lines.first().contains("many.xml"));
         QCOMPARE(lines[20], QStringLiteral("row 20: bad"));
         QCOMPARE(lines.last(), last);
+    }
+
+    // Names of thousands of characters read from a file: each line of the
+    // box is shortened on its own, keeping the place's start and what is
+    // wrong, and the box shows them whole on the screen, with the count of
+    // the lines it leaves out. So do the fault box and the box that refuses
+    // a file.
+    void longLinesLeaveTheBoxItsLinesAndCount_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QString>("reason");   // the end of every line
+        QTest::addColumn<bool>("counted");     // the box ends with "… and N more"
+        const QString name = "Unknown" + QString(3000, 'x');
+        QString elements;
+        for (int i = 0; i < 25; ++i)
+            elements += QStringLiteral("<%1%2>v</%1%2>").arg(name).arg(i);
+        QTest::newRow("25 unknown Annexure B elements")
+            << "ANNEXUREB" << proposalfile::Element("ANNEXUREB", elements) << ": is no element of Annexure B; left out" << true;
+        QTest::newRow("an unknown section")
+            << "NTS" << "<NTS></NTS><" + name + "></" + name + ">" << ": not a section of a proposal file" << false;
+    }
+    void longLinesLeaveTheBoxItsLinesAndCount()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, fragment);
+        QFETCH(QString, reason);
+        QFETCH(bool, counted);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        dialogs.choose(writeFile("long names.xml", bytesOf(ReplaceSection(MinimalSections(), section, fragment))));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        const QString prompt = messages.last().prompt;
+        QStringList lines = prompt.split('\n');
+        lines.removeFirst();   // the heading, which names the file
+        if (counted) {
+            const QString count = lines.takeLast();
+            QCOMPARE(count, QString::fromUtf8("… and %1 more").arg(25 - lines.size()));
+        }
+        QVERIFY2(!lines.isEmpty(), qPrintable(prompt));
+        for (const QString& line : lines) {
+            QVERIFY2(line.size() <= 160, qPrintable(line));
+            QVERIFY2(line.endsWith(reason), qPrintable(line));
+            QVERIFY2(line.contains("Unknown"), qPrintable(line));
+        }
+        const std::unique_ptr<QMessageBox> box = msg::MakeBox(messages.last());
+        QCOMPARE(box->text(), prompt);
     }
 
     // The plot relation: the editor's boxes and the relation table.
