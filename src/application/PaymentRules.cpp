@@ -42,21 +42,53 @@ QString PayDetail2Text(const QStringList& secondSet)
     return text;
 }
 
+QList<Refusal> SaveRefusals(const QString& rate, bool cash, const QString& payOrderNo, const QString& bankName,
+                            const QString& branchName)
+{
+    const auto special = [](const QString& text) { return mdlProject::CheckRule(text, QStringLiteral("amp")); };
+    QList<Refusal> refused;
+    if (special(rate))
+        refused.append({Refusal::Box::Rate, QStringLiteral("Payment Details")});
+    if (cash)
+        return refused;
+    if (special(payOrderNo))
+        refused.append({Refusal::Box::PayOrderNo, QStringLiteral("Payment Details")});
+    if (special(bankName))
+        refused.append({Refusal::Box::BankName, QStringLiteral("Proposal Details")});
+    if (special(branchName))
+        refused.append({Refusal::Box::BranchName, QStringLiteral("Proposal Details")});
+    return refused;
+}
+
 std::optional<Refusal> SaveRefusal(const QString& rate, bool cash, const QString& payOrderNo, const QString& bankName,
                                    const QString& branchName)
 {
-    const auto special = [](const QString& text) { return mdlProject::CheckRule(text, QStringLiteral("amp")); };
-    if (special(rate))
-        return Refusal{Refusal::Box::Rate, QStringLiteral("Payment Details")};
-    if (cash)
+    const QList<Refusal> refused = SaveRefusals(rate, cash, payOrderNo, bankName, branchName);
+    if (refused.isEmpty())
         return std::nullopt;
-    if (special(payOrderNo))
-        return Refusal{Refusal::Box::PayOrderNo, QStringLiteral("Payment Details")};
-    if (special(bankName))
-        return Refusal{Refusal::Box::BankName, QStringLiteral("Proposal Details")};
-    if (special(branchName))
-        return Refusal{Refusal::Box::BranchName, QStringLiteral("Proposal Details")};
-    return std::nullopt;
+    return refused.first();
+}
+
+const char* BoxControl(Refusal::Box box)
+{
+    switch (box) {
+    case Refusal::Box::Rate: return "txtRate";
+    case Refusal::Box::PayOrderNo: return "txtChqDraftNo";
+    case Refusal::Box::BankName: return "txtBankNm";
+    case Refusal::Box::BranchName: return "txtBranchNm";
+    }
+    return "";
+}
+
+QString BoxCaption(Refusal::Box box)
+{
+    switch (box) {
+    case Refusal::Box::Rate: return QStringLiteral("The rate of \"Total Residential FSI\"");
+    case Refusal::Box::PayOrderNo: return QStringLiteral("Pay Order No");
+    case Refusal::Box::BankName: return QStringLiteral("Bank Name");
+    case Refusal::Box::BranchName: return QStringLiteral("Branch Name");
+    }
+    return QString();
 }
 
 } // namespace payment

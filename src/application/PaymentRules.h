@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +41,16 @@ struct Refusal {
     QString title;
 };
 // The rate of the unseen development row is checked first; with Cash chosen
-// nothing else is; with Pay Order the three bank details are.
+// nothing else is; with Pay Order the three bank details are. A box is
+// refused when it holds a character of the rule "amp" ([!@#$%^&*]`).
 std::optional<Refusal> SaveRefusal(const QString& rate, bool cash, const QString& payOrderNo, const QString& bankName,
                                    const QString& branchName);
+// Every box the save refuses, in the order it checks them (the proposal
+// file's reader notes each).
+QList<Refusal> SaveRefusals(const QString& rate, bool cash, const QString& payOrderNo, const QString& bankName,
+                            const QString& branchName);
+// The box's control and how a note names it.
+const char* BoxControl(Refusal::Box box);
+QString BoxCaption(Refusal::Box box);
 
 } // namespace payment

@@ -2,6 +2,7 @@
 
 #include "application/CodeTables.h"
 #include "application/DocCheckListRules.h"
+#include "application/PaymentRules.h"
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
@@ -546,6 +547,35 @@ void writePayment(QString& doc)
                        + WriteChildren(PaymentDetail(), parts, kPayDetailFields, kPayDetail2Fields));
 }
 
+// A payment value that the payment window's save refuses (a special
+// character in a bank detail or in the unseen rate): noted at reading,
+// naming the box, so the user learns of it before a save stops there and
+// empties the box.
+void notePaymentRefusals()
+{
+    const QString window = QLatin1String(PaymentDetail().window);
+    const auto text = [&](const char* control) { return boxText(window, control); };
+    const QList<payment::Refusal> refused = payment::SaveRefusals(text("txtRate"), chosen(window, "OptCash"), text("txtChqDraftNo"),
+                                                                   text("txtBankNm"), text("txtBranchNm"));
+    for (const payment::Refusal& r : refused) {
+        const char* control = payment::BoxControl(r.box);
+        QString element;
+        for (const Field& f : PaymentDetail().fields)
+            if (f.parts.size() == 1 && qstrcmp(f.parts.front().control, control) == 0)
+                element = QLatin1String(f.element);
+        Fault(QLatin1String(PaymentDetail().element) + QLatin1Char('/') + element,
+              Quoted(text(control)) + QStringLiteral(": ") + payment::BoxCaption(r.box)
+                  + QStringLiteral(" holds a character the payment window's save refuses ([!@#$%^&*]); a save stops "
+                                   "there and empties the box"));
+    }
+}
+
+void readPayment(const xml::XmlNode& node)
+{
+    readFieldSection(PaymentDetail(), node);
+    notePaymentRefusals();
+}
+
 // ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the
 // table; read here by element name into the same controls.
 // Annexure B, by element name, in the order the file holds them.
@@ -591,8 +621,7 @@ REGISTER_SECTION("SECTION-IV", {[](QString& doc) { writeFieldString(doc, Section
 REGISTER_SECTION("SECTION-V", {[](QString& doc) { writeFieldString(doc, SectionV(), "txtSecFiveVal"); },
                                [](const xml::XmlNode& n) { readFieldSection(SectionV(), n); }, &SectionV});
 REGISTER_SECTION("DOCCHKLIST", {writeChecklist, readChecklist});
-REGISTER_SECTION("PAYMENTDETAIL", {writePayment, [](const xml::XmlNode& n) { readFieldSection(PaymentDetail(), n); },
-                                   &PaymentDetail});
+REGISTER_SECTION("PAYMENTDETAIL", {writePayment, readPayment, &PaymentDetail});
 REGISTER_SECTION("ANNEXUREB", {[](QString& doc) { doc += mdlProject::strAnnexureBXML; }, readAnnexureB, &AnnexureB});
 REGISTER_SECTION("NAOrder", {[](QString& doc) { doc += mdlProject::strNAOrderXML; }, readNAOrder, &NAOrder});
 

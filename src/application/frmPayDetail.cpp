@@ -236,13 +236,7 @@ bool frmPayDetail::validate()
                                               txtBankNm->text(), txtBranchNm->text());
     if (!refusal)
         return true;
-    TextBox* box = nullptr;
-    switch (refusal->box) {
-    case payment::Refusal::Box::Rate: box = txtRate; break;
-    case payment::Refusal::Box::PayOrderNo: box = txtChqDraftNo; break;
-    case payment::Refusal::Box::BankName: box = txtBankNm; break;
-    case payment::Refusal::Box::BranchName: box = txtBranchNm; break;
-    }
+    auto* box = static_cast<TextBox*>(control(QLatin1String(payment::BoxControl(refusal->box))));
     msg::MsgBox(payment::SpecialCharacterMessage, msg::vbInformation + msg::vbOKOnly, refusal->title);
     box->setText(QString());
     // The window comes to the front, also when it was hidden (an opened

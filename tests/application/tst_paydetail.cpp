@@ -494,7 +494,12 @@ private slots:
         dialogs.choose(WriteProposal(dir.filePath(QStringLiteral("bank.xml")),
                                      ReplaceSection(MinimalSections(), "PAYMENTDETAIL", payment)));
         TRIGGER_MENU(ActiveMain(), "mnuOpen");
-        QVERIFY2(msgs.shown().isEmpty(), qPrintable(msgs.prompts().join('|')));
+        // Opening says so already, naming the box.
+        QCOMPARE(msgs.shown().size(), 1);
+        QVERIFY2(msgs.last().prompt.endsWith("\nPAYMENTDETAIL/BANKNAME: \"State Bank!\": Bank Name holds a character the "
+                                             "payment window's save refuses ([!@#$%^&*]); a save stops there and empties the box"),
+                 qPrintable(msgs.last().prompt));
+        msgs.clear();
         frmPayDetail& f = frmPayDetail::instance();
         QVERIFY(!f.isVisible());
         FillFirstPage(frmAnnexureA::get());

@@ -632,6 +632,8 @@ private slots:
     // a fragment and the controls it sets.
     void otherSectionsByPosition_data()
     {
+        const QString refused =
+            " holds a character the payment window's save refuses ([!@#$%^&*]); a save stops there and empties the box";
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<QStringList>("expected");   // window.control=value
@@ -686,7 +688,19 @@ private slots:
                                                           "PAYDATE=09/01/2010", "BANKNAME=State & Co", "AREA-SCRUT-IND-2=7"}))
             << QStringList{"frmPayDetail.txtScrutinyRArea=150.00", "frmPayDetail.txtScrutinyRAmount=1875.00", "frmPayDetail.OptCheque=1",
                            "frmPayDetail.DTPicker1=09/01/2010", "frmPayDetail.txtBankNm=State & Co", "frmPayDetail.txtScrutinyIndArea2=7"}
-            << QStringList{};
+            << QStringList{"PAYMENTDETAIL/BANKNAME: \"State & Co\": Bank Name" + refused};
+        QTest::newRow("payment: every box the save refuses, named")
+            << "PAYMENTDETAIL"
+            << FieldSectionWith("PAYMENTDETAIL", pairsOf({"RATEDEVRESI=2%", "PAYMODE=PAYORDER", "DRAFTCHQNO=PO*1",
+                                                          "BANKNAME=Sahakari", "BRANCHNM=Pune!East"}))
+            << QStringList{"frmPayDetail.txtRate=2%", "frmPayDetail.txtChqDraftNo=PO*1", "frmPayDetail.txtBranchNm=Pune!East"}
+            << QStringList{"PAYMENTDETAIL/RATEDEVRESI: \"2%\": The rate of \"Total Residential FSI\"" + refused,
+                           "PAYMENTDETAIL/DRAFTCHQNO: \"PO*1\": Pay Order No" + refused,
+                           "PAYMENTDETAIL/BRANCHNM: \"Pune!East\": Branch Name" + refused};
+        QTest::newRow("payment in cash: the bank details are not refused")
+            << "PAYMENTDETAIL"
+            << FieldSectionWith("PAYMENTDETAIL", pairsOf({"PAYMODE=CASH", "BANKNAME=Jadhav & Sahakari Bank"}))
+            << QStringList{"frmPayDetail.OptCash=1", "frmPayDetail.txtBankNm=Jadhav & Sahakari Bank"} << QStringList{};
         QTest::newRow("pay mode in lower case")
             << "PAYMENTDETAIL" << FieldSectionWith("PAYMENTDETAIL", pairsOf({"PAYMODE=cash"}))
             << QStringList{"frmPayDetail.OptCash=1"} << QStringList{"PAYMENTDETAIL/PAYMODE: \"cash\" is not CASH or PAYORDER"};
