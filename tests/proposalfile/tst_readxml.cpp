@@ -86,6 +86,39 @@ private slots:
                      qPrintable(step));
     }
 
+    // Every section table's read order names each position the writer
+    // fills with a value, once: a child left out of it (a date, a list, a
+    // Yes/No pair) would be written and never read back; one named twice
+    // would be read twice. Only a child always written empty (TIKANO) is
+    // not read. One row per table the document registers.
+    void readOrderNamesEveryWrittenPosition_data()
+    {
+        QTest::addColumn<QString>("element");
+        QStringList elements;
+        for (const proposalfile::TopSection& t : proposalfile::TopSections())
+            elements << QLatin1String(t.element);
+        for (const proposalfile::NtsBlock& b : proposalfile::NtsBlocks())
+            elements << QLatin1String(b.element);
+        for (const QString& e : elements)
+            if (proposalfile::FieldsOf(qPrintable(e)))
+                QTest::newRow(qPrintable(e)) << e;
+    }
+    void readOrderNamesEveryWrittenPosition()
+    {
+        QFETCH(QString, element);
+        const proposalfile::FieldSection& s = *proposalfile::FieldsOf(qPrintable(element));
+        QList<int> written;
+        for (int i = 0; i < proposalfile::ChildCount(s); ++i)
+            for (const proposalfile::Slot& slot : s.fields[i].parts)
+                if (slot.coding != proposalfile::Coding::Empty) {
+                    written << i;
+                    break;
+                }
+        QList<int> read(s.readOrder.begin(), s.readOrder.end());
+        std::sort(read.begin(), read.end());
+        QCOMPARE(read, written);
+    }
+
     // ---- the check that comes before anything changes -------------------
 
     void acceptsEveryShapeTheWriterWrites_data()
