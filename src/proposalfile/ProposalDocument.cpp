@@ -338,6 +338,7 @@ void Read(ReadStep step)
 void ReadProposal(Reading reading, const QString& file)
 {
     FaultLog log;
+    extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
     for (const StepName& s : kSteps) {

@@ -3,9 +3,11 @@
 #include "platform/XmlDocument.h"
 #include "proposalfile/FieldSection.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The proposal file as a whole: its sections in their order, who writes and
@@ -159,6 +161,17 @@ enum class Reading {
     FileOpen,        // File > Open: every reader, the discretion cases included
     OpenButton,      // the application form's open button: without the discretion cases
 };
+
+// The extract records the land-record readers took from the file, kind by
+// kind: the number each record had in the file (Extract3: 3), in the order
+// of the extract numbers they were given (ExtNo 1, 2, ...). The ULC reader,
+// which runs after them, pairs its blocks with these records. Emptied when
+// the read loop starts; a kind whose reader has not run is unset.
+struct ExtractsRead {
+    std::optional<QList<qint32>> numbers712;
+    std::optional<QList<qint32>> numbersPRC;
+};
+inline ExtractsRead extractsRead;
 
 // Runs the readers of one step over xmlDoc; the faults are noted (FaultLog).
 void Read(ReadStep step);
