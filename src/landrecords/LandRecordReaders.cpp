@@ -350,18 +350,6 @@ void readRelationPRC(const xml::XmlNode& node)
 
 // ---- the extract blocks --------------------------------------------------------
 
-// The signing status as the owner grid holds it: "Signed", "PAH Given", or
-// no value.
-QVariant signingStatus(const QString& code)
-{
-    const QString upper = convert::TrimBlanks(code).toUpper();
-    if (upper == QLatin1String("SIGN"))
-        return QStringLiteral("Signed");
-    if (upper == QLatin1String("PAH"))
-        return QStringLiteral("PAH Given");
-    return QVariant();
-}
-
 QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
 {
     QHash<QString, xml::XmlNode> byName;
@@ -398,33 +386,22 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                             .arg(Quoted(staticText))
                             .arg(s.size())
                             .arg(b.layout.staticParts));
-        // Each value into the column the layout gives it.
-        const auto columns = is712 ? std::vector<const char*>(kStatic712.begin(), kStatic712.end())
-                                   : std::vector<const char*>(kStaticPRC.begin(), kStaticPRC.end());
+        // Each value into the column the layout gives it, read by the
+        // column's type; the owner and holder counts are kept to be
+        // compared with the records.
+        const auto columns = is712 ? std::vector<StaticColumn>(kStatic712.begin(), kStatic712.end())
+                                   : std::vector<StaticColumn>(kStaticPRC.begin(), kStaticPRC.end());
         for (int k = 0; k < int(columns.size()) && k < s.size(); ++k) {
-            const QLatin1String column(columns[k]);
-            const QString& v = s[k];
+            const QLatin1String column(columns[k].column);
             Step(here, [&] {
-                if (column == QLatin1String("DateOf712")) {
-                    if (convert::TrimBlanks(v).isEmpty())
-                        extracts.setField(column, QDate::currentDate());
-                    else if (const std::optional<QDate> date = convert::ParseDate(v))
-                        extracts.setField(column, *date);
-                    else
-                        Bad(Quoted(v) + QStringLiteral(" is not a date"));
-                } else if (column == QLatin1String("NoOfOwners ") || column == QLatin1String("NoOfPAHs")) {
-                    const std::optional<qint32> n = convert::WholeNumber(convert::TrimBlanks(v));
-                    if (!n)
-                        Bad(Quoted(v) + QStringLiteral(" is not a count"));
-                    (column == QLatin1String("NoOfPAHs") ? staticHolders : staticOwners) = n;
-                } else if (column == QLatin1String("CumulativeArea")) {
-                    if (convert::IsNumber(v))
-                        extracts.setField(column, convert::ToDouble(v));
-                    else if (!convert::TrimBlanks(v).isEmpty())
-                        Bad(Quoted(v) + QStringLiteral(" is not an area"));
-                } else {
-                    extracts.setField(column, v);
-                }
+                const int c = extracts.columnIndex(column);
+                const std::optional<QVariant> v = ReadStaticValue(extracts.columnType(c), s[k]);
+                if (column == QLatin1String(kOwnerCount))
+                    staticOwners = v->toInt();
+                else if (column == QLatin1String(kHolderCount))
+                    staticHolders = v->toInt();
+                else if (v)
+                    extracts.setField(c, *v);
             });
         }
     }
@@ -470,40 +447,26 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                             .arg(wanted));
         return v;
     };
+    // One owner or holder row: its numbers, then each part the layout
+    // gives the record, read into its column.
+    const auto addRecord = [&](RecordTable& table, const char* numberColumn, qint32 n, const RecordPart* parts, int count,
+                               const QString& text, const QString& here) {
+        const QStringList values = valuesOf(text, count, here);
+        table.addNew();
+        table.setField(QStringLiteral("ExtNo"), extNo);
+        table.setField(QLatin1String(numberColumn), n);
+        for (int k = 0; k < count; ++k)
+            ReadPart(table, parts[k], k < values.size() ? &values[k] : nullptr, here);
+        table.update();
+    };
     const qint32 owners = readNumbered(kOwner, kNoOfOwner, staticOwners, "owners", [&](qint32 j, const QString& text, const QString& here) {
-        const QStringList o = valuesOf(text, b.layout.ownerParts, here);
-        const QString code = o.size() > OwnerEncumbrance ? convert::TrimBlanks(o[OwnerEncumbrance]) : QString();
-        std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : convert::WholeNumber(code);
-        if (!encumbrance)
-            Fault(here, Quoted(o[OwnerEncumbrance]) + QStringLiteral(" is not an encumbrance code; left out"));
-        RecordTable& owners = *b.owners;
-        owners.addNew();
-        owners.setField(QStringLiteral("ExtNo"), extNo);
-        owners.setField(QStringLiteral("OwnNo"), j);
-        owners.setField(QStringLiteral("Name"), o[OwnerName]);
-        if (o.size() > OwnerSigning)
-            owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[OwnerSigning]));
-        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(encumbrance.value_or(0)));
-        if (!is712 && o.size() > OwnerType)
-            owners.setField(QStringLiteral("OwnerType"), o[OwnerType]);
-        owners.update();
+        addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
     });
     const qint32 holders = readNumbered(kPAH, kNoOfPAH, staticHolders, "holders", [&](qint32 k, const QString& text, const QString& here) {
-        const QStringList h = valuesOf(text, kHolderParts, here);
-        RecordTable& holders = *b.holders;
-        holders.addNew();
-        holders.setField(QStringLiteral("ExtNo"), extNo);
-        holders.setField(QStringLiteral("PAHNo"), k);
-        holders.setField(QStringLiteral("Name"), h[HolderName]);
-        const QString signedText = h.size() > HolderSigned ? h[HolderSigned] : QString();
-        if (signedText == QLatin1String("1") || signedText == QLatin1String("0"))
-            holders.setField(QStringLiteral("PAHSing"), signedText == QLatin1String("1"));
-        else if (h.size() > HolderSigned)
-            Fault(here, Quoted(signedText) + QStringLiteral(" is not 1 or 0 (signed or not); left out"));
-        holders.update();
+        addRecord(*b.holders, "PAHNo", k, kHolderRecord.data(), int(kHolderRecord.size()), text, here);
     });
-    extracts.setField(QStringLiteral("NoOfOwners "), owners);
-    extracts.setField(QStringLiteral("NoOfPAHs"), holders);
+    extracts.setField(QLatin1String(kOwnerCount), owners);
+    extracts.setField(QLatin1String(kHolderCount), holders);
     extracts.update();
 }
 
@@ -543,20 +506,6 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
 }
 
 
-// Empties the tables of one kind (the re-read reads into empty tables).
-void clearExtracts(ExtractKind kind)
-{
-    const Kind b = kindOf(kind);
-    for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders}) {
-        RecordTable& table = **t;
-        table.setFilter(QString());
-        table.moveFirst();
-        while (!table.isEOF())
-            table.deleteCurrent();
-    }
-}
-
-
 } // namespace
 
 REGISTER_SECTION(kRelation712, {[](QString& doc) { doc += Element(QLatin1String(kRelation712), mdlProject::strPlotRelXML); },
@@ -564,10 +513,8 @@ REGISTER_SECTION(kRelation712, {[](QString& doc) { doc += Element(QLatin1String(
 REGISTER_SECTION(kRelationPRC, {[](QString& doc) { doc += Element(QLatin1String(kRelationPRC), mdlProject::strPlotPRCXML); },
                                 readRelationPRC});
 REGISTER_SECTION(k712Block.element, {[](QString& doc) { doc += mdlProject::str712ExtractXML; },
-                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::Form712, n); }, nullptr,
-                                     [] { clearExtracts(ExtractKind::Form712); }});
+                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::Form712, n); }});
 REGISTER_SECTION(kPRCBlock.element, {[](QString& doc) { doc += mdlProject::strPRCExtractXML; },
-                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::PRC, n); }, nullptr,
-                                     [] { clearExtracts(ExtractKind::PRC); }});
+                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::PRC, n); }});
 
 } // namespace mdlLandRecords

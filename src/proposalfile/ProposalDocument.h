@@ -90,9 +90,6 @@ struct SectionCoding {
     // present and in order (a section read by name gives its table too; the
     // check leaves it alone).
     const FieldSection& (*fields)() = nullptr;
-    // Empties what the reader fills, before the section is read again from
-    // the document kept (the extract blocks).
-    std::function<void()> clear = nullptr;
 };
 bool RegisterSection(const char* element, SectionCoding coding);
 
@@ -202,10 +199,8 @@ bool OpenProposal(const QString& path, Reading reading, const std::vector<std::f
 void OpenStep(const std::function<void()>& step);
 
 // A step read again from the document kept in xmlDoc: with no document
-// loaded it says so and changes nothing. An extract step clears that
-// kind's tables first.
+// loaded it says so and changes nothing.
 void Reread(ReadStep step);
 inline void RereadNAOrder() { Reread(ReadStep::NAOrder); }
-inline void RereadExtracts(bool is712) { Reread(is712 ? ReadStep::Extract712 : ReadStep::ExtractPRC); }
 
 } // namespace proposalfile

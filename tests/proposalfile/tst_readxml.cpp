@@ -873,11 +873,6 @@ private slots:
         QCOMPARE(rows(*(prc ? rsPRCPAH : rs712PAH), {"ExtNo", "PAHNo", "Name", "PAHSing"}), holders);
         QCOMPARE(prc ? strPRCRemark : str712Remark, remark);
         QCOMPARE(log.lines(), faults);
-
-        // The re-read from the kept document reads the same rows again, not twice.
-        proposalfile::RereadExtracts(!prc);
-        QCOMPARE(rows(*(prc ? rsPRCExtract : rs712Extract), {"ExtNo"}).size(), extracts.size());
-        QCOMPARE(rows(*(prc ? rsPRCOwner : rs712Owner), {"ExtNo"}).size(), owners.size());
     }
 
     void rereadWithoutADocumentSaysSo()
@@ -886,8 +881,7 @@ private slots:
         proposalfile::xmlDoc.clear();
         const QString before = mdlProject::strNAOrderXML = "<NAOrder>unchanged</NAOrder>";
         proposalfile::RereadNAOrder();
-        proposalfile::RereadExtracts(false);
-        QCOMPARE(messages.shown().size(), 2);
+        QCOMPARE(messages.shown().size(), 1);
         QVERIFY(messages.last().prompt.contains("No proposal file has been read"));
         QCOMPARE(mdlProject::strNAOrderXML, before);
     }
