@@ -820,6 +820,22 @@ private slots:
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << "x"
             << QStringList{"PLOT-REL plot 1: 1 extracts, 2 were taken: Extract2, which no plot counts, go to this last plot",
                            "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+        QTest::newRow("records without a plot get one")
+            << "<PLOT-REL>0^#^0^#^</PLOT-REL>"
+            << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                   + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
+            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+        QTest::newRow("a record held twice stays with its plot")
+            << "<PLOT-REL>2^#^2^#^1$-$P$-$1@->2$-$Q$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                   + record(1, "9#9#09/09/2009#9#0#0#0", {}, {}) + record(2, "2#2#02/02/2002#2#0#0#0", {}, {})
+                   + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|9|9|09/09/2009|9|0|0|0", "3|2|2|02/02/2002|2|0|0|0"} << QStringList{}
+            << QStringList{} << ""
+            << QStringList{"PLOT-REL plot 1: 1 extracts, 2 were taken: the file holds Extract1 more than once",
+                           "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken"};
         QTest::newRow("property cards with owner types")
             << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
             << "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"
