@@ -141,6 +141,17 @@ private slots:
             << section("1", 3, {block(1, "712", "A#10#0", "A###"), block(2, "712", "B#20.5#0", "B###"),
                                 block(3, "PRC", "C#0#0", "C###")});
 
+        // An extract without a row: the card after it is still typed as a card.
+        QTest::newRow("a 7/12 extract without an area row")
+            << Setup([] {
+                   Area(1, "A", 10);
+                   Area(3, "C", 0);
+                   blankOrder(1, "A");
+                   blankOrder(3, "C");
+               })
+            << false << 2 << 3
+            << section("1", 2, {block(1, "712", "A#10#0", "A###"), block(2, "PRC", "C#0#0", "C###")});
+
         QTest::newRow("orders of every kind")
             << Setup([] {
                    Area(1, "A,B", 120.5, "1");
