@@ -1,10 +1,13 @@
 // Open and Save of a large proposal, as the program does them:
 //   proposal_bench generate <file>   writes a proposal with 50 plots, 1,000
 //                                    7/12 extracts and 5,000 owners
+//   proposal_bench plots <file> <n>  writes a proposal of n plots, each with
+//                                    one 7/12 extract of one owner
 //   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
 //                                    sequence into <out>; prints the two times
 //                                    in milliseconds ("open 123", "save 45")
-// bench/proposal.sh compares them with xmllint --noout on the same file.
+// bench/proposal.sh compares them with xmllint --noout on the same file;
+// bench/plots.sh compares File > Open of 10,000 and 40,000 plots.
 #include "ProposalDocs.h"
 
 #include "app/mdiInterface.h"
@@ -71,6 +74,27 @@ int generate(const QString& path)
     return 0;
 }
 
+// n plots, each with one 7/12 extract of one owner and no holder.
+int generatePlots(const QString& path, int n)
+{
+    using proposalfile::Element;
+    QString text = QStringLiteral("%1^#^%1^#^").arg(n);
+    QString block = Element("NoOfExtract", QString::number(n));
+    for (int p = 1; p <= n; ++p) {
+        text += QStringLiteral("%1$-$Plot %1$-$1@->").arg(p);
+        const QString record = Element("Static", QStringLiteral("%1#%2#12/03/2009#F-%1#1#%1.5#0").arg(p).arg(p % 7))
+                               + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(p))
+                               + Element("NoOfPAH", "0");
+        block += Element(QStringLiteral("Extract%1").arg(p), record);
+    }
+    block += Element("Remark712", QString());
+    QStringList sections = testsupport::MinimalSections();
+    sections = testsupport::ReplaceSection(sections, "NTS", Element("NTS", Element("a712Extract", block)));
+    sections = testsupport::ReplaceSection(sections, "PLOT-REL", Element("PLOT-REL", text));
+    testsupport::WriteProposal(path, sections);
+    return 0;
+}
+
 int run(const QString& in, const QString& out)
 {
     msg::SetHandler([](const msg::Request&) { return int(msg::vbOK); });
@@ -124,11 +148,13 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("generate"))
         return generate(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("plots"))
+        return generatePlots(args[2], args[3].toInt());
     if (args.size() == 4 && args[1] == QLatin1String("run")) {
         const int rc = run(args[2], args[3]);
         Form::unloadAll();
         return rc;
     }
-    std::fprintf(stderr, "usage: proposal_bench generate <file> | run <file> <out>\n");
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> | run <file> <out>\n");
     return 2;
 }

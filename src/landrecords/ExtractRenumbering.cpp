@@ -59,11 +59,7 @@ void addOpenedRow(RecordTable& table, qint32 n, int kind)
         return;
     table.addNew();
     if (kind == ExtractRow) {
-        table.setField(QStringLiteral("DateOf712"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-        table.setField(QStringLiteral("FerFarNo"), QStringLiteral("0"));
-        table.setField(QStringLiteral("NoOfOwners "), 0);
-        table.setField(QStringLiteral("CumulativeArea"), 0.0);
-        table.setField(QStringLiteral("NoOfPAHs"), 0);
+        SetNewExtractValues(table);
     } else if (kind == AreaRow) {
         table.setField(QStringLiteral("DocStatus"), QStringLiteral("0"));
     }

@@ -27,23 +27,66 @@ inline constexpr const char* kOwner = "OWNER";      // OWNER1, OWNER2, ...
 inline constexpr const char* kNoOfPAH = "NoOfPAH";
 inline constexpr const char* kPAH = "PAH";          // PAH1, PAH2, ...
 
-// The Static columns of an extract record, in their order: the extract
-// table's columns after ExtNo; the property card has no FerFarNo.
-inline constexpr std::array<const char*, 7> kStatic712{"SurveyNo", "HissaNo",        "DateOf712", "FerFarNo",
-                                                       "NoOfOwners ", "CumulativeArea", "NoOfPAHs"};
-inline constexpr std::array<const char*, 6> kStaticPRC{"SurveyNo",    "HissaNo",        "DateOf712",
-                                                       "NoOfOwners ", "CumulativeArea", "NoOfPAHs"};
+// A value of an extract record's Static text: its column of the extract
+// table, written and read by the column's type (StaticValue and
+// ReadStaticValue, side by side in LandRecordWriters.cpp), and what a new
+// extract row holds in it (nullptr: nothing; the date of a new row is
+// today's).
+struct StaticColumn {
+    const char* column;
+    const char* newRow;
+};
+// The Static columns, in their order: the extract table's columns after
+// ExtNo; the property card has no FerFarNo.
+inline constexpr std::array<StaticColumn, 7> kStatic712{{{"SurveyNo", nullptr},
+                                                         {"HissaNo", nullptr},
+                                                         {"DateOf712", nullptr},
+                                                         {"FerFarNo", "0"},
+                                                         {"NoOfOwners ", "0"},
+                                                         {"CumulativeArea", "0"},
+                                                         {"NoOfPAHs", "0"}}};
+inline constexpr std::array<StaticColumn, 6> kStaticPRC{{{"SurveyNo", nullptr},
+                                                         {"HissaNo", nullptr},
+                                                         {"DateOf712", nullptr},
+                                                         {"NoOfOwners ", "0"},
+                                                         {"CumulativeArea", "0"},
+                                                         {"NoOfPAHs", "0"}}};
+// The Static columns that count the record's owners and holders: they hold
+// the number of OWNER and PAH records read.
+inline constexpr const char* kOwnerCount = "NoOfOwners ";   // with its trailing blank
+inline constexpr const char* kHolderCount = "NoOfPAHs";
 
-// The parts of an OWNER record: the name, the signing status ("Sign",
-// "PAH" or nothing), the encumbrance code (0 to 9), and for the property
-// card the owner type.
-enum OwnerPart { OwnerName, OwnerSigning, OwnerEncumbrance, OwnerType };
+// How a part of an OWNER or PAH record is written and read (WritePart and
+// ReadPart, side by side in LandRecordWriters.cpp).
+enum class PartCoding {
+    Text,          // trimmed and escaped; read as it stands
+    Signing,       // "Sign", "PAH" or nothing; read as "Signed", "PAH Given" or no value
+    Encumbrance,   // the code 0 to 9; read as the code's name, a blank or missing code as 0
+    OwnerType,     // trimmed and escaped, the list's placeholder as nothing; read as it stands
+    Signed,        // "1" or "0"; only those are read
+};
+
+// One part of a record: the owner or holder table's column it comes from
+// and goes back to, its coding, and what a new row of the table holds in it
+// (nullptr: nothing).
+struct RecordPart {
+    const char* column;
+    PartCoding coding;
+    const char* newRow;
+};
+
+// The parts of an OWNER record: the name, the signing status, the
+// encumbrance code, and for the property card the owner type.
+inline constexpr std::array<RecordPart, 4> kOwnerRecord{{{"Name", PartCoding::Text, nullptr},
+                                                         {"SingingStatus", PartCoding::Signing, "---- Select ----"},
+                                                         {"Encumbrances", PartCoding::Encumbrance, "  ----------- Select----------  "},
+                                                         {"OwnerType", PartCoding::OwnerType, "  ------ Select------  "}}};
 inline constexpr int kOwnerParts712 = 3;
 inline constexpr int kOwnerPartsPRC = 4;
 
 // The parts of a PAH record: the holder's name, and "1" signed or "0" not.
-enum HolderPart { HolderName, HolderSigned };
-inline constexpr int kHolderParts = 2;
+inline constexpr std::array<RecordPart, 2> kHolderRecord{{{"Name", PartCoding::Text, nullptr},
+                                                          {"PAHSing", PartCoding::Signed, "0"}}};
 
 // What differs between the two extract blocks.
 struct Block {

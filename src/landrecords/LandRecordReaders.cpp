@@ -19,6 +19,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <algorithm>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -48,70 +50,132 @@ Kind kindOf(ExtractKind kind)
     return {kPRCBlock, rsPlotRelPRC, rsPRCExtract, rsPRCOwner, rsPRCPAH, strPRCRemark};
 }
 
-// The extract records of a kind the file holds, as positions: the highest
-// number of a record of its block (Extract1, Extract2, ...), no more than the
-// block has elements (a record numbered beyond them is left out when the
-// block is read); 0 without the block.
-qint32 extractsHeld(const Kind& b)
+// The records of a node named prefix + a number (Extract1, OWNER2, ...):
+// each with its number, in ascending number (records of one number in the
+// order the file gives them). A name whose number is not a plain whole
+// number from 1 on is no such record.
+struct Numbered {
+    qint32 number;
+    xml::XmlNode node;
+};
+
+QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix)
 {
-    const xml::XmlNode block = NtsBlockOf(b.layout.element);
-    const QList<xml::XmlNode> kids = block.elements();
-    const QString prefix = QString::fromLatin1(b.layout.record).toUpper();
-    qint32 highest = 0;
-    for (const xml::XmlNode& kid : kids) {
+    QList<Numbered> records;
+    const QString upper = QString::fromLatin1(prefix).toUpper();
+    for (const xml::XmlNode& kid : parent.elements()) {
         const QString name = kid.nodeName().toUpper();
-        if (!name.startsWith(prefix))
+        if (!name.startsWith(upper))
             continue;
         bool ok = false;
-        const qint32 n = name.mid(prefix.size()).toInt(&ok);
-        if (ok && n > highest && n <= kids.size() && name == prefix + QString::number(n))
-            highest = n;
+        const qint32 n = name.mid(upper.size()).toInt(&ok);
+        if (ok && n >= 1 && name == upper + QString::number(n))
+            records.append({n, kid});
     }
-    return highest;
+    std::stable_sort(records.begin(), records.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+    return records;
+}
+
+// The extract records of a kind the file holds (none without the block).
+QList<Numbered> extractRecords(const Kind& b)
+{
+    return numberedRecords(NtsBlockOf(b.layout.element), b.layout.record);
+}
+
+// "Extract2", "Extract2, Extract5", "Extract2, Extract5, Extract7 and 4 more".
+QString recordNames(const char* prefix, const QList<qint32>& numbers)
+{
+    constexpr int kNamed = 3;
+    QStringList names;
+    for (int i = 0; i < numbers.size() && i < kNamed; ++i)
+        names << QLatin1String(prefix) + QString::number(numbers[i]);
+    QString out = names.join(QStringLiteral(", "));
+    if (numbers.size() > kNamed)
+        out += QStringLiteral(" and %1 more").arg(numbers.size() - kNamed);
+    return out;
+}
+
+// The numbers from first to last that are not in `present` (ascending),
+// the first few of them and how many in all.
+struct Missing {
+    QList<qint32> first;
+    qint64 count = 0;
+};
+
+Missing missingNumbers(qint64 first, qint64 last, const QList<qint32>& present)
+{
+    Missing m;
+    qint64 next = first;
+    const auto gap = [&](qint64 upTo) {
+        for (qint64 n = next; n < upTo; ++n) {
+            if (m.first.size() == 3)
+                break;
+            m.first.append(qint32(n));
+        }
+        if (upTo > next)
+            m.count += upTo - next;
+    };
+    for (const qint32 n : present) {
+        if (n < next)
+            continue;
+        gap(n);
+        next = qint64(n) + 1;
+    }
+    gap(last + 1);
+    return m;
 }
 
 // ---- the plot relations ----------------------------------------------------
 
 // One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
 // relation editor's boxes, as the user would enter it: the plot count (the
-// editor makes the plot rows), the stored total, then each plot's name and
-// count. The plots are numbered by their place in the text.
+// editor makes the plot rows), then each plot's name and count, then the
+// total. The plots are numbered by their place in the text.
 //
-// The relation is built from the records present: a count of plots that is
-// no whole number of 0 or more, or more than the plot records, is not
-// taken (the records are); a plot's count of extracts that is no such
-// number, or more than the extract records of the file, is not taken
-// either: the records the other plots leave go to it (to the first of
-// several), and counts that together pass the records are cut to them. So
-// every extract record of the file stays under its own plot, and no count
-// makes rows the file does not hold. Each such change is noted.
-void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBox, const char* totalBox,
-                  const char* addButton)
+// The relation is built from the records present, and every count the
+// program holds afterwards is one of the records read:
+// - every plot record is read, whatever the plot count says;
+// - a plot's count of extracts that is no whole number of 0 or more, or
+//   more than the highest extract record of the file, is not taken: the
+//   records the other plots leave go to it (to the first of several), and
+//   counts that together pass the records are cut to them;
+// - plot by plot, the counts give the numbers of the extract records each
+//   plot holds (plot 1 the first ones); a plot holds the records of its
+//   numbers that are present, so a missing record lowers its plot's count;
+// - records that no plot's count reaches go to the last plot (to a plot
+//   added for them when the relation has none);
+// - the total is the number of extract records.
+// So every extract record of the file stays, no count makes rows the file
+// does not hold, and the extracts read are numbered 1, 2, ... in plot
+// order. Each count that differs from what was taken is one note.
+void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* element, const char* plotBox,
+                  const char* totalBox, const char* addButton)
 {
     const QString window = QStringLiteral("frmPlotExtractRelation");
-    const QString where = node.nodeName();
+    const QString where = QLatin1String(element);
+    const Kind b = kindOf(kind);
+    const QList<Numbered> extracts = extractRecords(b);
+    const qint32 recordCount = qint32(extracts.size());
+    const qint32 held = extracts.isEmpty() ? 0 : extracts.last().number;
+
     const QString text = node.text();
-    if (text.isEmpty())
-        return;
-    const QStringList parts = text.split(QLatin1String(kRelationParts));
-    if (parts.size() < 2) {
-        Fault(where, Quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
-        return;
+    QStringList parts = text.split(QLatin1String(kRelationParts));
+    if (text.isEmpty() || parts.size() < 2) {
+        if (!text.isEmpty())
+            Fault(where, Quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
+        if (recordCount == 0)
+            return;
+        parts = QStringList{QStringLiteral("0"), QStringLiteral("0")};
     }
     QStringList records = parts.size() > 2 ? parts[2].split(QLatin1String(kRelationRecordEnd)) : QStringList();
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
-    const qint32 present = qint32(records.size());
+    qint32 plotsRead = qint32(records.size());
     const std::optional<qint32> plots = convert::WholeNumber(convert::TrimBlanks(parts[0]));
-    qint32 plotsRead = present;
     if (!plots)
-        Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 plot records present were read").arg(present));
-    else if (present < *plots)
-        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(present));
-    else if (present > *plots)
-        Fault(where, QStringLiteral("%1 plot records where %2 plots are read; the rest were left out").arg(present).arg(*plots));
-    if (plots && *plots < present)
-        plotsRead = *plots;
+        Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 plot records present were read").arg(plotsRead));
+    else if (*plots != plotsRead)
+        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(plotsRead));
 
     // Each plot's name and count as the record gives them. A count that
     // cannot be taken (no whole number, or more than the file holds) is
@@ -120,9 +184,9 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
         std::optional<QString> name;
         std::optional<qint32> extracts;
         QString unsettled;   // why the count was not taken
+        QList<qint32> numbers;   // the extract records it holds, by their numbers in the file
     };
     QList<Plot> read(plotsRead);
-    const qint32 held = extractsHeld(kindOf(kind));
     for (qint32 k = 1; k <= plotsRead; ++k) {
         Plot& plot = read[k - 1];
         const QString& record = records[k - 1];
@@ -167,40 +231,98 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
                                    .arg(*plot.extracts));
     }
 
+    // The records each plot's count reaches, in one walk of the records
+    // (both ascending); the rest go to the last plot.
+    QList<qint32> unclaimed;
+    {
+        qint32 p = 0;
+        qint64 end = plotsRead > 0 ? *read[0].extracts : 0;   // the last number plot p counts
+        for (const Numbered& r : extracts) {
+            while (p + 1 < plotsRead && r.number > end)
+                end += *read[++p].extracts;
+            if (plotsRead == 0 || r.number > end)
+                unclaimed.append(r.number);
+            else
+                read[p].numbers.append(r.number);
+        }
+    }
+    if (!unclaimed.isEmpty() && plotsRead == 0) {
+        Fault(where, QStringLiteral("no plot counts the %1 extract records of the file; plot 1 was added for them").arg(unclaimed.size()));
+        read.append(Plot{QString(), 0, QString(), unclaimed});
+        plotsRead = 1;
+        unclaimed.clear();
+    }
+    qint64 first = 1;   // the first number the plot counts
+    for (qint32 k = 1; k <= plotsRead; ++k) {
+        Plot& plot = read[k - 1];
+        const qint64 last = first + *plot.extracts - 1;
+        QStringList why;
+        const Missing missing = missingNumbers(first, last, plot.numbers);
+        if (missing.count > 0) {
+            QString names = recordNames(b.layout.record, missing.first);
+            if (missing.count > 3)
+                names += QStringLiteral(" and %1 more").arg(missing.count - 3);
+            why << QStringLiteral("the file lacks ") + names;
+        }
+        QList<qint32> twice;
+        for (int i = 1; i < plot.numbers.size(); ++i)
+            if (plot.numbers[i] == plot.numbers[i - 1] && (twice.isEmpty() || twice.last() != plot.numbers[i]))
+                twice.append(plot.numbers[i]);
+        if (!twice.isEmpty())
+            why << QStringLiteral("the file holds %1 more than once").arg(recordNames(b.layout.record, twice));
+        if (k == plotsRead && !unclaimed.isEmpty()) {
+            why << QStringLiteral("%1, which no plot counts, go to this last plot").arg(recordNames(b.layout.record, unclaimed));
+            plot.numbers += unclaimed;
+        }
+        if (!why.isEmpty())
+            Fault(where + QStringLiteral(" plot %1").arg(k),
+                  QStringLiteral("%1 extracts, %2 were taken: ").arg(*plot.extracts).arg(plot.numbers.size()) + why.join(QStringLiteral("; ")));
+        first = last + 1;
+    }
+
     PutText(window, QLatin1String(plotBox), plots && *plots == plotsRead ? parts[0] : QString::number(plotsRead), where);
     forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
     forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
 
-    qint32 extractsRead = 0;
-    RecordTableRef& table = kindOf(kind).relation;
-    for (qint32 k = 1; k <= plotsRead; ++k) {
-        const Plot& plot = read[k - 1];
-        extractsRead += *plot.extracts;
-        Step(where + QStringLiteral(" plot %1").arg(k), [&] {
-            RecordTable& t = *table;
-            t.setFilter(QStringLiteral("SrNo = ") + QString::number(k));
-            if (t.isEOF())
-                t.addNew();
-            t.setField(QStringLiteral("SrNo"), k);
-            t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
-            if (plot.name)
-                t.setField(QStringLiteral("Plot Name"), *plot.name);
-            t.setField(QStringLiteral("No of PRC"), *plot.extracts);
-            t.update();
-            t.setFilter(QString());
-        });
+    // Each plot's row (the plot count box made them), found in one walk of
+    // the table, or added; a bound grid is told once, at the end.
+    RecordTable& t = *b.relation;
+    {
+        const RecordTable::Hold hold(t);
+        t.setFilter(QString());
+        const int srNo = t.columnIndex(QStringLiteral("SrNo"));
+        QHash<qint32, RecordTable::Bookmark> rowOf;
+        for (const RecordTable::Bookmark row : t.allRows()) {
+            const QVariant v = t.valueOf(row, srNo);
+            if (!v.isNull() && !rowOf.contains(v.toInt()))
+                rowOf.insert(v.toInt(), row);
+        }
+        for (qint32 k = 1; k <= plotsRead; ++k) {
+            const Plot& plot = read[k - 1];
+            Step(where + QStringLiteral(" plot %1").arg(k), [&] {
+                if (const auto found = rowOf.constFind(k); found != rowOf.cend())
+                    t.setBookmark(*found);
+                else
+                    t.addNew();
+                t.setField(QStringLiteral("SrNo"), k);
+                t.setField(QStringLiteral("PlotDesciption"), mdlLandRecords::PlotDescription(k));
+                if (plot.name)
+                    t.setField(QStringLiteral("Plot Name"), *plot.name);
+                t.setField(QStringLiteral("No of PRC"), qint32(plot.numbers.size()));
+                t.update();
+            });
+        }
+        t.setFilter(QString());
     }
-    table->setFilter(QString());
-    // The stored total, unless it is no count or more than the file holds.
+    // The total is the number of extract records.
     const std::optional<qint32> total = convert::WholeNumber(convert::TrimBlanks(parts[1]));
-    if (total && *total <= held) {
+    if (total && *total == recordCount) {
         PutText(window, QLatin1String(totalBox), parts[1], where);
     } else {
-        Fault(where, QStringLiteral("%1 is not a total of the %2 extract records of the file; the plots' sum, %3, was taken")
+        Fault(where, QStringLiteral("%1 is not a total of the %2 extract records of the file; the plots' sum, %2, was taken")
                          .arg(Quoted(parts[1]))
-                         .arg(held)
-                         .arg(extractsRead));
-        forms::SetText(window, QLatin1String(totalBox), QString::number(extractsRead));
+                         .arg(recordCount));
+        forms::SetText(window, QLatin1String(totalBox), QString::number(recordCount));
     }
 }
 
@@ -210,34 +332,23 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* plotBo
 void readRelation712(const xml::XmlNode& node)
 {
     docNTS::createRsPlotRel712();
-    if (!node.isNull())
-        readRelation(node, ExtractKind::Form712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
+    readRelation(node, ExtractKind::Form712, kRelation712, "txtNoOfPlot712", "txtNoOfExtract712", "cmdAddPlot");
 }
 
 // PLOT-PRCDETAILS, read after PLOT-REL; then the relation texts and the
 // extract counts are made from both relations as read.
 void readRelationPRC(const xml::XmlNode& node)
 {
-    if (!node.isNull()) {
+    // Without the element the property-card table stays as the caller left
+    // it, unless the file holds property cards, which then need a plot.
+    if (!node.isNull() || !extractRecords(kindOf(ExtractKind::PRC)).isEmpty()) {
         docNTS::createRsPlotRelPRC();
-        readRelation(node, ExtractKind::PRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
+        readRelation(node, ExtractKind::PRC, kRelationPRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
     }
     forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
 }
 
 // ---- the extract blocks --------------------------------------------------------
-
-// The signing status as the owner grid holds it: "Signed", "PAH Given", or
-// no value.
-QVariant signingStatus(const QString& code)
-{
-    const QString upper = convert::TrimBlanks(code).toUpper();
-    if (upper == QLatin1String("SIGN"))
-        return QStringLiteral("Signed");
-    if (upper == QLatin1String("PAH"))
-        return QStringLiteral("PAH Given");
-    return QVariant();
-}
 
 QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
 {
@@ -258,10 +369,12 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     extracts.addNew();
     extracts.setField(QStringLiteral("ExtNo"), extNo);
     // The static values, each on its own: a damaged one is left out, the
-    // others are read; a short text gives those it holds.
+    // others are read; a short text gives those it holds. The owner and
+    // holder counts are those of the records read (below).
     const QString staticText = kids.value(QString::fromLatin1(kStatic).toUpper()).text();
     const QStringList s = staticText.split(QLatin1Char('#'));
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
+    std::optional<qint32> staticOwners, staticHolders;
     if (s.size() > b.layout.staticParts) {
         Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
                         .arg(Quoted(staticText))
@@ -273,55 +386,53 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                             .arg(Quoted(staticText))
                             .arg(s.size())
                             .arg(b.layout.staticParts));
-        // Each value into the column the layout gives it.
-        const auto columns = is712 ? std::vector<const char*>(kStatic712.begin(), kStatic712.end())
-                                   : std::vector<const char*>(kStaticPRC.begin(), kStaticPRC.end());
+        // Each value into the column the layout gives it, read by the
+        // column's type; the owner and holder counts are kept to be
+        // compared with the records.
+        const auto columns = is712 ? std::vector<StaticColumn>(kStatic712.begin(), kStatic712.end())
+                                   : std::vector<StaticColumn>(kStaticPRC.begin(), kStaticPRC.end());
         for (int k = 0; k < int(columns.size()) && k < s.size(); ++k) {
-            const QLatin1String column(columns[k]);
-            const QString& v = s[k];
+            const QLatin1String column(columns[k].column);
             Step(here, [&] {
-                if (column == QLatin1String("DateOf712")) {
-                    if (convert::TrimBlanks(v).isEmpty())
-                        extracts.setField(column, QDate::currentDate());
-                    else if (const std::optional<QDate> date = convert::ParseDate(v))
-                        extracts.setField(column, *date);
-                    else
-                        Bad(Quoted(v) + QStringLiteral(" is not a date"));
-                } else if (column == QLatin1String("NoOfOwners ") || column == QLatin1String("NoOfPAHs")) {
-                    const std::optional<qint32> n = convert::WholeNumber(convert::TrimBlanks(v));
-                    if (!n)
-                        Bad(Quoted(v) + QStringLiteral(" is not a count"));
-                    extracts.setField(column, *n);
-                } else if (column == QLatin1String("CumulativeArea")) {
-                    if (convert::IsNumber(v))
-                        extracts.setField(column, convert::ToDouble(v));
-                    else if (!convert::TrimBlanks(v).isEmpty())
-                        Bad(Quoted(v) + QStringLiteral(" is not an area"));
-                } else {
-                    extracts.setField(column, v);
-                }
+                const int c = extracts.columnIndex(column);
+                const std::optional<QVariant> v = ReadStaticValue(extracts.columnType(c), s[k]);
+                if (column == QLatin1String(kOwnerCount))
+                    staticOwners = v->toInt();
+                else if (column == QLatin1String(kHolderCount))
+                    staticHolders = v->toInt();
+                else if (v)
+                    extracts.setField(c, *v);
             });
         }
     }
-    extracts.update();
 
-    // Owners and holders: the records present, by their numbered names; the
-    // stored counts are compared with them.
-    const auto readNumbered = [&](const char* prefix, const char* countElement,
-                                  const std::function<void(qint32, const QString&, const QString&)>& add) {
-        qint32 n = 0;
-        for (;; ++n) {
-            const QString name = QLatin1String(prefix) + QString::number(n + 1);
-            const auto found = kids.constFind(name);
-            if (found == kids.cend())
-                break;
-            const QString here = where + QLatin1Char('/') + name;
-            Step(here, [&] { add(n + 1, found->text(), here); });
+    // Owners and holders: every record present, in the order of their
+    // numbered names (numbered 1, 2, ... as read); the stored counts are
+    // compared with them. Returns the records read.
+    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::optional<qint32>& staticCount,
+                                  const char* what, const std::function<void(qint32, const QString&, const QString&)>& add) {
+        const QList<Numbered> present = numberedRecords(record, prefix);
+        qint32 read = 0;
+        for (const Numbered& r : present) {
+            const QString at = where + QLatin1Char('/') + r.node.nodeName();
+            Step(at, [&] {
+                add(read + 1, r.node.text(), at);
+                ++read;
+            });
         }
+        const qint32 n = qint32(present.size());
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
         if (convert::WholeNumber(convert::TrimBlanks(stored)) != n)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement),
                   Quoted(stored) + QStringLiteral(" where the record holds %1 %2 records").arg(n).arg(QLatin1String(prefix)));
+        if (staticCount && *staticCount != n)
+            Fault(here, QStringLiteral("%1 %2 where the record holds %3 %4 records; %5 were taken")
+                            .arg(*staticCount)
+                            .arg(QLatin1String(what))
+                            .arg(n)
+                            .arg(QLatin1String(prefix))
+                            .arg(read));
+        return read;
     };
     // An owner or holder record: a damaged value loses only itself; a record
     // holding more values than read cannot say which is which and is left out.
@@ -336,87 +447,62 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                             .arg(wanted));
         return v;
     };
-    readNumbered(kOwner, kNoOfOwner, [&](qint32 j, const QString& text, const QString& here) {
-        const QStringList o = valuesOf(text, b.layout.ownerParts, here);
-        const QString code = o.size() > OwnerEncumbrance ? convert::TrimBlanks(o[OwnerEncumbrance]) : QString();
-        std::optional<qint32> encumbrance = code.isEmpty() ? std::optional<qint32>(0) : convert::WholeNumber(code);
-        if (!encumbrance)
-            Fault(here, Quoted(o[OwnerEncumbrance]) + QStringLiteral(" is not an encumbrance code; left out"));
-        RecordTable& owners = *b.owners;
-        owners.addNew();
-        owners.setField(QStringLiteral("ExtNo"), extNo);
-        owners.setField(QStringLiteral("OwnNo"), j);
-        owners.setField(QStringLiteral("Name"), o[OwnerName]);
-        if (o.size() > OwnerSigning)
-            owners.setField(QStringLiteral("SingingStatus"), signingStatus(o[OwnerSigning]));
-        owners.setField(QStringLiteral("Encumbrances"), mdlLandRecords::GetEncumbranceName(encumbrance.value_or(0)));
-        if (!is712 && o.size() > OwnerType)
-            owners.setField(QStringLiteral("OwnerType"), o[OwnerType]);
-        owners.update();
+    // One owner or holder row: its numbers, then each part the layout
+    // gives the record, read into its column.
+    const auto addRecord = [&](RecordTable& table, const char* numberColumn, qint32 n, const RecordPart* parts, int count,
+                               const QString& text, const QString& here) {
+        const QStringList values = valuesOf(text, count, here);
+        table.addNew();
+        table.setField(QStringLiteral("ExtNo"), extNo);
+        table.setField(QLatin1String(numberColumn), n);
+        for (int k = 0; k < count; ++k)
+            ReadPart(table, parts[k], k < values.size() ? &values[k] : nullptr, here);
+        table.update();
+    };
+    const qint32 owners = readNumbered(kOwner, kNoOfOwner, staticOwners, "owners", [&](qint32 j, const QString& text, const QString& here) {
+        addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
     });
-    readNumbered(kPAH, kNoOfPAH, [&](qint32 k, const QString& text, const QString& here) {
-        const QStringList h = valuesOf(text, kHolderParts, here);
-        RecordTable& holders = *b.holders;
-        holders.addNew();
-        holders.setField(QStringLiteral("ExtNo"), extNo);
-        holders.setField(QStringLiteral("PAHNo"), k);
-        holders.setField(QStringLiteral("Name"), h[HolderName]);
-        const QString signedText = h.size() > HolderSigned ? h[HolderSigned] : QString();
-        if (signedText == QLatin1String("1") || signedText == QLatin1String("0"))
-            holders.setField(QStringLiteral("PAHSing"), signedText == QLatin1String("1"));
-        else if (h.size() > HolderSigned)
-            Fault(here, Quoted(signedText) + QStringLiteral(" is not 1 or 0 (signed or not); left out"));
-        holders.update();
+    const qint32 holders = readNumbered(kPAH, kNoOfPAH, staticHolders, "holders", [&](qint32 k, const QString& text, const QString& here) {
+        addRecord(*b.holders, "PAHNo", k, kHolderRecord.data(), int(kHolderRecord.size()), text, here);
     });
+    extracts.setField(QLatin1String(kOwnerCount), owners);
+    extracts.setField(QLatin1String(kHolderCount), holders);
+    extracts.update();
 }
 
 
 // The extracts of one kind: as many as the plot relation gives (read
-// before), each record by its numbered name, then the block's remark.
+// before, from the same records), the records present in the order of
+// their numbers, numbered 1, 2, ...; then the block's remark.
 void readExtracts(ExtractKind kind, const xml::XmlNode& block)
 {
     const Kind b = kindOf(kind);
+    QList<qint32>& numbers = (kind == ExtractKind::Form712 ? proposalfile::extractsRead.numbers712
+                                                          : proposalfile::extractsRead.numbersPRC)
+                                 .emplace();
     if (block.isNull())
         return;
-    const QHash<QString, xml::XmlNode> kids = childrenByName(block);
+    const QList<Numbered> records = numberedRecords(block, b.layout.record);
+    const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
-    for (qint32 i = 1; i <= wanted; ++i) {
-        const QString name = QString::fromLatin1(b.layout.record).toUpper() + QString::number(i);
-        if (!kids.contains(name)) {
-            Fault(QLatin1String(b.layout.element), QStringLiteral("the plot relation gives %1 extracts; %2%3 is missing")
-                                                .arg(wanted)
-                                                .arg(QLatin1String(b.layout.record))
-                                                .arg(i));
-            continue;
-        }
-        readExtractRecord(b, i, kids.value(name));
+    for (qint32 i = 1; i <= wanted && i <= present; ++i) {
+        readExtractRecord(b, i, records[i - 1].node);
+        numbers.append(records[i - 1].number);
     }
-    qint32 beyond = 0;
-    for (qint32 i = wanted + 1; kids.contains(QString::fromLatin1(b.layout.record).toUpper() + QString::number(i)); ++i)
-        ++beyond;
-    if (beyond > 0)
-        Fault(QLatin1String(b.layout.element), QStringLiteral("%1 extract records beyond the %2 the plot relation gives were left out")
-                                            .arg(beyond)
-                                            .arg(wanted));
-    const xml::XmlNode remark = kids.value(QString::fromLatin1(b.layout.remark).toUpper());
+    const QString where = QLatin1String(b.layout.element);
+    if (present > wanted)
+        Fault(where, QStringLiteral("%1 extract records beyond the %2 the plot relation gives were left out").arg(present - wanted).arg(wanted));
+    else if (present < wanted)
+        Fault(where, QStringLiteral("the plot relation gives %1 extracts; the file holds %2 extract records").arg(wanted).arg(present));
+    const QString stored = block.element(b.layout.countElement).text();
+    if (convert::WholeNumber(convert::TrimBlanks(stored)) != present)
+        Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
+              Quoted(stored) + QStringLiteral(" where the block holds %1 %2 records").arg(present).arg(QLatin1String(b.layout.record)));
+    const xml::XmlNode remark = block.element(b.layout.remark);
     if (!remark.isNull())
         b.remarkText = remark.text();
     for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders})
         (*t)->setFilter(QString());
-}
-
-
-// Empties the tables of one kind (the re-read reads into empty tables).
-void clearExtracts(ExtractKind kind)
-{
-    const Kind b = kindOf(kind);
-    for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders}) {
-        RecordTable& table = **t;
-        table.setFilter(QString());
-        table.moveFirst();
-        while (!table.isEOF())
-            table.deleteCurrent();
-    }
 }
 
 
@@ -427,10 +513,8 @@ REGISTER_SECTION(kRelation712, {[](QString& doc) { doc += Element(QLatin1String(
 REGISTER_SECTION(kRelationPRC, {[](QString& doc) { doc += Element(QLatin1String(kRelationPRC), mdlProject::strPlotPRCXML); },
                                 readRelationPRC});
 REGISTER_SECTION(k712Block.element, {[](QString& doc) { doc += mdlProject::str712ExtractXML; },
-                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::Form712, n); }, nullptr,
-                                     [] { clearExtracts(ExtractKind::Form712); }});
+                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::Form712, n); }});
 REGISTER_SECTION(kPRCBlock.element, {[](QString& doc) { doc += mdlProject::strPRCExtractXML; },
-                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::PRC, n); }, nullptr,
-                                     [] { clearExtracts(ExtractKind::PRC); }});
+                                     [](const xml::XmlNode& n) { readExtracts(ExtractKind::PRC, n); }});
 
 } // namespace mdlLandRecords

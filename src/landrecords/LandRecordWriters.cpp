@@ -4,6 +4,7 @@
 
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "proposalfile/FaultLog.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/mdlProject.h"
@@ -50,34 +51,6 @@ void appendElement(QString& out, QLatin1String name, const QString& content, qin
 QString text(const QVariant& v)
 {
     return mdlProject::XmlEscape(convert::TrimBlanks(v.toString()));
-}
-
-// A value as the section writes it: text trimmed and escaped, a date as
-// dd/MM/yyyy (and its time of day when it has one), numbers with "." in
-// their shortest form; no value gives an empty slot.
-QString value(const RecordTable& table, RecordTable::Bookmark row, int column)
-{
-    const QVariant v = table.valueOf(row, column);
-    if (v.isNull())
-        return QString();
-    switch (table.columnType(column)) {
-    case RecordTable::Date: {
-        const QDateTime dt = v.toDateTime();
-        QString out = convert::FormatDate(dt.date());
-        if (dt.time().isValid() && dt.time() != QTime(0, 0))
-            out += QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
-        return out;
-    }
-    case RecordTable::Integer:
-        return QString::number(v.toLongLong());
-    case RecordTable::Double:
-        return convert::FormatGeneral(v.toDouble());
-    case RecordTable::Boolean:
-        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case RecordTable::Text:
-        break;
-    }
-    return text(v);
 }
 
 // The rows of each extract (by ExtNo), in the order of the table's sort, as
@@ -220,6 +193,120 @@ QString SigningStatusCode(const QString& status)
     return QStringLiteral("PAH");
 }
 
+// ---- One coding per value -----------------------------------------------------------
+
+QString StaticValue(const RecordTable& table, RecordTable::Bookmark row, int column)
+{
+    const QVariant v = table.valueOf(row, column);
+    if (v.isNull())
+        return QString();
+    switch (table.columnType(column)) {
+    case RecordTable::Date: {
+        const QDateTime dt = v.toDateTime();
+        QString out = convert::FormatDate(dt.date());
+        if (dt.time().isValid() && dt.time() != QTime(0, 0))
+            out += QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
+        return out;
+    }
+    case RecordTable::Integer:
+        return QString::number(v.toLongLong());
+    case RecordTable::Double:
+        return convert::FormatGeneral(v.toDouble());
+    case RecordTable::Boolean:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case RecordTable::Text:
+        break;
+    }
+    return text(v);
+}
+
+std::optional<QVariant> ReadStaticValue(RecordTable::FieldType type, const QString& value)
+{
+    using proposalfile::Bad;
+    using proposalfile::Quoted;
+    switch (type) {
+    case RecordTable::Date:
+        if (convert::TrimBlanks(value).isEmpty())
+            return QVariant(QDate::currentDate());
+        if (const std::optional<QDate> date = convert::ParseDate(value))
+            return QVariant(*date);
+        Bad(Quoted(value) + QStringLiteral(" is not a date"));
+    case RecordTable::Integer:
+        if (const std::optional<qint32> n = convert::WholeNumber(convert::TrimBlanks(value)))
+            return QVariant(*n);
+        Bad(Quoted(value) + QStringLiteral(" is not a count"));
+    case RecordTable::Double:   // the extract's one fractional value is its area
+        if (convert::IsNumber(value))
+            return QVariant(convert::ToDouble(value));
+        if (!convert::TrimBlanks(value).isEmpty())
+            Bad(Quoted(value) + QStringLiteral(" is not an area"));
+        return std::nullopt;
+    case RecordTable::Boolean:
+        if (value == QLatin1String("1") || value == QLatin1String("0"))
+            return QVariant(value == QLatin1String("1"));
+        Bad(Quoted(value) + QStringLiteral(" is not 1 or 0"));
+    case RecordTable::Text:
+        break;
+    }
+    return QVariant(value);
+}
+
+QString WritePart(landrecordfile::PartCoding coding, const QVariant& value)
+{
+    using landrecordfile::PartCoding;
+    switch (coding) {
+    case PartCoding::Text:
+        return text(value);
+    case PartCoding::Signing:
+        return SigningStatusCode(value.toString());
+    case PartCoding::Encumbrance:
+        return QString::number(GetEncumbranceCode(value.toString()));
+    case PartCoding::OwnerType: {
+        const QString type = convert::TrimBlanks(value.toString());
+        return type == QLatin1String("------ Select------") ? QString() : mdlProject::XmlEscape(type);
+    }
+    case PartCoding::Signed:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return QString();
+}
+
+void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const QString* value, const QString& where)
+{
+    using landrecordfile::PartCoding;
+    using proposalfile::Quoted;
+    const QLatin1String column(part.column);
+    switch (part.coding) {
+    case PartCoding::Text:
+    case PartCoding::OwnerType:
+        if (value)
+            table.setField(column, *value);
+        return;
+    case PartCoding::Signing:
+        if (value) {
+            const QString upper = convert::TrimBlanks(*value).toUpper();
+            table.setField(column, upper == QLatin1String("SIGN") ? QVariant(QStringLiteral("Signed"))
+                                   : upper == QLatin1String("PAH") ? QVariant(QStringLiteral("PAH Given"))
+                                                                   : QVariant());
+        }
+        return;
+    case PartCoding::Encumbrance: {
+        const QString code = value ? convert::TrimBlanks(*value) : QString();
+        const std::optional<qint32> n = code.isEmpty() ? std::optional<qint32>(0) : convert::WholeNumber(code);
+        if (!n)
+            proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not an encumbrance code; left out"));
+        table.setField(column, GetEncumbranceName(n.value_or(0)));
+        return;
+    }
+    case PartCoding::Signed:
+        if (value && (*value == QLatin1String("1") || *value == QLatin1String("0")))
+            table.setField(column, *value == QLatin1String("1"));
+        else if (value)
+            proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not 1 or 0 (signed or not); left out"));
+        return;
+    }
+}
+
 // ---- Section writers -------------------------------------------------------------
 
 QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable& owners, RecordTable& holders,
@@ -235,18 +322,26 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
     const QLatin1String recordPrefix(block.record);
     QList<int> staticColumns;
     if (is712)
-        for (const char* column : kStatic712)
-            staticColumns.append(extracts.columnIndex(QLatin1String(column)));
+        for (const StaticColumn& s : kStatic712)
+            staticColumns.append(extracts.columnIndex(QLatin1String(s.column)));
     else
-        for (const char* column : kStaticPRC)
-            staticColumns.append(extracts.columnIndex(QLatin1String(column)));
+        for (const StaticColumn& s : kStaticPRC)
+            staticColumns.append(extracts.columnIndex(QLatin1String(s.column)));
     const int extNoColumn = extracts.columnIndex(QStringLiteral("ExtNo"));
-    const int ownerName = owners.columnIndex(QStringLiteral("Name"));
-    const int ownerStatus = owners.columnIndex(QStringLiteral("SingingStatus"));
-    const int ownerEncumbrance = owners.columnIndex(QStringLiteral("Encumbrances"));
-    const int ownerType = owners.columnIndex(QStringLiteral("OwnerType"));
-    const int holderName = holders.columnIndex(QStringLiteral("Name"));
-    const int holderSign = holders.columnIndex(QStringLiteral("PAHSing"));
+    // The parts of an owner and of a holder record with their columns.
+    QList<std::pair<PartCoding, int>> ownerParts, holderParts;
+    for (int k = 0; k < block.ownerParts; ++k)
+        ownerParts.append({kOwnerRecord[k].coding, owners.columnIndex(QLatin1String(kOwnerRecord[k].column))});
+    for (const RecordPart& part : kHolderRecord)
+        holderParts.append({part.coding, holders.columnIndex(QLatin1String(part.column))});
+    const auto writeParts = [](QString& out, const RecordTable& table, RecordTable::Bookmark row,
+                               const QList<std::pair<PartCoding, int>>& parts) {
+        for (int k = 0; k < parts.size(); ++k) {
+            if (k > 0)
+                out += QLatin1Char('#');
+            out += WritePart(parts[k].first, table.valueOf(row, parts[k].second));
+        }
+    };
     // The owners and holders of each extract in table order, gathered in
     // one walk of each table (not one filter per extract).
     const QHash<qint32, QList<RecordTable::Bookmark>> ownerRows = rowsByExtract(owners);
@@ -268,7 +363,7 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
             if (!first)
                 out += QLatin1Char('#');
             first = false;
-            out += value(extracts, row, c);
+            out += StaticValue(extracts, row, c);
         }
         closeTag(out, QLatin1String(kStatic));
         const qint32 extNo = WholeCount(extracts.valueOf(row, extNoColumn));
@@ -278,17 +373,7 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
         int q = 0;
         for (const RecordTable::Bookmark o : ownersOfExtract) {
             openTag(out, QLatin1String(kOwner), ++q);
-            out += text(owners.valueOf(o, ownerName));
-            out += QLatin1Char('#');
-            out += SigningStatusCode(owners.valueOf(o, ownerStatus).toString());
-            out += QLatin1Char('#');
-            out += QString::number(GetEncumbranceCode(owners.valueOf(o, ownerEncumbrance).toString()));
-            if (!is712) {
-                const QString type = convert::TrimBlanks(owners.valueOf(o, ownerType).toString());
-                out += QLatin1Char('#');
-                if (type != QLatin1String("------ Select------"))
-                    out += mdlProject::XmlEscape(type);
-            }
+            writeParts(out, owners, o, ownerParts);
             closeTag(out, QLatin1String(kOwner), q);
         }
 
@@ -297,8 +382,7 @@ QString ExtractSectionText(ExtractKind kind, RecordTable& extracts, RecordTable&
         int k = 0;
         for (const RecordTable::Bookmark h : holdersOfExtract) {
             openTag(out, QLatin1String(kPAH), ++k);
-            out += text(holders.valueOf(h, holderName));
-            out += holders.valueOf(h, holderSign).toBool() ? QLatin1String("#1") : QLatin1String("#0");
+            writeParts(out, holders, h, holderParts);
             closeTag(out, QLatin1String(kPAH), k);
         }
         closeTag(out, recordPrefix, p);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "landrecords/LandRecordFileLayout.h"
 #include "landrecords/mdlLandRecords.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <optional>
 
 // The land-record section writers, the encumbrance codes and the area
 // division: procedures of the land records module. The sections are laid
@@ -29,6 +33,27 @@ QString GetEncumbranceName(int code);
 // The signing status as written: "" for no status or a placeholder, "Sign"
 // for "Signed", "PAH" for any other text.
 QString SigningStatusCode(const QString& status);
+
+// ---- One coding per value: the write half and the read half side by side
+
+// A value of an extract row as its record's Static text holds it, by its
+// column's type: text trimmed and escaped, a date as dd/MM/yyyy (and its
+// time of day when it has one), numbers with "." in their shortest form, a
+// flag as 1 or 0; no value gives an empty slot.
+QString StaticValue(const RecordTable& table, RecordTable::Bookmark row, int column);
+// The same value read from its text by the column's type: a date (a blank
+// one is today), a count (a whole number of 0 or more), an area (a number;
+// a blank one is no value), text as it stands. Raises proposalfile::BadValue
+// for a text the type cannot take.
+std::optional<QVariant> ReadStaticValue(RecordTable::FieldType type, const QString& text);
+
+// A part of an owner or holder record, written from its column's value.
+QString WritePart(landrecordfile::PartCoding coding, const QVariant& value);
+// The part read from the record's text into its column of the table's
+// current row; `text` is null for a part the record lacks (an encumbrance
+// then reads as code 0, any other part is left empty). A value that cannot
+// be read is left out and noted against `where`.
+void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const QString* text, const QString& where);
 
 // The section of one kind from the tables: extracts in ascending ExtNo,
 // each with its owners and holders in table order. countText is the

@@ -238,25 +238,42 @@ void EnsureExtractRows(RecordTable& extracts, qint32 n)
     QSet<qint32> present;
     for (extracts.moveFirst(); !extracts.isEOF(); extracts.moveNext())
         present.insert(WholeCount(extracts.field(kExtNo)));
-    const QDate today = QDate::currentDate();
     for (qint32 i = 1; i <= n; ++i) {
         if (present.contains(i))
             continue;
         extracts.addNew();
         extracts.setField(kExtNo, i);
-        extracts.setField(QStringLiteral("DateOf712"), QDateTime(today, QTime(0, 0)));
-        extracts.setField(QStringLiteral("FerFarNo"), QStringLiteral("0"));
-        extracts.setField(QStringLiteral("NoOfOwners "), 0);
-        extracts.setField(QStringLiteral("CumulativeArea"), 0.0);
-        extracts.setField(QStringLiteral("NoOfPAHs"), 0);
+        SetNewExtractValues(extracts);
         extracts.update();
     }
     extracts.moveFirst();
 }
 
-QString NewOwnerStatus() { return QStringLiteral("---- Select ----"); }
-QString NewOwnerEncumbrance() { return QStringLiteral("  ----------- Select----------  "); }
-QString NewOwnerType() { return QStringLiteral("  ------ Select------  "); }
+void SetNewExtractValues(RecordTable& extracts)
+{
+    // The Static columns, by the layout both kinds' records are written
+    // with (the 7/12 one, which also has FerFarNo).
+    for (const landrecordfile::StaticColumn& s : landrecordfile::kStatic712) {
+        const int c = extracts.columnIndex(QLatin1String(s.column));
+        if (extracts.columnType(c) == RecordTable::Date)
+            extracts.setField(c, QDateTime(QDate::currentDate(), QTime(0, 0)));
+        else if (s.newRow)
+            extracts.setField(c, QString::fromLatin1(s.newRow));
+    }
+}
+
+namespace {
+
+// The values a new owner or holder row holds in the parts of its record.
+template <std::size_t N>
+void setNewRecordValues(RecordTable& table, const std::array<landrecordfile::RecordPart, N>& parts)
+{
+    for (const landrecordfile::RecordPart& part : parts)
+        if (part.newRow)
+            table.setField(QLatin1String(part.column), QString::fromLatin1(part.newRow));
+}
+
+} // namespace
 
 QString ExtNoFilter(qint32 extNo)
 {
@@ -298,17 +315,12 @@ void resizeRows(RecordTable& table, qint32 extNo, qint32 n, const QString& numbe
 
 void ResizeOwners(RecordTable& owners, qint32 extNo, qint32 n)
 {
-    resizeRows(owners, extNo, n, QStringLiteral("OwnNo"), [&owners] {
-        owners.setField(QStringLiteral("SingingStatus"), NewOwnerStatus());
-        owners.setField(QStringLiteral("Encumbrances"), NewOwnerEncumbrance());
-        owners.setField(QStringLiteral("OwnerType"), NewOwnerType());
-    });
+    resizeRows(owners, extNo, n, QStringLiteral("OwnNo"), [&owners] { setNewRecordValues(owners, landrecordfile::kOwnerRecord); });
 }
 
 void ResizeHolders(RecordTable& holders, qint32 extNo, qint32 n)
 {
-    resizeRows(holders, extNo, n, QStringLiteral("PAHNo"),
-               [&holders] { holders.setField(QStringLiteral("PAHSing"), false); });
+    resizeRows(holders, extNo, n, QStringLiteral("PAHNo"), [&holders] { setNewRecordValues(holders, landrecordfile::kHolderRecord); });
 }
 
 } // namespace mdlLandRecords

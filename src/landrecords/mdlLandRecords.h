@@ -100,15 +100,16 @@ QStringList ExtractListEntries(RecordTable& relation, ExtractKind kind);
 // and hissa numbers empty); no row is dropped. The filter is cleared.
 void EnsureExtractRows(RecordTable& extracts, qint32 n);
 
-// The text of the placeholder items that new owner rows carry.
-QString NewOwnerStatus();        // "---- Select ----"
-QString NewOwnerEncumbrance();   // "  ----------- Select----------  "
-QString NewOwnerType();          // "  ------ Select------  "
+// The values a new extract row holds (its Static columns'): dated today,
+// Ferfar number "0", counts and area 0, survey and hissa numbers empty.
+void SetNewExtractValues(RecordTable& extracts);
 
 // Makes the owners (holders) of one extract n rows: when the extract already
 // holds n rows nothing changes; otherwise its first min(n, present) rows are
 // kept, the rows after them are deleted and new rows numbered on from the
-// last kept one are added. The table is left filtered on the extract.
+// last kept one are added, holding the new-row values of the record's parts
+// (the lists' placeholders, not signed). The table is left filtered on the
+// extract.
 void ResizeOwners(RecordTable& owners, qint32 extNo, qint32 n);
 void ResizeHolders(RecordTable& holders, qint32 extNo, qint32 n);
 

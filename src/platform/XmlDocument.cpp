@@ -162,6 +162,17 @@ XmlNode XmlNode::element(const char* name) const
     return {};
 }
 
+QString XmlNode::attribute(const char* name) const
+{
+    const QDomNamedNodeMap attributes = m_node.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomNode a = attributes.item(i);
+        if (a.nodeName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return a.nodeValue();
+    }
+    return QString();
+}
+
 // ---- XmlNodeList ----
 
 int XmlNodeList::count() const
@@ -253,6 +264,8 @@ bool XmlDocument::loadText(const QString& text)
                 break;
             }
             QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                element.setAttribute(a.qualifiedName().toString(), a.value().toString());
             if (open.empty())
                 doc.appendChild(element);
             else

@@ -19,11 +19,11 @@
 // character references are decoded. A failed load leaves an empty document
 // and tells the line, column and reason.
 //
-// The tree holds elements and text nodes only. Comments and processing
-// instructions are left out; the text of an element that holds only text is
-// kept as it stands, blanks included; blanks and line breaks between child
-// elements (indentation) are dropped; adjacent pieces of text (around an
-// entity or a CDATA section) are one text node.
+// The tree holds elements (with their attributes) and text nodes only.
+// Comments and processing instructions are left out; the text of an element
+// that holds only text is kept as it stands, blanks included; blanks and
+// line breaks between child elements (indentation) are dropped; adjacent
+// pieces of text (around an entity or a CDATA section) are one text node.
 namespace xml {
 
 // Why a load failed. line and column count from 1; both are 0 when the
@@ -80,6 +80,10 @@ public:
     // The first child element so named (case ignored); a null node when
     // there is none.
     XmlNode element(const char* name) const;
+
+    // The value of the element's attribute so named (case ignored, as for
+    // element names); empty when it has none.
+    QString attribute(const char* name) const;
 
 private:
     friend class XmlDocument;

@@ -338,6 +338,7 @@ void Read(ReadStep step)
 void ReadProposal(Reading reading, const QString& file)
 {
     FaultLog log;
+    extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
     for (const StepName& s : kSteps) {
@@ -382,13 +383,7 @@ void Reread(ReadStep step)
         return;
     }
     FaultLog log;
-    Step(stepName(step), [step] {
-        for (const NtsBlock& b : NtsBlocks())
-            if (b.step == step)
-                if (const auto& clear = codingOf(b.element).clear)
-                    clear();
-        Read(step);
-    });
+    Step(stepName(step), [step] { Read(step); });
     log.show(QString());
 }
 

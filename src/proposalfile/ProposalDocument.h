@@ -3,9 +3,11 @@
 #include "platform/XmlDocument.h"
 #include "proposalfile/FieldSection.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The proposal file as a whole: its sections in their order, who writes and
@@ -88,9 +90,6 @@ struct SectionCoding {
     // present and in order (a section read by name gives its table too; the
     // check leaves it alone).
     const FieldSection& (*fields)() = nullptr;
-    // Empties what the reader fills, before the section is read again from
-    // the document kept (the extract blocks).
-    std::function<void()> clear = nullptr;
 };
 bool RegisterSection(const char* element, SectionCoding coding);
 
@@ -160,6 +159,17 @@ enum class Reading {
     OpenButton,      // the application form's open button: without the discretion cases
 };
 
+// The extract records the land-record readers took from the file, kind by
+// kind: the number each record had in the file (Extract3: 3), in the order
+// of the extract numbers they were given (ExtNo 1, 2, ...). The ULC reader,
+// which runs after them, pairs its blocks with these records. Emptied when
+// the read loop starts; a kind whose reader has not run is unset.
+struct ExtractsRead {
+    std::optional<QList<qint32>> numbers712;
+    std::optional<QList<qint32>> numbersPRC;
+};
+inline ExtractsRead extractsRead;
+
 // Runs the readers of one step over xmlDoc; the faults are noted (FaultLog).
 void Read(ReadStep step);
 inline void ReadAnnexureXML() { Read(ReadStep::Annexure); }
@@ -189,10 +199,8 @@ bool OpenProposal(const QString& path, Reading reading, const std::vector<std::f
 void OpenStep(const std::function<void()>& step);
 
 // A step read again from the document kept in xmlDoc: with no document
-// loaded it says so and changes nothing. An extract step clears that
-// kind's tables first.
+// loaded it says so and changes nothing.
 void Reread(ReadStep step);
 inline void RereadNAOrder() { Reread(ReadStep::NAOrder); }
-inline void RereadExtracts(bool is712) { Reread(is712 ? ReadStep::Extract712 : ReadStep::ExtractPRC); }
 
 } // namespace proposalfile

@@ -11,6 +11,8 @@
 #include "shell/SharedTables.h"
 #include "shell/docNTS.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +27,8 @@ using namespace ulcsection;
 // An order part the writer wrote empty (no header saved, no scheme figures)
 // is read as no row, so that the next save writes it empty again.
 struct Block {
+    QString name;        // EXTRACT-n, for the notes
+    bool card = false;   // DOCTYPE 'PRC': a property card's block, else a 7/12 extract's
     QStringList area, order;
     std::optional<QStringList> us84;
     QList<QStringList> plots;
@@ -54,22 +58,18 @@ public:
             if (s.docControl == 0)
                 fault(QLatin1String(kDocControl), quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was"));
         }
-        int n = 0;
+        // Every block present is read, whatever the count says.
         if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
             s.noOfExtract = kids[1].text();
             const QList<xml::XmlNode> blocks = kids.mid(2);
+            const int n = int(blocks.size());
             const std::optional<qint32> wanted = convert::WholeNumber(*s.noOfExtract);
-            if (!wanted) {
-                n = int(blocks.size());
+            if (!wanted)
                 fault(QLatin1String(kNoOfExtract), quoted(*s.noOfExtract) + QStringLiteral(" is not a whole number; the %1 extracts present were read").arg(n));
-            } else if (*wanted > blocks.size()) {
-                n = int(blocks.size());
+            else if (*wanted != n)
                 fault(QLatin1String(kNoOfExtract), QStringLiteral("%1 extracts, the section holds %2; those were read").arg(*wanted).arg(n));
-            } else {
-                n = *wanted;
-            }
-            for (int i = 0; i < n; ++i)
-                s.blocks.append(readBlock(blocks[i]));
+            for (const xml::XmlNode& block : blocks)
+                s.blocks.append(readBlock(block));
         }
         return s;
     }
@@ -100,6 +100,20 @@ private:
         return p.mid(0, n);
     }
 
+    // The values of an order that its window shows in one-line boxes: a
+    // value longer than such a box holds is cut there, and noted, as the
+    // other boxes a file fills are (the window would cut it when it saves).
+    void fitBoxes(QStringList& values, const QString& where, int count) const
+    {
+        for (int k = 0; k < count && k < values.size(); ++k) {
+            if (values[k].size() <= kOrderBoxLength)
+                continue;
+            fault(where + QStringLiteral(" value %1").arg(k + 1),
+                  QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(values[k].size()).arg(kOrderBoxLength));
+            values[k].truncate(kOrderBoxLength);
+        }
+    }
+
     // The child at the position, or a null node (noted) when the block has none.
     xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block) const
     {
@@ -114,30 +128,32 @@ private:
         const QString where = node.nodeName();
         const QList<xml::XmlNode> kids = node.elements();
         Block b;
+        b.name = where;
+        b.card = convert::TrimBlanks(node.attribute(kDocType)).compare(QLatin1String(kDocTypeCard), Qt::CaseInsensitive) == 0;
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
         b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
         b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()), at(kOrder));
         const QString us84 = child(kids, 2, kUS84, where).text();
-        if (!convert::TrimBlanks(us84).isEmpty())
+        if (!convert::TrimBlanks(us84).isEmpty()) {
             b.us84 = parts(us84, int(kUS84Columns.size()), at(kUS84));
+            fitBoxes(*b.us84, at(kUS84), int(kUS84Columns.size()));
+        }
 
-        // The plot elements follow NO-OF-PLOT; a count that is not a whole
-        // number, or more than the elements there, reads those there.
+        // The plot elements follow NO-OF-PLOT; every one present is read,
+        // whatever the count says.
         int present = 0;
         while (4 + present < kids.size() && kids[4 + present].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive))
             ++present;
-        int m = present;
+        const int m = present;
         const xml::XmlNode count = child(kids, 3, kNoOfPlot, where);
         if (!count.isNull()) {
             const std::optional<qint32> wanted = convert::WholeNumber(count.text());
             if (!wanted)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
                       quoted(count.text()) + QStringLiteral(" is not a whole number; the %1 plots present were read").arg(present));
-            else if (*wanted > present)
+            else if (*wanted != present)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
                       QStringLiteral("%1 plots, the extract holds %2; those were read").arg(*wanted).arg(present));
-            else
-                m = *wanted;
         }
         for (int r = 0; r < m; ++r)
             b.plots.append(parts(kids[4 + r].text(), int(kPlotColumns.size()), where + QLatin1Char('/') + kids[4 + r].nodeName()));
@@ -150,6 +166,7 @@ private:
             const int header = int(kUS20a1Columns.size());
             const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1));
             b.us20a1 = all.mid(0, header);
+            fitBoxes(*b.us20a1, at(kUS20a1), header);
             for (int k = 0; k < header; ++k) {
                 QString& value = (*b.us20a1)[k];
                 if (!value.contains(QLatin1Char('^')))
@@ -173,6 +190,7 @@ private:
             }
         }
         b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()), at(kUS22));
+        fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         return b;
     }
 
@@ -197,7 +215,54 @@ void rebuildTables()
     docNTS::createRsULCOrders();
 }
 
-void apply(const Section& s)
+// The extract each block belongs to. The blocks pair with the extracts of
+// their own kind, each in its order: the j-th 7/12 block with the 7/12
+// extract the file numbered j, the j-th property-card block with the j-th
+// card; so a 7/12 record missing from the file never moves a card's orders.
+// `numbers712` and `numbersPRC` are the file's numbers of the extracts read,
+// in the order of their extract numbers (the property cards numbered after
+// the 7/12 extracts); without them (a section read on its own) every
+// block's extract is taken as present. A block whose extract the file does
+// not hold is left out, and noted.
+QList<std::pair<qint32, const Block*>> pairWithExtracts(const QList<Block>& blocks,
+                                                         const std::optional<QList<qint32>>& numbers712,
+                                                         const std::optional<QList<qint32>>& numbersPRC,
+                                                         const FaultSink& fault, const QString& where)
+{
+    qint32 blocks712 = 0;
+    for (const Block& b : blocks)
+        blocks712 += b.card ? 0 : 1;
+    const qint32 offset = numbers712 ? qint32(numbers712->size()) : blocks712;
+    // The place of each file number among the extracts read (the first of
+    // a number held twice).
+    const auto placesOf = [](const std::optional<QList<qint32>>& numbers) {
+        QHash<qint32, qint32> places;
+        if (numbers)
+            for (qint32 i = 0; i < numbers->size(); ++i)
+                places.insert((*numbers)[i], places.value((*numbers)[i], i));
+        return places;
+    };
+    const QHash<qint32, qint32> places712 = placesOf(numbers712), placesPRC = placesOf(numbersPRC);
+    QList<std::pair<qint32, const Block*>> paired;
+    qint32 seen712 = 0, seenPRC = 0;
+    for (const Block& b : blocks) {
+        const qint32 j = b.card ? ++seenPRC : ++seen712;
+        const bool known = b.card ? bool(numbersPRC) : bool(numbers712);
+        const qint32 at = known ? (b.card ? placesPRC : places712).value(j, -1) : j - 1;
+        if (at < 0) {
+            if (fault)
+                fault(where + QLatin1Char('/') + b.name,
+                      b.card ? QStringLiteral("the orders of property card %1, which the file does not hold; left out").arg(j)
+                             : QStringLiteral("the orders of 7/12 extract %1, which the file does not hold; left out").arg(j));
+            continue;
+        }
+        paired.append({(b.card ? offset : 0) + at + 1, &b});
+    }
+    std::stable_sort(paired.begin(), paired.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return paired;
+}
+
+void applySection(const Section& s, const QList<std::pair<qint32, const Block*>>& blocks)
 {
     using namespace mdlProject;
     if (s.docControl == 1)
@@ -205,16 +270,17 @@ void apply(const Section& s)
     else if (s.docControl == 2)
         blnIs712Extract = false;
     frmScrutinyULC& window = frmScrutinyULC::get();
+    // The count shown is that of the extracts read.
     if (s.noOfExtract)
-        window.txtNoOfExtranct->setText(*s.noOfExtract);
+        window.txtNoOfExtranct->setText(convert::WholeNumber(*s.noOfExtract) == blocks.size() ? *s.noOfExtract
+                                                                                               : QString::number(blocks.size()));
     // The window's load step may have filled the tables; the section replaces
     // them, the section-22 figures included.
     rebuildTables();
     docNTS::createRsULCUS22();
 
-    for (int i = 0; i < s.blocks.size(); ++i) {
-        const Block& b = s.blocks[i];
-        const qint32 ext = i + 1;
+    for (const auto& [ext, block] : blocks) {
+        const Block& b = *block;
 
         rsAreaDivision->addNew();
         rsAreaDivision->setField(QStringLiteral("ExtNo"), ext);
@@ -257,10 +323,12 @@ void apply(const Section& s)
 
 namespace {
 
-void readSection(const xml::XmlNode& section, const FaultSink& fault)
+void readSection(const xml::XmlNode& section, const FaultSink& fault, const proposalfile::ExtractsRead& extracts)
 {
-    SectionReader reader(QStringLiteral("NTS/") + QLatin1String(kSection), fault);
-    apply(reader.read(section));
+    const QString where = QStringLiteral("NTS/") + QLatin1String(kSection);
+    SectionReader reader(where, fault);
+    const Section s = reader.read(section);
+    applySection(s, pairWithExtracts(s.blocks, extracts.numbers712, extracts.numbersPRC, fault, where));
 }
 
 } // namespace
@@ -273,7 +341,7 @@ void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault)
             continue;
         for (const xml::XmlNode& section : nts.elements())
             if (section.isNamed(kSection))
-                readSection(section, fault);
+                readSection(section, fault, {});
     }
 }
 
@@ -285,7 +353,7 @@ void readBlock(const xml::XmlNode& section)
 {
     rebuildTables();
     if (!section.isNull())
-        readSection(section, proposalfile::Fault);
+        readSection(section, proposalfile::Fault, proposalfile::extractsRead);
 }
 
 } // namespace

@@ -134,8 +134,10 @@ struct OrderTables {
 void extractBlock(QString& s, int position, const AreaRow& row, qint32 noOf712, const OrderTables& t)
 {
     const QString tag = QLatin1String(kExtract) + QString::number(position);
-    s += QLatin1Char('<') + tag + QStringLiteral(" DOCTYPE = '")
-         + (position <= noOf712 ? QStringLiteral("712") : QStringLiteral("PRC")) + QStringLiteral("' >");
+    // The kind follows the extract, not the block's place, so that a block
+    // reads back to its own extract even when an extract has no row.
+    s += QLatin1Char('<') + tag + QLatin1Char(' ') + QLatin1String(kDocType) + QStringLiteral(" = '")
+         + QLatin1String(row.extNo <= noOf712 ? kDocType712 : kDocTypeCard) + QStringLiteral("' >");
     element(s, QLatin1String(kArea), row.values);
 
     const std::optional<RecordTable::Bookmark> order = t.details.first(row.extNo);

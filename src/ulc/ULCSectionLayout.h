@@ -8,7 +8,7 @@
 //   <ULCORDER-SCRUTINY>
 //     <DOCCONTROLLINGOWNERSHIP>1</...>      1 the 7/12 extract, 2 the property card
 //     <NOOFEXTRACT>N</NOOFEXTRACT>
-//     <EXTRACT-n DOCTYPE = '712' >          n = 1..N; 'PRC' after the 7/12 extracts
+//     <EXTRACT-n DOCTYPE = '712' >          n = 1..N; 'PRC' for the property cards, after the 7/12 extracts
 //       <AREADIVISION>Name#Area#DocStatus</AREADIVISION>
 //       <ULCORDER>Name#ULCOrderSelection#OrderNo#Remarks</ULCORDER>
 //       <ULC-US-84>nine header values, or nothing</ULC-US-84>
@@ -28,6 +28,9 @@ inline constexpr const char* kSection = "ULCORDER-SCRUTINY";
 inline constexpr const char* kDocControl = "DOCCONTROLLINGOWNERSHIP";
 inline constexpr const char* kNoOfExtract = "NOOFEXTRACT";
 inline constexpr const char* kExtract = "EXTRACT-";
+inline constexpr const char* kDocType = "DOCTYPE";    // the block's attribute: "712" or "PRC"
+inline constexpr const char* kDocType712 = "712";
+inline constexpr const char* kDocTypeCard = "PRC";
 inline constexpr const char* kArea = "AREADIVISION";
 inline constexpr const char* kOrder = "ULCORDER";
 inline constexpr const char* kUS84 = "ULC-US-84";
@@ -35,6 +38,10 @@ inline constexpr const char* kNoOfPlot = "NO-OF-PLOT";
 inline constexpr const char* kPlot = "US-84-PLOT-";
 inline constexpr const char* kUS20a1 = "ULC-US-20a1";
 inline constexpr const char* kUS22 = "ULC-US-22";
+
+// The order windows show the values of ULC-US-84, of the 20(a)(1) header
+// and of ULC-US-22 in one-line boxes, which hold this many characters.
+inline constexpr int kOrderBoxLength = 32767;
 
 // rsAreaDivision (Area is a number).
 inline constexpr std::array<const char*, 3> kAreaColumns{"Name", "Area", "DocStatus"};

@@ -107,8 +107,9 @@ int FilterSeparatorKey(int keyAscii);
 // document-controlling option (7/12 extract or property card) and the
 // number of 7/12 extracts. The area-division rows are written in ascending
 // ExtNo order, each with the order rows of its ExtNo, up to `extracts`
-// blocks (no limit when it is 0). Every value is escaped once; the tables
-// are left as they were found.
+// blocks (no limit when it is 0); a block is typed '712' when its ExtNo is
+// one of the 7/12 extracts, else 'PRC'. Every value is escaped once; the
+// tables are left as they were found.
 QString ULCScrutinySection(bool propertyCard, qint32 noOf712, qint32 extracts);
 
 // Rebuilds strULCScrutinyXML from the tables and the scrutiny window's
@@ -125,7 +126,12 @@ using FaultSink = std::function<void(const QString& where, const QString& what)>
 // cannot be read is reported to `fault` and read as empty, missing "#" and
 // "^" parts as empty values. An order part written empty (no 8(4) header,
 // no 20(a)(1) values, no scheme figures) gives no row, so a proposal saved
-// again after reading is written with the same text.
+// again after reading is written with the same text. Every block present is
+// read, whatever NOOFEXTRACT says; the blocks pair with the extracts by
+// their kind (DOCTYPE), each in its order: the 7/12 blocks are extracts 1,
+// 2, ..., the property-card blocks follow them. (In the read loop the
+// blocks pair with the extract records the land-record readers took, and a
+// block whose extract the file does not hold is left out and noted.)
 void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault);
 
 } // namespace mdlULC

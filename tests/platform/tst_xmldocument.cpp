@@ -268,6 +268,13 @@ private slots:
         QCOMPARE(nts.element("NAOrder").nodeName(), QStringLiteral("naorder"));   // the first so named
         QCOMPARE(nts.element("prc").element("STATIC").text(), QStringLiteral("1"));
         QVERIFY(nts.element("ULCORDER-SCRUTINY").isNull());
+        // Attributes by name, letter case ignored; a missing one is empty.
+        QVERIFY(doc.loadText(QStringLiteral("<S><EXTRACT-7 DOCTYPE = 'PRC' >x</EXTRACT-7><EXTRACT-8>y</EXTRACT-8></S>")));
+        const QList<XmlNode> blocks = doc.documentElement().elements();
+        QCOMPARE(blocks[0].attribute("doctype"), QStringLiteral("PRC"));
+        QCOMPARE(blocks[0].text(), QStringLiteral("x"));
+        QVERIFY(blocks[1].attribute("DOCTYPE").isEmpty());
+        QVERIFY(XmlNode().attribute("DOCTYPE").isEmpty());
         // A null node walks to nothing.
         QVERIFY(XmlNode().elements().isEmpty());
         QVERIFY(XmlNode().element("NTS").isNull());

@@ -927,17 +927,22 @@ private slots:
             << QStringList{"1|45|2/B|12/03/2009|F-101|2|1250.5|1", "2|46||01/01/2010|F|1|3|0", "3|47||02/02/2011||0|0|1"}
             << QStringList{"1|1|Owner A|Signed|BANK LOAN|", "1|2|Owner B|PAH Given|----------- Select----------|",
                            "2|1|D & E|Signed|WAHIWAT|"}
-            << QStringList{"1|1|Holder C|true", "3|1|H|false"} << "area < 2 ha" << QStringList{};
+            << QStringList{"1|1|Holder C|true", "3|1|H|false"} << "area < 2 ha"
+            << QStringList{"a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records"};
+        // The records present are the extracts, numbered on; the plot whose
+        // record is missing holds one fewer.
         QTest::newRow("a record missing")
             << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                           + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
-            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "3|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
-            << QStringList{"a712Extract: the plot relation gives 3 extracts; Extract2 is missing"};
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
+            << QStringList{"PLOT-REL plot 1: 2 extracts, 1 were taken: the file lacks Extract2",
+                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+                           "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records"};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2", "C", "E#Sign#0#1"}, {"D#maybe"})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|9|9||9|||0"}
+            << QStringList{"1|9|9||9|3||1"}
             << QStringList{"1|1|A|Signed|----------- Select----------|", "1|2|B|Signed|KULACHE NAV|", "1|3|C||----------- Select----------|"}
             << QStringList{"1|1|D|"} << ""
             << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date",
@@ -947,34 +952,53 @@ private slots:
                            "a712Extract/Extract1/OWNER3: \"C\" has 1 values joined by \"#\", 3 are read; the values after value 1 "
                            "are missing",
                            "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; left out",
-                           "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out"};
+                           "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out",
+                           "a712Extract/Extract1/Static: 0 holders where the record holds 1 PAH records; 1 were taken"};
         QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "45#2/B#12/03/2009", {}, {})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|45|2/B|12/03/2009||||"} << QStringList{} << QStringList{} << ""
+            << QStringList{"1|45|2/B|12/03/2009||0||0"} << QStringList{} << QStringList{} << ""
             << QStringList{"a712Extract/Extract1/Static: \"45#2/B#12/03/2009\" has 3 values joined by \"#\", 7 are read; the "
                            "values after value 3 are missing"};
         QTest::newRow("too many static values: left out")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "4#5#2/B#12/03/2009#F#0#0#0", {}, {})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|||||||"} << QStringList{} << QStringList{} << ""
+            << QStringList{"1|||||0||0"} << QStringList{} << QStringList{} << ""
             << QStringList{"a712Extract/Extract1/Static: \"4#5#2/B#12/03/2009#F#0#0#0\" has 8 values joined by \"#\", 7 are "
                            "read; left out"};
         QTest::newRow("owner count differs")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#0#0</Static><NoOfOwner>2</NoOfOwner>"
                    "<OWNER1>A#Sign#0</OWNER1><NoOfPAH>0</NoOfPAH></Extract1><Remark712></Remark712></a712Extract>"
-            << QStringList{"1|1|1|01/01/2001|1|2|0|0"} << QStringList{"1|1|A|Signed|----------- Select----------|"}
+            << QStringList{"1|1|1|01/01/2001|1|1|0|0"} << QStringList{"1|1|A|Signed|----------- Select----------|"}
             << QStringList{} << ""
-            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER records"};
-        QTest::newRow("records beyond the relation")
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER records",
+                           "a712Extract/Extract1/Static: 2 owners where the record holds 1 OWNER records; 1 were taken"};
+        QTest::newRow("records beyond the relation go to the last plot")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712>x</Remark712></a712Extract>"
-            << QStringList{"1|1|1|01/01/2001|1|0|0|0"} << QStringList{} << QStringList{} << "x"
-            << QStringList{"a712Extract: 1 extract records beyond the 1 the plot relation gives were left out"};
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << "x"
+            << QStringList{"PLOT-REL plot 1: 1 extracts, 2 were taken: Extract2, which no plot counts, go to this last plot",
+                           "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+        QTest::newRow("records without a plot get one")
+            << "<PLOT-REL>0^#^0^#^</PLOT-REL>"
+            << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                   + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
+            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+        QTest::newRow("a record held twice stays with its plot")
+            << "<PLOT-REL>2^#^2^#^1$-$P$-$1@->2$-$Q$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                   + record(1, "9#9#09/09/2009#9#0#0#0", {}, {}) + record(2, "2#2#02/02/2002#2#0#0#0", {}, {})
+                   + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|9|9|09/09/2009|9|0|0|0", "3|2|2|02/02/2002|2|0|0|0"} << QStringList{}
+            << QStringList{} << ""
+            << QStringList{"PLOT-REL plot 1: 1 extracts, 2 were taken: the file holds Extract1 more than once",
+                           "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken"};
         QTest::newRow("property cards with owner types")
             << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
             << "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"
@@ -1001,8 +1025,6 @@ private slots:
         QVERIFY2(proposalfile::CheckProposal(proposalfile::xmlDoc).isEmpty(), qPrintable(proposalfile::CheckProposal(proposalfile::xmlDoc)));
         proposalfile::FaultLog log;
         proposalfile::ReadPlotRelation();
-        const QStringList relationFaults = log.lines();
-        QVERIFY2(relationFaults.isEmpty(), qPrintable(relationFaults.join('|')));
         proposalfile::Read712Extract();
         proposalfile::ReadPRCExtract();
 
@@ -1030,11 +1052,6 @@ private slots:
         QCOMPARE(rows(*(prc ? rsPRCPAH : rs712PAH), {"ExtNo", "PAHNo", "Name", "PAHSing"}), holders);
         QCOMPARE(prc ? strPRCRemark : str712Remark, remark);
         QCOMPARE(log.lines(), faults);
-
-        // The re-read from the kept document reads the same rows again, not twice.
-        proposalfile::RereadExtracts(!prc);
-        QCOMPARE(rows(*(prc ? rsPRCExtract : rs712Extract), {"ExtNo"}).size(), extracts.size());
-        QCOMPARE(rows(*(prc ? rsPRCOwner : rs712Owner), {"ExtNo"}).size(), owners.size());
     }
 
     void rereadWithoutADocumentSaysSo()
@@ -1043,8 +1060,7 @@ private slots:
         proposalfile::xmlDoc.clear();
         const QString before = mdlProject::strNAOrderXML = "<NAOrder>unchanged</NAOrder>";
         proposalfile::RereadNAOrder();
-        proposalfile::RereadExtracts(false);
-        QCOMPARE(messages.shown().size(), 2);
+        QCOMPARE(messages.shown().size(), 1);
         QVERIFY(messages.last().prompt.contains("No proposal file has been read"));
         QCOMPARE(mdlProject::strNAOrderXML, before);
     }

@@ -10,6 +10,7 @@
 #include "platform/FormRegistry.h"
 
 #include "platform/Convert.h"
+#include "platform/XmlDocument.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,153 @@ QStringList unexpected(const ScriptedMessages& messages)
     return out;
 }
 
+
+// A proposal of three plots of two 7/12 extracts each and one plot of two
+// property cards, every extract with two owners and a holder, and a ULC
+// section of one block per extract, several with orders: the text the
+// program writes for it. `ids712` and `idsPRC` are the extracts it holds
+// (numbered as in the whole proposal), `counts712` and `countsPRC` the
+// plots' counts.
+struct PlotsShape {
+    QList<int> ids712{1, 2, 3, 4, 5, 6};
+    QList<int> counts712{2, 2, 2};
+    QList<int> idsPRC{1, 2};
+    QList<int> countsPRC{2};
+};
+
+QByteArray plotsProposal(const PlotsShape& shape = {})
+{
+    const auto el = [](const QString& name, const QString& content) { return "<" + name + ">" + content + "</" + name + ">"; };
+    const auto relation = [](const QStringList& names, const QList<int>& counts) {
+        int total = 0;
+        QString records;
+        for (int k = 0; k < counts.size(); ++k) {
+            records += QStringLiteral("%1$-$%2$-$%3@->").arg(k + 1).arg(names[k]).arg(counts[k]);
+            total += counts[k];
+        }
+        return QStringLiteral("%1^#^%2^#^").arg(counts.size()).arg(total) + records;
+    };
+    const auto ownersOf = [](const QString& kind, int id) {
+        return QStringList{QStringLiteral("%1 Owner %2A").arg(kind).arg(id), QStringLiteral("%1 Owner %2B").arg(kind).arg(id)};
+    };
+    const auto area712 = [](int id) { return QString::number(id) + QStringLiteral("00.5"); };
+    const auto areaPRC = [](int id) { return QStringLiteral("5%1.25").arg(id); };
+
+    QString block712 = el("NoOfExtract", QString::number(shape.ids712.size()));
+    for (int p = 1; p <= shape.ids712.size(); ++p) {
+        const int id = shape.ids712[p - 1];
+        const QStringList owners = ownersOf("Land", id);
+        const QString record = el("Static", QStringLiteral("S%1#H%1#1%1/02/2010#F%1#2#%2#1").arg(id).arg(area712(id)))
+                               + el("NoOfOwner", "2") + el("OWNER1", owners[0] + "#Sign#1") + el("OWNER2", owners[1] + "#PAH#3")
+                               + el("NoOfPAH", "1") + el("PAH1", QStringLiteral("Land Holder %1#1").arg(id));
+        block712 += el(QStringLiteral("Extract%1").arg(p), record);
+    }
+    block712 = el("a712Extract", block712 + el("Remark712", "7/12 remark"));
+    QString blockPRC = el("NoOfPRC", QString::number(shape.idsPRC.size()));
+    for (int p = 1; p <= shape.idsPRC.size(); ++p) {
+        const int id = shape.idsPRC[p - 1];
+        const QStringList owners = ownersOf("Card", id);
+        const QString record = el("Static", QStringLiteral("CS%1#T%1#0%1/03/2011#2#%2#1").arg(id).arg(areaPRC(id)))
+                               + el("NoOfOwner", "2") + el("OWNER1", owners[0] + "#Sign#0#Individual")
+                               + el("OWNER2", owners[1] + "#Sign#2#Company") + el("NoOfPAH", "1")
+                               + el("PAH1", QStringLiteral("Card Holder %1#0").arg(id));
+        blockPRC += el(QStringLiteral("PRC%1").arg(p), record);
+    }
+    blockPRC = el("PRC", blockPRC + el("RemarkPRC", "card remark"));
+
+    // The orders of each extract: an 8(4) order with a plot row, a
+    // 20(a)(1) scheme with its figures, a section-22 order, or none.
+    const QString us84 = "C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1";
+    const QString plot = "Wakad#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14";
+    const QString us20a1 = "2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#10^5#20^6#30^#^#^#^#^";
+    const auto ulcBlock = [&](int n, bool card, int id, double status) {
+        const QStringList owners = ownersOf(card ? "Card" : "Land", id);
+        const QString names = owners.join(',');
+        const int kind = card ? (id == 1 ? 2 : 1) : QList<int>{1, 0, 3, 0, 2, 3}[id - 1];
+        QString b = QStringLiteral("<EXTRACT-%1 DOCTYPE = '%2' >").arg(n).arg(card ? "PRC" : "712");
+        b += el("AREADIVISION", names + "#" + (card ? areaPRC(id) : area712(id)) + "#" + QString::number(status));
+        b += el("ULCORDER", kind == 0 ? names + "###"
+                                      : QStringLiteral("%1#%2#ORD/%3%4#%5").arg(names).arg(kind).arg(card ? "C" : "L").arg(id).arg(card ? "card" : "land"));
+        b += el("ULC-US-84", kind == 1 ? us84 : QString()) + el("NO-OF-PLOT", kind == 1 ? "1" : "0");
+        if (kind == 1)
+            b += el("US-84-PLOT-1", plot);
+        b += el("ULC-US-20a1", kind == 2 ? us20a1 : QString());
+        b += el("ULC-US-22", kind == 3 ? QStringLiteral("10%1#5%1").arg(id) : QStringLiteral("#"));
+        return b + QStringLiteral("</EXTRACT-%1>").arg(n);
+    };
+    QString blocks;
+    int n = 0;
+    for (int id : shape.ids712)
+        blocks += ulcBlock(++n, false, id, id % 2);
+    for (int id : shape.idsPRC)
+        blocks += ulcBlock(++n, true, id, 1);
+    const QString ulc = el("ULCORDER-SCRUTINY", el("DOCCONTROLLINGOWNERSHIP", "1") + el("NOOFEXTRACT", QString::number(n)) + blocks);
+
+    QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+    const qsizetype nts = doc.indexOf("<NTS>") + 5;
+    doc.insert(nts, block712 + blockPRC);
+    doc.insert(doc.indexOf("</NTS>"), ulc);
+    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", relation({"North Block", "South Block", "East Wing"}, shape.counts712)));
+    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", relation({"City Plot"}, shape.countsPRC)));
+    return doc.toLatin1();
+}
+
+// Where the counts of a proposal file disagree with the records it holds:
+// the relations' totals and plot counts with the extract records, each
+// extract's owner and holder counts (its own elements and its Static
+// values) with its records, the ULC section's counts with its blocks and
+// plot rows. Empty when every count is that of its records.
+QStringList countsDisagreeing(const QByteArray& bytes)
+{
+    QStringList wrong;
+    xml::XmlDocument doc;
+    if (!doc.load(bytes))
+        return {"not XML"};
+    const xml::XmlNode root = doc.documentElement();
+    const xml::XmlNode nts = root.element("NTS");
+    const auto number = [](const xml::XmlNode& n) { return n.text().toInt(); };
+    const auto count = [](const xml::XmlNode& parent, const QString& prefix) {
+        int n = 0;
+        for (const xml::XmlNode& kid : parent.elements())
+            n += kid.nodeName().startsWith(prefix) && kid.nodeName().mid(prefix.size()).toInt() > 0 ? 1 : 0;
+        return n;
+    };
+    struct Kind {
+        const char *relation, *block, *countElement, *record;
+        int ownersAt, holdersAt;
+    };
+    for (const Kind& k : {Kind{"PLOT-REL", "a712Extract", "NoOfExtract", "Extract", 4, 6}, Kind{"PLOT-PRCDETAILS", "PRC", "NoOfPRC", "PRC", 3, 5}}) {
+        const QStringList parts = root.element(k.relation).text().split("^#^");
+        const xml::XmlNode block = nts.element(k.block);
+        const int records = count(block, k.record);
+        int sum = 0;
+        const QStringList plots = parts.value(2).split("@->", Qt::SkipEmptyParts);
+        for (const QString& p : plots)
+            sum += p.section("$-$", 2).toInt();
+        if (parts[0].toInt() != plots.size() || parts[1].toInt() != records || sum != records)
+            wrong << QStringLiteral("%1 %2 against %3 records").arg(k.relation, root.element(k.relation).text()).arg(records);
+        if (!block.isNull() && number(block.element(k.countElement)) != records)
+            wrong << QStringLiteral("%1/%2").arg(k.block, k.countElement);
+        for (const xml::XmlNode& r : block.elements()) {
+            if (!r.nodeName().startsWith(k.record) || r.nodeName() == k.record)
+                continue;
+            const QStringList statics = r.element("Static").text().split('#');
+            const int owners = count(r, "OWNER"), holders = count(r, "PAH");
+            if (number(r.element("NoOfOwner")) != owners || statics.value(k.ownersAt).toInt() != owners
+                || number(r.element("NoOfPAH")) != holders || statics.value(k.holdersAt).toInt() != holders)
+                wrong << QStringLiteral("%1/%2").arg(k.block, r.nodeName());
+        }
+    }
+    const xml::XmlNode ulc = nts.element("ULCORDER-SCRUTINY");
+    if (!ulc.isNull()) {
+        if (number(ulc.element("NOOFEXTRACT")) != count(ulc, "EXTRACT-"))
+            wrong << "NOOFEXTRACT";
+        for (const xml::XmlNode& b : ulc.elements())
+            if (b.nodeName().startsWith("EXTRACT-") && number(b.element("NO-OF-PLOT")) != count(b, "US-84-PLOT-"))
+                wrong << b.nodeName() + "/NO-OF-PLOT";
+    }
+    return wrong;
+}
 } // namespace
 
 // Proposals built through the windows are saved, opened and saved again: the
@@ -56,6 +204,23 @@ class TestRoundTrip : public QObject {
     QTemporaryDir m_dir;
     QByteArray m_plots;   // the proposal of plots the relation cases damage
     QWidget* main() { return annexuretest::MainWindow(); }
+
+    // The bytes written as a file, opened with File > Open and saved with
+    // File > Save As (the dialogs answered) into `saved`.
+    void openAndSaveAs(const QByteArray& bytes, const QString& name, ScriptedFileDialogs& dialogs, QByteArray& saved)
+    {
+        const QString opened = m_dir.filePath(name + ".xml"), again = m_dir.filePath(name + " saved.xml");
+        QFile f(opened);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(opened));
+        f.write(bytes);
+        f.close();
+        dialogs.choose(opened);
+        TRIGGER_MENU(main(), "mnuOpen");
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        saved = bytesOf(again);
+    }
 
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
@@ -183,20 +348,13 @@ private slots:
             bytes.replace(from, bytes.indexOf("</" + element + ">", from) - from, value);
             return bytes.replace("<REMARK5></REMARK5>", "<REMARK5>Last remark</REMARK5>");
         };
-        const QString opened = m_dir.filePath("separators.xml"), again = m_dir.filePath("separators saved.xml");
-        QFile f(opened);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(with(read));
-        f.close();
-        dialogs.choose(opened);
-        TRIGGER_MENU(main(), "mnuOpen");
-        dialogs.choose(again);
-        TRIGGER_MENU(main(), "mnuSaveAs");
+        QByteArray after;
+        openAndSaveAs(with(read), "separators", dialogs, after);
         const QStringList shown = unexpected(messages);
         QCOMPARE(shown.size(), fault.isEmpty() ? 0 : 1);
         if (!fault.isEmpty())
             QVERIFY2(shown.first().contains(fault), qPrintable(shown.first()));
-        const QByteArray expected = with(saved), after = bytesOf(again);
+        const QByteArray expected = with(saved);
         QVERIFY2(after == expected, qPrintable(firstDifference(expected, after)));
     }
 
@@ -209,17 +367,9 @@ private slots:
         QByteArray bytes = bytesOf(fixturePath("proposals/full.xml"));
         bytes.replace("<REMARK4>lift &lt; 2</REMARK4>", "<REMARK4>" + QByteArray(40000, '4') + "</REMARK4>");
         bytes.replace("<REMARK5></REMARK5>", "<REMARK5>" + QByteArray(40000, '5') + "</REMARK5>");
-        const QString opened = m_dir.filePath("long.xml"), again = m_dir.filePath("long saved.xml");
-        QFile f(opened);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        dialogs.choose(opened);
-        TRIGGER_MENU(main(), "mnuOpen");
-        dialogs.choose(again);
-        TRIGGER_MENU(main(), "mnuSaveAs");
+        QByteArray after;
+        openAndSaveAs(bytes, "long", dialogs, after);
         QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        const QByteArray after = bytesOf(again);
         QVERIFY2(after == bytes, qPrintable(firstDifference(bytes, after)));
     }
 
@@ -316,21 +466,144 @@ private slots:
         }
         QByteArray damaged = m_plots;
         damaged.replace(from, text.size(), parts.join("^#^").toLatin1());
-        const QString opened = m_dir.filePath("damaged.xml"), again = m_dir.filePath("damaged saved.xml");
-        QFile f(opened);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(damaged);
-        f.close();
         messages.clear();
-        dialogs.choose(opened);
-        TRIGGER_MENU(main(), "mnuOpen");
-        dialogs.choose(again);
-        TRIGGER_MENU(main(), "mnuSaveAs");
+        QByteArray after;
+        openAndSaveAs(damaged, "damaged", dialogs, after);
         const QStringList shown = unexpected(messages);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(fault), qPrintable(shown.first()));
-        const QByteArray after = bytesOf(again);
         QVERIFY2(after == m_plots, qPrintable(firstDifference(m_plots, after)));
+    }
+
+    // Counts of a proposal file that disagree with the records it holds,
+    // above and below, count by count: opened and saved again, every
+    // extract, owner, holder, property card and ULC block the file holds is
+    // written again in its place (a record no plot counts goes to the last
+    // plot; a ULC block pairs with the extract of its own kind and place,
+    // and one whose extract is absent is left out), every count written is
+    // that of the records written, and each disagreement is one line of the
+    // fault box.
+    void damagedCountsKeepEveryRecord_data()
+    {
+        QTest::addColumn<QByteArrayList>("damage");   // pairs: what the sound file holds, what the damaged one holds
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QByteArray>("saved");        // empty: the sound file
+        const auto row = [](const char* name, const QByteArrayList& damage, const QStringList& faults, const QByteArray& saved = {}) {
+            QTest::newRow(name) << damage << faults << saved;
+        };
+        const QByteArray sound = plotsProposal();
+        const QByteArray prc = "<PLOT-PRCDETAILS>1^#^2^#^1$-$City Plot$-$2@-></PLOT-PRCDETAILS>";
+        const QString total = "%1: \"%2\" is not a total of the %3 extract records of the file; the plots' sum, %3, was taken";
+
+        row("sound", {}, {});
+        // The 7/12 relation.
+        row("total below the extracts", {"3^#^6^#^", "3^#^4^#^"}, {total.arg("PLOT-REL").arg(4).arg(6)});
+        row("total above the extracts", {"3^#^6^#^", "3^#^7^#^"}, {total.arg("PLOT-REL").arg(7).arg(6)});
+        row("plot count below the plot records", {"3^#^6^#^", "2^#^6^#^"}, {"PLOT-REL: 2 plots, but 3 plot records; 3 plots were read"});
+        row("plot count above the plot records", {"3^#^6^#^", "4^#^6^#^"}, {"PLOT-REL: 4 plots, but 3 plot records; 3 plots were read"});
+        row("every plot counting one extract",
+            {"North Block$-$2", "North Block$-$1", "South Block$-$2", "South Block$-$1", "East Wing$-$2", "East Wing$-$1"},
+            {"PLOT-REL plot 3: 1 extracts, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last plot"},
+            plotsProposal({.counts712 = {1, 1, 4}}));
+        row("first plot counting one extract", {"North Block$-$2", "North Block$-$1"},
+            {"PLOT-REL plot 3: 2 extracts, 3 were taken: Extract6, which no plot counts, go to this last plot"},
+            plotsProposal({.counts712 = {1, 2, 3}}));
+        row("first plot counting three extracts", {"North Block$-$2", "North Block$-$3"},
+            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 were taken"},
+            plotsProposal({.counts712 = {3, 2, 1}}));
+        // The property-card relation.
+        row("a property card counted below the records", {prc, "<PLOT-PRCDETAILS>1^#^1^#^1$-$City Plot$-$1@-></PLOT-PRCDETAILS>"},
+            {"PLOT-PRCDETAILS plot 1: 1 extracts, 2 were taken: PRC2, which no plot counts, go to this last plot",
+             total.arg("PLOT-PRCDETAILS").arg(1).arg(2)});
+        row("property cards counted above the records", {prc, "<PLOT-PRCDETAILS>1^#^3^#^1$-$City Plot$-$3@-></PLOT-PRCDETAILS>"},
+            {"PLOT-PRCDETAILS plot 1: 3 extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
+             "file the other plots leave",
+             total.arg("PLOT-PRCDETAILS").arg(3).arg(2)});
+        // Records missing: the plot holds the others, and the ULC block of
+        // the missing one is left out; the property cards keep their orders.
+        const auto without = [&sound](const QByteArray& element) {
+            const qsizetype from = sound.indexOf("<" + element + ">");
+            return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
+        };
+        row("the last 7/12 record missing", without("Extract6"),
+            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 were taken",
+             total.arg("PLOT-REL").arg(6).arg(5),
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
+             "NTS/ULCORDER-SCRUTINY/EXTRACT-6: the orders of 7/12 extract 6, which the file does not hold; left out"},
+            plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
+        row("a 7/12 record missing in the middle", without("Extract3"),
+            {"PLOT-REL plot 2: 2 extracts, 1 were taken: the file lacks Extract3", total.arg("PLOT-REL").arg(6).arg(5),
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
+             "NTS/ULCORDER-SCRUTINY/EXTRACT-3: the orders of 7/12 extract 3, which the file does not hold; left out"},
+            plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
+        row("the first property card missing", without("PRC1"),
+            {"PLOT-PRCDETAILS plot 1: 2 extracts, 1 were taken: the file lacks PRC1", total.arg("PLOT-PRCDETAILS").arg(2).arg(1),
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC records",
+             "NTS/ULCORDER-SCRUTINY/EXTRACT-7: the orders of property card 1, which the file does not hold; left out"},
+            plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
+        // The blocks' counts.
+        row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"}, {"a712Extract/NoOfExtract: \"5\" where the block holds 6 Extract records"});
+        row("7/12 block count above", {"<NoOfExtract>6<", "<NoOfExtract>7<"}, {"a712Extract/NoOfExtract: \"7\" where the block holds 6 Extract records"});
+        row("property-card block count below", {"<NoOfPRC>2<", "<NoOfPRC>1<"}, {"PRC/NoOfPRC: \"1\" where the block holds 2 PRC records"});
+        row("property-card block count above", {"<NoOfPRC>2<", "<NoOfPRC>3<"}, {"PRC/NoOfPRC: \"3\" where the block holds 2 PRC records"});
+        // An extract's owner and holder counts.
+        const QByteArray static1 = "<Static>S1#H1#11/02/2010#F1#2#100.5#1</Static>";
+        const auto owners = [&](const char* n) { return QByteArrayList{static1, QByteArray(static1).replace("#2#100.5", QByteArray("#") + n + "#100.5")}; };
+        const QString staticOwners = "a712Extract/Extract1/Static: %1 owners where the record holds 2 OWNER records; 2 were taken";
+        row("Static owner count 1", owners("1"), {staticOwners.arg(1)});
+        row("Static owner count 5", owners("5"), {staticOwners.arg(5)});
+        row("Static owner count 40000", owners("40000"), {staticOwners.arg(40000)});
+        const QString staticHolders = "a712Extract/Extract1/Static: %1 holders where the record holds 1 PAH records; 1 were taken";
+        row("Static holder count 0", {static1, "<Static>S1#H1#11/02/2010#F1#2#100.5#0</Static>"}, {staticHolders.arg(0)});
+        row("Static holder count 2", {static1, "<Static>S1#H1#11/02/2010#F1#2#100.5#2</Static>"}, {staticHolders.arg(2)});
+        row("property card's Static owner count 1", {"<Static>CS2#T2#02/03/2011#2#", "<Static>CS2#T2#02/03/2011#1#"},
+            {"PRC/PRC2/Static: 1 owners where the record holds 2 OWNER records; 2 were taken"});
+        const QByteArray ownerCount = "</Static><NoOfOwner>2</NoOfOwner><OWNER1>Land Owner 1A";
+        row("owner element count below", {ownerCount, QByteArray(ownerCount).replace(">2<", ">1<")},
+            {"a712Extract/Extract1/NoOfOwner: \"1\" where the record holds 2 OWNER records"});
+        row("owner element count above", {ownerCount, QByteArray(ownerCount).replace(">2<", ">3<")},
+            {"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records"});
+        const QByteArray holderCount = "<NoOfPAH>1</NoOfPAH><PAH1>Land Holder 2#";
+        row("holder element count below", {holderCount, QByteArray(holderCount).replace(">1</", ">0</")},
+            {"a712Extract/Extract2/NoOfPAH: \"0\" where the record holds 1 PAH records"});
+        row("holder element count above", {holderCount, QByteArray(holderCount).replace(">1</", ">2</")},
+            {"a712Extract/Extract2/NoOfPAH: \"2\" where the record holds 1 PAH records"});
+        // The ULC section's counts.
+        row("ULC extract count below the blocks", {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>5<"},
+            {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 5 extracts, the section holds 8; those were read"});
+        row("ULC extract count above the blocks", {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"},
+            {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 9 extracts, the section holds 8; those were read"});
+        const QByteArray plots8 = "ORD/L1#land</ULCORDER><ULC-US-84>C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1</ULC-US-84>"
+                                  "<NO-OF-PLOT>1</NO-OF-PLOT>";
+        row("8(4) plot count below the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">0<")},
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 0 plots, the extract holds 1; those were read"});
+        row("8(4) plot count above the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">2<")},
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 2 plots, the extract holds 1; those were read"});
+    }
+    void damagedCountsKeepEveryRecord()
+    {
+        QFETCH(QByteArrayList, damage);
+        QFETCH(QStringList, faults);
+        QFETCH(QByteArray, saved);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = plotsProposal();
+        QByteArray damaged = sound;
+        for (int i = 0; i + 1 < damage.size(); i += 2) {
+            QVERIFY2(damaged.count(damage[i]) == 1, damage[i].constData());
+            damaged.replace(damage[i], damage[i + 1]);
+        }
+        if (saved.isEmpty())
+            saved = sound;
+        QVERIFY2(countsDisagreeing(sound).isEmpty() && countsDisagreeing(saved).isEmpty(),
+                 qPrintable((countsDisagreeing(sound) + countsDisagreeing(saved)).join('|')));
+        QByteArray after;
+        openAndSaveAs(damaged, "counts", dialogs, after);
+        const QStringList shown = unexpected(messages);
+        QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
+        if (!faults.isEmpty())
+            QCOMPARE(shown.first().split('\n').mid(1), faults);
+        QVERIFY2(after == saved, qPrintable(firstDifference(saved, after)));
     }
 
     void saveOpenSave_data()

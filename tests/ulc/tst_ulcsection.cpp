@@ -141,6 +141,17 @@ private slots:
             << section("1", 3, {block(1, "712", "A#10#0", "A###"), block(2, "712", "B#20.5#0", "B###"),
                                 block(3, "PRC", "C#0#0", "C###")});
 
+        // An extract without a row: the card after it is still typed as a card.
+        QTest::newRow("a 7/12 extract without an area row")
+            << Setup([] {
+                   Area(1, "A", 10);
+                   Area(3, "C", 0);
+                   blankOrder(1, "A");
+                   blankOrder(3, "C");
+               })
+            << false << 2 << 3
+            << section("1", 2, {block(1, "712", "A#10#0", "A###"), block(2, "PRC", "C#0#0", "C###")});
+
         QTest::newRow("orders of every kind")
             << Setup([] {
                    Area(1, "A,B", 120.5, "1");
@@ -332,6 +343,45 @@ private slots:
         QCOMPARE(RowsOf(tables[table], 1, columns), expected);
     }
 
+    // An order value longer than the one-line box its window shows it in is
+    // cut there when read, and noted, as the other boxes a file fills are;
+    // one that fits is read whole.
+    void longOrderValuesAreCutAndNoted_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("position");   // of the value in the element, from 0
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("length");
+        QTest::newRow("8(4) applicant's address") << "ULC-US-84" << 3 << "rsUS84" << "AppAddress" << 40000;
+        QTest::newRow("20(a)(1) details") << "ULC-US-20a1" << 2 << "rsULCUS20a1" << "Details" << 32768;
+        QTest::newRow("section-22 area") << "ULC-US-22" << 1 << "rsULCUS22" << "FLD2" << 100000;
+        QTest::newRow("an address that fits") << "ULC-US-84" << 3 << "rsUS84" << "AppAddress" << 32767;
+    }
+    void longOrderValuesAreCutAndNoted()
+    {
+        QFETCH(QString, element);
+        QFETCH(int, position);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, length);
+        const QString text = QString(length - 1, 'a') + 'z';
+        QStringList us84 = kUS84Values, us20a1 = kUS20a1Values, us22{"1", "2"};
+        QStringList& values = element == "ULC-US-84" ? us84 : element == "ULC-US-20a1" ? us20a1 : us22;
+        values[position] = text;
+        const QString b = block(1, "712", "A#1#0", "A#1##", us84.join('#'), {}, us20a1.join('#') + '#', us22.join('#'));
+        const QStringList faults = readSection(section("1", 1, {b}));
+        const int kept = qMin(length, 32767);
+        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1/%1 value %2: %3 characters, "
+                                                                    "the box holds 32767; the rest was cut off")
+                                                         .arg(element)
+                                                         .arg(position + 1)
+                                                         .arg(length)}
+                                       : QStringList{});
+        const QMap<QString, RecordTableRef> tables{{"rsUS84", rsUS84}, {"rsULCUS20a1", rsULCUS20a1}, {"rsULCUS22", rsULCUS22}};
+        QCOMPARE(RowsOf(tables[table], 1, {column}), text.left(kept));
+    }
+
     void readerNotesCountsItCannotFollow_data()
     {
         QTest::addColumn<QString>("noOfExtract");
@@ -339,7 +389,7 @@ private slots:
         QTest::addColumn<int>("extractsRead");
         QTest::addColumn<int>("plotsRead");
         QTest::addColumn<int>("faults");
-        QTest::newRow("fewer extracts than blocks read the first ones") << "2" << "1" << 2 << 1 << 0;
+        QTest::newRow("fewer extracts than blocks: every block is read") << "2" << "1" << 3 << 1 << 1;
         QTest::newRow("more extracts than blocks") << "5" << "1" << 3 << 1 << 1;
         QTest::newRow("an extract count that is no number") << "two" << "1" << 3 << 1 << 1;
         QTest::newRow("more plots than elements") << "3" << "4" << 3 << 1 << 3;
@@ -451,16 +501,20 @@ private slots:
     }
 
     // Through the program: File > Open reads the section, File > Save As
-    // writes it again unchanged.
+    // writes it again unchanged (with the extract its block belongs to).
     void openAndSaveAsKeepTheSection()
     {
         using namespace testsupport;
         Area(1, "A,B", 120.5, "1");
         Order(1, "A,B", "2", "12/3", "ok");
         everyOrder(1);
-        const QString ulc = mdlULC::ULCScrutinySection(false, 0, 0);
+        const QString ulc = mdlULC::ULCScrutinySection(false, 1, 0);
         Fresh();
-        const QStringList sections = ReplaceSection(MinimalSections(), "NTS", "<NTS>" + ulc + "</NTS>");
+        const QString extract = "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#120.5#0</Static>"
+                                "<NoOfOwner>2</NoOfOwner><OWNER1>A#Sign#0</OWNER1><OWNER2>B#Sign#0</OWNER2><NoOfPAH>0</NoOfPAH>"
+                                "</Extract1><Remark712></Remark712></a712Extract>";
+        QStringList sections = ReplaceSection(MinimalSections(), "NTS", "<NTS>" + extract + ulc + "</NTS>");
+        sections = ReplaceSection(sections, "PLOT-REL", "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>");
         const QString in = WriteProposal(m_dir.filePath("ulc in.xml"), sections);
         const QString out = m_dir.filePath("ulc out.xml");
 
