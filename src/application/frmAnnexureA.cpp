@@ -374,6 +374,8 @@ bool frmAnnexureA::CreateXMLFIle(const QString& path)
         msg::MsgBox(failure, msg::vbCritical + msg::vbOKOnly, QStringLiteral("Proposal Information Path "));
         return false;
     }
+    // The file holds the proposal as it stands: nothing is left to lose.
+    mdlProject::blnUnsavedChanges = false;
     txtPathNm->setText(path);
     msg::MsgBox(QStringLiteral("Proposal has been created [ ") + path + QStringLiteral(" ]. "),
                 msg::vbInformation + msg::vbOKOnly, QStringLiteral("Proposal Information Path "));

@@ -102,8 +102,10 @@ CellEditor::CellEditor(QWidget* parent, DataGrid* grid, int col) : QLineEdit(par
     setValidator(new CellFilter(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t; });
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (m_grid && m_grid->m_editor == this)
+        if (m_grid && m_grid->m_editor == this) {
             m_grid->m_editModified = true;
+            m_grid->userChanged();
+        }
     });
 }
 
@@ -958,7 +960,12 @@ void DataGrid::writeCell(int col, const QVariant& value)
         throw errNoCurrent();
     const RecordTableRef t = table();
     t->setBookmark(m_current);
+    const quint64 before = t->stamp();
     t->setField(col, value);
+    // A value the window's handler of a user's event writes through the
+    // grid (a sign toggled by its cell button) is the user's change.
+    if (m_flushing && t->stamp() != before)
+        userChanged();
 }
 
 void DataGrid::moveTableToCurrent()
@@ -1190,10 +1197,12 @@ bool DataGrid::startEdit(const QString* initial)
     m_view->edit(index);
     if (!m_editor)
         return false;
-    if (initial)
+    if (initial) {
         m_editor->setTextByCode(*initial);
-    else
+        userChanged();
+    } else {
         m_editor->end(false);   // the cell's text, the cursor after it
+    }
     return true;
 }
 
@@ -1284,6 +1293,7 @@ void DataGrid::userDeleteRow()
     });
     if (!deleted)
         return;
+    userChanged();
     // The row that followed (or the new last row) becomes current.
     const int rows = t->recordCount();
     const int next = rows == 0 ? -1 : qMin(viewRow, rows - 1);

@@ -124,6 +124,11 @@ private:
 // Events raised by the user run inside the action guard; events raised by
 // code calls (setRow, setCol, setCurrentCell, bind, refresh raise
 // RowColChange) run at once and a failure reaches the calling code.
+//
+// The user's changes reach the window (Form::userEdited): typing in a cell,
+// a row deleted, and a value that the handler of a user's event writes
+// through the grid (a sign toggled by its cell button). Code that writes the
+// bound table, or moves or binds the grid, reports nothing.
 class DataGrid : public QFrame, public Control {
     Q_OBJECT
 public:

@@ -695,7 +695,10 @@ private slots:
         typeCell(f.dgdInfoOfExtract, 0, colOwners, "2");
         f.txtRemark->setText("old remark");
         strPRCRemark = "old remark";
+        ScriptedMessages question;   // the count typed is a change not saved
+        question.answer(msg::vbYes);
         TRIGGER_MENU(&main, "mnuNew");
+        QCOMPARE(question.shown().size(), 1);
         QVERIFY(!frmPRCEXT::instance().isLoaded());
         QVERIFY(frmMain712::instance().isLoaded());
         QVERIFY(!frmMain712::instance().isVisible());

@@ -684,6 +684,69 @@ private slots:
         QCOMPARE(g.text(), QString("No"));
     }
 
+    // The user's changes reach the window (the proposal's unsaved changes
+    // hang on them); what code writes, and moving about, do not.
+    void theUsersChangesAreReportedToTheWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("code writes, moves and binds") << "code" << false;
+        QTest::newRow("keys and clicks that move") << "move" << false;
+        QTest::newRow("typing in a cell") << "type" << true;
+        QTest::newRow("Backspace empties a cell") << "backspace" << true;
+        QTest::newRow("a row deleted") << "delete" << true;
+        QTest::newRow("a cell button changing the value") << "toggle" << true;
+        QTest::newRow("a cell button leaving the value") << "same" << false;
+    }
+
+    void theUsersChangesAreReportedToTheWindow()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, reported);
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        int reports = 0;
+        Form::setUserEditHandler([&](Form& w) { reports += &w == &f; });
+        g.ButtonClick = [&g, action](int col) {
+            if (col == Signed)
+                g.column(Signed).setValue(action == "toggle" ? !g.column(Signed).value().toBool()
+                                                             : g.column(Signed).value());
+        };
+        g.setAllowDelete(true);
+        if (action == "code") {
+            g.setCurrentCell(0, Name);
+            g.column(Name).setText("Hari");
+            g.setValue("Hari Lal");
+            m_owners->addNew();
+            m_owners->setField("ExtNo", 1);
+            m_owners->update();
+            g.refresh();
+            g.bind(m_owners);
+        } else if (action == "move") {
+            g.setCurrentCell(0, Name);
+            press(Qt::Key_Right);
+            press(Qt::Key_Down);
+            press(Qt::Key_Tab);
+            QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->visualRect(g.view()->model()->index(2, Name)).center());
+        } else if (action == "type") {
+            g.setCurrentCell(0, Name);
+            type("x");
+        } else if (action == "backspace") {
+            g.setCurrentCell(0, Area);
+            press(Qt::Key_Backspace);
+        } else if (action == "delete") {
+            g.setCurrentCell(1, Name);
+            press(Qt::Key_Space, Qt::ShiftModifier);
+            press(Qt::Key_Delete);
+        } else {
+            g.setCurrentCell(0, Signed);
+            QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.buttonRect(Signed).center());
+        }
+        QCoreApplication::processEvents();
+        Form::setUserEditHandler({});
+        QCOMPARE(reports > 0, reported);
+    }
+
     // --- floating editors -----------------------------------------------------
 
     void floatingEditorLiesOverTheCell()
