@@ -43,20 +43,11 @@ const QString kOpenCaptionPrefix = QStringLiteral("Ostrin Davuzizov Uzoviri  ");
 const QString kExitPrompt = QStringLiteral(" Do you want to Exit  ! ");
 const QString kExitTitle = QStringLiteral("ZARVI KAVREL UTILITY ");
 
-// The data-entry windows that New and Open unload, in this order.
-const QStringList kDataEntryWindows = {
-    "AnnexureACont", "frmAnnexureA", "frmbuildingcompletioncertificate", "frmcompletionuptoplinthlevel",
-    "frmDocCheckList", "frmforpartoccupancycertificate", "frmMain712", "frmNaOrder",
-    "frmnoticeofcommencementofwork", "frmofsupervision", "frmPayDetail", "frmPlotExtractRelation", "frmPRCEXT",
-    "frmScrutinyULC", "frmtdrfortransferringownership", "frmULC20aDetails", "frmUS22", "frmUS84"};
-
-Form* windowNamed(const QString& name)
-{
-    for (Form* f : Form::all())
-        if (f->name() == name)
-            return f;
-    return nullptr;
-}
+// New and Open ask first while the proposal holds changes not saved.
+const QString kNewPrompt =
+    QStringLiteral(" The proposal has changes that are not saved. Do you want to start a New proposal and lose them ? ");
+const QString kOpenPrompt =
+    QStringLiteral(" The proposal has changes that are not saved. Do you want to Open another proposal and lose them ? ");
 
 } // namespace
 
@@ -208,11 +199,12 @@ void mdiInterface::setSaveAvailable(bool save, bool saveAs)
     mnuSaveAs->setEnabled(saveAs);
 }
 
-void mdiInterface::uloadAllForms()
+bool mdiInterface::mayClearProposal(const QString& prompt)
 {
-    for (const QString& name : kDataEntryWindows)
-        if (Form* f = windowNamed(name))
-            f->unload();
+    if (!blnUnsavedChanges)
+        return true;
+    // No is the default answer: Enter keeps the work.
+    return msg::MsgBox(prompt, msg::vbQuestion + msg::vbYesNo + msg::vbDefaultButton2, kExitTitle) == msg::vbYes;
 }
 
 // ---------------------------------------------------------------------------
@@ -220,10 +212,13 @@ void mdiInterface::uloadAllForms()
 
 void mdiInterface::mnuNew_Click()
 {
+    if (!mayClearProposal(kNewPrompt))
+        return;
     MDIForm_Load();
     NewProposal = true;
     ProposalOpened = false;
-    uloadAllForms();
+    // Unloads every window that holds proposal data, the application form's
+    // included, and starts the proposal state afresh.
     StartCleanProposal();
     // The 7/12 extract window is loaded, and hidden at once.
     frmMain712::instance().hide();
@@ -232,10 +227,14 @@ void mdiInterface::mnuNew_Click()
     forms::SetText(QStringLiteral("frmAnnexureA"), QStringLiteral("txtPathNm"), QString());
     setSaveAvailable(true, false);
     UpdateMenus();
+    // What the steps above filled in is the program's, not the user's.
+    blnUnsavedChanges = false;
 }
 
 void mdiInterface::mnuOpen_Click()
 {
+    if (!mayClearProposal(kOpenPrompt))
+        return;
     // The file is asked for, loaded and checked first: a cancelled dialog,
     // or a file that is not a proposal, changes nothing on screen.
     SetProposalDialog(CommonDialog1);
@@ -248,7 +247,7 @@ void mdiInterface::mnuOpen_Click()
                                          ProposalOpened = true;
                                          NewProposal = false;
                                      },
-                                     [this] { uloadAllForms(); }, [] { StartCleanProposal(); },
+                                     [] { StartCleanProposal(); },
                                      [] { rsAreaDivision712 = std::make_shared<RecordTable>(); }}))
         return;
     using proposalfile::OpenStep;
@@ -263,6 +262,8 @@ void mdiInterface::mnuOpen_Click()
     OpenStep([] { frmAnnexureA::get().setFocus(); });
     setSaveAvailable(true, true);
     UpdateMenus();
+    // What the readers filled in is the file's, not the user's.
+    blnUnsavedChanges = false;
 }
 
 void mdiInterface::hideDiscretionWindows()

@@ -72,7 +72,6 @@ public:
 
     void MDIForm_Load();
     void UpdateMenus();
-    void uloadAllForms();
     void MDIForm_QueryUnload(bool& cancel, int unloadMode);
 
     void mnuNew_Click();
@@ -122,6 +121,9 @@ private:
     // height given; 0 keeps its own) and gives it the focus.
     void showAtTopLeft(const QString& window, int heightTwips = 0);
     void hideDiscretionWindows();
+    // True when the proposal may be cleared: nothing changed since it was
+    // started, opened or saved, or the user answers Yes to the question.
+    bool mayClearProposal(const QString& prompt);
 
     QImage m_picture;
     bool m_backgroundPrepared = false;

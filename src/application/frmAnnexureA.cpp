@@ -73,6 +73,8 @@ void frmAnnexureA::wireHandlers()
     rules::Wire(gatingRows());
     Opt2Y->Click = [this] { Opt2Y_Click(); };
     Opt2N->Click = [this] { Opt2N_Click(); };
+    txtPltArea->Change = [this] { area_Change(); };
+    txtActualArea->Change = [this] { area_Change(); };
     Opt6Y->Click = [] {};
     OptArch->Click = [this] { OptArch_Click(); };
     OptLE->Click = [this] { OptLE_Click(); };
@@ -374,6 +376,8 @@ bool frmAnnexureA::CreateXMLFIle(const QString& path)
         msg::MsgBox(failure, msg::vbCritical + msg::vbOKOnly, QStringLiteral("Proposal Information Path "));
         return false;
     }
+    // The file holds the proposal as it stands: nothing is left to lose.
+    mdlProject::blnUnsavedChanges = false;
     txtPathNm->setText(path);
     msg::MsgBox(QStringLiteral("Proposal has been created [ ") + path + QStringLiteral(" ]. "),
                 msg::vbInformation + msg::vbOKOnly, QStringLiteral("Proposal Information Path "));
@@ -519,17 +523,17 @@ void frmAnnexureA::Opt2Y_Click()
 {
     const auto result = annexurea::AreaAllowed(txtPltArea->text(), txtActualArea->text());
     if (const auto* allowed = std::get_if<annexurea::Allowed>(&result)) {
-        txtAreaAllowed->setText(allowed->text);
-        mdlProject::intAreaAllowed = allowed->value;
-        txtAreaAllowed->setEnabled(false);
+        setAreaAllowed(allowed->text, allowed->value);
         return;
     }
     const auto& refusal = std::get<annexurea::Refusal>(result);
     TextBox* box = refusal.box == annexurea::Refusal::Box::PlotArea ? txtPltArea : txtActualArea;
     msg::MsgBox(refusal.message, msg::vbInformation + msg::vbOKOnly, refusal.title);
+    // The Yes goes before the box is emptied, so that the emptied area works
+    // out no area allowed of its own (area_Change).
+    Opt2Y->setValue(false);
     if (refusal.emptyTheBox)
         box->setText(QString());
-    Opt2Y->setValue(false);
     if (refusal.toFirstPage)
         PropTab->setTab(0);
     ctl::SetFocus(box);
@@ -537,8 +541,34 @@ void frmAnnexureA::Opt2Y_Click()
 
 void frmAnnexureA::Opt2N_Click()
 {
-    txtAreaAllowed->setText(QString());
-    mdlProject::intAreaAllowed = 0;
+    setAreaAllowed(QString(), 0);
+}
+
+// While the Yes answer stands, a change of either area works the area
+// allowed out anew with the Yes click's rule. Areas that allow none (a box
+// emptied, a text that is no number) leave none, without a word and with
+// the Yes kept: the box's own check speaks when it is left, and the hidden
+// question could not be answered again.
+void frmAnnexureA::area_Change()
+{
+    if (!Opt2Y->value())
+        return;
+    const auto result = annexurea::AreaAllowed(txtPltArea->text(), txtActualArea->text());
+    if (const auto* allowed = std::get_if<annexurea::Allowed>(&result))
+        setAreaAllowed(allowed->text, allowed->value);
+    else
+        setAreaAllowed(QString(), 0);
+    // The payment window takes the area allowed when it loads; one loaded
+    // already (by the reader, with the area of the file) follows the change.
+    const QString payment = QStringLiteral("frmPayDetail");
+    if (forms::IsLoaded(payment))
+        forms::SetText(payment, QStringLiteral("txtArea"), QString::number(mdlProject::intAreaAllowed));
+}
+
+void frmAnnexureA::setAreaAllowed(const QString& text, qint64 value)
+{
+    txtAreaAllowed->setText(text);
+    mdlProject::intAreaAllowed = value;
     txtAreaAllowed->setEnabled(false);
 }
 

@@ -299,6 +299,11 @@ private:
     // Answers handled in code beside the gating rows.
     void Opt2Y_Click();
     void Opt2N_Click();
+    // Either area changed: while 3 f stands at Yes, the area allowed anew,
+    // and the payment's development area with it.
+    void area_Change();
+    // The area allowed for development: its box and intAreaAllowed.
+    void setAreaAllowed(const QString& text, qint64 value);
     void OptArch_Click();
     void OptLE_Click();
     void OptSE_Click();

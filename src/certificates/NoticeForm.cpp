@@ -26,6 +26,9 @@ QFont scaled(QFont f, double factor, bool bold)
 
 NoticeForm::NoticeForm(const QString& name, const QString& title) : Form(name, Kind::MdiChild), m_title(title)
 {
+    // What is typed belongs to the proposal being filled in: New and Open
+    // unload the window.
+    setHoldsProposalData(true);
     setCloseBox([this] { Command9_Click(); });
     setDesignSize(kDesignWidth, kDesignHeight);
 }

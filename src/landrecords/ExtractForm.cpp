@@ -28,6 +28,9 @@ namespace {
 
 // Columns of the extract grid.
 enum ExtractColumn { colExtNo, colSurveyNo, colHissaNo, colDate, colFerFarNo, colOwners, colArea, colHolders };
+// The most owners or holders one extract takes (a 16-bit count).
+constexpr qint32 kMostPerExtract = 32767;
+
 // Columns of the owner grid.
 enum OwnerColumn { colOwnExtNo, colOwnNo, colName, colStatus, colEncumbrance, colOwnerType };
 
@@ -282,6 +285,10 @@ void ExtractForm::dgdInfoOfExtractColSetting()
     applyColumns(*dgdInfoOfExtract, kExtractColumns, std::size(kExtractColumns), is712());
     if (dgdInfoOfExtract->columnCount() > colDate)
         dgdInfoOfExtract->column(colDate).setButton(true);
+    // A count reaches its check as typed: "1e3" is refused, not taken as 13.
+    for (int col : {colOwners, colHolders})
+        if (dgdInfoOfExtract->columnCount() > col)
+            dgdInfoOfExtract->column(col).setTakesAnyText(true);
 }
 
 void ExtractForm::placeDateEditor()
@@ -319,16 +326,26 @@ void ExtractForm::DTPicker1_Change()
     dgdInfoOfExtract->column(colDate).setValue(QDateTime(DTPicker1->value().date(), QTime(0, 0)));
 }
 
-// An owner or holder count rebuilds that extract's rows, so only a whole
-// number of 0 or more is taken; an emptied cell is refused too, rather than
-// taken as 0 and the owners or holders typed so far dropped.
+QString ExtractForm::CountRefusedMessage()
+{
+    return QStringLiteral("Please enter the count as a whole number from 0 to 32767 ! ");
+}
+
+// An owner or holder count resizes that extract's rows, so only a whole
+// number from 0 to 32,767 is taken, as typed (the cell keeps every
+// character: "1e3", "1,000" and "-1" are refused, not read as 13, 1000 or
+// nothing); an emptied cell is refused too, rather than taken as 0 and the
+// owners or holders typed so far dropped. A refused count leaves the cell
+// at the count it had.
 void ExtractForm::countCell_BeforeColUpdate(int col, const QString& text, bool& cancel)
 {
-    if ((col != colOwners && col != colHolders)
-        || (!convert::TrimBlanks(text).isEmpty() && convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly)))
+    if (col != colOwners && col != colHolders)
+        return;
+    const std::optional<qint32> count = convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly);
+    if (count && *count <= kMostPerExtract)
         return;
     cancel = true;
-    msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, caption());
+    msg::MsgBox(CountRefusedMessage(), msg::vbInformation, caption());
 }
 
 void ExtractForm::dgdInfoOfExtract_AfterColUpdate(int colIndex)

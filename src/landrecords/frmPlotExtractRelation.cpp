@@ -255,6 +255,9 @@ void relationColumns(DataGrid& grid, const QString& countCaption)
         c.setWidth(columns[i].width);
         c.setLocked(columns[i].locked);
     }
+    // The count reaches its check as typed: "1e3" is refused, not taken as 13.
+    if (grid.columnCount() > kCountColumn)
+        grid.column(kCountColumn).setTakesAnyText(true);
 }
 
 } // namespace

@@ -34,6 +34,12 @@ int Control::filterChar(int keyAscii)
     return code;
 }
 
+void Control::userChanged()
+{
+    if (Parent)
+        Parent->userEdited();
+}
+
 QString Control::filterInserted(const QString& text)
 {
     QString kept;
@@ -207,7 +213,10 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new InsertFilter(this, this, m_lastText));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_lastText = t; });
-    connect(this, &QLineEdit::textEdited, this, [this] { guard::RunAction(Change); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        userChanged();
+        guard::RunAction(Change);
+    });
 }
 
 void TextBox::setText(const QString& text)
@@ -223,8 +232,10 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_byCode)
-            guard::RunAction(Change);
+        if (m_byCode)
+            return;
+        userChanged();
+        guard::RunAction(Change);
     });
 }
 
@@ -425,6 +436,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
     connect(this, &QRadioButton::clicked, this, [this] {
         if (m_justChosen) {
             m_justChosen = false;
+            userChanged();
             guard::RunAction(Click);
         }
     });
@@ -471,7 +483,10 @@ void OptionButton::nextCheckState()
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
-    connect(this, &QCheckBox::clicked, this, [this] { guard::RunAction(Click); });
+    connect(this, &QCheckBox::clicked, this, [this] {
+        userChanged();
+        guard::RunAction(Click);
+    });
 }
 
 void CheckBox::setValue(int v)
@@ -493,6 +508,8 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     connect(this, &QComboBox::activated, this, [this](int i) {
+        if (i != m_index)
+            userChanged();
         m_index = i;
         guard::RunAction(Click);
     });
@@ -502,8 +519,10 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
         // the next edit is compared with.
         connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { m_lastEditText = t; });
         connect(this, &QComboBox::editTextChanged, this, [this] {
-            if (lineEdit() && lineEdit()->isModified())
+            if (lineEdit() && lineEdit()->isModified()) {
+                userChanged();
                 guard::RunAction(Change);
+            }
         });
     }
 }
@@ -595,8 +614,10 @@ DatePicker::DatePicker(QWidget* parent, const QString& format) : QDateEdit(paren
     m_time = QTime::currentTime();
     lineEdit()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!m_byCode)
-            guard::RunAction(Change);
+        if (m_byCode)
+            return;
+        userChanged();
+        guard::RunAction(Change);
     });
 }
 

@@ -56,6 +56,10 @@ public:
     // and this control's key handler; 0 when the character is swallowed.
     int filterChar(int keyAscii);
     QString filterInserted(const QString& text);
+
+    // The user has changed the control's value (not code): tells its window
+    // (Form::userEdited).
+    void userChanged();
 };
 
 // Colours are &HBBGGRR values; &H80000000 plus an index names a system colour.

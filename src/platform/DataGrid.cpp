@@ -32,6 +32,15 @@ RuntimeError errNoCurrent()
     return {3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.")};
 }
 
+// A column's setting kept as a set of column indexes.
+void setColumnIn(QSet<int>& columns, int col, bool on)
+{
+    if (on)
+        columns.insert(col);
+    else
+        columns.remove(col);
+}
+
 QRect buttonRectIn(const QRect& cell)
 {
     if (cell.isEmpty())
@@ -102,8 +111,10 @@ CellEditor::CellEditor(QWidget* parent, DataGrid* grid, int col) : QLineEdit(par
     setValidator(new CellFilter(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t; });
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (m_grid && m_grid->m_editor == this)
+        if (m_grid && m_grid->m_editor == this) {
             m_grid->m_editModified = true;
+            m_grid->userChanged();
+        }
     });
 }
 
@@ -436,7 +447,10 @@ void GridView::mouseReleaseEvent(QMouseEvent* e)
         g->post([g] { guard::Raise(g->Click); });
         if (m_pressWasCurrent) {
             // A click on the current cell edits it, unless the click's own
-            // handling has taken the focus or moved the cell.
+            // handling has taken the focus or moved the cell. A number is
+            // selected whole, so what is typed replaces it rather than
+            // running on after its last digit; a text keeps the cursor
+            // after its end.
             const int row = index.row();
             const int col = index.column();
             QPointer<DataGrid> self(g);
@@ -444,7 +458,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* e)
                 if (self && self->m_view->hasFocus() && self->currentViewRow() == row && self->m_col == col
                     && !self->isEditing()) {
                     DataGrid::UserScope inner(self);
-                    self->startEdit(nullptr);
+                    self->startEdit(nullptr, self->isNumberColumn(col) ? DataGrid::EditStart::SelectAll
+                                                                       : DataGrid::EditStart::CursorAtEnd);
                 }
             });
         }
@@ -529,11 +544,7 @@ bool GridColumn::button() const
 
 void GridColumn::setButton(bool on)
 {
-    const int c = m_grid->requireColumn(m_index);
-    if (on)
-        m_grid->m_buttons.insert(c);
-    else
-        m_grid->m_buttons.remove(c);
+    setColumnIn(m_grid->m_buttons, m_grid->requireColumn(m_index), on);
     m_grid->m_view->viewport()->update();
 }
 
@@ -545,6 +556,16 @@ bool GridColumn::yesNo() const
 void GridColumn::setYesNo(bool on)
 {
     m_grid->m_model->setColumnYesNo(m_grid->requireColumn(m_index), on);
+}
+
+bool GridColumn::takesAnyText() const
+{
+    return m_grid->m_anyText.contains(m_grid->requireColumn(m_index));
+}
+
+void GridColumn::setTakesAnyText(bool on)
+{
+    setColumnIn(m_grid->m_anyText, m_grid->requireColumn(m_index), on);
 }
 
 QString GridColumn::text() const
@@ -691,6 +712,7 @@ void DataGrid::bind(RecordTableRef table)
     m_current = 0;
     m_rowSelected = false;
     m_buttons.clear();
+    m_anyText.clear();
     m_model->setTable(std::move(table));
     m_col = firstVisibleColumn();
     takeTableCurrent();
@@ -836,7 +858,7 @@ bool DataGrid::isNumberColumn(int col) const
 
 QString DataGrid::keepNumber(int col, const QString& inserted, const QString& head, const QString& tail) const
 {
-    if (!isNumberColumn(col))
+    if (!isNumberColumn(col) || m_anyText.contains(col))
         return inserted;
     // A sign in front, digits and one point. A whole-number column keeps the
     // point too: a fraction typed there is refused when the edit is
@@ -958,7 +980,12 @@ void DataGrid::writeCell(int col, const QVariant& value)
         throw errNoCurrent();
     const RecordTableRef t = table();
     t->setBookmark(m_current);
+    const quint64 before = t->stamp();
     t->setField(col, value);
+    // A value the window's handler of a user's event writes through the
+    // grid (a sign toggled by its cell button) is the user's change.
+    if (m_flushing && t->stamp() != before)
+        userChanged();
 }
 
 void DataGrid::moveTableToCurrent()
@@ -1167,7 +1194,7 @@ void DataGrid::commitEdit()
     m_view->commitAndClose(m_editor);
 }
 
-bool DataGrid::startEdit(const QString* initial)
+bool DataGrid::startEdit(const QString* initial, EditStart start)
 {
     const int viewRow = currentViewRow();
     const int col = m_col;
@@ -1190,10 +1217,14 @@ bool DataGrid::startEdit(const QString* initial)
     m_view->edit(index);
     if (!m_editor)
         return false;
-    if (initial)
+    if (initial) {
         m_editor->setTextByCode(*initial);
-    else
-        m_editor->end(false);   // the cell's text, the cursor after it
+        userChanged();
+    } else if (start == EditStart::SelectAll) {
+        m_editor->selectAll();   // the cell's text, typing replaces it
+    } else {
+        m_editor->end(false);    // the cell's text, the cursor after it
+    }
     return true;
 }
 
@@ -1284,6 +1315,7 @@ void DataGrid::userDeleteRow()
     });
     if (!deleted)
         return;
+    userChanged();
     // The row that followed (or the new last row) becomes current.
     const int rows = t->recordCount();
     const int next = rows == 0 ? -1 : qMin(viewRow, rows - 1);

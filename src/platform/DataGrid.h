@@ -53,6 +53,12 @@ public:
     // "Yes/No" display of a Boolean column (True shows "Yes", False "No").
     bool yesNo() const;
     void setYesNo(bool on);
+    // A number column whose typed text the window judges whole when the edit
+    // is committed (BeforeColUpdate) instead of the grid key by key: its cell
+    // keeps every character the key filters let through, so "1e3" or
+    // "1,000" reaches the window as typed rather than as "13" or "1000".
+    bool takesAnyText() const;
+    void setTakesAnyText(bool on);
 
     // The column's cell in the grid's current row. Reading without a current
     // row gives an empty text (a null value); writing raises 3021. Writing
@@ -99,10 +105,12 @@ private:
 // Editing. Typing in a cell that is not locked starts an edit with the typed
 // character (the cell's text is replaced); a double click, a click on the
 // current cell, Backspace or Delete start it with the cell's text or an empty
-// one. Every character typed, pasted or dropped into the cell passes the
-// window's key preview (Form_KeyPress) and the grid's own KeyPress, as in a
-// text box; a column that holds a number (Integer or Double) accepts a number
-// only, and a whole-number column refuses a fraction when the edit is
+// one (a click on the current cell of a number column selects its text, so
+// what is typed next replaces the number). Every character typed, pasted or
+// dropped into the cell passes the window's key preview (Form_KeyPress) and
+// the grid's own KeyPress, as in a text box; a column that holds a number
+// (Integer or Double) accepts a number only (unless it takes any text, see
+// GridColumn), and a whole-number column refuses a fraction when the edit is
 // committed ("13 : Type mismatch"; BeforeColUpdate sees the text first).
 // Leaving the cell (another cell, Tab, Enter, the focus going
 // elsewhere, code binding or moving the grid) commits the edit: the text is
@@ -124,6 +132,11 @@ private:
 // Events raised by the user run inside the action guard; events raised by
 // code calls (setRow, setCol, setCurrentCell, bind, refresh raise
 // RowColChange) run at once and a failure reaches the calling code.
+//
+// The user's changes reach the window (Form::userEdited): typing in a cell,
+// a row deleted, and a value that the handler of a user's event writes
+// through the grid (a sign toggled by its cell button). Code that writes the
+// bound table, or moves or binds the grid, reports nothing.
 class DataGrid : public QFrame, public Control {
     Q_OBJECT
 public:
@@ -249,7 +262,9 @@ private:
     void userMoveTo(int viewRow, int col);
     void viewCurrentChanged(int viewRow, int col);
     bool tabMove(bool forward);
-    bool startEdit(const QString* initial);
+    // How an edit with the cell's own text (initial nullptr) begins.
+    enum class EditStart { CursorAtEnd, SelectAll };
+    bool startEdit(const QString* initial, EditStart start = EditStart::CursorAtEnd);
     void typeStart(const QString& text);
     void commitCell(QLineEdit* editor);
     void editorClosed();
@@ -268,6 +283,7 @@ private:
     gridimpl::GridView* m_view = nullptr;
     RecordTableModel* m_model = nullptr;
     QSet<int> m_buttons;
+    QSet<int> m_anyText;   // number columns whose text the window judges
     RecordTable::Bookmark m_current = 0;   // 0: no current row
     int m_col = 0;
     bool m_allowDelete = false;

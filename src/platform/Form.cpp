@@ -46,6 +46,12 @@ std::function<void(Form&)>& modalRunner()
     return runner;
 }
 
+std::function<void(Form&)>& userEditHandler()
+{
+    static std::function<void(Form&)> handler;
+    return handler;
+}
+
 } // namespace
 
 // The client surface of a window: passes resize, a change of the window's
@@ -334,6 +340,13 @@ void Form::setMdiArea(QMdiArea* area) { mdiAreaRef() = area; }
 QMdiArea* Form::mdiArea() { return mdiAreaRef(); }
 void Form::setOwnerWindow(QWidget* owner) { ownerRef() = owner; }
 void Form::setModalRunner(std::function<void(Form&)> runner) { modalRunner() = std::move(runner); }
+void Form::setUserEditHandler(std::function<void(Form&)> handler) { userEditHandler() = std::move(handler); }
+
+void Form::userEdited()
+{
+    if (userEditHandler())
+        userEditHandler()(*this);
+}
 
 Form* Form::formOf(const QWidget* w)
 {

@@ -85,6 +85,14 @@ public:
     // Windows that hold proposal data are reset when a new proposal starts.
     bool holdsProposalData() const { return m_holdsProposalData; }
 
+    // The user has changed a value in one of the window's controls: typed,
+    // pasted or dropped text, an option, a check box or a list item chosen,
+    // a date picked, a grid cell edited or a grid row deleted. The controls
+    // report it (Control::userChanged); a value set by code reports nothing.
+    // The handler hears of every such change (the proposal state sets it).
+    void userEdited();
+    static void setUserEditHandler(std::function<void(Form&)> handler);
+
     // Every default instance made so far.
     static const QList<Form*>& all();
     // Window classes by name (REGISTER_FORM): the default instance, made on

@@ -5,11 +5,27 @@
 
 namespace mdlProject {
 
+namespace {
+
+// A change the user makes in a window that holds proposal data is a change
+// of the proposal not saved yet.
+[[maybe_unused]] const bool userEditsMarkTheProposal = [] {
+    Form::setUserEditHandler([](Form& window) {
+        if (window.holdsProposalData())
+            blnUnsavedChanges = true;
+    });
+    return true;
+}();
+
+} // namespace
+
 void StartCleanProposal()
 {
-    proposal = {};
-
+    // The windows go first: one that keeps a value in the proposal state as
+    // it unloads (the extract windows' remark) leaves nothing behind.
     Form::unloadProposalWindows();
+
+    proposal = {};
 
     ResetRecordsets();
     rsPlotRel712Copy.reset();

@@ -43,6 +43,13 @@ struct Proposal {
     qint32 intNoOf712Extract = 0;
     qint32 intNoOfPRC = 0;
     qint64 intAreaAllowed = 0;             // area allowed for development, carried to the payment window
+
+    // The user has typed, chosen or changed something in a window that
+    // holds proposal data since the proposal was started, opened or last
+    // saved: New and Open ask before they clear it. The controls report the
+    // user's changes (Form::userEdited); values set by code (the readers,
+    // the load steps, the saves) leave it as it is; a successful save clears it.
+    bool blnUnsavedChanges = false;
 };
 
 inline Proposal proposal;
@@ -69,6 +76,7 @@ inline bool& blnAreaDivisionFilled = proposal.blnAreaDivisionFilled;
 inline qint32& intNoOf712Extract = proposal.intNoOf712Extract;
 inline qint32& intNoOfPRC = proposal.intNoOfPRC;
 inline qint64& intAreaAllowed = proposal.intAreaAllowed;
+inline bool& blnUnsavedChanges = proposal.blnUnsavedChanges;
 
 // Program-wide: the proposal life cycle (the main window sets them), the
 // printing switches and the current page of the application form.
@@ -80,10 +88,11 @@ inline bool blnPrintDirect = false;
 inline bool blnPaymentReport = false;
 inline int intCurrentFormNo = 0;      // current page 0 to 7 of the application
 
-// Starts a clean proposal (New and Open): resets the proposal state, unloads
-// every window that holds proposal data (so its controls and hidden carriers
-// start from their design state) and rebuilds the record tables, snapshots
-// included. Nothing of an earlier proposal is written into the next file.
+// Starts a clean proposal (New and Open): unloads every window that holds
+// proposal data (so its controls and hidden carriers start from their
+// design state), then resets the proposal state and rebuilds the record
+// tables, snapshots included. Nothing of an earlier proposal is written into
+// the next file.
 void StartCleanProposal();
 
 } // namespace mdlProject

@@ -88,13 +88,15 @@ inline void FillFirstPage(frmAnnexureA& f)
     f.txtActualArea->setText(QStringLiteral("450"));
 }
 
-// Unloads both application windows and forgets the page last chosen.
+// Unloads both application windows and forgets the page last chosen (and
+// the changes typed there, gone with the windows).
 inline void Reset()
 {
     AnnexureACont::instance().unload();
     frmAnnexureA::instance().unload();
     mdlProject::intCurrentFormNo = 0;
     mdlProject::intAreaAllowed = 0;
+    mdlProject::blnUnsavedChanges = false;
     QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,11 @@
 #include "AnnexureTestSupport.h"
 #include "application/AnnexureARules.h"
+#include "application/frmPayDetail.h"
+#include "MenuSupport.h"
+#include "ProposalDocs.h"
 #include "ScriptedServices.h"
+
+#include <QTemporaryDir>
 
 using namespace annexuretest;
 using namespace testsupport;
@@ -374,6 +379,97 @@ private slots:
         f.txtActualArea->setText(QStringLiteral("450"));
         f.Opt2Y->setValue(true);
         QTRY_COMPARE(FocusName(), QStringLiteral("txtPltArea"));
+    }
+
+    // While 3 f stands at Yes, a change of either area works the area
+    // allowed out anew with the Yes click's rule, and the payment's
+    // development area follows. Areas that allow none leave none, without a
+    // word and with the Yes kept (the question is hidden: it could not be
+    // answered again). After No nothing is worked out.
+    void areaAllowedFollowsTheAreas_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("allowedText");
+        QTest::addColumn<qint64>("allowed");
+        // Plot area 1250.50, actual area 1240.25 before the change.
+        QTest::newRow("actual lowered") << true << "txtActualArea" << "1100" << "1100" << qint64(1100);
+        QTest::newRow("actual raised above the plot") << true << "txtActualArea" << "1300" << "1250.50" << qint64(1250);
+        QTest::newRow("plot lowered below the actual") << true << "txtPltArea" << "1000" << "1000" << qint64(1000);
+        QTest::newRow("plot raised") << true << "txtPltArea" << "2000" << "1240.25" << qint64(1240);
+        QTest::newRow("actual emptied") << true << "txtActualArea" << "" << "" << qint64(0);
+        QTest::newRow("plot no number") << true << "txtPltArea" << "1.2.3" << "" << qint64(0);
+        QTest::newRow("answered No") << false << "txtActualArea" << "1100" << "" << qint64(0);
+    }
+    void areaAllowedFollowsTheAreas()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, allowedText);
+        QFETCH(qint64, allowed);
+        ScriptedMessages msgs;
+        frmAnnexureA& f = ShownForm();
+        f.txtPltArea->setText("1250.50");
+        f.txtActualArea->setText("1240.25");
+        (yes ? f.Opt2Y : f.Opt2N)->setValue(true);
+        // The payment window loaded afterwards, as the reader loads it.
+        frmPayDetail& payment = frmPayDetail::get();
+        QCOMPARE(payment.txtArea->text(), yes ? QString("1240") : QString("0"));
+        ShownForm();
+
+        auto* area = static_cast<TextBox*>(f.control(box));
+        area->setFocus();
+        QTRY_VERIFY(area->hasFocus());
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            QTest::keyClick(area, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(area, typed);
+
+        QCOMPARE(area->text(), typed);
+        QVERIFY2(msgs.shown().isEmpty(), qPrintable(msgs.prompts().join('|')));
+        QCOMPARE(f.Opt2Y->value(), yes);
+        QCOMPARE(f.txtAreaAllowed->text(), allowedText);
+        QCOMPARE(mdlProject::intAreaAllowed, allowed);
+        QCOMPARE(payment.txtArea->text(), QString::number(allowed));
+        payment.unload();
+    }
+
+    // The proposal that showed the fault: opened with the Yes standing, the
+    // actual area changed, saved: the file holds the area allowed worked out
+    // anew and the payment's development area with it.
+    void aSavedProposalHoldsTheAreaAllowedOfItsAreas()
+    {
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        QStringList sections = MinimalSections();
+        sections = ReplaceSection(sections, "SECTION-I",
+                                  FieldSectionWith("SECTION-I", {{"TITLE", "Row houses"},
+                                                                 {"THREE-RAD", "0#1"},
+                                                                 {"THREE-TEXT", "1250.50#1240.25#1240.25"}}));
+        dialogs.choose(WriteProposal(dir.filePath("opened.xml"), sections));
+        QWidget* main = MainWindow();
+        TRIGGER_MENU(main, "mnuOpen");
+        frmAnnexureA& f = ShownForm();
+        QCOMPARE(f.txtAreaAllowed->text(), QString("1240.25"));
+
+        f.txtActualArea->setFocus();
+        QTRY_VERIFY(f.txtActualArea->hasFocus());
+        QTest::keyClick(f.txtActualArea, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.txtActualArea, "1100");
+        const QString saved = dir.filePath("saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY2(written.contains("<THREE-RAD>0#1</THREE-RAD><THREE-TEXT>1250.50#1100#1100</THREE-TEXT>"),
+                 written.constData());
+        QVERIFY2(written.contains("<AREADEVRESI>1100</AREADEVRESI>"), written.constData());
+        frmPayDetail::instance().unload();
     }
 
     void ulcNoEmptiesTheAreaAllowed()

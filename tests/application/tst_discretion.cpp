@@ -74,6 +74,7 @@ private slots:
         frmDiscretionrevisedCase::instance().unload();
         mdlProject::strDiscNewXML.clear();
         mdlProject::strDiscRevXML.clear();
+        mdlProject::blnUnsavedChanges = false;   // what was typed before is gone with the windows
         for (const char* r : {"rptDiscretionNewCase", "rptDiscretionRevCase"})
             if (Form* f = Form::byName(QString::fromLatin1(r)))
                 f->unload();

@@ -2,6 +2,8 @@
 // printed reports, inside the program's main window.
 
 #include "InputHelpers.h"
+#include "MenuSupport.h"
+#include "ProposalDocs.h"
 #include "ScriptedServices.h"
 #include "app/mdiInterface.h"
 #include "certificates/NoticeFillers.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace testsupport;
@@ -459,15 +462,33 @@ private slots:
         QVERIFY(f.lblPageNumber->isVisible());
     }
 
+    void newAndOpenUnloadTheWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("New") << "mnuNew";
+        QTest::newRow("Open") << "mnuOpen";
+    }
     void newAndOpenUnloadTheWindows()
     {
+        QFETCH(QString, entry);
         ScriptedMessages msgs;
         ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        dialogs.choose(WriteProposal(dir.filePath("p.xml"), MinimalSections()));
         mdiInterface& main = MainWindow();
         for (const QString& w : kWindows)
             Notice(w);
-        Notice("frmofsupervision").control("txtWard")->setControlText("7");
-        main.uloadAllForms();
+        // A ward typed is a change not saved: the question comes first.
+        ShownNotice("frmofsupervision");
+        QWidget* ward = Notice("frmofsupervision").control("txtWard")->widget();
+        ward->setFocus();
+        QTRY_VERIFY(ward->hasFocus());
+        QTest::keyClicks(ward, "7");
+        msgs.answer(msg::vbYes);
+        QVERIFY(testsupport::TriggerMenu(&main, entry));
+        QVERIFY(!msgs.shown().isEmpty());
+        QCOMPARE(msgs.shown().first().buttons(), int(msg::vbYesNo));
+        QVERIFY(msgs.shown().first().prompt.contains("changes that are not saved"));
         for (const QString& w : kWindows)
             QVERIFY2(!forms::IsLoaded(w), qPrintable(w));
         QCOMPARE(forms::Text("frmofsupervision", "txtWard"), QString());

@@ -301,7 +301,7 @@ private slots:
         for (const char* refused : {"-1", "2.5"}) {
             ScriptedMessages boxes;
             typeCell(f.dgdInfoOfExtract, 0, column, refused);
-            QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+            QCOMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
             QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"0"});
             QCOMPARE(grid->view()->model()->rowCount(), 0);
         }
@@ -318,7 +318,7 @@ private slots:
             press(Qt::Key_Backspace);
             press(Qt::Key_Tab);
             settle();
-            QCOMPARE(emptied.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+            QCOMPARE(emptied.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
         }
         QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"2"});
         QCOMPARE(gridColumn(*grid, 2), (QStringList{"Kept", ""}));
@@ -327,6 +327,89 @@ private slots:
         rows.setFilter("ExtNo = 2");
         QCOMPARE(columnValues(rows, "Name"), QStringList{"Other"});
         QCOMPARE(columnValues(rows, number), QStringList{"1"});
+    }
+
+    // A count is a whole number from 0 to 32,767 as typed: the rows already
+    // entered stay (new empty rows after them, or rows removed from the
+    // end); anything else is refused with a message and the cell and the
+    // rows stay as they were. A click onto the count cell selects it, so
+    // what is typed replaces the count.
+    void countsAreTakenAsTypedOrRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");   // -1: refused
+        const struct {
+            const char* name;
+            bool click;
+            const char* typed;
+            int rows;
+        } cases[] = {
+            {"raised", false, "3", 3},
+            {"lowered", false, "1", 1},
+            {"none", false, "0", 0},
+            {"the most", false, "32767", 32767},
+            {"clicked and typed over", true, "5", 5},
+            {"exponent", false, "1e3", -1},
+            {"exponent clicked and typed over", true, "1e3", -1},
+            {"grouping", false, "1,000", -1},
+            {"minus one", false, "-1", -1},
+            {"negative", false, "-5", -1},
+            {"fraction", false, "2.5", -1},
+            {"one too many", false, "32768", -1},
+            {"far too many", false, "40000", -1},
+        };
+        for (auto [kind, window] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
+            for (auto [column, what] : {std::pair{int(colOwners), "owners"}, std::pair{int(colHolders), "holders"}})
+                for (const auto& c : cases)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3").arg(window, what, c.name)))
+                        << int(kind) << column << c.click << QString(c.typed) << c.rows;
+    }
+
+    void countsAreTakenAsTypedOrRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, column);
+        QFETCH(bool, click);
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        ExtractForm& f = opened(ExtractKind(kind), {{"A", 1}});
+        DataGrid* grid = column == colOwners ? f.dgdOwner : f.dgdPAH;
+        DataGrid* extract = f.dgdInfoOfExtract;
+        typeCell(extract, 0, column, "2");
+        for (int r : {0, 1}) {
+            grid->setCurrentCell(r, 2);
+            grid->column(2).setText(r == 0 ? "First" : "Second");
+        }
+
+        ScriptedMessages boxes;
+        if (click) {
+            ctl::SetFocus(extract);
+            extract->setCurrentCell(0, column);
+            QTest::mouseClick(extract->view()->viewport(), Qt::LeftButton, {}, extract->cellRect(column).center());
+            QVERIFY(extract->isEditing());
+            type(typed);
+            press(Qt::Key_Tab);
+            settle();
+        } else {
+            typeCell(extract, 0, column, typed);
+        }
+
+        if (rows < 0) {
+            QCOMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
+            QCOMPARE(gridColumn(*extract, column), QStringList{"2"});
+            QCOMPARE(gridColumn(*grid, 2), (QStringList{"First", "Second"}));
+            return;
+        }
+        QCOMPARE(boxes.prompts(), QStringList());
+        QCOMPARE(gridColumn(*extract, column), QStringList{QString::number(rows)});
+        QCOMPARE(grid->view()->model()->rowCount(), rows);
+        const QStringList names = gridColumn(*grid, 2);
+        QCOMPARE(names.mid(0, 2), (QStringList{"First", "Second"}).mid(0, rows));
+        QVERIFY(names.mid(2).join(QString()).isEmpty());
+        QCOMPARE(gridColumn(*grid, 1).value(rows - 1), rows > 0 ? QString::number(rows) : QString());
     }
 
     // --- the date editor ----------------------------------------------------------------
@@ -695,7 +778,10 @@ private slots:
         typeCell(f.dgdInfoOfExtract, 0, colOwners, "2");
         f.txtRemark->setText("old remark");
         strPRCRemark = "old remark";
+        ScriptedMessages question;   // the count typed is a change not saved
+        question.answer(msg::vbYes);
         TRIGGER_MENU(&main, "mnuNew");
+        QCOMPARE(question.shown().size(), 1);
         QVERIFY(!frmPRCEXT::instance().isLoaded());
         QVERIFY(frmMain712::instance().isLoaded());
         QVERIFY(!frmMain712::instance().isVisible());

@@ -276,12 +276,14 @@ private slots:
         QCOMPARE(g->column(0).width(), 0);
         QVERIFY(qAbs(g->column(1).width() - 2000) < 15);   // whole pixels
 
-        // A count cell takes a whole number only.
-        ScriptedMessages boxes;
-        typeCell(g, 1, 3, "1.5");
-        QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
-        QCOMPARE(columnValues(*mdlProject::rsPlotRel712, "No of PRC"), (QStringList{"2", "", "4"}));
-        QCOMPARE(f.txtNoOfExtract712->text(), QString("6"));
+        // A count cell takes a whole number only, as typed ("1e3" is not 13).
+        for (const char* refused : {"1.5", "1e3", "1,000"}) {
+            ScriptedMessages boxes;
+            typeCell(g, 1, 3, refused);
+            QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+            QCOMPARE(columnValues(*mdlProject::rsPlotRel712, "No of PRC"), (QStringList{"2", "", "4"}));
+            QCOMPARE(f.txtNoOfExtract712->text(), QString("6"));
+        }
     }
 
     void enterInTheCountColumnMovesToTheNextPlotsName_data()

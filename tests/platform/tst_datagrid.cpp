@@ -498,19 +498,39 @@ private slots:
         QVERIFY(!f.events.contains("AfterColUpdate(2)"));
     }
 
+    // A click on the current cell edits its text: a text goes on after its
+    // end, a number is selected whole so that what is typed replaces it (a
+    // count clicked and typed over does not run on into a larger one).
+    void clickOnTheCurrentCellEditsItsText_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("text: typing goes on after it") << int(Name) << "a" << QVariant("ShyamA");
+        QTest::newRow("whole number: typing replaces it") << int(OwnNo) << "5" << QVariant(5);
+        QTest::newRow("fraction: typing replaces it") << int(Area) << "7" << QVariant(7.0);
+    }
+
     void clickOnTheCurrentCellEditsItsText()
     {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
         GridForm& f = shown();
         DataGrid& g = *f.dgdOwner;
-        g.setCurrentCell(1, Name);
+        g.column(OwnNo).setLocked(false);
+        g.setCurrentCell(1, col);
         f.events.clear();
-        QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.cellRect(Name).center());
+        const QString before = g.text();
+        QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.cellRect(col).center());
         QVERIFY(g.isEditing());
-        QCOMPARE(g.cellEditor()->text(), QString("Shyam"));
-        type("a");
+        QCOMPARE(g.cellEditor()->text(), before);
+        type(typed);
         press(Qt::Key_Return);
-        QCOMPARE(m_owners->valueAt(1, Name).toString(), QString("ShyamA"));
-        QCOMPARE(f.events, (QStringList{"Click", "BeforeColEdit(2)", "KeyUp(65)", "AfterColUpdate(2)", "KeyUp(13)"}));
+        QCOMPARE(m_owners->valueAt(1, col), stored);
+        const QString key = QStringLiteral("KeyUp(%1)").arg(typed.toUpper().at(0).unicode());
+        QCOMPARE(f.events, (QStringList{"Click", QStringLiteral("BeforeColEdit(%1)").arg(col), key,
+                                        QStringLiteral("AfterColUpdate(%1)").arg(col), "KeyUp(13)"}));
     }
 
     void lockedColumnsAndACancelledEditTakeNoTyping()
@@ -583,6 +603,33 @@ private slots:
         QCOMPARE(g.cellEditor()->text(), display);
         press(Qt::Key_Return);
         QCOMPARE(m_owners->valueAt(1, col), stored);
+    }
+
+    // A number column whose text the window judges keeps every character
+    // typed or pasted, so the window's check sees "1e3" and "1,000" as typed.
+    void aColumnTakingAnyTextHandsTheWindowTheTextAsTyped()
+    {
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        QStringList seen;
+        g.BeforeColUpdate = [&seen](int, const QString& text, bool& cancel) {
+            seen << text;
+            cancel = true;
+        };
+        g.column(OwnNo).setLocked(false);
+        g.column(OwnNo).setTakesAnyText(true);
+        g.setCurrentCell(1, OwnNo);
+        type("1e3");
+        press(Qt::Key_Tab);
+        g.setCurrentCell(1, OwnNo);
+        press(Qt::Key_Backspace);
+        PasteText(g.cellEditor(), "1,000");
+        press(Qt::Key_Tab);
+        QCOMPARE(seen, (QStringList{"1E3", "1,000"}));   // the grid's own filter puts letters in capitals
+        QCOMPARE(m_owners->valueAt(1, OwnNo), QVariant(2));
+
+        g.bind(m_owners);   // a new binding starts with every column's settings cleared
+        QVERIFY(!g.column(OwnNo).takesAnyText());
     }
 
     void refusedValuesAreReportedAndTheCellKeepsItsValue_data()
@@ -682,6 +729,69 @@ private slots:
         QCOMPARE(g.text(), QString("No"));
         type("y");   // locked: typing changes nothing
         QCOMPARE(g.text(), QString("No"));
+    }
+
+    // The user's changes reach the window (the proposal's unsaved changes
+    // hang on them); what code writes, and moving about, do not.
+    void theUsersChangesAreReportedToTheWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("code writes, moves and binds") << "code" << false;
+        QTest::newRow("keys and clicks that move") << "move" << false;
+        QTest::newRow("typing in a cell") << "type" << true;
+        QTest::newRow("Backspace empties a cell") << "backspace" << true;
+        QTest::newRow("a row deleted") << "delete" << true;
+        QTest::newRow("a cell button changing the value") << "toggle" << true;
+        QTest::newRow("a cell button leaving the value") << "same" << false;
+    }
+
+    void theUsersChangesAreReportedToTheWindow()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, reported);
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        int reports = 0;
+        Form::setUserEditHandler([&](Form& w) { reports += &w == &f; });
+        g.ButtonClick = [&g, action](int col) {
+            if (col == Signed)
+                g.column(Signed).setValue(action == "toggle" ? !g.column(Signed).value().toBool()
+                                                             : g.column(Signed).value());
+        };
+        g.setAllowDelete(true);
+        if (action == "code") {
+            g.setCurrentCell(0, Name);
+            g.column(Name).setText("Hari");
+            g.setValue("Hari Lal");
+            m_owners->addNew();
+            m_owners->setField("ExtNo", 1);
+            m_owners->update();
+            g.refresh();
+            g.bind(m_owners);
+        } else if (action == "move") {
+            g.setCurrentCell(0, Name);
+            press(Qt::Key_Right);
+            press(Qt::Key_Down);
+            press(Qt::Key_Tab);
+            QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->visualRect(g.view()->model()->index(2, Name)).center());
+        } else if (action == "type") {
+            g.setCurrentCell(0, Name);
+            type("x");
+        } else if (action == "backspace") {
+            g.setCurrentCell(0, Area);
+            press(Qt::Key_Backspace);
+        } else if (action == "delete") {
+            g.setCurrentCell(1, Name);
+            press(Qt::Key_Space, Qt::ShiftModifier);
+            press(Qt::Key_Delete);
+        } else {
+            g.setCurrentCell(0, Signed);
+            QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.buttonRect(Signed).center());
+        }
+        QCoreApplication::processEvents();
+        Form::setUserEditHandler({});
+        QCOMPARE(reports > 0, reported);
     }
 
     // --- floating editors -----------------------------------------------------
