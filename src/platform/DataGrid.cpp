@@ -1146,7 +1146,10 @@ void DataGrid::pressButton(int col)
 
 void DataGrid::raiseKeyUp(QKeyEvent* e)
 {
-    if (e->isAutoRepeat() || !KeyUp)
+    // The release of a key pressed in another window (the Enter that
+    // closed a message box, released once the focus is back here) is no
+    // key up of the grid's.
+    if (e->isAutoRepeat() || !KeyUp || !keys::PressedInWindowOf(e, this))
         return;
     int code = keys::KeyCode(e);
     if (code == 0)

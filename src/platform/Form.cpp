@@ -150,15 +150,37 @@ public:
             auto* w = qobject_cast<QWidget*>(obj);
             if (!w || m_lastKey.travelsOn(w, static_cast<QInputEvent*>(ev)))
                 return false;
-            return handleKeyDown(w, static_cast<QKeyEvent*>(ev));
+            keys::NotePress(static_cast<QKeyEvent*>(ev), w);
+            const LastEvent current = m_lastKey;
+            const bool handled = handleKeyDown(w, static_cast<QKeyEvent*>(ev));
+            m_lastKey = current;   // the keys of a box its handler showed do not hide it travelling on
+            return handled;
         }
         if (ev->type() == QEvent::MouseButtonPress) {
             auto* w = qobject_cast<QWidget*>(obj);
             if (!w || m_lastPress.travelsOn(w, static_cast<QInputEvent*>(ev)))
                 return false;
-            return handleMousePress(w);
+            const LastEvent current = m_lastPress;
+            const bool handled = handleMousePress(w);
+            m_lastPress = current;
+            return handled;
         }
         return false;
+    }
+
+    // A move by Tab (or Enter made Tab) is checked before the focus leaves:
+    // refused, it never reaches the next control, so nothing there (a grid
+    // giving itself a current cell) happens and no key meant for the field
+    // left lands there.
+    bool allowTabMove(QWidget* fromWidget, QWidget* toWidget)
+    {
+        Control* from = ctl::ControlOf(fromWidget);
+        Control* to = ctl::ControlOf(toWidget);
+        if (!validateMove(from, to))
+            return false;
+        m_validatedFrom = from;
+        m_validatedTo = to;
+        return true;
     }
 
 private:
@@ -228,9 +250,14 @@ private:
             if (QGuiApplication::mouseButtons() != Qt::NoButton)
                 m_refusedPress = to;
             // Keep the focus in the field, unless its check placed it elsewhere.
-            if (ctl::ControlOf(QApplication::focusWidget()) == to && from->widget()) {
+            // What counts is the focus the window holds: while a box the
+            // check showed is closing, no window is active and the
+            // application has no focus widget, and the window, once active
+            // again, gives the focus to the control it last held.
+            QWidget* left = from->widget();
+            if (left && ctl::ControlOf(left->window()->focusWidget()) == to) {
                 m_validating = true;
-                from->widget()->setFocus(Qt::OtherFocusReason);
+                left->setFocus(Qt::OtherFocusReason);
                 m_validating = false;
             }
             return;
@@ -734,8 +761,11 @@ bool Form::moveFocusInOrder(bool next)
         const qsizetype i = ((next ? at + step : at - step) % n + n) % n;
         QWidget* w = m_tabOrder.at(i);
         if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            if (i != at || fromWindow)
+            if (i != at || fromWindow) {
+                if (!fromWindow && !FormRuntime::instance().allowTabMove(focus, w))
+                    return true;   // refused: the focus stays where the check left it
                 w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            }
             return true;
         }
     }

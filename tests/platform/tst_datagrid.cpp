@@ -380,6 +380,31 @@ private slots:
 
     // --- editing ------------------------------------------------------------
 
+    // A key handler of the grid shows a message box, once (the box's own
+    // keys do not make the key that opened it look new when it passes on to
+    // the grid's parents). The key that closes the box is released once the
+    // focus is back in the grid: no key up of the grid's (a window turning
+    // Enter into Tab on key up would move on). Keys pressed in the grid
+    // still raise it.
+    void keyThatClosedABoxIsNoKeyUpOfTheGrid()
+    {
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        ScriptedMessages msgs;
+        msgs.answerWithKey(Qt::Key_Return);
+        g.KeyDown = [](int& code, int) {
+            if (code == 116)
+                msg::MsgBox(QStringLiteral("F5 pressed"));
+        };
+        press(Qt::Key_F5);
+        QTRY_COMPARE(msgs.prompts(), QStringList{"F5 pressed"});
+        QTest::qWait(50);   // the window active again, Enter released
+        QVERIFY(g.isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(f.events, QStringList{"KeyUp(116)"});
+        press(Qt::Key_Return);
+        QCOMPARE(f.events, (QStringList{"KeyUp(116)", "KeyUp(13)"}));
+    }
+
     void typingStartsAnEditThatLeavingCommits_data()
     {
         QTest::addColumn<QString>("leave");
