@@ -227,9 +227,17 @@ private:
     {
         if (!from || !to || from == to || m_validating)
             return true;
-        if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
+        if (from->Parent && from->Parent->m_destroying)
             return true;
-        if (from->Parent->m_destroying)
+        // An entry the control cannot take as it stands keeps the focus,
+        // whatever the control the focus goes to.
+        bool finished = true;
+        m_validating = true;
+        guard::RunAction([&] { finished = from->finishEntry(); });
+        m_validating = false;
+        if (!finished)
+            return false;
+        if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
             return true;
         bool cancel = false;
         m_validating = true;
