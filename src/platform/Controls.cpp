@@ -185,6 +185,23 @@ bool FilterInsertion(const QString& before, QString& input, int& pos,
     return false;
 }
 
+QString CaptionOf(const QWidget* w)
+{
+    if (!w)
+        return QString();
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (const QWidget* parent = w->parentWidget())
+        for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == w) {
+                QString text = label->text();
+                text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+                text.remove(QLatin1Char('&'));
+                return text.replace(QChar(1), QLatin1Char('&'));
+            }
+    return QString();
+}
+
 Control* ControlOf(QWidget* w)
 {
     for (QWidget* p = w; p; p = p->parentWidget()) {
@@ -370,8 +387,10 @@ public:
     {
         if (index == 0)
             return QAccessible::queryAccessibleInterface(list()->view());
-        if (index == 1 && childCount() == 2)
+        if (index == 1 && childCount() == 2) {
+            list()->nameTypedLine();
             return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        }
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -498,6 +517,7 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
         m_index = i;
         guard::RunAction(Click);
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { markChosen(); });
     if (editable) {
         setValidator(new InsertFilter(this, this, m_lastEditText));
         // Every change of the line (typed, chosen, set by code) is the text
@@ -521,6 +541,7 @@ void ComboBox::setListIndex(int index)
             m_lastEditText = index >= 0 ? itemText(index) : lineEdit()->text();
         setCurrentIndex(index);
     }
+    markChosen();
     guard::Raise(Click);
 }
 
@@ -530,6 +551,7 @@ void ComboBox::addItem(const QString& text)
     QComboBox::addItem(text);
     if (m_index != currentIndex())
         setCurrentIndex(m_index);
+    markChosen();
 }
 
 void ComboBox::addItems(const QStringList& texts)
@@ -538,6 +560,7 @@ void ComboBox::addItems(const QStringList& texts)
     QComboBox::addItems(texts);
     if (m_index != currentIndex())
         setCurrentIndex(m_index);
+    markChosen();
 }
 
 void ComboBox::clear()
@@ -547,6 +570,30 @@ void ComboBox::clear()
     m_index = -1;
     if (isEditable())
         setEditText(QString());
+}
+
+void ComboBox::markChosen()
+{
+    QItemSelectionModel* selection = view() ? view()->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    const QModelIndex chosen = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    if (chosen.isValid())
+        selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
+void ComboBox::nameTypedLine()
+{
+    if (QLineEdit* line = lineEdit(); line && line->accessibleName() != ctl::CaptionOf(this))
+        line->setAccessibleName(ctl::CaptionOf(this));
+}
+
+void ComboBox::showEvent(QShowEvent* e)
+{
+    nameTypedLine();
+    QComboBox::showEvent(e);
 }
 
 qint64 ComboBox::itemDataAt(int i) const
@@ -581,6 +628,7 @@ void ComboBox::setText(const QString& text)
         setCurrentIndex(found);
         m_lastEditText = text;
         setEditText(text);
+        markChosen();
         return;
     }
     const int found = findText(text, Qt::MatchFixedString);

@@ -76,6 +76,9 @@ quint32 ForeColor(const QWidget* w);
 void SetFocus(QWidget* w);
 inline void SetFocusControl(Control* c) { if (c) SetFocus(c->widget()); }
 Control* ControlOf(QWidget* w);   // the registered control that holds the widget
+// The name screen readers know an input by: its accessible name, else the
+// caption of the label whose buddy it is (ampersands of a mnemonic left out).
+QString CaptionOf(const QWidget* w);
 // The control's own Visible setting: false only when it has been hidden,
 // whether or not its window or page is on screen.
 bool IsVisible(const QWidget* w);
@@ -225,8 +228,19 @@ public:
     // A list that cannot be typed into takes only a text it holds (error 383
     // otherwise); an editable one takes any text.
     void setText(const QString& text);
+    // The line of an editable list is named as the list is, for screen
+    // readers that announce the part typed into.
+    void nameTypedLine();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // The item chosen, however it was chosen (by the user in the list or
+    // with the keys, or set by code), is the one the list marks as
+    // selected: screen readers report that one as the list's choice.
+    void markChosen();
+
     int m_index = -1;
     QString m_lastEditText;
 };

@@ -275,6 +275,8 @@ protected:
 
     void focusInEvent(QFocusEvent* e) override
     {
+        if (m_grid)
+            m_grid->nameForScreenReaders();   // a caption label may have changed since
         DataGrid::UserScope scope(m_grid);
         QTableView::focusInEvent(e);   // gives a grid without a current cell its first cell
     }
@@ -765,6 +767,21 @@ void DataGrid::setCaption(const QString& caption)
 {
     m_caption->setText(caption);
     m_caption->setVisible(!caption.isEmpty());
+    nameForScreenReaders();
+}
+
+void DataGrid::nameForScreenReaders()
+{
+    const QString own = ctl::CaptionOf(this);
+    const QString name = own.isEmpty() ? caption() : own;
+    if (m_view->accessibleName() != name)
+        m_view->setAccessibleName(name);
+}
+
+void DataGrid::showEvent(QShowEvent* e)
+{
+    nameForScreenReaders();
+    QFrame::showEvent(e);
 }
 
 // ---- Columns ------------------------------------------------------------------

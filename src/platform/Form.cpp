@@ -119,11 +119,42 @@ public:
     }
 };
 
+// The frame of a child window is announced by its title, or, where the
+// title bar shows none, by the name the window gave its client area
+// (a window that gives itself no title keeps its title bar as it is).
+class FormFrameAccessible : public QAccessibleWidget {
+public:
+    explicit FormFrameAccessible(QMdiSubWindow* frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* frame = static_cast<const QMdiSubWindow*>(widget());
+        QString title = frame->windowTitle();
+        title.remove(QLatin1String("[*]"));
+        if (title.isEmpty() && frame->widget())
+            return frame->widget()->accessibleName();
+        return title;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* frame = static_cast<const QMdiSubWindow*>(widget());
+        s.active = frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame;
+        s.movable = s.sizeable = !frame->isMaximized();
+        return s;
+    }
+};
+
 QAccessibleInterface* FormSurfaceInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QWidget"))
         if (auto* surface = dynamic_cast<FormSurface*>(object))
             return new FormSurfaceAccessible(surface);
+    if (className == QLatin1String("QMdiSubWindow"))
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(object); frame && dynamic_cast<FormSurface*>(frame->widget()))
+            return new FormFrameAccessible(frame);
     return nullptr;
 }
 
@@ -476,6 +507,11 @@ void Form::ensureLoaded(bool showChild)
         createControls(surface);
         if (m_kind == Kind::MdiChild && mdiAreaRef()) {
             m_sub = mdiAreaRef()->addSubWindow(surface);
+            // An interface the platform made for the frame while it was
+            // being built, before it held the window, makes way for ours.
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(m_sub);
+                made && !dynamic_cast<FormFrameAccessible*>(made))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
             m_sub->installEventFilter(surface);
             const QSize size = m_designWidth > 0

@@ -9,6 +9,7 @@
 #include "shell/SharedTables.h"
 #include "app/mdiInterface.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -644,6 +645,27 @@ private slots:
             }
         }
         QVERIFY(msgs.shown().isEmpty());
+    }
+
+    // Both windows of the application are announced by the name of what
+    // they hold; their title bars, which show no caption, stay as they are.
+    void applicationWindowsAreAnnouncedByName_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("application form") << "frmAnnexureA";
+        QTest::newRow("its continuation") << "AnnexureACont";
+    }
+    void applicationWindowsAreAnnouncedByName()
+    {
+        QFETCH(QString, window);
+        Form* f = Form::byName(window);
+        f->show();
+        QCoreApplication::processEvents();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(f->frameWidget());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Particulars of Development"));
+        QCOMPARE(f->frameWidget()->windowTitle(), QString());
+        QCOMPARE(f->caption(), QString());
     }
 
     void devanagariNamesCanBeRead()

@@ -8,6 +8,8 @@
 #include "platform/Convert.h"
 #include "platform/MessageService.h"
 
+#include <QAccessible>
+
 using namespace landtest;
 using namespace testsupport;
 using mdlLandRecords::ExtractKind;
@@ -327,6 +329,30 @@ private slots:
         QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
         QCOMPARE(columnValues(*mdlProject::rsPlotRel712, "No of PRC"), (QStringList{"2", "", "4"}));
         QCOMPARE(f.txtNoOfExtract712->text(), QString("6"));
+    }
+
+    // Screen readers know each tab's grid (its table, which takes the
+    // focus) by the caption above it.
+    void gridsAreNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("7/12") << int(ExtractKind::Form712) << "PLOT 7/12 EXTRACT DETAILS";
+        QTest::newRow("PRC") << int(ExtractKind::PRC) << "PLOT PRC DETAILS";
+    }
+    void gridsAreNamedByTheirCaptions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        const auto k = ExtractKind(kind);
+        shownOn(k);
+        typeCount(k, "1");
+        ctl::SetFocus(grid(k));
+        settle();
+        QVERIFY(grid(k)->isAncestorOf(QApplication::focusWidget()));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid(k)->view());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), name);
     }
 
     void enterInTheCountColumnMovesToTheNextPlotsName_data()

@@ -14,6 +14,7 @@
 #include "ulc/frmUS22.h"
 #include "ulc/frmUS84.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace ulctest;
@@ -241,6 +242,41 @@ private slots:
         QCOMPARE(RowsOf(rsUS84Table, 1, {"No", "Village", "Taluka"}), QStringLiteral("1|Wakad|Taluka East"));
         QCOMPARE(msgs.shown().size(), 1);
         w.unload();
+    }
+
+    // Screen readers know the ULC grids (their tables, which take the
+    // focus) by the caption above each.
+    void gridsAreNamedByTheCaptionAboveThem_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("area division") << "frmScrutinyULC" << "dgdOwner" << "Area Division : Partly Combined";
+        QTest::newRow("ULC orders") << "frmScrutinyULC" << "dgdULCOrderDetails" << "ULC Order :";
+        QTest::newRow("8(4) plots") << "frmUS84" << "dgdTableAB" << "Table (A)/(B) Land record information";
+        QTest::newRow("20(a)(1) schemes") << "frmULC20aDetails" << "dgdSchemeDetails" << "Table For Special Dispense Scheme";
+    }
+    void gridsAreNamedByTheCaptionAboveThem()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        QFETCH(QString, name);
+        Form* w = Form::byName(window);
+        w->show();
+        if (window == "frmULC20aDetails") {
+            // The table shows once a scheme is chosen and item xiii answered Yes.
+            frmULC20aDetails& order = frmULC20aDetails::get();
+            order.cmbSchemaType->setListIndex(1);
+            order.IsUlCUS84Submitted[1]->setValue(true);
+            order.IsReservationCondition[1]->setValue(true);
+        }
+        auto* g = static_cast<DataGrid*>(w->control(grid));
+        QVERIFY(g->isVisible());
+        focus(g);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g->view());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), name);
+        w->unload();
     }
 
     // The window keeps to the extract it was filled for when the scrutiny
