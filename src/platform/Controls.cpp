@@ -1118,6 +1118,12 @@ void DatePicker::focusOutEvent(QFocusEvent* e)
     showTyping();                   // what is typed stays, to be finished
 }
 
+void DatePicker::showEvent(QShowEvent* e)
+{
+    QDateEdit::showEvent(e);   // shows the picker's date again
+    showTyping();              // a window shown again: the typing goes on
+}
+
 // The picker's text is an edit of its own: a click there places the cursor
 // in a part of the date, which is then selected (unless the user dragged a
 // selection of his own).

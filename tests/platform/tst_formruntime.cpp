@@ -979,6 +979,35 @@ private slots:
         QVERIFY(f.events.contains("dtpWhen_Change"));
     }
 
+    // A window hidden while its date is half typed: the focus leaving says
+    // it is no date, the picker keeps what was typed (the date held is not
+    // put in its place) and the typing goes on once the window is shown
+    // again.
+    void halfTypedDateOutlastsTheWindowHidden()
+    {
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        enterDatePicker(f, 2);
+        typeDateKeys("20");
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        QCOMPARE(text->text(), QStringLiteral("05/12/20"));
+        ScriptedMessages msgs;
+        f.hide();
+        QCoreApplication::processEvents();
+        f.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(text->text(), QStringLiteral("05/12/20"));
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2026, 12, 5));
+
+        f.dtpWhen->setFocus();
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+        QCOMPARE(msgs.prompts(), QStringList{"05/12/20 is not a date. Type the day, the month and the year with four "
+                                             "digits, for example 05/03/2021."});
+        QCOMPARE(text->selectedText(), QStringLiteral("20"));   // the part at fault, to be typed again
+        typeDateKeys("2021");
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2021, 12, 5));
+    }
+
     // --- colours and frames ------------------------------------------------------
 
     void optionButtonIsFilledWithItsBackColour()
