@@ -293,8 +293,10 @@ private:
             // check showed is closing, no window is active and the
             // application has no focus widget, and the window, once active
             // again, gives the focus to the control it last held.
+            // A field its page or window hid as the focus left keeps what it
+            // holds, but not the focus, which no key could reach there.
             QWidget* left = from->widget();
-            if (left && ctl::ControlOf(left->window()->focusWidget()) == to) {
+            if (left && left->isVisible() && ctl::ControlOf(left->window()->focusWidget()) == to) {
                 m_validating = true;
                 left->setFocus(Qt::OtherFocusReason);
                 m_validating = false;
