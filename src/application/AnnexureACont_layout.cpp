@@ -35,6 +35,7 @@ void AnnexureACont::createControls(QWidget* s)
     // The labels the gating shows and hides keep their own indexes.
     LabelPool labels(*this, NAMED(Label51), {27, 30, 31, 48, 49, 52});
 
+    s->setAccessibleName(QLatin1String(pagebar::kApplicationName));
     auto* root = new QVBoxLayout(s);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);

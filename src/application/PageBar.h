@@ -9,6 +9,10 @@
 // the page buttons "1" to "9" (index 0 to 8; "9" hidden) and "Next".
 namespace pagebar {
 
+// The name screen readers announce both windows by; their title bars show
+// no caption.
+inline constexpr const char* kApplicationName = "Particulars of Development";
+
 // Builds the bar into its frame (without border) and registers its controls.
 void Build(Form& form, QWidget* parent, Frame*& frame, const QString& frameName, CommandButton*& previous,
            const QString& previousName, ControlArray<CommandButton>& pages, const QString& pagesName,

@@ -8,6 +8,8 @@
 #include "shell/SharedTables.h"
 #include "shell/mdlProject.h"
 
+#include <QApplication>
+
 namespace mdlProject {
 
 namespace {
@@ -63,6 +65,11 @@ QStringList SaveAllSteps()
 
 void SaveAll()
 {
+    // What is being typed where the focus is is taken first: an entry the
+    // control refuses as it stands (a date half typed) stops the save, so
+    // that what the control held before is not saved in its place.
+    if (Control* typing = ctl::ControlOf(QApplication::focusWidget()); typing && !typing->finishEntry())
+        return;
     const Step* current = nullptr;
     try {
         for (const Step& step : kSteps) {

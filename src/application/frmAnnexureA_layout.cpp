@@ -36,6 +36,7 @@ void frmAnnexureA::createControls(QWidget* s)
     LabelPool labels(*this, NAMED(Label78), {69, 70, 71, 72});
     LabelPool units(*this, NAMED(Label17), {2, 3});
 
+    s->setAccessibleName(QLatin1String(pagebar::kApplicationName));
     auto* root = new QVBoxLayout(s);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);

@@ -217,6 +217,10 @@ void DrcWindow::cmdClose_Click()
 
 void DrcWindow::ShowNextTab()
 {
+    // F3 leaves the field as Tab does: a date half typed there keeps the
+    // focus, on its tab.
+    if (Control* at = activeControl(); at && !at->finishEntry())
+        return;
     const int next = (SSTab1->tab() + 1) % SSTab1->count();
     SSTab1->setTab(next);
     if (next < m_tabs.size())

@@ -96,6 +96,7 @@ void ExtractForm::createControls(QWidget* s)
     sectionCaption(lblInfoExtract);
     body->addWidget(lblInfoExtract);
     add(NAMED(dgdInfoOfExtract), Shape1);
+    layout::SetCaption(lblInfoExtract, dgdInfoOfExtract);   // its name for screen readers
     dgdInfoOfExtract->setFixedHeight(56);
     dgdInfoOfExtract->hide();
     body->addWidget(dgdInfoOfExtract);
@@ -105,6 +106,7 @@ void ExtractForm::createControls(QWidget* s)
     sectionCaption(Label6);
     body->addWidget(Label6);
     add(NAMED(dgdOwner), Shape1);
+    layout::SetCaption(Label6, dgdOwner);   // its name for screen readers
     dgdOwner->setMinimumHeight(143);      // 2145 twips
     dgdOwner->hide();
     body->addWidget(dgdOwner, 1);
@@ -112,6 +114,7 @@ void ExtractForm::createControls(QWidget* s)
     sectionCaption(Label7);
     body->addWidget(Label7);
     add(NAMED(dgdPAH), Shape1);
+    layout::SetCaption(Label7, dgdPAH);   // its name for screen readers
     dgdPAH->setMinimumHeight(143);
     dgdPAH->hide();
     body->addWidget(dgdPAH, 1);

@@ -79,6 +79,14 @@ void frmPlotExtractRelation::wireHandlers()
                 commitPlotCount(kind);
         };
         s.plotCount->LostFocus = [this, kind] { commitPlotCount(kind); };
+        // A count that cannot be taken keeps the focus in its box, so the
+        // keys typed next are not taken for a plot's name.
+        s.plotCount->Validate = [this, kind](bool& cancel) {
+            if (countRefused(kind)) {
+                refuseCount(kind);
+                cancel = true;
+            }
+        };
         s.plotCount->KeyPress = [](int& keyAscii) { FilterDecimalKey(keyAscii); };
         s.grid->BeforeColUpdate = [this](int col, const QString& text, bool& cancel) {
             countCell_BeforeColUpdate(col, text, cancel);
@@ -174,12 +182,14 @@ void frmPlotExtractRelation::Form_KeyDown(int& keyCode, int /*shift*/)
     switch (code) {
     case 13:
         keyCode = 0;
-        keys::QueueTab();
-        // The plot count box turns Enter into a Tab of its own as well.
+        // The plot count box turns Enter into a Tab of its own as well; a
+        // count refused keeps the focus in the box.
         if (Control* c = activeControl(); c == txtNoOfPlot712 || c == txtNoOfPlot) {
-            commitPlotCount(c == txtNoOfPlot712 ? ExtractKind::Form712 : ExtractKind::PRC);
+            if (!commitPlotCount(c == txtNoOfPlot712 ? ExtractKind::Form712 : ExtractKind::PRC))
+                break;
             keys::QueueTab();
         }
+        keys::QueueTab();
         break;
     case 114:
         keyCode = 0;
@@ -275,32 +285,47 @@ void frmPlotExtractRelation::dgd712ExtractRelationColSetting()
 // ---------------------------------------------------------------------------
 // Plot counts, rows and totals
 
-void frmPlotExtractRelation::commitPlotCount(ExtractKind kind)
+bool frmPlotExtractRelation::commitPlotCount(ExtractKind kind)
 {
     if (m_committing || !isLoaded())
-        return;
+        return true;
     const Side s = side(kind);
     const QString text = s.plotCount->text();
     if (!s.plotCount->isModified() && text == s.committed && !text.isEmpty())
-        return;   // already taken (Enter, then leaving the box)
+        return true;   // already taken (Enter, then leaving the box)
+    if (countRefused(kind)) {
+        refuseCount(kind);
+        return false;
+    }
     s.plotCount->setModified(false);
     if (kind == ExtractKind::Form712 && blnDeleteConfirmed) {
         recomputeTotal(kind);
-        return;
-    }
-    if (convert::TrimBlanks(text).isEmpty()) {
-        s.committed = text;   // a blank count builds nothing
-        return;
-    }
-    if (!convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly)) {
-        m_committing = true;
-        s.plotCount->setText(s.committed);
-        m_committing = false;
-        msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, kCaption);
-        return;
+        return true;
     }
     s.committed = text;
-    rebuildPlots(kind);
+    if (!convert::TrimBlanks(text).isEmpty())   // a blank count builds nothing
+        rebuildPlots(kind);
+    return true;
+}
+
+// A count is taken blank or as a whole number; while a deletion of plots
+// has been confirmed the 7/12 box only gives the total again.
+bool frmPlotExtractRelation::countRefused(ExtractKind kind)
+{
+    if (kind == ExtractKind::Form712 && blnDeleteConfirmed)
+        return false;
+    const QString text = side(kind).plotCount->text();
+    return !convert::TrimBlanks(text).isEmpty() && !convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly);
+}
+
+void frmPlotExtractRelation::refuseCount(ExtractKind kind)
+{
+    const Side s = side(kind);
+    m_committing = true;
+    s.plotCount->setText(s.committed);
+    m_committing = false;
+    s.plotCount->setModified(false);
+    msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, kCaption);
 }
 
 void frmPlotExtractRelation::rebuildPlots(ExtractKind kind)

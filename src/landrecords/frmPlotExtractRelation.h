@@ -102,7 +102,11 @@ private:
     // The plot count: committed by Enter, by leaving the box, by Add and
     // when code sets it; refused (with a message, nothing changed) unless
     // it is a whole number of 0 or more or blank.
-    void commitPlotCount(mdlLandRecords::ExtractKind kind);
+    // Takes the count typed (false: refused, said, and the box holds the
+    // count last taken again).
+    bool commitPlotCount(mdlLandRecords::ExtractKind kind);
+    bool countRefused(mdlLandRecords::ExtractKind kind);
+    void refuseCount(mdlLandRecords::ExtractKind kind);
     void rebuildPlots(mdlLandRecords::ExtractKind kind);
     void recomputeTotal(mdlLandRecords::ExtractKind kind);
     void writeRelationTexts();

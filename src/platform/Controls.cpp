@@ -4,12 +4,14 @@
 #include "platform/Convert.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -187,6 +189,23 @@ bool FilterInsertion(const QString& before, QString& input, int& pos,
         pos = int(p + kept.size());
     }
     return false;
+}
+
+QString CaptionOf(const QWidget* w)
+{
+    if (!w)
+        return QString();
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (const QWidget* parent = w->parentWidget())
+        for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == w) {
+                QString text = label->text();
+                text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+                text.remove(QLatin1Char('&'));
+                return text.replace(QChar(1), QLatin1Char('&'));
+            }
+    return QString();
 }
 
 Control* ControlOf(QWidget* w)
@@ -379,8 +398,10 @@ public:
     {
         if (index == 0)
             return QAccessible::queryAccessibleInterface(list()->view());
-        if (index == 1 && childCount() == 2)
+        if (index == 1 && childCount() == 2) {
+            list()->nameTypedLine();
             return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        }
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -513,6 +534,7 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
         m_index = i;
         guard::RunAction(Click);
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { markChosen(); });
     if (editable) {
         setValidator(new InsertFilter(this, this, m_lastEditText));
         // Every change of the line (typed, chosen, set by code) is the text
@@ -538,6 +560,7 @@ void ComboBox::setListIndex(int index)
             m_lastEditText = index >= 0 ? itemText(index) : lineEdit()->text();
         setCurrentIndex(index);
     }
+    markChosen();
     guard::Raise(Click);
 }
 
@@ -547,6 +570,7 @@ void ComboBox::addItem(const QString& text)
     QComboBox::addItem(text);
     if (m_index != currentIndex())
         setCurrentIndex(m_index);
+    markChosen();
 }
 
 void ComboBox::addItems(const QStringList& texts)
@@ -555,6 +579,7 @@ void ComboBox::addItems(const QStringList& texts)
     QComboBox::addItems(texts);
     if (m_index != currentIndex())
         setCurrentIndex(m_index);
+    markChosen();
 }
 
 void ComboBox::clear()
@@ -564,6 +589,30 @@ void ComboBox::clear()
     m_index = -1;
     if (isEditable())
         setEditText(QString());
+}
+
+void ComboBox::markChosen()
+{
+    QItemSelectionModel* selection = view() ? view()->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    const QModelIndex chosen = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    if (chosen.isValid())
+        selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
+void ComboBox::nameTypedLine()
+{
+    if (QLineEdit* line = lineEdit(); line && line->accessibleName() != ctl::CaptionOf(this))
+        line->setAccessibleName(ctl::CaptionOf(this));
+}
+
+void ComboBox::showEvent(QShowEvent* e)
+{
+    nameTypedLine();
+    QComboBox::showEvent(e);
 }
 
 qint64 ComboBox::itemDataAt(int i) const
@@ -598,6 +647,7 @@ void ComboBox::setText(const QString& text)
         setCurrentIndex(found);
         m_lastEditText = text;
         setEditText(text);
+        markChosen();
         return;
     }
     const int found = findText(text, Qt::MatchFixedString);
@@ -605,6 +655,39 @@ void ComboBox::setText(const QString& text)
         throw RuntimeError(383, QStringLiteral("'Text' property is read-only"));
     setListIndex(found);
 }
+
+namespace {
+
+// The display format as it is shown: the date's parts (day, month, year,
+// in the format's order) and the texts between them.
+struct FormatPiece {
+    QChar letter;    // 'd', 'M' or 'y' for a part; none for a text between
+    QString text;
+};
+
+QList<FormatPiece> FormatPieces(const QString& format)
+{
+    QList<FormatPiece> pieces;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
+            while (i < format.size() && format.at(i) == c)
+                ++i;
+            pieces.append({c, {}});
+            continue;
+        }
+        if (pieces.isEmpty() || !pieces.last().letter.isNull())
+            pieces.append(FormatPiece{});
+        pieces.last().text += c;
+        ++i;
+    }
+    return pieces;
+}
+
+bool IsDateDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDateSeparator(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'); }
+
+} // namespace
 
 DatePicker::DatePicker(QWidget* parent, const QString& format) : QDateEdit(parent)
 {
@@ -614,6 +697,10 @@ DatePicker::DatePicker(QWidget* parent, const QString& format) : QDateEdit(paren
     m_time = QTime::currentTime();
     lineEdit()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this] {
+        // A date chosen another way (the calendar, the arrow keys) ends
+        // what was being typed.
+        if (!m_committing)
+            m_typing.active = false;
         if (m_byCode)
             return;
         userChanged();
@@ -627,11 +714,15 @@ QDateTime DatePicker::value() const { return QDateTime(date(), m_time); }
 
 void DatePicker::setValue(const QDateTime& v)
 {
+    const bool typing = m_typing.active;
+    m_typing.active = false;
     const bool changed = v.date() != date();
     m_byCode = true;
     setDate(v.date());
     m_byCode = false;
     m_time = v.time();
+    if (typing)
+        showDate();   // what was being typed gives way
     if (changed)
         guard::Raise(Change);
 }
@@ -644,30 +735,414 @@ void DatePicker::setValueText(const QString& text)
     setValue(*d);
 }
 
-void DatePicker::keyPressEvent(QKeyEvent* e)
+DatePicker::PartKind DatePicker::kindOf(int part) const
 {
-    const QString typed = e->text();
-    const bool separator = typed.size() == 1 && QStringLiteral("/-.").contains(typed.at(0))
-                           && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (separator) {
-        e->accept();
-        const int part = currentSectionIndex();
-        if (!m_movedOn && part >= 0 && part + 1 < sectionCount()) {
-            setCurrentSectionIndex(part + 1);
-            setSelectedSection(sectionAt(part + 1));
-        }
-        m_movedOn = false;
+    int at = 0;
+    for (const FormatPiece& p : FormatPieces(displayFormat())) {
+        if (p.letter.isNull())
+            continue;
+        if (at++ == part)
+            return p.letter == QLatin1Char('d') ? Day : p.letter == QLatin1Char('M') ? Month : Year;
+    }
+    return Year;
+}
+
+int DatePicker::partOf(Section section) const
+{
+    const PartKind kind = section == DaySection ? Day : section == MonthSection ? Month : Year;
+    for (int part = 0; part < 3; ++part)
+        if (kindOf(part) == kind)
+            return part;
+    return 0;
+}
+
+QDateTimeEdit::Section DatePicker::sectionOf(int part) const
+{
+    const PartKind kind = kindOf(part);
+    return kind == Day ? DaySection : kind == Month ? MonthSection : YearSection;
+}
+
+int DatePicker::mostDigits(int part) const { return kindOf(part) == Year ? 4 : 2; }
+
+// Typing starts in a part: every part holds the date's own digits.
+void DatePicker::startTyping(int part)
+{
+    m_typing.active = true;
+    partsOf(date(), m_typing.parts);
+    beginAt(part);
+}
+
+// The digits of each part of a date, in the order shown.
+void DatePicker::partsOf(const QDate& d, QString (&parts)[3]) const
+{
+    for (int i = 0; i < 3; ++i) {
+        const PartKind kind = kindOf(i);
+        const int n = kind == Day ? d.day() : kind == Month ? d.month() : d.year();
+        parts[i] = QString::number(n).rightJustified(mostDigits(i), QLatin1Char('0'));
+    }
+}
+
+// The part is selected: what is typed next replaces it, and a date typed
+// from here that runs past the year is read again from the day.
+void DatePicker::beginAt(int part)
+{
+    Typing& t = m_typing;
+    t.part = qBound(0, part, 2);
+    t.fresh = true;
+    t.open = false;
+    t.movedOn = false;
+    t.start = t.part;
+    for (int i = 0; i < 3; ++i)
+        t.startParts[i] = t.parts[i];
+    t.keys.clear();
+}
+
+void DatePicker::typeKey(QChar key)
+{
+    const bool digit = IsDateDigit(key);
+    m_typing.keys += digit ? key : QLatin1Char('/');
+    if (digit)
+        typeDigit(key);
+    else
+        typeSeparator();
+}
+
+void DatePicker::typeDigit(QChar digit)
+{
+    Typing& t = m_typing;
+    QString& p = t.parts[t.part];
+    const int most = mostDigits(t.part);
+    if (t.fresh)
+        p = digit;
+    else if (t.open && p.size() < most)
+        p += digit;
+    else {
+        runPastTheYear();   // the last part is full
         return;
     }
-    const int part = currentSectionIndex();
-    QDateEdit::keyPressEvent(e);
-    m_movedOn = !typed.isEmpty() && typed.at(0).isDigit() && currentSectionIndex() != part;
+    t.fresh = false;
+    t.open = true;
+    t.movedOn = false;
+    // A part typed full, or one that can take no second digit, moves on.
+    const PartKind kind = kindOf(t.part);
+    const bool full = p.size() == most || (p.size() == 1 && ((kind == Day && digit > QLatin1Char('3'))
+                                                              || (kind == Month && digit > QLatin1Char('1'))));
+    if (!full)
+        return;
+    t.open = false;
+    t.movedOn = true;
+    if (t.part + 1 < 3) {
+        ++t.part;
+        t.fresh = true;
+    }
+}
+
+void DatePicker::typeSeparator()
+{
+    Typing& t = m_typing;
+    if (t.movedOn) {
+        t.movedOn = false;   // it closes the part just filled
+        return;
+    }
+    if (t.part + 1 < 3) {
+        t.open = false;
+        ++t.part;
+        t.fresh = true;
+        return;
+    }
+    runPastTheYear();
+}
+
+// More was typed than the parts from the one clicked on hold: it was a
+// whole date, read again from the day. From the day, the key is dropped.
+void DatePicker::runPastTheYear()
+{
+    Typing& t = m_typing;
+    if (t.start == 0) {
+        t.keys.chop(1);
+        return;
+    }
+    const QString keys = t.keys;
+    for (int i = 0; i < 3; ++i)
+        t.parts[i] = t.startParts[i];
+    beginAt(0);
+    for (const QChar key : keys)
+        typeKey(key);
+}
+
+// Backspace takes back the last digit of the part (the whole of a part
+// that shows what it held), then goes back into the part before; Delete
+// empties the part.
+void DatePicker::takeBack(bool wholePart)
+{
+    Typing& t = m_typing;
+    QString& p = t.parts[t.part];
+    if (wholePart || t.fresh) {
+        p.clear();
+    } else if (!p.isEmpty()) {
+        p.chop(1);
+    } else if (t.part > 0) {
+        --t.part;
+        t.parts[t.part].chop(1);
+    }
+    t.fresh = false;
+    t.open = true;
+    t.movedOn = false;
+    // Typing goes on from here.
+    t.start = t.part;
+    for (int i = 0; i < 3; ++i)
+        t.startParts[i] = t.parts[i];
+    t.keys.clear();
+}
+
+// The date typed, once every part is complete and they make a date the
+// picker takes; nothing while a part is still being typed.
+std::optional<QDate> DatePicker::typedDate() const
+{
+    return partAtFault() < 0 ? std::optional<QDate>(dateOfParts()) : std::nullopt;
+}
+
+QDate DatePicker::dateOfParts() const
+{
+    int n[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        n[kindOf(i)] = m_typing.parts[i].toInt();
+    return QDate(n[Year], n[Month], n[Day]);
+}
+
+// The first part that keeps the typed text from being a date (-1: none).
+int DatePicker::partAtFault() const
+{
+    const Typing& t = m_typing;
+    for (int i = 0; i < 3; ++i) {
+        const bool incomplete = t.parts[i].isEmpty() || (kindOf(i) == Year && t.parts[i].size() < 4)
+                                || (i == t.part && t.open && t.parts[i].size() < mostDigits(i));
+        if (incomplete)
+            return i;
+    }
+    const int month = t.parts[partOf(MonthSection)].toInt();
+    if (month < 1 || month > 12)
+        return partOf(MonthSection);
+    const QDate d = dateOfParts();
+    if (!d.isValid())
+        return partOf(DaySection);   // a day the month lacks (29 February outside a leap year too)
+    if (d < minimumDate() || d > maximumDate())
+        return partOf(YearSection);
+    return -1;
+}
+
+void DatePicker::commitIfDate()
+{
+    const std::optional<QDate> d = typedDate();
+    if (!d || *d == date())
+        return;
+    m_committing = true;
+    setDate(*d);
+    m_committing = false;
+    showTyping();
+}
+
+// The text the parts make in the display format, and where each part
+// stands in it. A part being typed shows its digits so far, a complete day
+// or month two digits.
+DatePicker::Shown DatePicker::shown(const QString (&parts)[3], int beingTyped) const
+{
+    Shown out;
+    int part = 0;
+    for (const FormatPiece& p : FormatPieces(displayFormat())) {
+        if (p.letter.isNull()) {
+            out.text += p.text;
+            continue;
+        }
+        if (part > 2)
+            break;
+        QString digits = parts[part];
+        if (part != beingTyped && !digits.isEmpty() && kindOf(part) != Year)
+            digits = digits.rightJustified(2, QLatin1Char('0'));
+        out.start[part] = int(out.text.size());
+        out.length[part] = int(digits.size());
+        out.text += digits;
+        ++part;
+    }
+    return out;
+}
+
+// What is typed, as typed, with the part typed into selected (a part that
+// shows what it held) or the cursor after its digits.
+void DatePicker::showTyping()
+{
+    if (!m_typing.active)
+        return;
+    const Typing& t = m_typing;
+    const Shown s = shown(t.parts, t.open ? t.part : -1);
+    // The picker's own reading of its text stays out of it: it would put
+    // a day the month lacks right, or fall back on the date it held.
+    QLineEdit* edit = lineEdit();
+    const QSignalBlocker block(edit);
+    const QValidator* reading = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(s.text);
+    edit->setValidator(reading);
+    if (t.fresh)
+        edit->setSelection(s.start[t.part], s.length[t.part]);
+    else
+        edit->setCursorPosition(s.start[t.part] + s.length[t.part]);
+}
+
+// The date the picker holds, as it shows it, with the part the picker
+// steps selected.
+void DatePicker::showDate()
+{
+    QString parts[3];
+    partsOf(date(), parts);
+    const Shown s = shown(parts, -1);
+    QLineEdit* edit = lineEdit();
+    const QSignalBlocker block(edit);
+    edit->setText(textFromDateTime(dateTime()));
+    if (hasFocus() && edit->text() == s.text) {
+        const int part = partOf(currentSection());
+        edit->setSelection(s.start[part], s.length[part]);
+    }
+}
+
+int DatePicker::partAtPosition(int position) const
+{
+    const Shown s = shown(m_typing.parts, m_typing.open ? m_typing.part : -1);
+    for (int part = 0; part < 2; ++part)
+        if (position <= s.start[part] + s.length[part])
+            return part;
+    return 2;
+}
+
+bool DatePicker::finishEntry()
+{
+    if (!m_typing.active)
+        return true;
+    // Leaving closes the part being typed: a day or month of one digit is
+    // whole (a year is not).
+    m_typing.open = false;
+    if (typedDate()) {
+        commitIfDate();
+        m_typing.active = false;
+        showDate();
+        return true;
+    }
+    const QString typed = lineEdit()->text();
+    beginAt(partAtFault());
+    showTyping();
+    msg::MsgBox(QStringLiteral("%1 is not a date. Type the day, the month and the year with four digits, "
+                               "for example %2.")
+                    .arg(typed, locale().toString(QDate(2021, 3, 5), displayFormat())),
+                msg::vbInformation + msg::vbOKOnly);
+    showTyping();
+    return false;
+}
+
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    if (!finishEntry())
+        return true;   // the focus stays, on the part at fault
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* e)
+{
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QString typed = e->text();
+    const QChar ch = typed.size() == 1 ? typed.at(0) : QChar();
+    const auto begin = [this] {
+        if (!m_typing.active)
+            startTyping(partOf(currentSection()));
+    };
+    const auto type = [&](const QString& keys) {
+        for (const QChar key : keys) {
+            if (!IsDateDigit(key) && !IsDateSeparator(key))
+                continue;
+            begin();
+            typeKey(key);
+        }
+        showTyping();
+        commitIfDate();
+    };
+    if (plain && (IsDateDigit(ch) || IsDateSeparator(ch))) {
+        e->accept();
+        type(ch);
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        e->accept();
+        type(QGuiApplication::clipboard()->text());
+        return;
+    }
+    const int key = e->key();
+    if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        e->accept();
+        begin();
+        takeBack(key == Qt::Key_Delete);
+        showTyping();
+        return;
+    }
+    if (!m_typing.active) {
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    // While a date is being typed the picker's own editing stays out.
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        e->accept();
+        const int to = key == Qt::Key_Home ? 0 : key == Qt::Key_End ? 2 : m_typing.part + (key == Qt::Key_Left ? -1 : 1);
+        beginAt(to);
+        showTyping();
+        return;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Stepping works on a date; what is typed is taken first.
+        e->accept();
+        if (!typedDate())
+            return;
+        commitIfDate();
+        m_typing.active = false;
+        showDate();
+        setCurrentSection(sectionOf(m_typing.part));   // the part typed in is stepped
+        QDateEdit::keyPressEvent(e);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        e->ignore();   // the window's: Enter moves on as Tab, once this is a date
+        return;
+    default:
+        if (plain && ch.isPrint()) {
+            e->accept();   // a date takes digits and separators only
+            return;
+        }
+        QDateEdit::keyPressEvent(e);   // the calendar (F4, Alt+Down), copying
+        return;
+    }
 }
 
 void DatePicker::focusInEvent(QFocusEvent* e)
 {
-    m_movedOn = false;
     QDateEdit::focusInEvent(e);
+    showTyping();   // back from a message box or the calendar: the typing goes on
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* e)
+{
+    QDateEdit::focusOutEvent(e);   // shows the picker's date again
+    showTyping();                   // what is typed stays, to be finished
+}
+
+void DatePicker::showEvent(QShowEvent* e)
+{
+    QDateEdit::showEvent(e);   // shows the picker's date again
+    showTyping();              // a window shown again: the typing goes on
 }
 
 // The picker's text is an edit of its own: a click there places the cursor
@@ -675,11 +1150,13 @@ void DatePicker::focusInEvent(QFocusEvent* e)
 // selection of his own).
 bool DatePicker::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
-        m_movedOn = false;
-        const int part = currentSectionIndex();
-        if (!lineEdit()->hasSelectedText() && part >= 0)
+    if (watched == lineEdit() && e->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText()) {
+        if (m_typing.active) {
+            beginAt(partAtPosition(lineEdit()->cursorPosition()));
+            showTyping();
+        } else if (const int part = currentSectionIndex(); part >= 0) {
             setSelectedSection(sectionAt(part));
+        }
     }
     return QDateEdit::eventFilter(watched, e);
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class Form;
 
@@ -48,6 +49,12 @@ public:
     virtual ControlKind kind() const = 0;
     virtual QWidget* widget() = 0;      // nullptr for a timer
 
+    // The focus is about to leave the control for another control: an entry
+    // the control cannot take as it stands (a date half typed) is refused
+    // here, said, and keeps the focus (false). Runs whatever the target's
+    // CausesValidation, before the window's Validate.
+    virtual bool finishEntry() { return true; }
+
     // The control's text where it has one (text box, label, list, button).
     virtual QString controlText() const { return QString(); }
     virtual void setControlText(const QString&) {}
@@ -73,6 +80,9 @@ quint32 ForeColor(const QWidget* w);
 void SetFocus(QWidget* w);
 inline void SetFocusControl(Control* c) { if (c) SetFocus(c->widget()); }
 Control* ControlOf(QWidget* w);   // the registered control that holds the widget
+// The name screen readers know an input by: its accessible name, else the
+// caption of the label whose buddy it is (ampersands of a mnemonic left out).
+QString CaptionOf(const QWidget* w);
 // The control's own Visible setting: false only when it has been hidden,
 // whether or not its window or page is on screen.
 bool IsVisible(const QWidget* w);
@@ -222,8 +232,19 @@ public:
     // A list that cannot be typed into takes only a text it holds (error 383
     // otherwise); an editable one takes any text.
     void setText(const QString& text);
+    // The line of an editable list is named as the list is, for screen
+    // readers that announce the part typed into.
+    void nameTypedLine();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // The item chosen, however it was chosen (by the user in the list or
+    // with the keys, or set by code), is the one the list marks as
+    // selected: screen readers report that one as the list's choice.
+    void markChosen();
+
     int m_index = -1;
     QString m_lastEditText;
 };
@@ -231,9 +252,15 @@ private:
 // A date picker with a custom display format; holds a date and a time.
 // Typing walks through the parts of the date (day, month, year): a part
 // typed full moves on by itself, and "/", "-" or "." moves on as well, so
-// "05/03/2021", "05-03-2021" and "05032021" all give 05/03/2021. Those
-// keys never take the focus out of the picker; Tab does. A click on a part
-// selects it, so that what is typed next replaces it.
+// "05/03/2021", "5-3-2021" and "05032021" all give 05/03/2021. Those keys
+// never take the focus out of the picker; Tab does. A click on a part
+// selects it, so that what is typed next replaces that part only; a whole
+// date typed after a click on the month or the year (more than the parts
+// from there on hold) is read from the day, as if typed there. The picker
+// keeps what is typed as typed and takes it once it is a date; a text that
+// is no date (31/02/2021, a year of two digits, an emptied part) is never
+// put right by the picker: leaving it is refused with a message, and the
+// part at fault is selected to be typed again.
 class DatePicker : public QDateEdit, public Control {
 public:
     explicit DatePicker(QWidget* parent = nullptr, const QString& format = QStringLiteral("dd/MM/yyyy"));
@@ -246,20 +273,63 @@ public:
     void setValue(const QDate& d) { setValue(QDateTime(d, QTime(0, 0))); }
     // Converts a text as the picker does; error 13 when it is no date.
     void setValueText(const QString& text);
+    bool finishEntry() override;
 
 protected:
-    // Tab leaves the picker (the arrow keys move between day, month and year).
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    // Tab leaves the picker (the arrow keys move between day, month and
+    // year), once what was typed is a date.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // What is being typed, part by part, in the order of the display
+    // format; the picker's date changes once it makes a date.
+    struct Typing {
+        bool active = false;
+        QString parts[3];
+        int part = 0;           // the part typed into
+        bool fresh = true;      // it shows what it held: a digit replaces it
+        bool open = false;      // it was typed into and not closed yet
+        bool movedOn = false;   // the last key filled a part and moved on
+        int start = 0;          // the part the typing started in
+        QString startParts[3];  // the parts then, to read the keys again from the day
+        QString keys;           // digits and separators typed since
+    };
+    enum PartKind { Day, Month, Year };
+    PartKind kindOf(int part) const;
+    int partOf(Section section) const;
+    Section sectionOf(int part) const;
+    int mostDigits(int part) const;
+    void startTyping(int part);
+    void partsOf(const QDate& d, QString (&parts)[3]) const;
+    void beginAt(int part);
+    void typeKey(QChar key);
+    void typeDigit(QChar digit);
+    void typeSeparator();
+    void runPastTheYear();
+    void takeBack(bool wholePart);
+    std::optional<QDate> typedDate() const;
+    QDate dateOfParts() const;
+    int partAtFault() const;
+    void commitIfDate();
+    struct Shown {
+        QString text;
+        int start[3] = {0, 0, 0};
+        int length[3] = {0, 0, 0};
+    };
+    Shown shown(const QString (&parts)[3], int beingTyped) const;
+    void showTyping();
+    void showDate();
+    int partAtPosition(int position) const;
+
     QTime m_time;
     bool m_byCode = false;
-    // The last key filled a part and the picker moved on to the next by
-    // itself: a separator typed now closes the part just filled.
-    bool m_movedOn = false;
+    bool m_committing = false;
+    Typing m_typing;
 };
 
 class Frame : public QGroupBox, public Control {

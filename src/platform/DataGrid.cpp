@@ -286,6 +286,8 @@ protected:
 
     void focusInEvent(QFocusEvent* e) override
     {
+        if (m_grid)
+            m_grid->nameForScreenReaders();   // a caption label may have changed since
         DataGrid::UserScope scope(m_grid);
         QTableView::focusInEvent(e);   // gives a grid without a current cell its first cell
     }
@@ -787,6 +789,21 @@ void DataGrid::setCaption(const QString& caption)
 {
     m_caption->setText(caption);
     m_caption->setVisible(!caption.isEmpty());
+    nameForScreenReaders();
+}
+
+void DataGrid::nameForScreenReaders()
+{
+    const QString own = ctl::CaptionOf(this);
+    const QString name = own.isEmpty() ? caption() : own;
+    if (m_view->accessibleName() != name)
+        m_view->setAccessibleName(name);
+}
+
+void DataGrid::showEvent(QShowEvent* e)
+{
+    nameForScreenReaders();
+    QFrame::showEvent(e);
 }
 
 // ---- Columns ------------------------------------------------------------------
@@ -1173,7 +1190,10 @@ void DataGrid::pressButton(int col)
 
 void DataGrid::raiseKeyUp(QKeyEvent* e)
 {
-    if (e->isAutoRepeat() || !KeyUp)
+    // The release of a key pressed in another window (the Enter that
+    // closed a message box, released once the focus is back here) is no
+    // key up of the grid's.
+    if (e->isAutoRepeat() || !KeyUp || !keys::PressedInWindowOf(e, this))
         return;
     int code = keys::KeyCode(e);
     if (code == 0)

@@ -37,6 +37,9 @@ public:
     // caption shows nothing.
     QString caption() const;
     void setCaption(const QString& caption);
+    // Screen readers know the grid (its table, which takes the focus) by its
+    // accessible name, else the label it is the buddy of, else its caption.
+    void nameForScreenReaders();
     // Width as shown (0 for a hidden column); setting 0 hides the column,
     // any other width shows it.
     int width() const;
@@ -159,6 +162,9 @@ public:
     // The strip above the column headers; hidden while the caption is empty.
     QString caption() const;
     void setCaption(const QString& caption);
+    // Screen readers know the grid (its table, which takes the focus) by its
+    // accessible name, else the label it is the buddy of, else its caption.
+    void nameForScreenReaders();
 
     // ---- Columns ------------------------------------------------------------
     int columnCount() const;
@@ -226,6 +232,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

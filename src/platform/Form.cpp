@@ -125,11 +125,42 @@ public:
     }
 };
 
+// The frame of a child window is announced by its title, or, where the
+// title bar shows none, by the name the window gave its client area
+// (a window that gives itself no title keeps its title bar as it is).
+class FormFrameAccessible : public QAccessibleWidget {
+public:
+    explicit FormFrameAccessible(QMdiSubWindow* frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* frame = static_cast<const QMdiSubWindow*>(widget());
+        QString title = frame->windowTitle();
+        title.remove(QLatin1String("[*]"));
+        if (title.isEmpty() && frame->widget())
+            return frame->widget()->accessibleName();
+        return title;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* frame = static_cast<const QMdiSubWindow*>(widget());
+        s.active = frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame;
+        s.movable = s.sizeable = !frame->isMaximized();
+        return s;
+    }
+};
+
 QAccessibleInterface* FormSurfaceInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QWidget"))
         if (auto* surface = dynamic_cast<FormSurface*>(object))
             return new FormSurfaceAccessible(surface);
+    if (className == QLatin1String("QMdiSubWindow"))
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(object); frame && dynamic_cast<FormSurface*>(frame->widget()))
+            return new FormFrameAccessible(frame);
     return nullptr;
 }
 
@@ -156,15 +187,37 @@ public:
             auto* w = qobject_cast<QWidget*>(obj);
             if (!w || m_lastKey.travelsOn(w, static_cast<QInputEvent*>(ev)))
                 return false;
-            return handleKeyDown(w, static_cast<QKeyEvent*>(ev));
+            keys::NotePress(static_cast<QKeyEvent*>(ev), w);
+            const LastEvent current = m_lastKey;
+            const bool handled = handleKeyDown(w, static_cast<QKeyEvent*>(ev));
+            m_lastKey = current;   // the keys of a box its handler showed do not hide it travelling on
+            return handled;
         }
         if (ev->type() == QEvent::MouseButtonPress) {
             auto* w = qobject_cast<QWidget*>(obj);
             if (!w || m_lastPress.travelsOn(w, static_cast<QInputEvent*>(ev)))
                 return false;
-            return handleMousePress(w);
+            const LastEvent current = m_lastPress;
+            const bool handled = handleMousePress(w);
+            m_lastPress = current;
+            return handled;
         }
         return false;
+    }
+
+    // A move by Tab (or Enter made Tab) is checked before the focus leaves:
+    // refused, it never reaches the next control, so nothing there (a grid
+    // giving itself a current cell) happens and no key meant for the field
+    // left lands there.
+    bool allowTabMove(QWidget* fromWidget, QWidget* toWidget)
+    {
+        Control* from = ctl::ControlOf(fromWidget);
+        Control* to = ctl::ControlOf(toWidget);
+        if (!validateMove(from, to))
+            return false;
+        m_validatedFrom = from;
+        m_validatedTo = to;
+        return true;
     }
 
 private:
@@ -211,9 +264,17 @@ private:
     {
         if (!from || !to || from == to || m_validating)
             return true;
-        if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
+        if (from->Parent && from->Parent->m_destroying)
             return true;
-        if (from->Parent->m_destroying)
+        // An entry the control cannot take as it stands keeps the focus,
+        // whatever the control the focus goes to.
+        bool finished = true;
+        m_validating = true;
+        guard::RunAction([&] { finished = from->finishEntry(); });
+        m_validating = false;
+        if (!finished)
+            return false;
+        if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
             return true;
         bool cancel = false;
         m_validating = true;
@@ -234,9 +295,16 @@ private:
             if (QGuiApplication::mouseButtons() != Qt::NoButton)
                 m_refusedPress = to;
             // Keep the focus in the field, unless its check placed it elsewhere.
-            if (ctl::ControlOf(QApplication::focusWidget()) == to && from->widget()) {
+            // What counts is the focus the window holds: while a box the
+            // check showed is closing, no window is active and the
+            // application has no focus widget, and the window, once active
+            // again, gives the focus to the control it last held.
+            // A field its page or window hid as the focus left keeps what it
+            // holds, but not the focus, which no key could reach there.
+            QWidget* left = from->widget();
+            if (left && left->isVisible() && ctl::ControlOf(left->window()->focusWidget()) == to) {
                 m_validating = true;
-                from->widget()->setFocus(Qt::OtherFocusReason);
+                left->setFocus(Qt::OtherFocusReason);
                 m_validating = false;
             }
             return;
@@ -454,6 +522,11 @@ void Form::ensureLoaded(bool showChild)
         createControls(surface);
         if (m_kind == Kind::MdiChild && mdiAreaRef()) {
             m_sub = mdiAreaRef()->addSubWindow(surface);
+            // An interface the platform made for the frame while it was
+            // being built, before it held the window, makes way for ours.
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(m_sub);
+                made && !dynamic_cast<FormFrameAccessible*>(made))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
             m_sub->installEventFilter(surface);
             const QSize size = m_designWidth > 0
@@ -747,8 +820,11 @@ bool Form::moveFocusInOrder(bool next)
         const qsizetype i = ((next ? at + step : at - step) % n + n) % n;
         QWidget* w = m_tabOrder.at(i);
         if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            if (i != at || fromWindow)
+            if (i != at || fromWindow) {
+                if (!fromWindow && !FormRuntime::instance().allowTabMove(focus, w))
+                    return true;   // refused: the focus stays where the check left it
                 w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            }
             return true;
         }
     }

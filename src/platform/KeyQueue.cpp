@@ -3,7 +3,9 @@
 #include "platform/Guard.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +26,26 @@ void QueueTab()
             }
         });
     });
+}
+
+namespace {
+QHash<int, QPointer<QWidget>>& pressedIn()
+{
+    static QHash<int, QPointer<QWidget>> keys;
+    return keys;
+}
+} // namespace
+
+void NotePress(const QKeyEvent* press, QWidget* receiver)
+{
+    if (press && !press->isAutoRepeat())
+        pressedIn().insert(press->key(), receiver);
+}
+
+bool PressedInWindowOf(const QKeyEvent* release, const QWidget* control)
+{
+    const QPointer<QWidget> receiver = pressedIn().value(release->key());
+    return receiver && control && receiver->window() == control->window();
 }
 
 int KeyCode(const QKeyEvent* e)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QKeyEvent;
+class QWidget;
 
 // Keystrokes queued to run after the current handler returns, as if the user
 // had pressed them: they go to whatever holds the focus at that time.
@@ -14,5 +15,13 @@ void QueueTab();
 int KeyCode(const QKeyEvent* e);
 // The shift state of a key: 1 Shift, 2 Ctrl, 4 Alt, added together.
 int ShiftState(const QKeyEvent* e);
+
+// Where each key was last pressed: the window runtime notes every press
+// before any handler sees it. A release is a key up of a window's control
+// only when the press went to that window too (maybe to another of its
+// controls, which the press moved the focus from): the key that closed a
+// message box is released wherever the focus is once the box is gone.
+void NotePress(const QKeyEvent* press, QWidget* receiver);
+bool PressedInWindowOf(const QKeyEvent* release, const QWidget* control);
 
 } // namespace keys

@@ -158,7 +158,7 @@ void frmULC20aDetails::createControls(QWidget* s)
         line->addStretch(1);
         v->addLayout(line);
         add(NAMED(dgdSchemeDetails), fraTableForDispenseScheme);
-        dgdSchemeDetails->setAccessibleName(QStringLiteral("Scheme table"));
+        dgdSchemeDetails->setAccessibleName(fraTableForDispenseScheme->title());
         dgdSchemeDetails->setMinimumHeight(140);
         v->addWidget(dgdSchemeDetails, 1);
     }

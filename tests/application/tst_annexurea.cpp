@@ -1,5 +1,6 @@
 #include "AnnexureTestSupport.h"
 #include "InputHelpers.h"
+#include "MenuSupport.h"
 #include "ScriptedServices.h"
 #include "application/ProposalFileFormat.h"
 #include "application/ProposalSections.h"
@@ -8,11 +9,13 @@
 #include "shell/SharedTables.h"
 #include "app/mdiInterface.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTextLayout>
 
@@ -644,6 +647,27 @@ private slots:
         QVERIFY(msgs.shown().isEmpty());
     }
 
+    // Both windows of the application are announced by the name of what
+    // they hold; their title bars, which show no caption, stay as they are.
+    void applicationWindowsAreAnnouncedByName_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("application form") << "frmAnnexureA";
+        QTest::newRow("its continuation") << "AnnexureACont";
+    }
+    void applicationWindowsAreAnnouncedByName()
+    {
+        QFETCH(QString, window);
+        Form* f = Form::byName(window);
+        f->show();
+        QCoreApplication::processEvents();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(f->frameWidget());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Particulars of Development"));
+        QCOMPARE(f->frameWidget()->windowTitle(), QString());
+        QCOMPARE(f->caption(), QString());
+    }
+
     void devanagariNamesCanBeRead()
     {
         // A name typed in Marathi shows in the box, and prints, with a glyph
@@ -707,6 +731,70 @@ private slots:
         QTRY_COMPARE(FocusName(), QStringLiteral("cboSector"));
         QVERIFY(proposalfile::WriteFromControls(proposalfile::SectionI())
                     .contains(QStringLiteral("<PROPOSALDATE>05/03/2021</PROPOSALDATE>")));
+    }
+
+    // A whole date typed after a click on the day, the month or the year of
+    // the Proposal Date is the date the proposal file is given.
+    void proposalDateTypedAfterAClickIsTheDateSaved_data()
+    {
+        QTest::addColumn<int>("part");   // 0 day, 1 month, 2 year
+        QTest::addColumn<QString>("typed");
+        const char* parts[] = {"day", "month", "year"};
+        for (int part = 0; part < 3; ++part)
+            for (const char* typed : {"5-3-2021", "05032021"})
+                QTest::addRow("%s: %s", parts[part], typed) << part << QString::fromLatin1(typed);
+    }
+    void proposalDateTypedAfterAClickIsTheDateSaved()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, typed);
+        frmAnnexureA& f = ShownForm();
+        FillFirstPage(f);
+        f.DTPicker1->setValue(QDate(2014, 7, 21));
+        auto* text = f.DTPicker1->findChild<QLineEdit*>();
+        const int inside[] = {1, 4, 8};   // "21/07/2014": a digit inside the part
+        const int x = 2 + text->fontMetrics().horizontalAdvance(text->text().left(inside[part]));
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+        QTRY_VERIFY(f.DTPicker1->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        QTRY_COMPARE(FocusName(), QStringLiteral("cboSector"));
+        QCOMPARE(text->text(), QStringLiteral("05/03/2021"));
+        QVERIFY(proposalfile::WriteFromControls(proposalfile::SectionI())
+                    .contains(QStringLiteral("<PROPOSALDATE>05/03/2021</PROPOSALDATE>")));
+    }
+
+    // A save from the menu while the Proposal Date holds what is no date
+    // yet saves nothing in its place: the date is refused and the save
+    // stops; the date finished, the save writes it.
+    void saveWhileTheProposalDateIsNoDateStops()
+    {
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("proposal.xml"));
+        TRIGGER_MENU(MainWindow(), "mnuNew");
+        frmAnnexureA& f = ShownForm();
+        FillFirstPage(f);
+        f.DTPicker1->setFocus();
+        QTRY_VERIFY(f.DTPicker1->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5/3/21"));
+
+        TRIGGER_MENU(MainWindow(), "mnuSave");
+        QCOMPARE(msgs.prompts(), QStringList{"05/03/21 is not a date. Type the day, the month and the year with four "
+                                             "digits, for example 05/03/2021."});
+        QVERIFY(dialogs.asked().isEmpty());
+        QVERIFY(f.DTPicker1->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2021"));
+        dialogs.choose(path);
+        TRIGGER_MENU(MainWindow(), "mnuSave");
+        QCOMPARE(msgs.prompts().last(), "Proposal has been created [ " + path + " ]. ");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<PROPOSALDATE>05/03/2021</PROPOSALDATE>"));
     }
 
     void enterPutsTheTextIntoTitleCase_data()

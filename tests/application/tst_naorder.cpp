@@ -6,6 +6,7 @@
 #include "ScriptedServices.h"
 #include "application/frmNaOrder.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace annexuretest;
@@ -119,6 +120,21 @@ private slots:
         const naorder::AreaFields table = naorder::FieldsShown(position);
         QCOMPARE(QString(shown[0]), QString(table.area1 ? "1" : "0"));
         QCOMPARE(QString(shown[3]), QString(table.area2 ? "1" : "0"));
+    }
+
+    // The list is typed into: screen readers meet its line, named as the
+    // list is, by its caption.
+    void areaListAndTheLineTypedIntoAreNamedByTheCaption()
+    {
+        frmNaOrder& f = Shown();
+        const QString caption = QStringLiteral("Area for which N.A. Order Issued");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.cmbAreaForNA);
+        QCOMPARE(list->text(QAccessible::Name), caption);
+        QCOMPARE(list->childCount(), 2);
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f.cmbAreaForNA->lineEdit());
+        QCOMPARE(line->role(), QAccessible::EditableText);
+        QCOMPARE(line->text(QAccessible::Name), caption);
+        QCOMPARE(list->indexOfChild(line), 1);
     }
 
     void hiddenBoxKeepsItsTextAndIsSaved()

@@ -233,6 +233,30 @@ private slots:
         QTRY_COMPARE(FocusName(), QStringLiteral("txtDRCNumber"));
     }
 
+    // F3 leaves a field as Tab does: a date half typed keeps the focus on
+    // its tab, said; finished, F3 moves on.
+    void f3FromAHalfTypedDateStaysOnItsTab()
+    {
+        testsupport::ScriptedMessages msgs;
+        frmDRCTransfer& f = OpenTransfer();
+        f.DTPTransfareeDate->setValue(QDate(2024, 1, 10));
+        f.DTPTransfareeDate->setFocus();
+        QTRY_VERIFY(f.DTPTransfareeDate->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5/3/21"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(msgs.prompts().size(), 1);
+        QVERIFY(msgs.prompts().first().startsWith(QStringLiteral("05/03/21 is not a date.")));
+        QCOMPARE(f.SSTab1->tab(), 0);
+        QTRY_COMPARE(FocusName(), QStringLiteral("DTPTransfareeDate"));
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2021"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(f.SSTab1->tab(), 1);
+        QTRY_COMPARE(FocusName(), QStringLiteral("txtFolioNumber1"));
+        QCOMPARE(f.DTPTransfareeDate->value().date(), QDate(2021, 3, 5));
+        QCOMPARE(msgs.prompts().size(), 1);
+    }
+
     void aNewProposalClearsTheSectionAndTheWindow()
     {
         frmDRCTransfer& f = OpenTransfer();

@@ -8,6 +8,8 @@
 #include "platform/Convert.h"
 #include "platform/MessageService.h"
 
+#include <QAccessible>
+
 using namespace landtest;
 using namespace testsupport;
 using mdlLandRecords::ExtractKind;
@@ -239,6 +241,51 @@ private slots:
         QCOMPARE(mdlLandRecords::Relation(k)->recordCount(), 3);
     }
 
+    // However the box is left, a refused count keeps the focus in it: the
+    // key that closes the message and the keys typed next stay there, and
+    // none becomes a plot's name.
+    void keysAfterARefusedCountStayInTheCountBox_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("leave");
+        for (const auto& [kind, name] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
+            for (const char* leave : {"Tab", "Enter", "click"})
+                QTest::addRow("%s, %s", name, leave) << int(kind) << QString::fromLatin1(leave);
+    }
+
+    void keysAfterARefusedCountStayInTheCountBox()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, leave);
+        const auto k = ExtractKind(kind);
+        shownOn(k);
+        typeCount(k, "2");
+        DataGrid* g = grid(k);
+        g->setCurrentCell(0, 2);
+        TextBox* box = plotCount(k);
+        ctl::SetFocus(box);
+        box->selectAll();
+        type("1.5");
+
+        ScriptedMessages boxes;
+        boxes.answerWithKey(Qt::Key_Return);
+        if (leave == "click")
+            QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, Qt::NoModifier, g->cellRect(2).center());
+        else
+            press(leave == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        QTRY_COMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        QTest::qWait(50);   // the window active again, Enter released
+        settle();
+        QCOMPARE(QApplication::focusWidget(), box);
+        type("9");
+
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QString("29"));
+        QVERIFY(!g->isEditing());
+        QCOMPARE(columnValues(*mdlLandRecords::Relation(k), "Plot Name"), (QStringList{"", ""}));
+        QCOMPARE(boxes.shown().size(), 1);
+    }
+
     void keyFiltersKeepSeparatorsOutOfNamesAndCounts()
     {
         frmPlotExtractRelation& f = shownOn(ExtractKind::Form712);
@@ -284,6 +331,30 @@ private slots:
             QCOMPARE(columnValues(*mdlProject::rsPlotRel712, "No of PRC"), (QStringList{"2", "", "4"}));
             QCOMPARE(f.txtNoOfExtract712->text(), QString("6"));
         }
+    }
+
+    // Screen readers know each tab's grid (its table, which takes the
+    // focus) by the caption above it.
+    void gridsAreNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("7/12") << int(ExtractKind::Form712) << "PLOT 7/12 EXTRACT DETAILS";
+        QTest::newRow("PRC") << int(ExtractKind::PRC) << "PLOT PRC DETAILS";
+    }
+    void gridsAreNamedByTheirCaptions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        const auto k = ExtractKind(kind);
+        shownOn(k);
+        typeCount(k, "1");
+        ctl::SetFocus(grid(k));
+        settle();
+        QVERIFY(grid(k)->isAncestorOf(QApplication::focusWidget()));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid(k)->view());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), name);
     }
 
     void enterInTheCountColumnMovesToTheNextPlotsName_data()

@@ -6,8 +6,10 @@
 #include "InputHelpers.h"
 #include "ScriptedServices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
@@ -379,6 +381,65 @@ private slots:
     }
 
     // --- editing ------------------------------------------------------------
+
+    // Screen readers meet the grid's table, which takes the focus: it is
+    // named by the grid's own accessible name, else by the label whose buddy
+    // the grid is, else by the grid's caption.
+    void gridIsNamedForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("caption") << "PLOT DETAILS" << "" << "" << "PLOT DETAILS";
+        QTest::newRow("label above") << "" << "&Original Ownership" << "" << "Original Ownership";
+        QTest::newRow("label before caption") << "PLOT DETAILS" << "Owners" << "" << "Owners";
+        QTest::newRow("own name first") << "PLOT DETAILS" << "Owners" << "Owner table" << "Owner table";
+        QTest::newRow("nothing") << "" << "" << "" << "";
+    }
+    void gridIsNamedForScreenReaders()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        QFETCH(QString, own);
+        QFETCH(QString, name);
+        GridForm& f = GridForm::get();
+        DataGrid& g = *f.dgdOwner;
+        g.setCaption(caption);
+        if (!label.isEmpty())
+            (new QLabel(label, g.parentWidget()))->setBuddy(&g);
+        g.setAccessibleName(own);
+        shown();   // the grid shown, the focus in it
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g.view());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), name);
+    }
+
+    // A key handler of the grid shows a message box, once (the box's own
+    // keys do not make the key that opened it look new when it passes on to
+    // the grid's parents). The key that closes the box is released once the
+    // focus is back in the grid: no key up of the grid's (a window turning
+    // Enter into Tab on key up would move on). Keys pressed in the grid
+    // still raise it.
+    void keyThatClosedABoxIsNoKeyUpOfTheGrid()
+    {
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        ScriptedMessages msgs;
+        msgs.answerWithKey(Qt::Key_Return);
+        g.KeyDown = [](int& code, int) {
+            if (code == 116)
+                msg::MsgBox(QStringLiteral("F5 pressed"));
+        };
+        press(Qt::Key_F5);
+        QTRY_COMPARE(msgs.prompts(), QStringList{"F5 pressed"});
+        QTest::qWait(50);   // the window active again, Enter released
+        QVERIFY(g.isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(f.events, QStringList{"KeyUp(116)"});
+        press(Qt::Key_Return);
+        QCOMPARE(f.events, (QStringList{"KeyUp(116)", "KeyUp(13)"}));
+    }
 
     void typingStartsAnEditThatLeavingCommits_data()
     {

@@ -169,6 +169,40 @@ class TestFormRuntime : public QObject {
     QMdiArea* m_area = nullptr;
     QWidget* m_main = nullptr;
 
+    // Puts the focus in the date picker: a click inside a part (0 day, 1
+    // month, 2 year, in the order shown), or Tab from the control before it.
+    static void enterDatePicker(SampleForm& f, int part)
+    {
+        if (part < 0) {
+            f.cmdClose->setFocus();
+            QTRY_VERIFY(f.cmdClose->hasFocus());
+            QTest::keyClick(f.cmdClose, Qt::Key_Tab);
+        } else {
+            f.txtA->setFocus();
+            QTRY_VERIFY(f.txtA->hasFocus());
+            auto* text = f.dtpWhen->findChild<QLineEdit*>();
+            static const QRegularExpression digits(QStringLiteral("\\d+"));
+            QRegularExpressionMatchIterator it = digits.globalMatch(text->text());
+            int inside = 0;
+            for (int i = 0; i <= part && it.hasNext(); ++i)
+                inside = int(it.next().capturedStart()) + 1;
+            const int x = 2 + text->fontMetrics().horizontalAdvance(text->text().left(inside));
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+        }
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+    }
+
+    // Keys typed into whatever holds the focus; "\b" is Backspace.
+    static void typeDateKeys(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+    }
+
     SampleForm& shownSample()
     {
         SampleForm& f = SampleForm::get();
@@ -827,6 +861,151 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), typed);
 
         QCOMPARE(f.dtpWhen->value().date(), expected);
+    }
+
+    // A whole date typed after a click on any part, or after a Tab into the
+    // picker, is that date; digits typed into one part change that part
+    // only. Leaving with Tab takes it, without a word.
+    void typedDateAfterAClickOrATab_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("part");   // clicked on: 0 day, 1 month, 2 year; -1 entered with Tab
+        QTest::addColumn<QString>("keys");   // "\b" is Backspace
+        QTest::addColumn<QDate>("expected");
+        const QString plain = QStringLiteral("dd/MM/yyyy");
+        const QDate march5(2021, 3, 5);
+        const char* partNames[] = {"day", "month", "year"};
+        for (int part = 0; part < 3; ++part)
+            for (const char* whole : {"05/03/2021", "5-3-2021", "05032021", "05.03.2021"})
+                QTest::addRow("%s: %s", partNames[part], whole) << plain << part << QString::fromLatin1(whole) << march5;
+        QTest::newRow("after Tab: 5-3-2021") << plain << -1 << "5-3-2021" << march5;
+        QTest::newRow("after Tab: 05032021") << plain << -1 << "05032021" << march5;
+        QTest::newRow("dd-MM-yyyy, month: 5-3-2021") << "dd-MM-yyyy" << 1 << "5-3-2021" << march5;
+        QTest::newRow("dd  /  MM  /  yyyy, year: 05.03.2021") << "dd  /  MM  /  yyyy" << 2 << "05.03.2021" << march5;
+        QTest::newRow("day only") << plain << 0 << "7" << QDate(2026, 12, 7);
+        QTest::newRow("day only, two digits") << plain << 0 << "31" << QDate(2026, 12, 31);
+        QTest::newRow("month only") << plain << 1 << "3" << QDate(2026, 3, 5);
+        QTest::newRow("month only, two digits") << plain << 1 << "11" << QDate(2026, 11, 5);
+        QTest::newRow("year only") << plain << 2 << "2019" << QDate(2019, 12, 5);
+        QTest::newRow("month emptied with Backspace, typed again") << plain << 1 << "\b3" << QDate(2026, 3, 5);
+        QTest::newRow("year typed, two digits taken back") << plain << 2 << "2019\b\b21" << QDate(2021, 12, 5);
+        QTest::newRow("29 February of a leap year") << plain << 0 << "29022024" << QDate(2024, 2, 29);
+    }
+    void typedDateAfterAClickOrATab()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, part);
+        QFETCH(QString, keys);
+        QFETCH(QDate, expected);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setDisplayFormat(format);
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        ScriptedMessages msgs;
+        enterDatePicker(f, part);
+
+        typeDateKeys(keys);
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtA));
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+        QCOMPARE(f.dtpWhen->findChild<QLineEdit*>()->text(), expected.toString(format));
+        QCOMPARE(msgs.prompts(), QStringList());
+    }
+
+    // What is no date is never taken in place of what was typed: leaving
+    // the picker (Tab, Enter made Tab, a click elsewhere) is refused with a
+    // message, the text stays as typed and the part at fault is selected,
+    // so that what is typed next replaces it.
+    void typedTextThatIsNoDateIsRefused_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("atFault");   // the part selected
+        QTest::addColumn<QString>("fix");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("31 February") << 0 << "31/02/2021" << "Tab" << "31/02/2021" << "31" << "28" << QDate(2021, 2, 28);
+        QTest::newRow("29 February, no leap year")
+            << 0 << "29022023" << "click" << "29/02/2023" << "29" << "1" << QDate(2023, 2, 1);
+        QTest::newRow("a two-digit year") << 0 << "5/3/21" << "Enter" << "05/03/21" << "21" << "2021" << QDate(2021, 3, 5);
+        QTest::newRow("a one-digit year after a click") << 2 << "7" << "Tab" << "05/12/7" << "7" << "2027"
+                                                         << QDate(2027, 12, 5);
+        QTest::newRow("month 13") << 1 << "13" << "click" << "05/13/2026" << "13" << "1" << QDate(2026, 1, 5);
+        QTest::newRow("day 00") << 0 << "00/03/2021" << "Tab" << "00/03/2021" << "00" << "1" << QDate(2021, 3, 1);
+        QTest::newRow("day emptied with Backspace") << 0 << "\b" << "Enter" << "/12/2026" << "" << "09"
+                                                    << QDate(2026, 12, 9);
+    }
+    void typedTextThatIsNoDateIsRefused()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, keys);
+        QFETCH(QString, leave);
+        QFETCH(QString, shown);
+        QFETCH(QString, atFault);
+        QFETCH(QString, fix);
+        QFETCH(QDate, expected);
+        SampleForm& f = shownSample();
+        f.enterAsTab = true;
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        f.dtpWhen->Change = [&f] { f.events << "dtpWhen_Change"; };
+        enterDatePicker(f, part);
+        typeDateKeys(keys);
+        const QDate before = f.dtpWhen->value().date();
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+
+        ScriptedMessages msgs;
+        if (leave == "click")
+            QTest::mouseClick(f.txtA, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), leave == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        QTRY_COMPARE(msgs.prompts(),
+                     QStringList{shown + " is not a date. Type the day, the month and the year with four digits, "
+                                         "for example 05/03/2021."});
+        QCoreApplication::processEvents();
+        QVERIFY(f.dtpWhen->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == f.dtpWhen);
+        QCOMPARE(text->text(), shown);
+        QCOMPARE(text->selectedText(), atFault);
+        QCOMPARE(f.dtpWhen->value().date(), before);   // nothing put in place of what was typed
+        QCOMPARE(f.txtA->text(), QString());
+
+        // The part at fault typed again, the date is taken.
+        typeDateKeys(fix);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtA));
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+        QCOMPARE(msgs.prompts().size(), 1);
+        QVERIFY(f.events.contains("dtpWhen_Change"));
+    }
+
+    // A window hidden while its date is half typed: the focus leaving says
+    // it is no date, the picker keeps what was typed (the date held is not
+    // put in its place) and the typing goes on once the window is shown
+    // again.
+    void halfTypedDateOutlastsTheWindowHidden()
+    {
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        enterDatePicker(f, 2);
+        typeDateKeys("20");
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        QCOMPARE(text->text(), QStringLiteral("05/12/20"));
+        ScriptedMessages msgs;
+        f.hide();
+        QCoreApplication::processEvents();
+        f.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(text->text(), QStringLiteral("05/12/20"));
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2026, 12, 5));
+
+        f.dtpWhen->setFocus();
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+        QCOMPARE(msgs.prompts(), QStringList{"05/12/20 is not a date. Type the day, the month and the year with four "
+                                             "digits, for example 05/03/2021."});
+        QCOMPARE(text->selectedText(), QStringLiteral("20"));   // the part at fault, to be typed again
+        typeDateKeys("2021");
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2021, 12, 5));
     }
 
     // --- colours and frames ------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "proposalfile/FaultLog.h"
 #include "shell/SharedTables.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -474,6 +475,47 @@ private slots:
         QCOMPARE(mdlProject::NewProposal, newProposal);
         QCOMPARE(mdlProject::ProposalOpened, opened);
         QCOMPARE(main->mnuSaveAs->isEnabled(), saveAsAvailable);
+    }
+
+    // The lists the reader sets report their chosen item to screen readers
+    // as a choice the user made does: the item their list marks as
+    // selected, besides the value; the caption stays the name.
+    void openedListsReportTheirChosenItem_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("case type") << "cboCaseType" << "Case Type";
+        QTest::newRow("major use") << "cboProposalTyp" << "Major use of plot ";
+        QTest::newRow("project") << "cboProposProj" << "Proposed Project";
+        QTest::newRow("village") << "cboSector" << "Village Name";
+        QTest::newRow("zone") << "cboZone" << "In what zone does the plot fall ?";
+    }
+    void openedListsReportTheirChosenItem()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, caption);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        dialogs.choose(fixturePath(QStringLiteral("proposals/full.xml")));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        auto* combo = static_cast<ComboBox*>(frmAnnexureA::get().control(list));
+        QVERIFY(combo->listIndex() >= 0);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+        QCOMPARE(iface->text(QAccessible::Value), combo->text());
+        QAccessibleTableInterface* items = iface->child(0)->tableInterface();
+        QVERIFY(items);
+        const QList<QAccessibleInterface*> chosen = items->selectedCells();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first()->text(QAccessible::Name), combo->text());
+
+        // Another item set by code is the one marked; none set, none.
+        combo->setListIndex(combo->listIndex() == 0 ? 1 : 0);
+        QCOMPARE(items->selectedCells().size(), 1);
+        QCOMPARE(items->selectedCells().first()->text(QAccessible::Name), combo->text());
+        combo->setListIndex(-1);
+        QCOMPARE(items->selectedCells().size(), 0);
     }
 
     // Faulty values of a file that passes: every sound value is read, the

@@ -2,14 +2,65 @@
 
 #include "platform/AppInfo.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
 namespace testsupport {
 
 ScriptedMessages::ScriptedMessages()
 {
     msg::SetHandler([this](const msg::Request& r) {
         m_shown.append(r);
+        if (m_key != Qt::Key_unknown)
+            return standInBox(r);
         return m_answers.isEmpty() ? int(msg::vbOK) : m_answers.dequeue();
     });
+}
+
+int ScriptedMessages::standInBox(const msg::Request& r)
+{
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    auto box = std::make_unique<QWidget>();
+    box->setWindowTitle(r.title);
+    auto* ok = new QPushButton(QStringLiteral("OK"), box.get());
+    box->show();
+    QApplication::setActiveWindow(box.get());
+    ok->setFocus();
+    QCoreApplication::processEvents();
+
+    const Qt::Key key = m_key;
+    const auto send = [](QWidget* to, QEvent::Type type, Qt::Key k) {
+        QKeyEvent e(type, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(to, &e);
+    };
+    send(ok, QEvent::KeyPress, key);
+    if (key == Qt::Key_Space)
+        send(ok, QEvent::KeyRelease, key);
+    box->hide();
+    QApplication::setActiveWindow(nullptr);
+    box.reset();
+    QTimer::singleShot(0, qApp, [owner, key, send] {
+        if (owner) {
+            owner->activateWindow();
+            QApplication::setActiveWindow(owner);
+        }
+        if (key != Qt::Key_Space)
+            if (QWidget* focus = QApplication::focusWidget())
+                send(focus, QEvent::KeyRelease, key);
+    });
+    if (key != Qt::Key_Escape)
+        return m_answers.isEmpty() ? int(msg::vbOK) : m_answers.dequeue();
+    // Esc closes a box without a button: its cancel answer, or OK.
+    switch (r.buttons()) {
+    case msg::vbOKOnly: return msg::vbOK;
+    case msg::vbYesNo: return msg::vbNo;
+    default: return msg::vbCancel;
+    }
 }
 
 ScriptedMessages::~ScriptedMessages() { msg::SetHandler({}); }

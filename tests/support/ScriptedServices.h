@@ -5,6 +5,7 @@
 #include "platform/ReportOutput.h"
 
 #include <QList>
+#include <Qt>
 #include <QQueue>
 #include <optional>
 
@@ -17,14 +18,24 @@ public:
     ScriptedMessages();
     ~ScriptedMessages();
     void answer(int reply) { m_answers.enqueue(reply); }
+    // From now on each box is answered with a key, as on a real box: while
+    // it is open it is a window of its own holding the focus, so the
+    // program's window is inactive; the key's press closes it (Space: its
+    // release), no window is active until the desktop gives the program's
+    // window back the activation a moment later, and what is left of the
+    // key (the release of Enter or Esc) reaches whatever has the focus then.
+    void answerWithKey(Qt::Key key) { m_key = key; }
     const QList<msg::Request>& shown() const { return m_shown; }
     QStringList prompts() const;
     msg::Request last() const { return m_shown.isEmpty() ? msg::Request{} : m_shown.last(); }
     void clear() { m_shown.clear(); }
 
 private:
+    int standInBox(const msg::Request& r);
+
     QQueue<int> m_answers;
     QList<msg::Request> m_shown;
+    Qt::Key m_key = Qt::Key_unknown;
 };
 
 // Answers file dialogs from a queue (cancelled when it is empty) and keeps

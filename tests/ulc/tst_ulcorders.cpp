@@ -14,6 +14,7 @@
 #include "ulc/frmUS22.h"
 #include "ulc/frmUS84.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace ulctest;
@@ -192,6 +193,90 @@ private slots:
         PasteText(w.txtNoOfPlotOwnedByApplicant, "x1");
         QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("21"));
         w.unload();
+    }
+
+    // The refusal is a box the user closes with a key. Neither that key
+    // nor the keys typed next reach a plot row: the focus is back in the
+    // count box, whether the count was left with Tab, Enter or a click.
+    void keysAfterARefusedCountStayInTheCountBox_data()
+    {
+        QTest::addColumn<Qt::Key>("leave");   // no key: a click on a plot cell
+        QTest::addColumn<Qt::Key>("close");
+        const std::pair<Qt::Key, const char*> leaves[] = {
+            {Qt::Key_Tab, "Tab"}, {Qt::Key_Return, "Enter"}, {Qt::Key_unknown, "a click"}};
+        const std::pair<Qt::Key, const char*> closes[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Esc"}};
+        for (const auto& [leave, leaveName] : leaves)
+            for (const auto& [close, closeName] : closes)
+                QTest::addRow("left with %s, closed with %s", leaveName, closeName) << leave << close;
+    }
+    void keysAfterARefusedCountStayInTheCountBox()
+    {
+        QFETCH(Qt::Key, leave);
+        QFETCH(Qt::Key, close);
+        AddValues(rsUS84, {"CaseNo", "NoOfPlots"}, {"C-1", "1"}, 1);
+        AddValues(rsUS84Table, {"No", "Village", "Taluka"}, {"1", "Wakad", "Taluka East"}, 1);
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("1"));
+        w.dgdTableAB->setCurrentCell(0, 2);
+        focus(w.txtNoOfPlotOwnedByApplicant);
+        w.txtNoOfPlotOwnedByApplicant->selectAll();
+        TypeText("40000");
+
+        ScriptedMessages msgs;
+        msgs.answerWithKey(close);
+        if (leave == Qt::Key_unknown)
+            QTest::mouseClick(w.dgdTableAB->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              w.dgdTableAB->cellRect(2).center());
+        else
+            PressKey(leave);
+        QTRY_COMPARE(msgs.prompts(), QStringList{"Enter the number of plots as a whole number from 0 to 32767."});
+        QTest::qWait(50);   // the window active again, the closing key released
+        QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
+        TypeText("9");
+
+        QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
+        QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("19"));
+        QVERIFY(!w.dgdTableAB->isEditing());
+        QCOMPARE(RowsOf(rsUS84Table, 1, {"No", "Village", "Taluka"}), QStringLiteral("1|Wakad|Taluka East"));
+        QCOMPARE(msgs.shown().size(), 1);
+        w.unload();
+    }
+
+    // Screen readers know the ULC grids (their tables, which take the
+    // focus) by the caption above each.
+    void gridsAreNamedByTheCaptionAboveThem_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("area division") << "frmScrutinyULC" << "dgdOwner" << "Area Division : Partly Combined";
+        QTest::newRow("ULC orders") << "frmScrutinyULC" << "dgdULCOrderDetails" << "ULC Order :";
+        QTest::newRow("8(4) plots") << "frmUS84" << "dgdTableAB" << "Table (A)/(B) Land record information";
+        QTest::newRow("20(a)(1) schemes") << "frmULC20aDetails" << "dgdSchemeDetails" << "Table For Special Dispense Scheme";
+    }
+    void gridsAreNamedByTheCaptionAboveThem()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        QFETCH(QString, name);
+        Form* w = Form::byName(window);
+        w->show();
+        if (window == "frmULC20aDetails") {
+            // The table shows once a scheme is chosen and item xiii answered Yes.
+            frmULC20aDetails& order = frmULC20aDetails::get();
+            order.cmbSchemaType->setListIndex(1);
+            order.IsUlCUS84Submitted[1]->setValue(true);
+            order.IsReservationCondition[1]->setValue(true);
+        }
+        auto* g = static_cast<DataGrid*>(w->control(grid));
+        QVERIFY(g->isVisible());
+        focus(g);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g->view());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), name);
+        w->unload();
     }
 
     // The window keeps to the extract it was filled for when the scrutiny
