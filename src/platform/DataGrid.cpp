@@ -7,6 +7,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QValidator>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -307,6 +310,7 @@ private:
     QPointer<DataGrid> m_grid;
     QPersistentModelIndex m_pressCell;
     bool m_pressWasCurrent = false;
+    int m_refusalsAtPress = 0;
     int m_pressButton = -1;
 };
 
@@ -413,6 +417,12 @@ void GridView::mousePressEvent(QMouseEvent* e)
     m_pressButton = -1;
     m_pressCell = QPersistentModelIndex();
     m_pressWasCurrent = false;
+    m_refusalsAtPress = g->m_refusals;
+    if (std::exchange(g->m_pressRefused, false)) {
+        m_refusalsAtPress = -1;   // nor does its release
+        e->accept();
+        return;
+    }
     const QPoint pos = e->position().toPoint();
     const QModelIndex index = indexAt(pos);
     if (e->button() == Qt::LeftButton && index.isValid()) {
@@ -435,6 +445,15 @@ void GridView::mouseReleaseEvent(QMouseEvent* e)
     DataGrid::UserScope scope(m_grid);
     DataGrid* g = m_grid;
     const QPoint pos = e->position().toPoint();
+    if (g->m_refusals != m_refusalsAtPress) {
+        // The press closed an edit that was refused: the click moves
+        // nowhere, the refused cell stays current.
+        m_pressButton = -1;
+        m_pressCell = QPersistentModelIndex();
+        m_pressWasCurrent = false;
+        e->accept();
+        return;
+    }
     if (m_pressButton >= 0) {
         const int col = m_pressButton;
         m_pressButton = -1;
@@ -1273,14 +1292,28 @@ void DataGrid::commitCell(QLineEdit* editor)
     if (!t || m_model->isChanging() || t->viewPositionOf(row) < 0)
         return;
     const QString text = editor->text();
+    // A click on another cell commits as the focus comes back from the cell
+    // editor, before the press reaches the grid.
+    const bool byPress = QGuiApplication::mouseButtons() != Qt::NoButton && QApplication::focusWidget() == m_view;
     if (BeforeColUpdate) {
         // The window checks the text first; the write waits for its answer.
-        post([this, t, row, col, text] {
+        m_checkPending = true;
+        post([this, t, row, col, text, byPress] {
+            m_checkPending = false;
             bool cancel = false;
             BeforeColUpdate(col, text, cancel);
-            if (cancel || t != table() || t->viewPositionOf(row) < 0)
+            if (cancel) {
+                refuseEdit(row, col, byPress);
                 return;
-            requireWhole(*t, col, text);   // a refusal is reported by the action guard
+            }
+            if (t != table() || t->viewPositionOf(row) < 0)
+                return;
+            try {
+                requireWhole(*t, col, text);
+            } catch (const RuntimeError&) {
+                refuseEdit(row, col, byPress);
+                throw;   // reported by the action guard
+            }
             t->setBookmark(row);
             t->setField(col, text);
             if (AfterColUpdate)
@@ -1293,13 +1326,74 @@ void DataGrid::commitCell(QLineEdit* editor)
         t->setBookmark(row);
         t->setField(col, text);
     } catch (const RuntimeError& e) {
-        post([e] { throw e; });   // reported by the action guard
+        m_checkPending = true;
+        post([this, e, row, col, byPress] {
+            m_checkPending = false;
+            refuseEdit(row, col, byPress);
+            throw e;   // reported by the action guard
+        });
         return;
     }
     post([this, col] {
         if (AfterColUpdate)
             AfterColUpdate(col);
     });
+}
+
+// A refused edit keeps its cell: the move that committed it (Tab, Enter, a
+// click on another cell or control) is undone, its events are dropped with
+// it, the keys queued behind it (Enter made Tab) are not pressed, and the
+// grid has the focus again, so what is typed next goes into the cell
+// refused and no other.
+void DataGrid::refuseEdit(RecordTable::Bookmark row, int col, bool byPress)
+{
+    m_editRefused = true;
+    ++m_refusals;
+    if (byPress) {
+        // The press on its way to the grid does not happen.
+        m_pressRefused = true;
+        QTimer::singleShot(0, this, [this] { m_pressRefused = false; });
+    }
+    m_pending.clear();
+    keys::DropQueued();
+    const RecordTableRef t = table();
+    if (t && t->viewPositionOf(row) >= 0 && col >= 0 && col < columnCount()) {
+        m_current = row;
+        m_col = col;
+        m_rowSelected = false;
+        moveTableToCurrent();
+        applyCurrentToView();
+        scrollToCurrent();
+    }
+    takeFocusBack();
+}
+
+void DataGrid::takeFocusBack()
+{
+    const auto elsewhere = [this] {
+        QWidget* focus = window()->focusWidget();
+        return isVisible() && isEnabled() && focus != m_view && !m_view->isAncestorOf(focus);
+    };
+    if (!elsewhere())
+        return;
+    // The window's own focus: while the message box is closing no window is
+    // active, and the window gives the focus to the grid once it is active
+    // again. A refusal met while the focus was on its way elsewhere is
+    // answered again once that move has ended.
+    m_view->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this, elsewhere] {
+        if (elsewhere())
+            m_view->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool DataGrid::finishEntry()
+{
+    m_editRefused = false;
+    commitEdit();
+    if (m_checkPending)
+        flush();   // the check runs before the focus moves
+    return !m_editRefused;
 }
 
 void DataGrid::editorClosed()

@@ -197,6 +197,9 @@ public:
     bool isEditing() const;
     // Commits an edit in progress (as leaving the cell does).
     void commitEdit();
+    // The focus is about to leave the grid: the edit in progress is
+    // committed and checked now; refused (false), the focus stays.
+    bool finishEntry() override;
 
     // ---- Row deletion by the user ---------------------------------------------
     bool allowDelete() const { return m_allowDelete; }
@@ -274,6 +277,8 @@ private:
     bool startEdit(const QString* initial, EditStart start = EditStart::CursorAtEnd);
     void typeStart(const QString& text);
     void commitCell(QLineEdit* editor);
+    void refuseEdit(RecordTable::Bookmark row, int col, bool byPress);
+    void takeFocusBack();
     void editorClosed();
     void userDeleteRow();
     void selectorPressed(int viewRow);
@@ -301,6 +306,10 @@ private:
     RecordTable::Bookmark m_editRow = 0;
     int m_editCol = -1;
     bool m_editModified = false;
+    bool m_checkPending = false;   // an edit's check waits to run
+    bool m_editRefused = false;    // the last check refused its edit
+    int m_refusals = 0;            // edits refused so far
+    bool m_pressRefused = false;   // the click that committed a refused edit
 
     int m_userDepth = 0;
     bool m_syncing = false;

@@ -272,14 +272,18 @@ private:
         m_validating = true;
         guard::RunAction([&] { finished = from->finishEntry(); });
         m_validating = false;
-        if (!finished)
+        if (!finished) {
+            keys::DropQueued();
             return false;
+        }
         if (!from->Parent || from->Parent != to->Parent || !to->CausesValidation || !from->Validate)
             return true;
         bool cancel = false;
         m_validating = true;
         guard::RunAction([&] { from->Validate(cancel); });
         m_validating = false;
+        if (cancel)
+            keys::DropQueued();   // no queued Tab moves on from the field refused
         return !cancel;
     }
 

@@ -11,30 +11,83 @@
 
 namespace keys {
 
-void QueueTab()
+namespace {
+
+struct Queue {
+    quint64 generation = 0;   // a refusal starts a new one: older keys are dropped
+    int holds = 0;            // message boxes open
+    int waiting = 0;          // keys due while a box was open
+};
+
+Queue& queue()
 {
-    QTimer::singleShot(0, qApp, [] {
-        guard::RunAction([] {
-            QWidget* w = QApplication::focusWidget();
-            if (!w)
-                return;
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-            QApplication::sendEvent(w, &press);
-            if (QWidget* now = QApplication::focusWidget()) {
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-                QApplication::sendEvent(now, &release);
-            }
-        });
+    static Queue q;
+    return q;
+}
+
+void pressTab()
+{
+    guard::RunAction([] {
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(w, &press);
+        if (QWidget* now = QApplication::focusWidget()) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QApplication::sendEvent(now, &release);
+        }
     });
 }
 
-namespace {
+void schedule()
+{
+    QTimer::singleShot(0, qApp, [generation = queue().generation] {
+        Queue& q = queue();
+        if (generation != q.generation)
+            return;   // dropped by a refusal
+        if (q.holds > 0) {
+            ++q.waiting;   // pressed once the box has closed
+            return;
+        }
+        pressTab();
+    });
+}
+
 QHash<int, QPointer<QWidget>>& pressedIn()
 {
     static QHash<int, QPointer<QWidget>> keys;
     return keys;
 }
+
 } // namespace
+
+void QueueTab()
+{
+    schedule();
+}
+
+HoldQueued::HoldQueued()
+{
+    ++queue().holds;
+}
+
+HoldQueued::~HoldQueued()
+{
+    Queue& q = queue();
+    if (--q.holds > 0)
+        return;
+    for (; q.waiting > 0; --q.waiting)
+        schedule();
+}
+
+void DropQueued()
+{
+    Queue& q = queue();
+    ++q.generation;
+    q.waiting = 0;
+    pressedIn().clear();
+}
 
 void NotePress(const QKeyEvent* press, QWidget* receiver)
 {

@@ -9,6 +9,23 @@ namespace keys {
 
 void QueueTab();
 
+// While a message box is open the keys queued are not pressed (they would
+// go to the box, or to the window behind it): they wait until it has
+// closed. MsgBox holds them for as long as it shows its box.
+class HoldQueued {
+public:
+    HoldQueued();
+    ~HoldQueued();
+    HoldQueued(const HoldQueued&) = delete;
+    HoldQueued& operator=(const HoldQueued&) = delete;
+};
+
+// An entry refused (a grid cell's value, a field's Validate) ends what the
+// keys pressed so far were doing: the keys queued and not yet pressed are
+// dropped (Enter made Tab does not move on from the entry refused), and the
+// keys pressed so far are forgotten, so their releases are no key up.
+void DropQueued();
+
 // A key as the windows' key handlers know it: Enter 13, Tab 9, Esc 27,
 // Backspace 8, Delete 46, the arrows 37 to 40, F1 to F12 112 to 123,
 // letters and digits their upper-case character code; 0 for other keys.

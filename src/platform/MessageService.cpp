@@ -1,6 +1,7 @@
 #include "platform/MessageService.h"
 
 #include "platform/AppInfo.h"
+#include "platform/KeyQueue.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -135,6 +136,7 @@ bool FitsOnScreen(const QString& prompt)
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     Request r{prompt, style, title.isEmpty() ? appinfo::Title() : title};
+    const keys::HoldQueued hold;   // a key queued waits until the box has closed
     if (handler())
         return handler()(r);
     return showReal(r);

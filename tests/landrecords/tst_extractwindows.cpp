@@ -23,7 +23,7 @@ using namespace mdlProject;
 
 namespace {
 
-enum { colDate = 3, colOwners = 5, colHolders = 7 };
+enum { colSurveyNo = 1, colDate = 3, colFerFarNo = 4, colOwners = 5, colHolders = 7 };
 enum { colName = 2, colStatus = 3, colEncumbrance = 4, colOwnerType = 5 };
 
 ExtractForm& window(ExtractKind kind)
@@ -410,6 +410,80 @@ private slots:
         QCOMPARE(names.mid(0, 2), (QStringList{"First", "Second"}).mid(0, rows));
         QVERIFY(names.mid(2).join(QString()).isEmpty());
         QCOMPARE(gridColumn(*grid, 1).value(rows - 1), rows > 0 ? QString::number(rows) : QString());
+    }
+
+    // A refused count keeps its cell: however the cell was left (Tab, Enter,
+    // a click on another cell or on another control) and however the
+    // message was answered (Enter, Space, Esc, a click), the focus is back
+    // on the count cell with its last count, and the next key typed starts
+    // a new count there, never a value in another cell or row.
+    void keysAfterARefusedCountStayInTheCountCell_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<Qt::Key>("close");   // no key: a click on the box's button
+        const std::pair<Qt::Key, const char*> closes[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_unknown, "a click"}};
+        for (auto [kind, window] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
+            for (auto [column, what] : {std::pair{int(colOwners), "owners"}, std::pair{int(colHolders), "holders"}})
+                for (const char* leave : {"Tab", "Enter", "click on a cell", "click on the remark"})
+                    for (const auto& [close, closeName] : closes)
+                        QTest::addRow("%s %s, left with %s, closed with %s", window, what, leave, closeName)
+                            << int(kind) << column << QString::fromLatin1(leave) << close;
+    }
+
+    void keysAfterARefusedCountStayInTheCountCell()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, column);
+        QFETCH(QString, leave);
+        QFETCH(Qt::Key, close);
+        ExtractForm& f = opened(ExtractKind(kind), {{"A", 1}});
+        DataGrid* extract = f.dgdInfoOfExtract;
+        DataGrid* rows = column == colOwners ? f.dgdOwner : f.dgdPAH;
+        typeCell(extract, 0, column, "2");
+        for (int r : {0, 1}) {
+            rows->setCurrentCell(r, 2);
+            rows->column(2).setText(r == 0 ? "First" : "Second");
+        }
+        const QStringList before = gridColumn(*extract, colSurveyNo) + gridColumn(*extract, colFerFarNo);
+        ctl::SetFocus(extract);
+        extract->setCurrentCell(0, column);
+        type("40000");
+        QVERIFY(extract->isEditing());
+
+        ScriptedMessages boxes;
+        if (close != Qt::Key_unknown)
+            boxes.answerWithKey(close);
+        if (leave == "Tab")
+            press(Qt::Key_Tab);
+        else if (leave == "Enter")
+            press(Qt::Key_Return);
+        else if (leave == "click on a cell")
+            QTest::mouseClick(extract->view()->viewport(), Qt::LeftButton, {}, extract->cellRect(colSurveyNo).center());
+        else
+            QTest::mouseClick(f.txtRemark, Qt::LeftButton);
+        QTRY_COMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
+        QTest::qWait(50);   // the window active again, the closing key released
+        settle();
+        QVERIFY(extract->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(extract->currentViewRow(), 0);
+        QCOMPARE(extract->col(), column);
+        QVERIFY(!extract->isEditing());
+        QCOMPARE(gridColumn(*extract, column), QStringList{"2"});
+
+        type("3");
+        QVERIFY(extract->isEditing());
+        QCOMPARE(extract->col(), column);
+        QCOMPARE(extract->cellEditor()->text(), QStringLiteral("3"));
+        press(Qt::Key_Tab);
+        settle();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(gridColumn(*extract, column), QStringList{"3"});
+        QCOMPARE(gridColumn(*extract, colSurveyNo) + gridColumn(*extract, colFerFarNo), before);
+        QCOMPARE(gridColumn(*rows, 2), (QStringList{"First", "Second", ""}));
+        QCOMPARE(f.txtRemark->text(), QString());
     }
 
     // --- the date editor ----------------------------------------------------------------

@@ -407,6 +407,71 @@ private slots:
         QCOMPARE(columnValues(relation, "No of PRC").at(1), QString());
     }
 
+    // A count refused in a plot's count cell keeps that cell: left with Tab,
+    // Enter or a click on another plot's name, the message answered with
+    // Enter, Space, Esc or a click, the focus is back on the count cell with
+    // its last count, and the next key typed is a new count there, never
+    // another plot's name or count.
+    void keysAfterARefusedCountCellStayInIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<Qt::Key>("close");   // no key: a click on the box's button
+        const std::pair<Qt::Key, const char*> closes[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_unknown, "a click"}};
+        for (const auto& [kind, name] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
+            for (const char* leave : {"Tab", "Enter", "click"})
+                for (const auto& [close, closeName] : closes)
+                    QTest::addRow("%s, left with %s, closed with %s", name, leave, closeName)
+                        << int(kind) << QString::fromLatin1(leave) << close;
+    }
+
+    void keysAfterARefusedCountCellStayInIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, leave);
+        QFETCH(Qt::Key, close);
+        const auto k = ExtractKind(kind);
+        shownOn(k);
+        typeCount(k, "2");
+        RecordTable& relation = *mdlLandRecords::Relation(k);
+        relation.setAbsolutePosition(1);
+        relation.setField("No of PRC", 4);
+        relation.setField("Plot Name", "North");
+        relation.setAbsolutePosition(2);
+        relation.setField("Plot Name", "South");
+        DataGrid* g = grid(k);
+        ctl::SetFocus(g);
+        g->setCurrentCell(0, 3);
+        type("1.5");
+        QVERIFY(g->isEditing());
+
+        ScriptedMessages boxes;
+        if (close != Qt::Key_unknown)
+            boxes.answerWithKey(close);
+        if (leave == "click")
+            QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              g->view()->visualRect(g->view()->model()->index(1, 2)).center());
+        else
+            press(leave == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        QTRY_COMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        QTest::qWait(50);   // the window active again, the closing key released
+        settle();
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(g->currentViewRow(), 0);
+        QCOMPARE(g->col(), 3);
+        QVERIFY(!g->isEditing());
+
+        type("7");
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->currentViewRow(), 0);
+        QCOMPARE(g->col(), 3);
+        QCOMPARE(g->cellEditor()->text(), QStringLiteral("7"));
+        QCOMPARE(columnValues(relation, "No of PRC"), (QStringList{"4", ""}));
+        QCOMPARE(columnValues(relation, "Plot Name"), (QStringList{"North", "South"}));
+        QCOMPARE(boxes.shown().size(), 1);
+    }
+
     // --- Add ------------------------------------------------------------------
 
     void addAppendsOnePlot_data()
