@@ -1310,12 +1310,13 @@ void DataGrid::commitCell(QLineEdit* editor)
                 return;
             try {
                 requireWhole(*t, col, text);
-            } catch (const RuntimeError&) {
+                t->setBookmark(row);
+                t->setField(col, text);
+            } catch (const RuntimeError& e) {
+                guard::RunAction([e] { throw e; });   // reported first, as a check's message is
                 refuseEdit(row, col, byPress);
-                throw;   // reported by the action guard
+                return;
             }
-            t->setBookmark(row);
-            t->setField(col, text);
             if (AfterColUpdate)
                 AfterColUpdate(col);
         });
@@ -1329,8 +1330,8 @@ void DataGrid::commitCell(QLineEdit* editor)
         m_checkPending = true;
         post([this, e, row, col, byPress] {
             m_checkPending = false;
+            guard::RunAction([e] { throw e; });   // reported by the action guard
             refuseEdit(row, col, byPress);
-            throw e;   // reported by the action guard
         });
         return;
     }

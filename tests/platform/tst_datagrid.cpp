@@ -1,6 +1,7 @@
 #include "platform/DataGrid.h"
 #include "platform/FloatingEditor.h"
 #include "platform/Form.h"
+#include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
 #include "InputHelpers.h"
@@ -59,6 +60,7 @@ public:
     DatePicker* dtpDate = nullptr;
 
     QStringList events;
+    int tabsOnEnter = 0;   // Tabs the window queues for Enter on its way down
     bool cancelEdit = false;
     bool cancelDelete = false;
 
@@ -105,6 +107,12 @@ protected:
         };
         setKeyPreview(true);
         setDesignSize(9000, 6000);
+    }
+    void Form_KeyDown(int& k, int) override
+    {
+        if (k == 13)
+            for (int i = 0; i < tabsOnEnter; ++i)
+                keys::QueueTab();
     }
     // The window's special-character filter.
     void Form_KeyPress(int& k) override
@@ -196,6 +204,7 @@ private slots:
         f.events.clear();
         f.cancelEdit = false;
         f.cancelDelete = false;
+        f.tabsOnEnter = 0;
         m_owners.reset();
         QCoreApplication::processEvents();
     }
@@ -523,6 +532,88 @@ private slots:
         QCOMPARE(seen, events);
         QCOMPARE(g.view()->model()->index(0, Area).data().toString(), stored);
         QCOMPARE(boxes.shown().size(), refuse ? 1 : 0);
+        g.BeforeColUpdate = nullptr;
+    }
+
+    // An edit refused when it is committed, by the window's check (with its
+    // message) or by the table ("13 : Type mismatch"), keeps its cell: the
+    // move that committed it (Tab, Tab out of the grid, a click on another
+    // cell or on another control, Enter that the window also makes two
+    // Tabs) is undone without a RowColChange, the focus is in the grid once
+    // the message has closed (by Enter, Esc or a click), and the next key
+    // typed starts a new edit of the refused cell.
+    void aRefusedEditKeepsItsCell_data()
+    {
+        QTest::addColumn<bool>("byWindow");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<Qt::Key>("close");   // no key: a click on the box's button
+        const std::pair<Qt::Key, const char*> closes[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_unknown, "a click"}};
+        for (auto [byWindow, by] : {std::pair{true, "window"}, std::pair{false, "table"}})
+            for (const char* leave : {"Tab", "Enter", "click on a cell", "click on the box after"})
+                for (const auto& [close, closeName] : closes)
+                    QTest::addRow("refused by the %s, left with %s, closed with %s", by, leave, closeName)
+                        << byWindow << QString::fromLatin1(leave) << close;
+    }
+
+    void aRefusedEditKeepsItsCell()
+    {
+        QFETCH(bool, byWindow);
+        QFETCH(QString, leave);
+        QFETCH(Qt::Key, close);
+        GridForm& f = shown();
+        DataGrid& g = *f.dgdOwner;
+        g.column(Signed).setWidth(0);   // Area is the last cell Tab stops at
+        f.tabsOnEnter = 2;
+        int col = Area;
+        if (byWindow) {
+            g.BeforeColUpdate = [](int c, const QString&, bool& cancel) {
+                if (c == Area) {
+                    msg::MsgBox("Not taken");
+                    cancel = true;
+                }
+            };
+        } else {
+            g.column(OwnNo).setLocked(false);
+            col = OwnNo;
+        }
+        const QVariant before = m_owners->valueAt(2, col);
+        g.setCurrentCell(2, col);
+        type("2.5");
+        QVERIFY(g.isEditing());
+        f.events.clear();
+
+        ScriptedMessages boxes;
+        if (close != Qt::Key_unknown)
+            boxes.answerWithKey(close);
+        if (leave == "Tab")
+            press(Qt::Key_Tab);
+        else if (leave == "Enter")
+            press(Qt::Key_Return);
+        else if (leave == "click on a cell")
+            QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {},
+                              g.view()->visualRect(g.view()->model()->index(0, Name)).center());
+        else
+            QTest::mouseClick(f.txtAfter, Qt::LeftButton);
+        QTRY_COMPARE(boxes.shown().size(), 1);
+        QTest::qWait(50);   // the window active again, the closing key released
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(boxes.prompts(), QStringList{byWindow ? "Not taken" : "13 : Type mismatch"});
+        QVERIFY(g.isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(g.currentViewRow(), 2);
+        QCOMPARE(g.col(), col);
+        QVERIFY(!g.isEditing());
+        QCOMPARE(m_owners->valueAt(2, col), before);
+        QCOMPARE(f.events.filter("RowColChange"), QStringList());
+        QCOMPARE(f.events.filter("AfterColUpdate"), QStringList());
+
+        type("7");
+        QVERIFY(g.isEditing());
+        QCOMPARE(g.currentViewRow(), 2);
+        QCOMPARE(g.col(), col);
+        QCOMPARE(g.cellEditor()->text(), QStringLiteral("7"));
+        press(Qt::Key_Escape);
         g.BeforeColUpdate = nullptr;
     }
 
