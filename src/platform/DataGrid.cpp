@@ -23,6 +23,7 @@
 #include <QValidator>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -1308,13 +1309,8 @@ void DataGrid::commitCell(QLineEdit* editor)
             }
             if (t != table() || t->viewPositionOf(row) < 0)
                 return;
-            try {
-                requireWhole(*t, col, text);
-                t->setBookmark(row);
-                t->setField(col, text);
-            } catch (const RuntimeError& e) {
-                guard::RunAction([e] { throw e; });   // reported first, as a check's message is
-                refuseEdit(row, col, byPress);
+            if (const auto refused = writeTyped(*t, row, col, text)) {
+                reportRefused(*refused, row, col, byPress);
                 return;
             }
             if (AfterColUpdate)
@@ -1322,16 +1318,11 @@ void DataGrid::commitCell(QLineEdit* editor)
         });
         return;
     }
-    try {
-        requireWhole(*t, col, text);
-        t->setBookmark(row);
-        t->setField(col, text);
-    } catch (const RuntimeError& e) {
+    if (const auto refused = writeTyped(*t, row, col, text)) {
         m_checkPending = true;
-        post([this, e, row, col, byPress] {
+        post([this, e = *refused, row, col, byPress] {
             m_checkPending = false;
-            guard::RunAction([e] { throw e; });   // reported by the action guard
-            refuseEdit(row, col, byPress);
+            reportRefused(e, row, col, byPress);
         });
         return;
     }
@@ -1339,6 +1330,24 @@ void DataGrid::commitCell(QLineEdit* editor)
         if (AfterColUpdate)
             AfterColUpdate(col);
     });
+}
+
+std::optional<RuntimeError> DataGrid::writeTyped(RecordTable& t, RecordTable::Bookmark row, int col, const QString& text)
+{
+    try {
+        requireWhole(t, col, text);
+        t.setBookmark(row);
+        t.setField(col, text);
+    } catch (const RuntimeError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+void DataGrid::reportRefused(const RuntimeError& e, RecordTable::Bookmark row, int col, bool byPress)
+{
+    guard::RunAction([e] { throw e; });   // reported by the action guard, before the cell is given back
+    refuseEdit(row, col, byPress);
 }
 
 // A refused edit keeps its cell: the move that committed it (Tab, Enter, a

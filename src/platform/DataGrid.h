@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/RecordTable.h"
+#include "platform/RuntimeError.h"
 
 #include <QFrame>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -277,6 +279,9 @@ private:
     bool startEdit(const QString* initial, EditStart start = EditStart::CursorAtEnd);
     void typeStart(const QString& text);
     void commitCell(QLineEdit* editor);
+    // Writes a committed text into its row; the table's refusal is returned.
+    std::optional<RuntimeError> writeTyped(RecordTable& t, RecordTable::Bookmark row, int col, const QString& text);
+    void reportRefused(const RuntimeError& e, RecordTable::Bookmark row, int col, bool byPress);
     void refuseEdit(RecordTable::Bookmark row, int col, bool byPress);
     void takeFocusBack();
     void editorClosed();
