@@ -456,14 +456,7 @@ private slots:
         ScriptedMessages boxes;
         if (close != Qt::Key_unknown)
             boxes.answerWithKey(close);
-        if (leave == "Tab")
-            press(Qt::Key_Tab);
-        else if (leave == "Enter")
-            press(Qt::Key_Return);
-        else if (leave == "click on a cell")
-            QTest::mouseClick(extract->view()->viewport(), Qt::LeftButton, {}, extract->cellRect(colSurveyNo).center());
-        else
-            QTest::mouseClick(f.txtRemark, Qt::LeftButton);
+        testsupport::LeaveEditedCell(leave, extract->view()->viewport(), extract->cellRect(colSurveyNo).center(), f.txtRemark);
         QTRY_COMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
         QTest::qWait(50);   // the window active again, the closing key released
         settle();

@@ -586,15 +586,8 @@ private slots:
         ScriptedMessages boxes;
         if (close != Qt::Key_unknown)
             boxes.answerWithKey(close);
-        if (leave == "Tab")
-            press(Qt::Key_Tab);
-        else if (leave == "Enter")
-            press(Qt::Key_Return);
-        else if (leave == "click on a cell")
-            QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {},
-                              g.view()->visualRect(g.view()->model()->index(0, Name)).center());
-        else
-            QTest::mouseClick(f.txtAfter, Qt::LeftButton);
+        testsupport::LeaveEditedCell(leave, g.view()->viewport(),
+                                     g.view()->visualRect(g.view()->model()->index(0, Name)).center(), f.txtAfter);
         QTRY_COMPARE(boxes.shown().size(), 1);
         QTest::qWait(50);   // the window active again, the closing key released
         QCoreApplication::processEvents();

@@ -40,6 +40,18 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::processEvents();
 }
 
+void LeaveEditedCell(const QString& how, QWidget* viewport, QPoint cell, QWidget* other)
+{
+    if (how == QLatin1String("Tab"))
+        PressKey(Qt::Key_Tab);
+    else if (how == QLatin1String("Enter"))
+        PressKey(Qt::Key_Return);
+    else if (how == QLatin1String("click on a cell"))
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+    else
+        QTest::mouseClick(other, Qt::LeftButton);
+}
+
 } // namespace testsupport
 
 namespace testsupport {

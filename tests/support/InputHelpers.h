@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -17,6 +18,11 @@ void TypeText(const QString& text);
 
 // Presses one key where the focus is, then lets queued work run.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Leaves the grid cell being edited the way the user names it: "Tab",
+// "Enter", "click on a cell" (a click at `cell` on the grid's `viewport`),
+// or else a click on the `other` control.
+void LeaveEditedCell(const QString& how, QWidget* viewport, QPoint cell, QWidget* other);
 
 } // namespace testsupport
 
