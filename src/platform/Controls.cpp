@@ -15,6 +15,8 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -899,21 +901,20 @@ void DatePicker::takeBack(bool wholePart)
 // picker takes; nothing while a part is still being typed.
 std::optional<QDate> DatePicker::typedDate() const
 {
-    return partAtFault() < 0 ? std::optional<QDate>(dateOfParts()) : std::nullopt;
+    return partAtFault(m_typing) < 0 ? std::optional<QDate>(dateOfParts(m_typing)) : std::nullopt;
 }
 
-QDate DatePicker::dateOfParts() const
+QDate DatePicker::dateOfParts(const Typing& t) const
 {
     int n[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i)
-        n[kindOf(i)] = m_typing.parts[i].toInt();
+        n[kindOf(i)] = t.parts[i].toInt();
     return QDate(n[Year], n[Month], n[Day]);
 }
 
 // The first part that keeps the typed text from being a date (-1: none).
-int DatePicker::partAtFault() const
+int DatePicker::partAtFault(const Typing& t) const
 {
-    const Typing& t = m_typing;
     for (int i = 0; i < 3; ++i) {
         const bool incomplete = t.parts[i].isEmpty() || (kindOf(i) == Year && t.parts[i].size() < 4)
                                 || (i == t.part && t.open && t.parts[i].size() < mostDigits(i));
@@ -923,7 +924,7 @@ int DatePicker::partAtFault() const
     const int month = t.parts[partOf(MonthSection)].toInt();
     if (month < 1 || month > 12)
         return partOf(MonthSection);
-    const QDate d = dateOfParts();
+    const QDate d = dateOfParts(t);
     if (!d.isValid())
         return partOf(DaySection);   // a day the month lacks (29 February outside a leap year too)
     if (d < minimumDate() || d > maximumDate())
@@ -1028,7 +1029,7 @@ bool DatePicker::finishEntry()
         return true;
     }
     const QString typed = lineEdit()->text();
-    beginAt(partAtFault());
+    beginAt(partAtFault(m_typing));
     showTyping();
     msg::MsgBox(QStringLiteral("%1 is not a date. Type the day, the month and the year with four digits, "
                                "for example %2.")
@@ -1038,11 +1039,35 @@ bool DatePicker::finishEntry()
     return false;
 }
 
+bool DatePicker::holdsRefusedEntry() const
+{
+    if (!m_typing.active)
+        return false;
+    Typing closed = m_typing;   // as leaving would close the part being typed
+    closed.open = false;
+    return partAtFault(closed) >= 0;
+}
+
 bool DatePicker::focusNextPrevChild(bool next)
 {
     if (!finishEntry())
         return true;   // the focus stays, on the part at fault
     return QWidget::focusNextPrevChild(next);
+}
+
+// Keys typed or pasted, as typed one by one: digits and separators go
+// into the parts (typing starts in the part selected), the rest is dropped.
+void DatePicker::typeText(const QString& keys)
+{
+    for (const QChar key : keys) {
+        if (!IsDateDigit(key) && !IsDateSeparator(key))
+            continue;
+        if (!m_typing.active)
+            startTyping(partOf(currentSection()));
+        typeKey(key);
+    }
+    showTyping();
+    commitIfDate();
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* e)
@@ -1054,24 +1079,14 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
         if (!m_typing.active)
             startTyping(partOf(currentSection()));
     };
-    const auto type = [&](const QString& keys) {
-        for (const QChar key : keys) {
-            if (!IsDateDigit(key) && !IsDateSeparator(key))
-                continue;
-            begin();
-            typeKey(key);
-        }
-        showTyping();
-        commitIfDate();
-    };
     if (plain && (IsDateDigit(ch) || IsDateSeparator(ch))) {
         e->accept();
-        type(ch);
+        typeText(ch);
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
         e->accept();
-        type(QGuiApplication::clipboard()->text());
+        typeText(QGuiApplication::clipboard()->text());
         return;
     }
     const int key = e->key();
@@ -1143,6 +1158,40 @@ void DatePicker::showEvent(QShowEvent* e)
 {
     QDateEdit::showEvent(e);   // shows the picker's date again
     showTyping();              // a window shown again: the typing goes on
+}
+
+// The edit menu of the picker's text. Paste goes the way Ctrl+V goes,
+// through the parts, so a pasted text is never put right by the picker's
+// own reading. Undo, Redo, Cut and Delete would edit the text outside the
+// parts (and have it read that way): the keys Backspace and Delete take
+// back what was typed instead. Copy and Select All stay.
+void DatePicker::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")
+            || name == QLatin1String("edit-cut") || name == QLatin1String("edit-delete")) {
+            menu->removeAction(action);
+        } else if (name == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { guard::RunAction([this] { typeText(QGuiApplication::clipboard()->text()); }); });
+        }
+    }
+    // Two separators in a row (where the entries taken off stood) show as one.
+    QAction* before = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() && (!before || before->isSeparator()))
+            menu->removeAction(action);
+        else
+            before = action;
+    }
+    menu->exec(e->globalPos());
+    delete menu.data();
 }
 
 // The picker's text is an edit of its own: a click there places the cursor

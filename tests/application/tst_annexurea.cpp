@@ -797,6 +797,90 @@ private slots:
         QVERIFY(file.readAll().contains("<PROPOSALDATE>05/03/2021</PROPOSALDATE>"));
     }
 
+    // A date left half typed, in a window the user went away from or closed,
+    // stops every save (the menu's Save and Save As, the save buttons of the
+    // continuation, the payment window and the checklist): the refusal is
+    // said, the picker's window comes forward with the part at fault
+    // selected, and nothing is asked or written; the date finished, the save
+    // goes on and writes it.
+    void saveWithADateHalfTypedInAWindowLeftStops_data()
+    {
+        QTest::addColumn<QString>("window");   // the picker's
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("hidden");      // its window closed, else left for another
+        QTest::addColumn<QString>("door");     // a menu entry, or window.button
+        QTest::addColumn<QString>("atFault");  // the part selected then
+        for (const char* door : {"mnuSave", "AnnexureACont.cmdSaveALL", "frmPayDetail.cmdSaveALL",
+                                 "frmDocCheckList.cmdSaveALL"})
+            QTest::addRow("proposal date left, %s", door)
+                << "frmAnnexureA" << "DTPicker1" << "31/02/2021" << false << door << "31";
+        QTest::newRow("payment date closed, mnuSave")
+            << "frmPayDetail" << "DTPicker1" << "5/3/21" << true << "mnuSave" << "21";
+        QTest::newRow("payment date closed, checklist button")
+            << "frmPayDetail" << "DTPicker1" << "5/13/2021" << true << "frmDocCheckList.cmdSaveALL" << "13";
+    }
+    void saveWithADateHalfTypedInAWindowLeftStops()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picker);
+        QFETCH(QString, typed);
+        QFETCH(bool, hidden);
+        QFETCH(QString, door);
+        QFETCH(QString, atFault);
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        TRIGGER_MENU(MainWindow(), "mnuNew");
+        frmAnnexureA& f = ShownForm();
+        FillFirstPage(f);
+        Form* owner = Form::byName(window);
+        owner->show();
+        owner->bringToFront();
+        auto* date = dynamic_cast<DatePicker*>(owner->control(picker));
+        QVERIFY(date);
+        ctl::SetFocus(date);
+        QTRY_VERIFY(date->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        // Away from the picker: another window, or its window closed.
+        if (hidden) {
+            owner->hide();
+        } else {
+            Form* other = Form::byName(QStringLiteral("frmPayDetail"));
+            other->show();
+            other->bringToFront();
+            other->setFocus();
+            ctl::SetFocus(other->tabOrder().value(0));
+        }
+        QCoreApplication::processEvents();
+        msgs.clear();
+
+        const QString refusal = date->findChild<QLineEdit*>()->text()
+                                + " is not a date. Type the day, the month and the year with four digits, for example "
+                                + QLocale().toString(QDate(2021, 3, 5), date->displayFormat()) + ".";
+        if (door.startsWith(QLatin1String("mnu"))) {
+            QVERIFY(testsupport::TriggerMenu(MainWindow(), door));
+        } else {
+            Form* doorWindow = Form::byName(door.section(QLatin1Char('.'), 0, 0));
+            doorWindow->show();
+            doorWindow->bringToFront();
+            QCoreApplication::processEvents();
+            auto* button = doorWindow->control(door.section(QLatin1Char('.'), 1))->widget();
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+
+        QCOMPARE(msgs.prompts(), QStringList{refusal});
+        QVERIFY(dialogs.asked().isEmpty());
+        QVERIFY(owner->isVisible());
+        QTRY_VERIFY(date->hasFocus());
+        QCOMPARE(date->findChild<QLineEdit*>()->selectedText(), atFault);
+
+        // Finished, the date is what the save takes.
+        QTest::keyClicks(QApplication::focusWidget(), atFault == "21" ? QStringLiteral("2021") : QStringLiteral("03"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(date->value().date(), atFault == "31" ? QDate(2021, 2, 3) : QDate(2021, 3, 5));
+    }
+
     void enterPutsTheTextIntoTitleCase_data()
     {
         QTest::addColumn<QString>("box");
