@@ -1168,30 +1168,29 @@ void DatePicker::showEvent(QShowEvent* e)
 void DatePicker::contextMenuEvent(QContextMenuEvent* e)
 {
     e->accept();
-    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
-    if (!menu)
+    QLineEdit* edit = lineEdit();
+    const auto entry = [](QMenu& menu, const QString& text, QKeySequence::StandardKey key) {
+        return menu.addAction(text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText));
+    };
+    QMenu menu(this);
+    QAction* copy = entry(menu, tr("&Copy"), QKeySequence::Copy);
+    copy->setEnabled(edit->hasSelectedText());
+    QAction* paste = entry(menu, tr("&Paste"), QKeySequence::Paste);
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu.addSeparator();
+    QAction* all = entry(menu, tr("Select All"), QKeySequence::SelectAll);
+    const QPointer<DatePicker> alive(this);
+    const QAction* chosen = menu.exec(e->globalPos());
+    if (!alive || !chosen)
         return;
-    for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")
-            || name == QLatin1String("edit-cut") || name == QLatin1String("edit-delete")) {
-            menu->removeAction(action);
-        } else if (name == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this,
-                    [this] { guard::RunAction([this] { typeText(QGuiApplication::clipboard()->text()); }); });
-        }
-    }
-    // Two separators in a row (where the entries taken off stood) show as one.
-    QAction* before = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator() && (!before || before->isSeparator()))
-            menu->removeAction(action);
-        else
-            before = action;
-    }
-    menu->exec(e->globalPos());
-    delete menu.data();
+    guard::RunAction([&] {
+        if (chosen == copy)
+            edit->copy();
+        else if (chosen == paste)
+            typeText(QGuiApplication::clipboard()->text());
+        else if (chosen == all)
+            edit->selectAll();
+    });
 }
 
 // The picker's text is an edit of its own: a click there places the cursor

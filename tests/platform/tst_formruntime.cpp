@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QVBoxLayout>
+#include <QMenu>
 #include <QtTest>
 
 using namespace testsupport;
@@ -977,6 +978,73 @@ private slots:
         QCOMPARE(f.dtpWhen->value().date(), expected);
         QCOMPARE(msgs.prompts().size(), 1);
         QVERIFY(f.events.contains("dtpWhen_Change"));
+    }
+
+    // A text pasted into the picker, by Ctrl+V or the edit menu's Paste
+    // (a right click), is read as typed keys from the part clicked: a whole
+    // date is that date, what is no date is refused on leaving, never put
+    // right. The menu offers no entry that edits the text outside the parts.
+    void pastedDateIsReadAsTyped_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("isDate");
+        for (const bool byMenu : {false, true}) {
+            const char* door = byMenu ? "menu" : "Ctrl+V";
+            QTest::addRow("%s: 5-3-2021", door) << byMenu << "5-3-2021" << "05/03/2021" << true;
+            QTest::addRow("%s: 05.03.2021", door) << byMenu << "05.03.2021" << "05/03/2021" << true;
+            QTest::addRow("%s: 31/02/2021", door) << byMenu << "31/02/2021" << "31/02/2021" << false;
+            QTest::addRow("%s: 5/3/21", door) << byMenu << "5/3/21" << "05/03/21" << false;
+        }
+    }
+    void pastedDateIsReadAsTyped()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(bool, isDate);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        enterDatePicker(f, 1);
+        QGuiApplication::clipboard()->setText(pasted);
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        ScriptedMessages msgs;
+
+        QStringList offered;
+        if (byMenu) {
+            QTimer::singleShot(0, [&offered] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator())
+                        offered << a->text();
+                QTest::keyPress(menu, Qt::Key_P);   // the menu closes on the press
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(text, &menuEvent);
+            QCOMPARE(offered.join(QLatin1Char('|')).remove(QLatin1Char('&')).replace(QLatin1Char('\t'), QLatin1Char(' ')),
+                     QStringLiteral("Copy Ctrl+C|Paste Ctrl+V|Select All Ctrl+A"));
+        } else {
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        }
+        QCOMPARE(text->text(), shown);
+        // Back from the menu (with no window system, the window is made
+        // active again by hand).
+        QApplication::setActiveWindow(f.dtpWhen->window());
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (isDate) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtA));
+            QCOMPARE(f.dtpWhen->value().date(), QDate(2021, 3, 5));
+            QCOMPARE(msgs.prompts(), QStringList());
+        } else {
+            QCOMPARE(msgs.prompts(), QStringList{shown + " is not a date. Type the day, the month and the year with "
+                                                         "four digits, for example 05/03/2021."});
+            QCOMPARE(text->text(), shown);
+            QVERIFY(QApplication::focusWidget() == f.dtpWhen || f.dtpWhen->isAncestorOf(QApplication::focusWidget()));
+        }
     }
 
     // A window hidden while its date is half typed: the focus leaving says
