@@ -1070,6 +1070,19 @@ void DatePicker::typeText(const QString& keys)
     commitIfDate();
 }
 
+// Keys of the picker's text that would edit it outside the parts (and have
+// it read that way): cut, undo, redo, a word or line deleted. They do
+// nothing; Backspace and Delete take back what was typed instead.
+static bool EditsOutsideTheParts(QKeyEvent* e)
+{
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteEndOfWord,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+        if (e->matches(key))
+            return true;
+    return false;
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* e)
 {
     const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -1079,6 +1092,10 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
         if (!m_typing.active)
             startTyping(partOf(currentSection()));
     };
+    if (EditsOutsideTheParts(e)) {
+        e->accept();
+        return;
+    }
     if (plain && (IsDateDigit(ch) || IsDateSeparator(ch))) {
         e->accept();
         typeText(ch);

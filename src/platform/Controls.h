@@ -289,9 +289,11 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A click selects the part clicked.
     bool eventFilter(QObject* watched, QEvent* e) override;
-    // The edit menu's Paste types the clipboard's text as Ctrl+V does;
-    // entries that would edit the text outside the parts are not offered.
+    // The edit menu's Paste types the clipboard's text as Ctrl+V (and
+    // Shift+Insert) does; entries that would edit the text outside the parts
+    // are not offered, and their keys do nothing.
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
