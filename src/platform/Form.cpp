@@ -476,6 +476,7 @@ bool Form::finishEntries(const Form* only)
                 f->show();
             else
                 f->bringToFront();
+            c->widget()->window()->activateWindow();   // also from another top-level window
             for (QWidget* w = c->widget(); w && w->parentWidget(); w = w->parentWidget())
                 if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
                     tabs->setCurrentIndex(tabs->indexOf(w));
