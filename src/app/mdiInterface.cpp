@@ -275,6 +275,10 @@ void mdiInterface::hideDiscretionWindows()
 
 void mdiInterface::mnuSave_Click()
 {
+    // A date half typed anywhere is finished (or refused) before the
+    // application form is brought up for the save.
+    if (!Form::finishEntries())
+        return;
     hideDiscretionWindows();
     SaveClicked = true;
     frmAnnexureA& form = frmAnnexureA::get();

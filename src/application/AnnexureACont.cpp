@@ -340,7 +340,10 @@ void AnnexureACont::cmdSave_Click()
 
 void AnnexureACont::Command5_Click()
 {
-    // The Annexure A pages with their navigator, in preview.
+    // The Annexure A pages with their navigator, in preview; not the date
+    // held in place of one left half typed in the application form.
+    if (!Form::finishEntries(&frmAnnexureA::instance()) || !Form::finishEntries(this))
+        return;
     forms::Call(QStringLiteral("rptAnnexture"), QStringLiteral("FillAnnexureA"));
 }
 

@@ -1,14 +1,13 @@
 #include "application/SaveAll.h"
 
 #include "application/frmAnnexureA.h"
+#include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
 #include "shell/mdlProject.h"
-
-#include <QApplication>
 
 namespace mdlProject {
 
@@ -65,10 +64,11 @@ QStringList SaveAllSteps()
 
 void SaveAll()
 {
-    // What is being typed where the focus is is taken first: an entry the
-    // control refuses as it stands (a date half typed) stops the save, so
-    // that what the control held before is not saved in its place.
-    if (Control* typing = ctl::ControlOf(QApplication::focusWidget()); typing && !typing->finishEntry())
+    // What is being typed is taken first, where the focus is and in every
+    // window: an entry a control refuses as it stands (a date half typed,
+    // in a window the user left or hid) stops the save, so that what the
+    // control held before is not saved in its place.
+    if (!Form::finishEntries())
         return;
     const Step* current = nullptr;
     try {

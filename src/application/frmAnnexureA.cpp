@@ -309,7 +309,10 @@ void frmAnnexureA::txtPathNm_Change()
 
 void frmAnnexureA::cmdPrint_Click()
 {
-    // The Annexure A pages with their navigator, in preview.
+    // The Annexure A pages with their navigator, in preview; not the date
+    // held in place of one left half typed.
+    if (!Form::finishEntries(this))
+        return;
     forms::Call(QStringLiteral("rptAnnexture"), QStringLiteral("FillAnnexureA"));
     mdlProject::blnPaymentReport = false;
 }

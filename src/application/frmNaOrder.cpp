@@ -227,6 +227,9 @@ void frmNaOrder::SaveNaOrder()
 
 void frmNaOrder::cmdSave_Click()
 {
+    // Not the date held in place of one left half typed (the window stays).
+    if (!Form::finishEntries(this))
+        return;
     SaveNaOrder();
     hide();
 }

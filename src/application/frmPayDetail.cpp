@@ -199,7 +199,8 @@ void frmPayDetail::CalcGrandTotal()
 
 bool frmPayDetail::cmdSave_Click()
 {
-    return SaveData();
+    // Not the date held in place of one left half typed.
+    return Form::finishEntries(this) && SaveData();
 }
 
 bool frmPayDetail::SaveData()
@@ -260,17 +261,22 @@ void frmPayDetail::ShowAfterSave()
 // ---------------------------------------------------------------------------
 // Print, close and the hidden bar
 
-void frmPayDetail::cmdPrint_Click()
+bool frmPayDetail::cmdPrint_Click()
 {
     load();
+    // Not the date held in place of one left half typed.
+    if (!Form::finishEntries(this))
+        return false;
     if (fillers::IsRegistered(kPaymentFiller))
         fillers::Run(kPaymentFiller);
     mdlProject::blnPaymentReport = true;
+    return true;
 }
 
 void frmPayDetail::Command5_Click()
 {
-    cmdPrint_Click();
+    if (!cmdPrint_Click())
+        return;
     if (auto* report = dynamic_cast<DataReport*>(forms::Find(QStringLiteral("rptPaymentDetails")))) {
         report->show();
         report->bringToFront();

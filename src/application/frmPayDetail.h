@@ -103,8 +103,9 @@ public:
     // True when the entries may be saved, else False after a message that
     // empties and focuses the box at fault.
     bool validate();
-    // Fills the payment report from the boxes as they stand.
-    void cmdPrint_Click();
+    // Fills the payment report from the boxes as they stand; false (nothing
+    // filled) while the date is left half typed.
+    bool cmdPrint_Click();
     // Run by the save-all sequence once a save is over: when a save brought
     // the window up (its first use, showing zeros for the user to
     // complete), it comes to the front with the focus in its first box.

@@ -266,6 +266,10 @@ void DrcWindow::Form_KeyDown(int& keyCode, int /*shift*/)
 
 void DrcWindow::saveRecord()
 {
+    // A date left half typed in the window is refused before the record
+    // takes the date the picker held.
+    if (!Form::finishEntries(this))
+        return;
     const Record record = this->record();
     const QList<Field> fields = recordFields();
     record.create();

@@ -114,7 +114,8 @@ protected:
     // Keys of the window's own beyond Enter and F3 (key codes).
     virtual void windowKey(int& /*keyCode*/) {}
 
-    // Save, step by step: a new record table, one row filled from the
+    // Save, step by step (nothing while a date is left half typed in the
+    // window: Form::finishEntries): a new record table, one row filled from the
     // fields, its text between the section's tags; the section replaces
     // the old one only when it is complete, and is shown in a plain box.
     void saveRecord();

@@ -192,7 +192,13 @@ void NoticeForm::buildHeader(QWidget* s)
     lay->addStretch(1);
     lay->addWidget(Command5);
     lay->addWidget(Command9);
-    Command5->Click = [this] { Command5_Click(); };
+    // A date left half typed in the window (the window closed and shown
+    // again, the focus elsewhere) is refused before anything is printed in
+    // its place.
+    Command5->Click = [this] {
+        if (Form::finishEntries(this))
+            Command5_Click();
+    };
     Command9->Click = [this] { Command9_Click(); };
 }
 

@@ -524,6 +524,9 @@ void ExtractForm::saveSection()
 
 void ExtractForm::cmdSave_Click()
 {
+    // Not the date held in place of one left half typed in the date cell.
+    if (!Form::finishEntries(this))
+        return;
     load();
     dgdOwner->commitEdit();
     dgdPAH->commitEdit();

@@ -15,6 +15,8 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -899,21 +901,20 @@ void DatePicker::takeBack(bool wholePart)
 // picker takes; nothing while a part is still being typed.
 std::optional<QDate> DatePicker::typedDate() const
 {
-    return partAtFault() < 0 ? std::optional<QDate>(dateOfParts()) : std::nullopt;
+    return partAtFault(m_typing) < 0 ? std::optional<QDate>(dateOfParts(m_typing)) : std::nullopt;
 }
 
-QDate DatePicker::dateOfParts() const
+QDate DatePicker::dateOfParts(const Typing& t) const
 {
     int n[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i)
-        n[kindOf(i)] = m_typing.parts[i].toInt();
+        n[kindOf(i)] = t.parts[i].toInt();
     return QDate(n[Year], n[Month], n[Day]);
 }
 
 // The first part that keeps the typed text from being a date (-1: none).
-int DatePicker::partAtFault() const
+int DatePicker::partAtFault(const Typing& t) const
 {
-    const Typing& t = m_typing;
     for (int i = 0; i < 3; ++i) {
         const bool incomplete = t.parts[i].isEmpty() || (kindOf(i) == Year && t.parts[i].size() < 4)
                                 || (i == t.part && t.open && t.parts[i].size() < mostDigits(i));
@@ -923,7 +924,7 @@ int DatePicker::partAtFault() const
     const int month = t.parts[partOf(MonthSection)].toInt();
     if (month < 1 || month > 12)
         return partOf(MonthSection);
-    const QDate d = dateOfParts();
+    const QDate d = dateOfParts(t);
     if (!d.isValid())
         return partOf(DaySection);   // a day the month lacks (29 February outside a leap year too)
     if (d < minimumDate() || d > maximumDate())
@@ -1028,7 +1029,7 @@ bool DatePicker::finishEntry()
         return true;
     }
     const QString typed = lineEdit()->text();
-    beginAt(partAtFault());
+    beginAt(partAtFault(m_typing));
     showTyping();
     msg::MsgBox(QStringLiteral("%1 is not a date. Type the day, the month and the year with four digits, "
                                "for example %2.")
@@ -1038,11 +1039,48 @@ bool DatePicker::finishEntry()
     return false;
 }
 
+bool DatePicker::holdsRefusedEntry() const
+{
+    if (!m_typing.active)
+        return false;
+    Typing closed = m_typing;   // as leaving would close the part being typed
+    closed.open = false;
+    return partAtFault(closed) >= 0;
+}
+
 bool DatePicker::focusNextPrevChild(bool next)
 {
     if (!finishEntry())
         return true;   // the focus stays, on the part at fault
     return QWidget::focusNextPrevChild(next);
+}
+
+// Keys typed or pasted, as typed one by one: digits and separators go
+// into the parts (typing starts in the part selected), the rest is dropped.
+void DatePicker::typeText(const QString& keys)
+{
+    for (const QChar key : keys) {
+        if (!IsDateDigit(key) && !IsDateSeparator(key))
+            continue;
+        if (!m_typing.active)
+            startTyping(partOf(currentSection()));
+        typeKey(key);
+    }
+    showTyping();
+    commitIfDate();
+}
+
+// Keys of the picker's text that would edit it outside the parts (and have
+// it read that way): cut, undo, redo, a word or line deleted. They do
+// nothing; Backspace and Delete take back what was typed instead.
+static bool EditsOutsideTheParts(QKeyEvent* e)
+{
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteEndOfWord,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+        if (e->matches(key))
+            return true;
+    return false;
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* e)
@@ -1054,24 +1092,18 @@ void DatePicker::keyPressEvent(QKeyEvent* e)
         if (!m_typing.active)
             startTyping(partOf(currentSection()));
     };
-    const auto type = [&](const QString& keys) {
-        for (const QChar key : keys) {
-            if (!IsDateDigit(key) && !IsDateSeparator(key))
-                continue;
-            begin();
-            typeKey(key);
-        }
-        showTyping();
-        commitIfDate();
-    };
+    if (EditsOutsideTheParts(e)) {
+        e->accept();
+        return;
+    }
     if (plain && (IsDateDigit(ch) || IsDateSeparator(ch))) {
         e->accept();
-        type(ch);
+        typeText(ch);
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
         e->accept();
-        type(QGuiApplication::clipboard()->text());
+        typeText(QGuiApplication::clipboard()->text());
         return;
     }
     const int key = e->key();
@@ -1143,6 +1175,39 @@ void DatePicker::showEvent(QShowEvent* e)
 {
     QDateEdit::showEvent(e);   // shows the picker's date again
     showTyping();              // a window shown again: the typing goes on
+}
+
+// The edit menu of the picker's text. Paste goes the way Ctrl+V goes,
+// through the parts, so a pasted text is never put right by the picker's
+// own reading. Undo, Redo, Cut and Delete would edit the text outside the
+// parts (and have it read that way): the keys Backspace and Delete take
+// back what was typed instead. Copy and Select All stay.
+void DatePicker::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    QLineEdit* edit = lineEdit();
+    const auto entry = [](QMenu& menu, const QString& text, QKeySequence::StandardKey key) {
+        return menu.addAction(text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText));
+    };
+    QMenu menu(this);
+    QAction* copy = entry(menu, tr("&Copy"), QKeySequence::Copy);
+    copy->setEnabled(edit->hasSelectedText());
+    QAction* paste = entry(menu, tr("&Paste"), QKeySequence::Paste);
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu.addSeparator();
+    QAction* all = entry(menu, tr("Select All"), QKeySequence::SelectAll);
+    const QPointer<DatePicker> alive(this);
+    const QAction* chosen = menu.exec(e->globalPos());
+    if (!alive || !chosen)
+        return;
+    guard::RunAction([&] {
+        if (chosen == copy)
+            edit->copy();
+        else if (chosen == paste)
+            typeText(QGuiApplication::clipboard()->text());
+        else if (chosen == all)
+            edit->selectAll();
+    });
 }
 
 // The picker's text is an edit of its own: a click there places the cursor

@@ -54,6 +54,11 @@ public:
     // here, said, and keeps the focus (false). Runs whatever the target's
     // CausesValidation, before the window's Validate.
     virtual bool finishEntry() { return true; }
+    // The control holds an entry begun that finishEntry would refuse as it
+    // stands, wherever the focus is (a window left while a date was half
+    // typed, a window hidden): what saves or prints asks every control, so
+    // that the value held before is not taken in its place.
+    virtual bool holdsRefusedEntry() const { return false; }
 
     // The control's text where it has one (text box, label, list, button).
     virtual QString controlText() const { return QString(); }
@@ -274,6 +279,7 @@ public:
     // Converts a text as the picker does; error 13 when it is no date.
     void setValueText(const QString& text);
     bool finishEntry() override;
+    bool holdsRefusedEntry() const override;
 
 protected:
     // Tab leaves the picker (the arrow keys move between day, month and
@@ -283,7 +289,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A click selects the part clicked.
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The edit menu's Paste types the clipboard's text as Ctrl+V (and
+    // Shift+Insert) does; entries that would edit the text outside the parts
+    // are not offered, and their keys do nothing.
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // What is being typed, part by part, in the order of the display
@@ -312,9 +323,10 @@ private:
     void typeSeparator();
     void runPastTheYear();
     void takeBack(bool wholePart);
+    void typeText(const QString& keys);
     std::optional<QDate> typedDate() const;
-    QDate dateOfParts() const;
-    int partAtFault() const;
+    QDate dateOfParts(const Typing& t) const;
+    int partAtFault(const Typing& t) const;
     void commitIfDate();
     struct Shown {
         QString text;

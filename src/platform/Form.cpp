@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -460,6 +461,35 @@ void Form::unloadProposalWindows()
             f->unload();
             f->clearProposalData();
         }
+}
+
+bool Form::finishEntries(const Form* only)
+{
+    if (Control* c = ctl::ControlOf(QApplication::focusWidget()); c && (!only || c->Parent == only) && !c->finishEntry())
+        return false;
+    const QList<Form*> forms = registry();
+    for (Form* f : forms) {
+        if (!f->isLoaded() || (only && f != only))
+            continue;
+        for (Control* c : f->controls()) {
+            if (!c->holdsRefusedEntry())
+                continue;
+            // Its window comes forward (shown again when it was hidden), on
+            // the page that holds it, and the focus goes to it.
+            if (f->m_kind != Kind::Modal && !f->isVisible())
+                f->show();
+            else
+                f->bringToFront();
+            c->widget()->window()->activateWindow();   // also from another top-level window
+            for (QWidget* w = c->widget(); w && w->parentWidget(); w = w->parentWidget())
+                if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+                    tabs->setCurrentIndex(tabs->indexOf(w));
+            ctl::SetFocusControl(c);
+            c->finishEntry();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Form::setDesignSize(int widthTwips, int heightTwips)

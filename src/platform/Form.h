@@ -105,6 +105,13 @@ public:
     static Form* active();                     // the window the user works in
     static void unloadAll();
     static void unloadProposalWindows();
+    // Before a save or a print takes the controls' values: every entry a
+    // control cannot take as it stands (a date half typed) is finished or
+    // refused, the focused control's first, then those of every loaded
+    // window (of `only`, when given), shown or not and wherever the focus
+    // went. The first refused has its window brought forward and the focus,
+    // its refusal said (Control::finishEntry): false, and nothing is taken.
+    static bool finishEntries(const Form* only = nullptr);
 
     // Where child and owned windows go (the main window sets these).
     static void setMdiArea(QMdiArea* area);

@@ -171,6 +171,14 @@ void frmPrint::cmdCancel_Click()
 
 void frmPrint::cmdNavPrev_Click()
 {
+    // A date left half typed in a window a ticked document prints from
+    // stops the run before anything prints: the date held would print in
+    // its place.
+    for (const Document& doc : documents())
+        if (isLoaded() && PrintDoc[doc.index]->value())
+            for (const QString& window : doc.hide)
+                if (Form* f = forms::Find(window); f && !Form::finishEntries(f))
+                    return;
     QStringList skipped;
     for (int i = 0; i <= 11; ++i) {
         if (!isLoaded() || !PrintDoc[i]->value())

@@ -33,7 +33,9 @@ public:
     void cmdCancel_Click();
 
     // What a box prints: the filler run by name, the reports printed after
-    // it in this order, and the windows hidden afterwards. An index without
+    // it in this order, and the windows it prints from, hidden afterwards
+    // (a date left half typed in one of them stops the run before anything
+    // prints). An index without
     // a filler prints nothing.
     struct Document {
         int index;

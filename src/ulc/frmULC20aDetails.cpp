@@ -250,6 +250,9 @@ void frmULC20aDetails::displayFieldsFromUS84()
 
 void frmULC20aDetails::saveUS20a1()
 {
+    // Not the date held in place of one left half typed.
+    if (!Form::finishEntries(this))
+        return;
     const std::optional<qint32> ext = m_extract.forSave();
     if (!ext)
         return;

@@ -276,6 +276,9 @@ void frmUS84::getSurplus()
 
 void frmUS84::saveUS84()
 {
+    // Not the date held in place of one left half typed.
+    if (!Form::finishEntries(this))
+        return;
     const std::optional<qint32> ext = m_extract.forSave();
     if (!ext)
         return;

@@ -4,6 +4,7 @@
 #include "ScriptedServices.h"
 #include "application/ProposalFileFormat.h"
 #include "application/ProposalSections.h"
+#include "platform/FormRegistry.h"
 #include "platform/Guard.h"
 #include "platform/ReportRender.h"
 #include "shell/SharedTables.h"
@@ -795,6 +796,156 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("<PROPOSALDATE>05/03/2021</PROPOSALDATE>"));
+    }
+
+    // A date left half typed, in a window the user went away from or closed,
+    // stops every save and print that takes it (the menu's Save and Save As,
+    // the save buttons of the continuation, the payment window and the
+    // checklist; a window's own Save or Print: development rights, ULC
+    // orders, N.A. order, payment; the Annexure A preview and the
+    // print-selection window): the refusal is said, the picker's window
+    // comes forward with the part at fault selected, and nothing is asked,
+    // written, shown or printed; the date finished, it is what is taken.
+    void saveOrPrintWithADateHalfTypedInAWindowLeftStops_data()
+    {
+        QTest::addColumn<QString>("window");   // the picker's
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("hidden");      // its window closed, else left for another
+        QTest::addColumn<QString>("door");     // a menu entry, or window.button
+        QTest::addColumn<QString>("atFault");  // the part selected then
+        QTest::addColumn<QString>("finish");   // typed over it
+        QTest::addColumn<QDate>("finished");
+        QTest::addColumn<QString>("untouched");   // a window not shown, or window.control whose text stays
+        QTest::addColumn<QString>("shownBy");     // the Yes/No pair whose Yes shows the picker
+        const QDate march5(2021, 3, 5);
+        for (const char* door : {"mnuSave", "AnnexureACont.cmdSaveALL", "frmPayDetail.cmdSaveALL",
+                                 "frmDocCheckList.cmdSaveALL"})
+            QTest::addRow("proposal date left, %s", door) << "frmAnnexureA" << "DTPicker1" << "31/02/2021" << false
+                                                          << door << "31" << "03" << QDate(2021, 2, 3) << ""
+                                                          << "";
+        QTest::newRow("payment date closed, mnuSave")
+            << "frmPayDetail" << "DTPicker1" << "5/3/21" << true << "mnuSave" << "21" << "2021" << march5 << ""
+            << "";
+        QTest::newRow("payment date closed, checklist button") << "frmPayDetail" << "DTPicker1" << "5/13/2021" << true
+                                                               << "frmDocCheckList.cmdSaveALL" << "13" << "03"
+                                                               << march5 << "" << "";
+        // A window's own Save or Print, the focus in another window.
+        const struct {
+            const char* window;
+            const char* picker;
+            const char* door;
+            const char* untouched;
+            const char* shownBy = "";
+        } own[] = {
+            {"frmIssuOfDRc", "DTPInwardDate", "cmdSave", ""},
+            {"frmDRCTransfer", "DTPTransfareeDate", "cmdSave", ""},
+            {"frmDRCUtilisationForm", "DTPReceiptDate", "cmdSave", ""},   // on the last tab
+            {"frmUS84", "dtpResultDate", "cmdSave", ""},
+            {"frmULC20aDetails", "DTPAppllication", "cmdSave", "", "IsUlCUS84Submitted"},
+            {"frmNaOrder", "DTPicker1", "cmdSave", ""},
+            {"frmPayDetail", "DTPicker1", "cmdSave", "frmAnnexureA.txtPayDetail"},
+            {"frmPayDetail", "DTPicker1", "Command5", "rptPaymentDetails"},
+            {"frmAnnexureA", "DTPicker1", "cmdPrint", "rptAnnexutreA"},
+        };
+        for (const auto& o : own)
+            QTest::addRow("%s left, its %s", o.window, o.door)
+                << o.window << o.picker << "5/13/2021" << false << QStringLiteral("%1.%2").arg(o.window, o.door)
+                << "13" << "03" << march5 << o.untouched << o.shownBy;
+        QTest::newRow("proposal date closed, continuation's Print")
+            << "frmAnnexureA" << "DTPicker1" << "5/3/21" << true << "AnnexureACont.Command5" << "21" << "2021"
+            << march5 << "rptAnnexutreA" << "";
+        QTest::newRow("payment date closed, print selection")
+            << "frmPayDetail" << "DTPicker1" << "5/3/21" << true << "frmPrint.cmdNavPrev" << "21" << "2021" << march5
+            << "" << "";
+    }
+    void saveOrPrintWithADateHalfTypedInAWindowLeftStops()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picker);
+        QFETCH(QString, typed);
+        QFETCH(bool, hidden);
+        QFETCH(QString, door);
+        QFETCH(QString, atFault);
+        QFETCH(QString, finish);
+        QFETCH(QDate, finished);
+        QFETCH(QString, untouched);
+        QFETCH(QString, shownBy);
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        RecordingPrinter printer;
+        TRIGGER_MENU(MainWindow(), "mnuNew");
+        frmAnnexureA& f = ShownForm();
+        FillFirstPage(f);
+        Form* owner = Form::byName(window);
+        owner->show();
+        owner->bringToFront();
+        auto* date = dynamic_cast<DatePicker*>(owner->control(picker));
+        QVERIFY(date);
+        if (!shownBy.isEmpty())
+            QTest::mouseClick(owner->control(shownBy, 1)->widget(), Qt::LeftButton);
+        // The picker's tab, with the key that goes from tab to tab.
+        for (int tab = 0; tab < 3 && !date->isVisible(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        ctl::SetFocus(date);
+        QTRY_VERIFY(date->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        const QString kept = untouched.contains(QLatin1Char('.'))
+                                 ? forms::Text(untouched.section(QLatin1Char('.'), 0, 0), untouched.section(QLatin1Char('.'), 1))
+                                 : QString();
+
+        // Away from the picker: another window, or its window closed.
+        if (hidden) {
+            owner->hide();
+        } else {
+            Form* other = Form::byName(window == "frmPayDetail" ? QStringLiteral("frmDocCheckList")
+                                                                : QStringLiteral("frmPayDetail"));
+            other->show();
+            other->bringToFront();
+            other->setFocus();
+            ctl::SetFocus(other->tabOrder().value(0));
+            // The main window active again, from a top-level window.
+            QApplication::setActiveWindow(MainWindow());
+            QTRY_VERIFY(other->surface()->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCoreApplication::processEvents();
+        msgs.clear();
+
+        const QString refusal = date->findChild<QLineEdit*>()->text()
+                                + " is not a date. Type the day, the month and the year with four digits, for example "
+                                + QLocale().toString(QDate(2021, 3, 5), date->displayFormat()) + ".";
+        if (door.startsWith(QLatin1String("mnu"))) {
+            QVERIFY(testsupport::TriggerMenu(MainWindow(), door));
+        } else {
+            Form* doorWindow = Form::byName(door.section(QLatin1Char('.'), 0, 0));
+            if (doorWindow != owner || hidden) {
+                doorWindow->show();
+                doorWindow->bringToFront();
+                QCoreApplication::processEvents();
+            }
+            if (doorWindow->name() == QLatin1String("frmPrint"))
+                static_cast<CheckBox*>(doorWindow->control(QStringLiteral("SelectAllDoc")))->setValue(1);
+            auto* button = doorWindow->control(door.section(QLatin1Char('.'), 1))->widget();
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+
+        QCOMPARE(msgs.prompts(), QStringList{refusal});
+        QVERIFY(dialogs.asked().isEmpty());
+        QCOMPARE(printer.reports(), QStringList());
+        if (untouched.contains(QLatin1Char('.')))
+            QCOMPARE(forms::Text(untouched.section(QLatin1Char('.'), 0, 0), untouched.section(QLatin1Char('.'), 1)), kept);
+        else if (!untouched.isEmpty())
+            QVERIFY(!forms::Find(untouched) || !Form::byName(untouched)->isVisible());
+        QVERIFY(owner->isVisible());
+        QTRY_VERIFY(date->hasFocus());
+        QCOMPARE(date->findChild<QLineEdit*>()->selectedText(), atFault);
+
+        // Finished, the date is what is taken.
+        QTest::keyClicks(QApplication::focusWidget(), finish);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(date->value().date(), finished);
+        if (Form* print = forms::Find(QStringLiteral("frmPrint")); print && print->isLoaded())
+            print->unload();
     }
 
     void enterPutsTheTextIntoTitleCase_data()

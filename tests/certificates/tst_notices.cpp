@@ -737,6 +737,58 @@ private slots:
         r.hide();
     }
 
+    // Print with a date left half typed (or no date) in the notice, after
+    // the user went to another window or closed the notice and opened it
+    // again: the refusal is said, the part at fault is selected and nothing
+    // is printed in its place.
+    void printWithADateHalfTypedPrintsNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("closed");   // else left for another notice
+        QTest::addColumn<QString>("atFault");
+        QTest::newRow("supervision, another window") << "frmofsupervision" << "DTPicker1" << "31/02/2021" << false << "31";
+        QTest::newRow("supervision, closed") << "frmofsupervision" << "DTPicker1" << "5/3/20" << true << "20";
+        QTest::newRow("building, another window")
+            << "frmbuildingcompletioncertificate" << "DTPicker3" << "5/13/2021" << false << "13";
+    }
+    void printWithADateHalfTypedPrintsNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picker);
+        QFETCH(QString, typed);
+        QFETCH(bool, closed);
+        QFETCH(QString, atFault);
+        ScriptedMessages msgs;
+        NoticeForm& f = ShownNotice(window);
+        auto* date = dynamic_cast<DatePicker*>(f.control(picker));
+        QVERIFY(date);
+        ctl::SetFocus(date);
+        QTRY_VERIFY(date->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        auto* text = date->findChild<QLineEdit*>();
+        const QString refusal = text->text() + " is not a date. Type the day, the month and the year with four digits, "
+                                               "for example 05/03/2021.";
+        if (closed) {
+            f.frameWidget()->close();
+            QVERIFY(!f.isVisible());
+        } else {
+            NoticeForm& other = ShownNotice(QStringLiteral("frmcompletionuptoplinthlevel"));
+            ctl::SetFocus(other.tabOrder().value(0));
+        }
+        ShownNotice(window);
+        msgs.clear();
+
+        QTest::mouseClick(f.Command5, Qt::LeftButton);
+
+        QCOMPARE(msgs.prompts(), QStringList{refusal});
+        for (const QString& report : {"rptFormofSupervision", "forbldgcompletion"})
+            QVERIFY2(!forms::Find(report) || !ReportNamed(report).isVisible(), qPrintable(report));
+        QTRY_VERIFY(date->hasFocus());
+        QCOMPARE(text->selectedText(), atFault);
+    }
+
     void fivePrintableFillersAreRegisteredByName()
     {
         for (const char* name : {"FillFormOfSupervision", "FillNoticeOfCommencement", "FillCompletionUptoPlinth",

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QVBoxLayout>
+#include <QMenu>
 #include <QtTest>
 
 using namespace testsupport;
@@ -977,6 +978,162 @@ private slots:
         QCOMPARE(f.dtpWhen->value().date(), expected);
         QCOMPARE(msgs.prompts().size(), 1);
         QVERIFY(f.events.contains("dtpWhen_Change"));
+    }
+
+    // A text pasted into the picker, by Ctrl+V, Shift+Insert or the edit
+    // menu's Paste (a right click), is read as typed keys from the part
+    // clicked: a whole date is that date, what is no
+    // date is refused on leaving, never put right. The menu offers no entry
+    // that edits the text outside the parts.
+    void pastedDateIsReadAsTyped_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("isDate");
+        for (const char* door : {"Ctrl+V", "Shift+Insert", "menu"}) {
+            QTest::addRow("%s: 5-3-2021", door) << door << "5-3-2021" << "05/03/2021" << true;
+            QTest::addRow("%s: 05.03.2021", door) << door << "05.03.2021" << "05/03/2021" << true;
+            QTest::addRow("%s: 31/02/2021", door) << door << "31/02/2021" << "31/02/2021" << false;
+            QTest::addRow("%s: 5/3/21", door) << door << "5/3/21" << "05/03/21" << false;
+        }
+    }
+    void pastedDateIsReadAsTyped()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(bool, isDate);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        enterDatePicker(f, 1);
+        QGuiApplication::clipboard()->setText(pasted);
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        ScriptedMessages msgs;
+
+        QStringList offered;
+        if (door == "menu") {
+            QTimer::singleShot(0, [&offered] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator())
+                        offered << a->text();
+                QTest::keyPress(menu, Qt::Key_P);   // the menu closes on the press
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(text, &menuEvent);
+            QCOMPARE(offered.join(QLatin1Char('|')).remove(QLatin1Char('&')).replace(QLatin1Char('\t'), QLatin1Char(' ')),
+                     QStringLiteral("Copy Ctrl+C|Paste Ctrl+V|Select All Ctrl+A"));
+        } else {
+            QTest::keySequence(QApplication::focusWidget(),
+                               door == "Shift+Insert" ? QKeySequence(Qt::SHIFT | Qt::Key_Insert)
+                                                      : QKeySequence(QKeySequence::Paste));
+        }
+        QCOMPARE(text->text(), shown);
+        // Back from the menu (with no window system, the window is made
+        // active again by hand).
+        QApplication::setActiveWindow(f.dtpWhen->window());
+        QTRY_VERIFY(f.dtpWhen->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (isDate) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtA));
+            QCOMPARE(f.dtpWhen->value().date(), QDate(2021, 3, 5));
+            QCOMPARE(msgs.prompts(), QStringList());
+        } else {
+            QCOMPARE(msgs.prompts(), QStringList{shown + " is not a date. Type the day, the month and the year with "
+                                                         "four digits, for example 05/03/2021."});
+            QCOMPARE(text->text(), shown);
+            QVERIFY(QApplication::focusWidget() == f.dtpWhen || f.dtpWhen->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+
+    // A text dragged onto the picker is not taken (it would be read outside
+    // the parts, and put right): the text and the date stay as they were.
+    void droppedTextIsRefusedByTheDatePicker()
+    {
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        enterDatePicker(f, 1);
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        QMimeData data;
+        data.setText(QStringLiteral("5-3-2021"));
+        const QPoint at(2 + text->fontMetrics().horizontalAdvance(text->text().left(4)), text->height() / 2);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(text, &enter);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(text, &drop);
+
+        QVERIFY(!enter.isAccepted());
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(text->text(), QStringLiteral("05/12/2026"));
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2026, 12, 5));
+        ScriptedMessages msgs;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtA));
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2026, 12, 5));
+        QCOMPARE(msgs.prompts(), QStringList());
+    }
+
+    // The keys that would edit the picker's text outside its parts (cut,
+    // undo, redo, a word deleted) do nothing, whether a part is selected or
+    // being typed; the typing goes on in the parts. Ctrl+Insert copies.
+    void editingKeysLeaveTheDateAsItStands_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("typedFirst");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("copied");   // the clipboard after the key
+        QTest::addColumn<QString>("typedThen");
+        QTest::addColumn<QDate>("expected");
+        const QList<std::pair<const char*, QKeySequence>> keys{
+            {"Ctrl+X", QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {"Shift+Delete", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+            {"Ctrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"Alt+Backspace", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+            {"Ctrl+Y", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            {"Ctrl+Shift+Z", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+            {"Ctrl+Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+            {"Ctrl+Backspace", QKeySequence(Qt::CTRL | Qt::Key_Backspace)},
+        };
+        for (const auto& [name, key] : keys) {
+            QTest::addRow("%s, month selected", name) << key << "" << "05/12/2026" << "before" << "3"
+                                                     << QDate(2026, 3, 5);
+            QTest::addRow("%s, month being typed", name) << key << "1" << "05/1/2026" << "before" << "1"
+                                                        << QDate(2026, 11, 5);
+        }
+        QTest::newRow("Ctrl+Insert, month selected")
+            << QKeySequence(Qt::CTRL | Qt::Key_Insert) << "" << "05/12/2026" << "12" << "3" << QDate(2026, 3, 5);
+    }
+    void editingKeysLeaveTheDateAsItStands()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, typedFirst);
+        QFETCH(QString, shown);
+        QFETCH(QString, copied);
+        QFETCH(QString, typedThen);
+        QFETCH(QDate, expected);
+        SampleForm& f = shownSample();
+        f.dtpWhen->setValue(QDate(2026, 12, 5));
+        enterDatePicker(f, 1);
+        typeDateKeys(typedFirst);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        auto* text = f.dtpWhen->findChild<QLineEdit*>();
+        ScriptedMessages msgs;
+
+        QTest::keySequence(QApplication::focusWidget(), key);
+
+        QCOMPARE(text->text(), shown);
+        QCOMPARE(f.dtpWhen->value().date(), QDate(2026, 12, 5));
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        typeDateKeys(typedThen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtA));
+        QCOMPARE(f.dtpWhen->value().date(), expected);
+        QCOMPARE(msgs.prompts(), QStringList());
     }
 
     // A window hidden while its date is half typed: the focus leaving says
