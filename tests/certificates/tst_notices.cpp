@@ -783,7 +783,7 @@ private slots:
         QTest::mouseClick(f.Command5, Qt::LeftButton);
 
         QCOMPARE(msgs.prompts(), QStringList{refusal});
-        for (const QString& report : {"rptFormofSupervision", "forbldgcompletion"})
+        for (const QString& report : QStringList{"rptFormofSupervision", "forbldgcompletion"})
             QVERIFY2(!forms::Find(report) || !ReportNamed(report).isVisible(), qPrintable(report));
         QTRY_VERIFY(date->hasFocus());
         QCOMPARE(text->selectedText(), atFault);
