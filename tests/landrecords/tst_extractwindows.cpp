@@ -514,6 +514,55 @@ private slots:
         QVERIFY(f.DTPicker1->isVisible());
     }
 
+    // A date left half typed in the date cell, the user gone to another
+    // window, stops the window's own Save: nothing is written, the window stays with the picker focused, and the
+    // date finished there is what the save then writes.
+    void saveStopsAtADateHalfTypedInTheDateCell_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7/12") << int(ExtractKind::Form712);
+        QTest::newRow("PRC") << int(ExtractKind::PRC);
+    }
+
+    void saveStopsAtADateHalfTypedInTheDateCell()
+    {
+        QFETCH(int, kind);
+        ExtractForm& f = opened(ExtractKind(kind), {{"A", 2}});
+        QString& section = kind == int(ExtractKind::Form712) ? str712ExtractXML : strPRCExtractXML;
+        section = QStringLiteral("earlier");
+        f.cmbExtract->setListIndex(1);
+        QVERIFY(f.DTPicker1->isVisible());
+        ctl::SetFocus(f.DTPicker1);
+        QTRY_VERIFY(f.DTPicker1->hasFocus());
+        QTest::keyClick(f.DTPicker1, Qt::Key_Home);
+        QTest::keyClicks(QApplication::focusWidget(), "5/13/2021");
+        // The user goes to another window, then back to this Save.
+        Form* other = Form::byName(QStringLiteral("frmDocCheckList"));
+        other->show();
+        other->bringToFront();
+        other->surface()->window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), other->surface()->window());
+        ctl::SetFocus(other->tabOrder().value(0));
+        QTRY_VERIFY(other->surface()->isAncestorOf(QApplication::focusWidget()));
+        ScriptedMessages boxes;
+        QTest::mouseClick(f.cmdSave->widget(), Qt::LeftButton);
+        settle();
+        QCOMPARE(boxes.prompts().size(), 1);
+        QVERIFY2(boxes.prompts().value(0).endsWith(
+                     " is not a date. Type the day, the month and the year with four digits, for example 05/03/2021."),
+                 qPrintable(boxes.prompts().value(0)));
+        QCOMPARE(section, QStringLiteral("earlier"));
+        QVERIFY(f.isVisible());
+        QTRY_VERIFY(f.DTPicker1->hasFocus());
+
+        QTest::keyClicks(QApplication::focusWidget(), "03");   // the month selected, typed again
+        QTest::mouseClick(f.cmdSave->widget(), Qt::LeftButton);
+        settle();
+        QCOMPARE(boxes.prompts().size(), 1);
+        QVERIFY(!f.isVisible());
+        QVERIFY2(section.contains(QLatin1String("05/03/2021")), qPrintable(section));
+    }
+
     // --- the owner editors ----------------------------------------------------------------
 
     void ownerEditorsSelectTheCellsItem_data()
