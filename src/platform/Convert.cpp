@@ -257,6 +257,31 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form)
     return qint32(value);
 }
 
+DecimalRead ReadDecimal(const QString& text, bool whole)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression indian(QStringLiteral("^-?\\d{1,2}(,\\d{2})*,\\d{3}(\\.\\d*)?$"));
+    static const QRegularExpression western(QStringLiteral("^-?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+    const QString t = TrimBlanks(text);
+    DecimalRead r;
+    if (plain.match(t).hasMatch()) {
+        r.plain = t;
+    } else if (indian.match(t).hasMatch() || western.match(t).hasMatch()) {
+        r.plain = QString(t).remove(QLatin1Char(','));
+        r.grouped = true;
+    }
+    if (r.plain && whole && r.plain->contains(QLatin1Char('.'))) {
+        // "12." and "12.00" are the whole number 12; "12.5" is no whole number.
+        const QString fraction = r.plain->section(QLatin1Char('.'), 1);
+        if (fraction.count(QLatin1Char('0')) != fraction.size())
+            return {};
+        *r.plain = r.plain->section(QLatin1Char('.'), 0, 0);
+        if (r.plain->isEmpty() || *r.plain == QLatin1String("-"))
+            *r.plain += QLatin1Char('0');
+    }
+    return r;
+}
+
 double ToDouble(const QString& text)
 {
     const auto ascii = numberText(text);

@@ -31,6 +31,18 @@ enum class WholeNumberForm {
 // number beyond that range or any other text. Never fails.
 std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form = WholeNumberForm::AnyNumber);
 
+// A number as a file may hold it in a box that is computed with: a plain
+// decimal (an optional "-", digits with at most one "."; blanks at the ends
+// allowed) as it stands; digits grouped by "," in the Indian ("12,34,567.50")
+// or the Western ("1,234,567.50") pattern as the same number without the
+// commas (`grouped` set). Anything else (letters, E notation, a "," that is
+// not grouping, blanks inside, a fraction where `whole`) is no number.
+struct DecimalRead {
+    std::optional<QString> plain;   // the number as plain decimal text, or nothing
+    bool grouped = false;
+};
+DecimalRead ReadDecimal(const QString& text, bool whole = false);
+
 // The whole text as a number; raises RuntimeError 13 (Type mismatch) on an
 // empty text or one that is no number.
 double ToDouble(const QString& text);

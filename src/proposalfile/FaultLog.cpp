@@ -1,6 +1,7 @@
 #include "proposalfile/FaultLog.h"
 
 #include "platform/Controls.h"
+#include "platform/Convert.h"
 #include "platform/FormRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
@@ -113,6 +114,37 @@ void Step(const QString& where, const std::function<void()>& action)
     } catch (const RuntimeError& e) {
         Fault(where, QString::number(e.number()) + QStringLiteral(" : ") + e.description());
     }
+}
+
+QString Counted(qint64 n, const QString& one, const QString& many)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
+QString WasWere(qint64 n)
+{
+    return n == 1 ? QStringLiteral("was") : QStringLiteral("were");
+}
+
+NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole)
+{
+    if (convert::TrimBlanks(value).isEmpty())
+        return {QString(), QString()};
+    const convert::DecimalRead r = convert::ReadDecimal(value, whole);
+    if (!r.plain)
+        return {std::nullopt, Quoted(value) + (whole ? QStringLiteral(" is not a whole number; ") : QStringLiteral(" is not a number; "))
+                                  + box + QStringLiteral(" was left as a new window has it")};
+    if (r.grouped)
+        return {r.plain, Quoted(value) + QStringLiteral(" has thousands grouping; ") + box + QStringLiteral(" was given ") + *r.plain};
+    return {r.plain, QString()};
+}
+
+std::optional<QString> NumberFromFile(const QString& value, const QString& where, const QString& box, bool whole)
+{
+    const NumberNote n = ReadNumberValue(value, box, whole);
+    if (!n.note.isEmpty())
+        Fault(where, n.note);
+    return n.value;
 }
 
 void PutText(const QString& window, const QString& control, const QString& value, const QString& where, int index)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // What every section reader shares: the faults met while reading a file
 // that passed the check, and the small steps a reader takes with a value.
@@ -51,6 +52,27 @@ struct BadValue {
 // Runs one step of reading; a BadValue, or the failure of a handler the
 // step raises, is noted against `where` and reading goes on.
 void Step(const QString& where, const std::function<void()>& action);
+
+// "1 extract", "3 extracts": a count in words that agree with it.
+QString Counted(qint64 n, const QString& one, const QString& many);
+// "was" for 1, "were" for any other count.
+QString WasWere(qint64 n);
+
+// A number read from the file for a box, a grid cell or a record value that
+// the program computes with or checks (areas, rates, amounts, counts): the
+// value to put there, or nothing when it is no number. A plain decimal is
+// taken as it stands (blanks at its ends left out); digits with thousands
+// grouping ("12,34,567.50", "1,234,567.50") are taken as that number and
+// noted; anything else is not taken, and noted: the box keeps what a new
+// window has. `box` names the box for the note ("Rate (txtDevRateC)"); an
+// empty value is taken as empty. `whole`: a fraction is no number either.
+std::optional<QString> NumberFromFile(const QString& value, const QString& where, const QString& box, bool whole = false);
+// The same, with the note made but not noted: the caller notes it.
+struct NumberNote {
+    std::optional<QString> value;
+    QString note;    // empty when nothing is to be noted
+};
+NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole = false);
 
 // Sets a box's text from the file, as the user would. A one-line box (or an
 // editable list) holds at most its maxLength characters: a longer text is

@@ -370,6 +370,45 @@ private slots:
         check(convert::WholeNumberForm::DigitsOnly, digits);
     }
 
+    // A number read from a file: plain decimals as they stand, grouped
+    // digits as the same number, anything else nothing.
+    void readDecimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("plain");   // "none": no number
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("plain") << "66142.50" << false << "66142.50" << false;
+        QTest::newRow("blanks at the ends") << " 12.5 " << false << "12.5" << false;
+        QTest::newRow("negative") << "-3.25" << false << "-3.25" << false;
+        QTest::newRow("point first") << ".5" << false << ".5" << false;
+        QTest::newRow("point last") << "5." << false << "5." << false;
+        QTest::newRow("indian") << "12,34,567.50" << false << "1234567.50" << true;
+        QTest::newRow("western") << "1,234,567.50" << false << "1234567.50" << true;
+        QTest::newRow("thousands") << "53,237.50" << false << "53237.50" << true;
+        QTest::newRow("grouped whole") << "1,000" << true << "1000" << true;
+        QTest::newRow("letters") << "5.0x" << false << "none" << false;
+        QTest::newRow("E notation") << "1e3" << false << "none" << false;
+        QTest::newRow("comma decimal") << "1,23" << false << "none" << false;
+        QTest::newRow("group of four") << "1,2345" << false << "none" << false;
+        QTest::newRow("blank inside") << "1 000" << false << "none" << false;
+        QTest::newRow("two points") << "1.2.3" << false << "none" << false;
+        QTest::newRow("plus sign") << "+5" << false << "none" << false;
+        QTest::newRow("point alone") << "." << false << "none" << false;
+        QTest::newRow("whole fraction") << "2.5" << true << "none" << false;
+        QTest::newRow("whole zero fraction") << "17.00" << true << "17" << false;
+    }
+    void readDecimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QFETCH(QString, plain);
+        QFETCH(bool, grouped);
+        const convert::DecimalRead r = convert::ReadDecimal(text, whole);
+        QCOMPARE(r.plain.value_or(QStringLiteral("none")), plain);
+        QCOMPARE(r.grouped, grouped);
+    }
+
     void formatDate_data()
     {
         QTest::addColumn<QDate>("date");
