@@ -51,7 +51,7 @@ void frmPlotExtractRelation::buildTab(QWidget* page, ExtractKind kind)
     Label* countLabel = is712 ? add(NAMED(lblNoOfPlot712), QStringLiteral("No. of Plot"), frame)
                               : add(NAMED(lblNoOfPlot), QStringLiteral("No. of Plot"), frame);
     TextBox* count = is712 ? add(NAMED(txtNoOfPlot712), frame) : add(NAMED(txtNoOfPlot), frame);
-    // The count reaches its check as typed: "1e3" is refused, not taken as 13.
+    layout::SetKeys(count, layout::Decimal);
     layout::SetCaption(countLabel, count);
     count->setFixedWidth(105);
     CommandButton* addButton = is712 ? add(NAMED(cmdAddPlot), QStringLiteral("Add"), frame)

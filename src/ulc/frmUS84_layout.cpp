@@ -57,10 +57,11 @@ void frmUS84::createControls(QWidget* s)
     place(add(NAMED(txtApplicantAddress), fraExt), QStringLiteral("Applicant's Address :"), 1, 1);
     add(NAMED(txtNoOfPlotOwnedByApplicant), fraExt);
     txtNoOfPlotOwnedByApplicant->setAlignment(Qt::AlignCenter);
-    // The count reaches its check as typed ("2.5" is refused, not taken as
-    // 25), up to its column's width, so no digit typed is dropped unseen.
+    // As many digits as its column holds, so that a count too large is
+    // refused rather than cut short.
     txtNoOfPlotOwnedByApplicant->setMaxLength(10);
     txtNoOfPlotOwnedByApplicant->setMaximumWidth(90);
+    SetKeys(txtNoOfPlotOwnedByApplicant, Numeric);
     place(txtNoOfPlotOwnedByApplicant, QStringLiteral("No. of Plots owned by this applicant"), 2, 0);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);

@@ -311,19 +311,12 @@ private slots:
     {
         frmPlotExtractRelation& f = shownOn(ExtractKind::Form712);
         typeCount(ExtractKind::Form712, "1");
-        // The count box takes no separator; letters reach its check as
-        // typed, which refuses them.
+        // Letters never reach the count box.
         ctl::SetFocus(f.txtNoOfPlot712);
         f.txtNoOfPlot712->selectAll();
         type("a#2b");
-        QCOMPARE(f.txtNoOfPlot712->text(), QString("a2b"));
-        {
-            ScriptedMessages boxes;
-            press(Qt::Key_Return);
-            settle();
-            QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
-        }
-        QCOMPARE(f.txtNoOfPlot712->text(), QString("1"));
+        QCOMPARE(f.txtNoOfPlot712->text(), QString("2"));
+        f.txtNoOfPlot712->setText("1");
         // The separators of the relation text cannot be typed into a name.
         ctl::SetFocus(f.dgd712ExtractRelation);
         f.dgd712ExtractRelation->setCurrentCell(0, 2);
@@ -344,12 +337,20 @@ private slots:
         QTest::addColumn<bool>("cell");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("held");   // what the box holds of the typed text
         for (const auto& [kind, name] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
             for (const auto& [cell, where] : {std::pair{false, "plot count box"}, std::pair{true, "count cell"}})
                 for (const auto& [typed, count] : kTypedCounts) {
+                    // The box's keys take digits and "." only; the cell
+                    // keeps every character typed.
+                    QString held = cell ? QString(typed) : QString(typed).remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+                    // Nothing of "abc" enters: the box keeps its count of 3.
+                    if (held.isEmpty() && !QString(typed).isEmpty())
+                        held = QStringLiteral("3");
+                    const std::optional<qint32> inBox = mdlProject::TypedCount(held);
                     // An emptied plot count box is a blank count.
-                    const int taken = !cell && QString(typed).isEmpty() ? -2 : count;
-                    QTest::addRow("%s %s, \"%s\"", name, where, typed) << int(kind) << cell << QString(typed) << taken;
+                    const int taken = cell ? count : held.isEmpty() ? -2 : inBox ? int(*inBox) : -1;
+                    QTest::addRow("%s %s, \"%s\"", name, where, typed) << int(kind) << cell << QString(typed) << taken << held;
                 }
     }
 
@@ -359,6 +360,7 @@ private slots:
         QFETCH(bool, cell);
         QFETCH(QString, typed);
         QFETCH(int, count);   // -1: refused; -2: a blank count
+        QFETCH(QString, held);
         const auto k = ExtractKind(kind);
         frmPlotExtractRelation& f = shownOn(k);
         RecordTable& relation = *mdlLandRecords::Relation(k);
@@ -383,7 +385,7 @@ private slots:
             first = count;
         if (!cell && count >= 0)
             plots = k == ExtractKind::Form712 ? qMax(count, 3) : count;   // 7/12 keeps the plots above
-        QCOMPARE(plotCount(k)->text(), cell || count == -1 ? QString("3") : typed);
+        QCOMPARE(plotCount(k)->text(), cell || count == -1 ? QString("3") : held);
         QCOMPARE(relation.recordCount(), plots);
         QCOMPARE(total->text(), QString::number(plots > 0 ? first : 0));
         f.Save712ExtractRaltionShip();
