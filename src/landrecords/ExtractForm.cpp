@@ -28,9 +28,6 @@ namespace {
 
 // Columns of the extract grid.
 enum ExtractColumn { colExtNo, colSurveyNo, colHissaNo, colDate, colFerFarNo, colOwners, colArea, colHolders };
-// The most owners or holders one extract takes (a 16-bit count).
-constexpr qint32 kMostPerExtract = 32767;
-
 // Columns of the owner grid.
 enum OwnerColumn { colOwnExtNo, colOwnNo, colName, colStatus, colEncumbrance, colOwnerType };
 
@@ -326,23 +323,17 @@ void ExtractForm::DTPicker1_Change()
     dgdInfoOfExtract->column(colDate).setValue(QDateTime(DTPicker1->value().date(), QTime(0, 0)));
 }
 
-QString ExtractForm::CountRefusedMessage()
-{
-    return QStringLiteral("Please enter the count as a whole number from 0 to 32767 ! ");
-}
-
-// An owner or holder count resizes that extract's rows, so only a whole
-// number from 0 to 32,767 is taken, as typed (the cell keeps every
-// character: "1e3", "1,000" and "-1" are refused, not read as 13, 1000 or
-// nothing); an emptied cell is refused too, rather than taken as 0 and the
-// owners or holders typed so far dropped. A refused count leaves the cell
-// at the count it had.
+// An owner or holder count resizes that extract's rows, so it is taken
+// only as the count rule of every typed count takes it, as typed (the cell
+// keeps every character: "1e3", "1,000" and "-1" are refused, not read as
+// 13, 1000 or nothing); an emptied cell is refused too, rather than taken as
+// 0 and the owners or holders typed so far dropped. A refused count leaves
+// the cell at the count it had.
 void ExtractForm::countCell_BeforeColUpdate(int col, const QString& text, bool& cancel)
 {
     if (col != colOwners && col != colHolders)
         return;
-    const std::optional<qint32> count = convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly);
-    if (count && *count <= kMostPerExtract)
+    if (TypedCount(text))
         return;
     cancel = true;
     msg::MsgBox(CountRefusedMessage(), msg::vbInformation, caption());

@@ -81,9 +81,6 @@ public:
     void addOwner(qint32 n);
     void addPAH(qint32 n);
     void dgdInfoOfExtractColSetting();
-    // What an owner or holder count that is no whole number from 0 to
-    // 32,767 is refused with.
-    static QString CountRefusedMessage();
     void dgdOwnerColSetting();
     void dgdPAHCallSetting();
 

@@ -87,7 +87,6 @@ void frmPlotExtractRelation::wireHandlers()
                 cancel = true;
             }
         };
-        s.plotCount->KeyPress = [](int& keyAscii) { FilterDecimalKey(keyAscii); };
         s.grid->BeforeColUpdate = [this](int col, const QString& text, bool& cancel) {
             countCell_BeforeColUpdate(col, text, cancel);
         };
@@ -308,14 +307,21 @@ bool frmPlotExtractRelation::commitPlotCount(ExtractKind kind)
     return true;
 }
 
-// A count is taken blank or as a whole number; while a deletion of plots
-// has been confirmed the 7/12 box only gives the total again.
+// A blank count is taken and builds nothing. A count the user typed takes
+// the rule of every count typed, as typed; one set by code (the reader's
+// number of plots, Add) any whole number. While a deletion of plots has
+// been confirmed the 7/12 box only gives the total again.
 bool frmPlotExtractRelation::countRefused(ExtractKind kind)
 {
     if (kind == ExtractKind::Form712 && blnDeleteConfirmed)
         return false;
-    const QString text = side(kind).plotCount->text();
-    return !convert::TrimBlanks(text).isEmpty() && !convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly);
+    const TextBox* box = side(kind).plotCount;
+    const QString text = box->text();
+    if (convert::TrimBlanks(text).isEmpty())
+        return false;
+    if (box->isModified())
+        return !TypedCount(text);
+    return !convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly);
 }
 
 void frmPlotExtractRelation::refuseCount(ExtractKind kind)
@@ -325,7 +331,7 @@ void frmPlotExtractRelation::refuseCount(ExtractKind kind)
     s.plotCount->setText(s.committed);
     m_committing = false;
     s.plotCount->setModified(false);
-    msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, kCaption);
+    msg::MsgBox(CountRefusedMessage(), msg::vbInformation, kCaption);
 }
 
 void frmPlotExtractRelation::rebuildPlots(ExtractKind kind)
@@ -364,13 +370,16 @@ void frmPlotExtractRelation::addPlot(ExtractKind kind)
 void frmPlotExtractRelation::cmdAddPlot_Click() { addPlot(ExtractKind::Form712); }
 void frmPlotExtractRelation::cmdAddPlotPRC_Click() { addPlot(ExtractKind::PRC); }
 
+// A plot's count of extracts takes the rule of every count typed, as typed;
+// an emptied cell is refused too (a count never entered counts 0, but one
+// emptied would drop the plot's extracts at the next save).
 void frmPlotExtractRelation::countCell_BeforeColUpdate(int col, const QString& text, bool& cancel)
 {
-    if (col != kCountColumn || convert::TrimBlanks(text).isEmpty() || convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly))
+    if (col != kCountColumn || TypedCount(text))
         return;
     cancel = true;
     m_countRefused = true;
-    msg::MsgBox(mdlLandRecords::CountRefusedMessage(), msg::vbInformation, kCaption);
+    msg::MsgBox(CountRefusedMessage(), msg::vbInformation, kCaption);
 }
 
 void frmPlotExtractRelation::dgd712ExtractRelation_BeforeDelete(bool& cancel)
@@ -456,8 +465,9 @@ void frmPlotExtractRelation::unloadStaleExtractWindow(ExtractKind kind)
 void frmPlotExtractRelation::relationSave(ExtractKind kind)
 {
     const Side s = side(kind);
-    s.grid->commitEdit();
-    commitPlotCount(kind);
+    // A count refused (F2 pressed in its cell or box) saves nothing.
+    if (!s.grid->finishEntry() || !commitPlotCount(kind))
+        return;
     writeRelationTexts();
     renumberExtracts(kind);
     s.relation()->setFilter(QString());

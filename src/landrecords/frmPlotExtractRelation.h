@@ -101,7 +101,8 @@ private:
 
     // The plot count: committed by Enter, by leaving the box, by Add and
     // when code sets it; refused (with a message, nothing changed) unless
-    // it is a whole number of 0 or more or blank.
+    // it is blank or a count as mdlProject::TypedCount takes it (set by
+    // code: any whole number).
     // Takes the count typed (false: refused, said, and the box holds the
     // count last taken again).
     bool commitPlotCount(mdlLandRecords::ExtractKind kind);

@@ -62,11 +62,6 @@ qint32 WholeCount(const QVariant& value)
     return convert::ToInt32(convert::RoundHalfEven(number));
 }
 
-QString CountRefusedMessage()
-{
-    return QStringLiteral("Please enter the count as a whole number (0 or more) ! ");
-}
-
 // ---- Plot relations -------------------------------------------------------------
 
 QString PlotDescription(qint32 srNo)

@@ -27,12 +27,8 @@ inline bool blnSavingExtract = false;
 // rounded half to even; no value (or a blank text) counts as 0.
 qint32 WholeCount(const QVariant& value);
 
-// A count typed by the user is read with convert::WholeNumber in the form
-// WholeNumberForm::DigitsOnly: a whole number of 0 or more, blanks around
-// it allowed, "3.0" is 3; no sign, no exponent.
-
-// The message and title shown when a count box or cell refuses a text.
-QString CountRefusedMessage();
+// A count typed by the user is taken by mdlProject::TypedCount, the rule of
+// every count typed, and refused with its message.
 
 // ---- Plot relations ---------------------------------------------------------
 

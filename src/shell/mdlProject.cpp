@@ -87,6 +87,19 @@ int FilterSpecialKey(int keyAscii)
     }
 }
 
+std::optional<qint32> TypedCount(const QString& text)
+{
+    const std::optional<qint32> count = convert::WholeNumber(text, convert::WholeNumberForm::DigitsOnly);
+    if (!count || *count > kMostCount)
+        return std::nullopt;
+    return count;
+}
+
+QString CountRefusedMessage()
+{
+    return QStringLiteral("Please enter the count as a whole number from 0 to 32767 ! ");
+}
+
 QString ProperCase(QString& text)
 {
     text = text.toLower();

@@ -32,6 +32,18 @@ int FilterNumericKey(int& keyAscii);
 // Form-wide key filter: 0 for # $ % & * @ ^ ~, else the code unchanged.
 int FilterSpecialKey(int keyAscii);
 
+// A count the user types, in every window: a number of plots, of extracts
+// of a plot, of owners or holders of an extract, of tenements. It is taken
+// as typed, never put right: a whole number from 0 to kMostCount in digits,
+// blanks around it allowed ("3.0" is 3). Anything else (an empty text, a
+// sign, a fraction, an exponent, digit grouping, letters, a larger number)
+// is nothing, and the window refuses it with CountRefusedMessage(), keeping
+// the count it had. Where a window gives an empty count a meaning of its
+// own it says so before it asks.
+inline constexpr qint32 kMostCount = 32767;
+std::optional<qint32> TypedCount(const QString& text);
+QString CountRefusedMessage();
+
 // Lower-cases the caller's text in place and returns it in title case: the
 // first character upper-cased, and every letter a-z that follows a
 // character other than a-z ("o'neil 2nd" -> "O'Neil 2Nd").

@@ -1,5 +1,8 @@
 #include "ulc/SchemeTables.h"
 
+#include "platform/Convert.h"
+#include "shell/mdlProject.h"
+
 namespace scheme {
 
 namespace {
@@ -31,7 +34,8 @@ const QList<Type>& Types()
         {"Plotting Scheme",
          {{"i", "Up to 100 sq. mts."}, {"ii", "Up to 250 sq. mts."}, {"iii", "Up to 500 sq. mts."}},
          kPlotting,
-         "Total number of plots to be developed :"},
+         "Total number of plots to be developed :",
+         true},
         {"Component A Scheme",
          {{"i", "Site & Services"},
           {"ii", "Core Houses"},
@@ -66,6 +70,20 @@ QStringList Items()
     for (const Type& t : Types())
         items << QLatin1String(t.item);
     return items;
+}
+
+QList<int> FigureColumns(const Type& type)
+{
+    QList<int> columns;
+    for (int c = kFirstFigureColumn; c <= kLastFigureColumn; ++c)
+        if (type.columns[c].width > 0 && !type.columns[c].locked)
+            columns << c;
+    return columns;
+}
+
+bool CountTaken(const QString& text)
+{
+    return convert::TrimBlanks(text).isEmpty() || mdlProject::TypedCount(text).has_value();
 }
 
 const Type* At(int position)

@@ -30,7 +30,21 @@ struct Type {
     QList<Row> rows;
     std::array<GridColumn, 5> columns;   // No, FLD1, FLD2, FLD3, ExtNo
     const char* figureCaption;           // the caption of lblSpecDispScheme
+    bool figureIsCount = false;          // the figure is a number of plots, not an area
 };
+
+// The table's figure columns: FLD2 and FLD3 (grid columns 2 and 3), numbers
+// of plots or of tenements in every scheme.
+inline constexpr int kFirstFigureColumn = 2;
+inline constexpr int kLastFigureColumn = 3;
+
+// The figure columns the scheme shows (the Plotting table shows one).
+QList<int> FigureColumns(const Type& type);
+
+// A figure that is a count (a number of plots or tenements): empty, a
+// figure not given, as a new row holds it; else a count as every count
+// typed is taken (mdlProject::TypedCount).
+bool CountTaken(const QString& text);
 
 // The list in its order; position 0 is the placeholder with no rows.
 const QList<Type>& Types();

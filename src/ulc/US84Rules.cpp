@@ -1,23 +1,15 @@
 #include "ulc/US84Rules.h"
 
 #include "platform/Convert.h"
+#include "shell/mdlProject.h"
 
 namespace us84 {
 
 std::optional<int> PlotCount(const QString& text)
 {
-    const QString t = convert::TrimBlanks(text);
-    if (t.isEmpty())
+    if (convert::TrimBlanks(text).isEmpty())
         return 0;
-    if (t.size() > 5)
-        return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit() || c.unicode() > '9')
-            return std::nullopt;
-    const int n = t.toInt();
-    if (n > kMostPlots)
-        return std::nullopt;
-    return n;
+    return mdlProject::TypedCount(text);
 }
 
 QString TotalArea(const QStringList& plotAreas)

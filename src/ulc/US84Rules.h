@@ -9,11 +9,9 @@
 // texts of the window's boxes and plot rows.
 namespace us84 {
 
-// The largest plot count the window takes.
-inline constexpr int kMostPlots = 32767;
-
-// The plot count of the box: a blank box counts 0; digits only, up to
-// kMostPlots; anything else is refused (nothing).
+// The plot count of the box: a blank box counts 0 (leaving the box empty
+// makes it "0" and the extract has no plot rows); any other text is taken
+// as every count typed is (mdlProject::TypedCount), else refused (nothing).
 std::optional<int> PlotCount(const QString& text);
 
 // The total of the plot areas: the number at the start of each text (an

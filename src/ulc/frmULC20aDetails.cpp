@@ -65,6 +65,16 @@ void frmULC20aDetails::wireHandlers()
         IsReservationCondition[i]->Click = [this, i] { IsReservationCondition_Click(i); };
     }
     DTPAppllication->Change = [this] { DTPAppllication_Change(); };
+    dgdSchemeDetails->BeforeColUpdate = [this](int col, const QString& text, bool& cancel) {
+        dgdSchemeDetails_BeforeColUpdate(col, text, cancel);
+    };
+    // A figure set by code (a fill, the window opened) is the one a refused
+    // count goes back to.
+    txtSpeDisScheme->Change = [this] {
+        if (!txtSpeDisScheme->isModified())
+            m_figureTaken = txtSpeDisScheme->text();
+    };
+    txtSpeDisScheme->Validate = [this](bool& cancel) { txtSpeDisScheme_Validate(cancel); };
     cmdSave->Click = [this] { saveUS20a1(); };
     cmdClose->Click = [this] { unload(); };
 }
@@ -72,6 +82,7 @@ void frmULC20aDetails::wireHandlers()
 void frmULC20aDetails::Form_Load()
 {
     m_extract.take();
+    m_figureTaken.clear();
     setCombo();
     frmCommonSchema->hide();
     fraTableForDispenseScheme->hide();
@@ -246,6 +257,71 @@ void frmULC20aDetails::displayFieldsFromUS84()
 }
 
 // ---------------------------------------------------------------------------
+// Counts
+
+void frmULC20aDetails::sayCountRefused()
+{
+    msg::MsgBox(CountRefusedMessage(), msg::vbInformation, caption());
+}
+
+// The numbers of plots and of tenements in the scheme table, as typed.
+void frmULC20aDetails::dgdSchemeDetails_BeforeColUpdate(int col, const QString& text, bool& cancel)
+{
+    if (col < scheme::kFirstFigureColumn || col > scheme::kLastFigureColumn || scheme::CountTaken(text))
+        return;
+    cancel = true;
+    sayCountRefused();
+}
+
+// The scheme's figure is the total number of plots of the Plotting scheme;
+// for the other schemes it is an area, taken as typed.
+bool frmULC20aDetails::figureIsCount() const
+{
+    const scheme::Type* type = scheme::At(cmbSchemaType->listIndex());
+    return type && type->figureIsCount;
+}
+
+void frmULC20aDetails::txtSpeDisScheme_Validate(bool& cancel)
+{
+    const QString text = txtSpeDisScheme->text();
+    if (!txtSpeDisScheme->isModified() || !figureIsCount() || scheme::CountTaken(text)) {
+        m_figureTaken = text;
+        return;
+    }
+    txtSpeDisScheme->setText(m_figureTaken);
+    sayCountRefused();
+    cancel = true;   // the focus stays in the box
+}
+
+bool frmULC20aDetails::countsTaken()
+{
+    if (figureIsCount() && !scheme::CountTaken(txtSpeDisScheme->text())) {
+        sayCountRefused();
+        ctl::SetFocus(txtSpeDisScheme);
+        txtSpeDisScheme->selectAll();
+        return false;
+    }
+    const scheme::Type* type = scheme::At(cmbSchemaType->listIndex());
+    if (!type)
+        return true;
+    // The rows read without moving the grid, which shows the table.
+    const RecordTable& table = *rsULCOrderUS20a1;
+    for (const RecordTable::Bookmark row : table.allRows(true)) {
+        for (int col : scheme::FigureColumns(*type)) {
+            if (scheme::CountTaken(mdlULC::ValueText(table.valueOf(row, col))))
+                continue;
+            sayCountRefused();
+            const int shown = table.viewPositionOf(row);
+            if (shown >= 0)
+                dgdSchemeDetails->setCurrentCell(shown - dgdSchemeDetails->topRow(), col);
+            ctl::SetFocus(dgdSchemeDetails);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // Save and fill
 
 void frmULC20aDetails::saveUS20a1()
@@ -256,8 +332,10 @@ void frmULC20aDetails::saveUS20a1()
     const std::optional<qint32> ext = m_extract.forSave();
     if (!ext)
         return;
-    if (dgdSchemeDetails->isEditing())
-        dgdSchemeDetails->commitEdit();
+    // A count being typed is checked before anything is stored; so is every
+    // count the window would store.
+    if (!dgdSchemeDetails->finishEntry() || !countsTaken())
+        return;
     DTPAppllication_Change();
 
     rsULCUS20a1->setFilter(QString());

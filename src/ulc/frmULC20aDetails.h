@@ -81,6 +81,15 @@ private:
     void IsUlCUS84Submitted_Click(int index);
     void IsReservationCondition_Click(int index);
     void DTPAppllication_Change();
+    // The counts typed: the scheme table's figures and, for the Plotting
+    // scheme, its total number of plots; empty is a figure not given.
+    void dgdSchemeDetails_BeforeColUpdate(int col, const QString& text, bool& cancel);
+    void txtSpeDisScheme_Validate(bool& cancel);
+    bool figureIsCount() const;
+    void sayCountRefused();
+    // Save stores no count it would refuse as typed (one read from a file):
+    // false, said, and the figure made current.
+    bool countsTaken();
     void newSchemeTable();
     void showAsOpened();
     // Chooses the stored Yes/No answer ("1", "0", else neither) and runs its
@@ -90,4 +99,6 @@ private:
     mdlULC::ShownExtract m_extract;   // the extract whose order the window shows
     // The scheme whose captions the grid shows (kept through the placeholder).
     const scheme::Type* m_captionsShown = nullptr;
+    // The scheme's figure last taken, to go back to when a count is refused.
+    QString m_figureTaken;
 };

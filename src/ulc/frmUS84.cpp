@@ -173,8 +173,7 @@ int frmUS84::plotRows(qint32 extNo)
 void frmUS84::refuseCount()
 {
     txtNoOfPlotOwnedByApplicant->setText(m_acceptedCount);
-    msg::MsgBox(QStringLiteral("Enter the number of plots as a whole number from 0 to %1.").arg(us84::kMostPlots),
-                msg::vbInformation + msg::vbOKOnly, QStringLiteral("No. of Plots"));
+    msg::MsgBox(CountRefusedMessage(), msg::vbInformation, caption());
 }
 
 void frmUS84::txtNoOfPlotOwnedByApplicant_Validate(bool& cancel)
@@ -279,6 +278,12 @@ void frmUS84::saveUS84()
     // Not the date held in place of one left half typed.
     if (!Form::finishEntries(this))
         return;
+    // Nor a plot count the box would refuse as typed (one read from a file).
+    if (!us84::PlotCount(txtNoOfPlotOwnedByApplicant->text())) {
+        ctl::SetFocus(txtNoOfPlotOwnedByApplicant);
+        refuseCount();
+        return;
+    }
     const std::optional<qint32> ext = m_extract.forSave();
     if (!ext)
         return;

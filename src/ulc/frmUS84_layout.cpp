@@ -57,7 +57,9 @@ void frmUS84::createControls(QWidget* s)
     place(add(NAMED(txtApplicantAddress), fraExt), QStringLiteral("Applicant's Address :"), 1, 1);
     add(NAMED(txtNoOfPlotOwnedByApplicant), fraExt);
     txtNoOfPlotOwnedByApplicant->setAlignment(Qt::AlignCenter);
-    txtNoOfPlotOwnedByApplicant->setMaxLength(5);
+    // As many digits as its column holds, so that a count too large is
+    // refused rather than cut short.
+    txtNoOfPlotOwnedByApplicant->setMaxLength(10);
     txtNoOfPlotOwnedByApplicant->setMaximumWidth(90);
     SetKeys(txtNoOfPlotOwnedByApplicant, Numeric);
     place(txtNoOfPlotOwnedByApplicant, QStringLiteral("No. of Plots owned by this applicant"), 2, 0);

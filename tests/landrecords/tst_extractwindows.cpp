@@ -14,6 +14,7 @@
 #include "platform/AppInfo.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
+#include "shell/mdlProject.h"
 #include "TestSupport.h"
 
 using namespace landtest;
@@ -301,7 +302,7 @@ private slots:
         for (const char* refused : {"-1", "2.5"}) {
             ScriptedMessages boxes;
             typeCell(f.dgdInfoOfExtract, 0, column, refused);
-            QCOMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
+            QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
             QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"0"});
             QCOMPARE(grid->view()->model()->rowCount(), 0);
         }
@@ -318,7 +319,7 @@ private slots:
             press(Qt::Key_Backspace);
             press(Qt::Key_Tab);
             settle();
-            QCOMPARE(emptied.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
+            QCOMPARE(emptied.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         }
         QCOMPARE(gridColumn(*f.dgdInfoOfExtract, column), QStringList{"2"});
         QCOMPARE(gridColumn(*grid, 2), (QStringList{"Kept", ""}));
@@ -352,6 +353,7 @@ private slots:
             {"none", false, "0", 0},
             {"the most", false, "32767", 32767},
             {"clicked and typed over", true, "5", 5},
+            {"blanks around", false, " 12 ", 12},
             {"exponent", false, "1e3", -1},
             {"exponent clicked and typed over", true, "1e3", -1},
             {"grouping", false, "1,000", -1},
@@ -360,6 +362,10 @@ private slots:
             {"fraction", false, "2.5", -1},
             {"one too many", false, "32768", -1},
             {"far too many", false, "40000", -1},
+            {"five nines", false, "99999", -1},
+            {"words", false, "abc", -1},
+            {"emptied", false, "", -1},
+            {"clicked and emptied", true, "", -1},
         };
         for (auto [kind, window] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
             for (auto [column, what] : {std::pair{int(colOwners), "owners"}, std::pair{int(colHolders), "holders"}})
@@ -390,7 +396,16 @@ private slots:
             extract->setCurrentCell(0, column);
             QTest::mouseClick(extract->view()->viewport(), Qt::LeftButton, {}, extract->cellRect(column).center());
             QVERIFY(extract->isEditing());
+            if (typed.isEmpty())
+                press(Qt::Key_Backspace);   // the count selected is deleted
             type(typed);
+            press(Qt::Key_Tab);
+            settle();
+        } else if (typed.isEmpty()) {
+            ctl::SetFocus(extract);
+            extract->setCurrentCell(0, column);
+            type("5");
+            press(Qt::Key_Backspace);
             press(Qt::Key_Tab);
             settle();
         } else {
@@ -398,7 +413,7 @@ private slots:
         }
 
         if (rows < 0) {
-            QCOMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
+            QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
             QCOMPARE(gridColumn(*extract, column), QStringList{"2"});
             QCOMPARE(gridColumn(*grid, 2), (QStringList{"First", "Second"}));
             return;
@@ -457,7 +472,7 @@ private slots:
         if (close != Qt::Key_unknown)
             boxes.answerWithKey(close);
         testsupport::LeaveEditedCell(leave, extract->view()->viewport(), extract->cellRect(colSurveyNo).center(), f.txtRemark);
-        QTRY_COMPARE(boxes.prompts(), QStringList{ExtractForm::CountRefusedMessage()});
+        QTRY_COMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         QTest::qWait(50);   // the window active again, the closing key released
         settle();
         QVERIFY(extract->isAncestorOf(QApplication::focusWidget()));

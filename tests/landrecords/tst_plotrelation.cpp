@@ -7,6 +7,7 @@
 #include "landrecords/frmPlotExtractRelation.h"
 #include "platform/Convert.h"
 #include "platform/MessageService.h"
+#include "shell/mdlProject.h"
 
 #include <QAccessible>
 
@@ -40,28 +41,43 @@ DataGrid* grid(ExtractKind kind)
     return kind == ExtractKind::Form712 ? editor().dgd712ExtractRelation : editor().dgdPRCPlotRel;
 }
 
-// Types a plot count as the user does: select all, type, then commit with
-// Enter (or leave it uncommitted).
+// Types a plot count as the user does: select all, type (an empty text
+// deletes what was selected), then commit with Enter (or leave it
+// uncommitted).
 void typeCount(ExtractKind kind, const QString& text, bool commit = true)
 {
     TextBox* box = plotCount(kind);
     ctl::SetFocus(box);
     box->selectAll();
+    if (text.isEmpty())
+        press(Qt::Key_Backspace);
     type(text);
     if (commit)
         press(Qt::Key_Return);
     settle();
 }
 
-// Types into a grid cell and leaves it with Tab.
+// Types into a grid cell and leaves it with Tab; an empty text empties the
+// cell (a digit typed, then taken back).
 void typeCell(DataGrid* g, int row, int col, const QString& text)
 {
     ctl::SetFocus(g);
     g->setCurrentCell(row, col);
+    if (text.isEmpty()) {
+        type("5");
+        press(Qt::Key_Backspace);
+    }
     type(text);
     press(Qt::Key_Tab);
     settle();
 }
+
+// The inputs every count typed is tried with: the count it is taken as, or
+// -1 where it is refused.
+const std::pair<const char*, int> kTypedCounts[] = {
+    {"1e3", -1}, {"2.5", -1}, {"abc", -1}, {"1,000", -1}, {"99999", -1}, {"32768", -1},
+    {"-1", -1},  {"", -1},    {" 12 ", 12}, {"32767", 32767}, {"0", 0},
+};
 
 } // namespace
 
@@ -98,6 +114,7 @@ private slots:
         QCOMPARE(mdlLandRecords::PlotRelationText(total, *mdlProject::rsPlotRel712), text);
     }
 
+    // The rule of every count typed, in every window.
     void countsAndTotals_data()
     {
         QTest::addColumn<QString>("typed");
@@ -106,11 +123,15 @@ private slots:
         QTest::newRow("blanks around") << " 12 " << 12;
         QTest::newRow("zero") << "0" << 0;
         QTest::newRow("a whole number with a point") << "3.0" << 3;
+        QTest::newRow("the most") << "32767" << 32767;
+        QTest::newRow("one too many") << "32768" << -1;
+        QTest::newRow("five nines") << "99999" << -1;
         QTest::newRow("fraction") << "2.5" << -1;
         QTest::newRow("lone point") << "." << -1;
         QTest::newRow("two points") << "1.2.3" << -1;
         QTest::newRow("negative") << "-1" << -1;
         QTest::newRow("exponent") << "1e3" << -1;
+        QTest::newRow("grouping") << "1,000" << -1;
         QTest::newRow("word") << "abc" << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("beyond 32 bits") << "99999999999" << -1;
@@ -120,7 +141,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, count);
-        const auto parsed = convert::WholeNumber(typed, convert::WholeNumberForm::DigitsOnly);
+        const auto parsed = mdlProject::TypedCount(typed);
         QCOMPARE(parsed.has_value(), count >= 0);
         if (parsed)
             QCOMPARE(*parsed, count);
@@ -236,7 +257,7 @@ private slots:
         typeCount(k, "3");
         ScriptedMessages boxes;
         typeCount(k, typed);
-        QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         QCOMPARE(plotCount(k)->text(), QString("3"));   // back to what it held
         QCOMPARE(mdlLandRecords::Relation(k)->recordCount(), 3);
     }
@@ -273,7 +294,7 @@ private slots:
             QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, Qt::NoModifier, g->cellRect(2).center());
         else
             press(leave == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
-        QTRY_COMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        QTRY_COMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         QTest::qWait(50);   // the window active again, Enter released
         settle();
         QCOMPARE(QApplication::focusWidget(), box);
@@ -293,7 +314,7 @@ private slots:
         // Letters never reach the count box.
         ctl::SetFocus(f.txtNoOfPlot712);
         f.txtNoOfPlot712->selectAll();
-        type("a2b");
+        type("a#2b");
         QCOMPARE(f.txtNoOfPlot712->text(), QString("2"));
         f.txtNoOfPlot712->setText("1");
         // The separators of the relation text cannot be typed into a name.
@@ -303,6 +324,116 @@ private slots:
         press(Qt::Key_Tab);
         settle();
         QCOMPARE(columnValues(*mdlProject::rsPlotRel712, "Plot Name"), QStringList{"N-orth"});
+    }
+
+    // Every count typed in the editor, in either tab's plot count box and a
+    // plot's count cell, is taken as typed or refused with the one message,
+    // keeping the count it had; the relation text the save writes holds the
+    // count kept. An emptied box is a blank count, which builds nothing; an
+    // emptied cell is refused.
+    void countsTypedAreTakenOrRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("held");   // what the box holds of the typed text
+        for (const auto& [kind, name] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
+            for (const auto& [cell, where] : {std::pair{false, "plot count box"}, std::pair{true, "count cell"}})
+                for (const auto& [typed, count] : kTypedCounts) {
+                    // The box's keys take digits and "." only; the cell
+                    // keeps every character typed.
+                    QString held = cell ? QString(typed) : QString(typed).remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+                    // Nothing of "abc" enters: the box keeps its count of 3.
+                    if (held.isEmpty() && !QString(typed).isEmpty())
+                        held = QStringLiteral("3");
+                    const std::optional<qint32> inBox = mdlProject::TypedCount(held);
+                    // An emptied plot count box is a blank count.
+                    const int taken = cell ? count : held.isEmpty() ? -2 : inBox ? int(*inBox) : -1;
+                    QTest::addRow("%s %s, \"%s\"", name, where, typed) << int(kind) << cell << QString(typed) << taken << held;
+                }
+    }
+
+    void countsTypedAreTakenOrRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, cell);
+        QFETCH(QString, typed);
+        QFETCH(int, count);   // -1: refused; -2: a blank count
+        QFETCH(QString, held);
+        const auto k = ExtractKind(kind);
+        frmPlotExtractRelation& f = shownOn(k);
+        RecordTable& relation = *mdlLandRecords::Relation(k);
+        TextBox* total = k == ExtractKind::Form712 ? f.txtNoOfExtract712 : f.txtNoOfPrc;
+        typeCount(k, "3");
+        typeCell(grid(k), 0, 3, "4");
+        QCOMPARE(total->text(), QString("4"));
+
+        ScriptedMessages boxes;
+        if (cell)
+            typeCell(grid(k), 0, 3, typed);
+        else
+            typeCount(k, typed);
+        QCOMPARE(boxes.prompts(), count == -1 ? QStringList{mdlProject::CountRefusedMessage()} : QStringList());
+        if (count == -1)
+            QCOMPARE(boxes.last().title, QString("Plot Extract Relation Ship"));
+
+        // What the relation holds, and what the save writes of it.
+        qint32 plots = 3;
+        qint32 first = 4;
+        if (cell && count >= 0)
+            first = count;
+        if (!cell && count >= 0)
+            plots = k == ExtractKind::Form712 ? qMax(count, 3) : count;   // 7/12 keeps the plots above
+        QCOMPARE(plotCount(k)->text(), cell || count == -1 ? QString("3") : held);
+        QCOMPARE(relation.recordCount(), plots);
+        QCOMPARE(total->text(), QString::number(plots > 0 ? first : 0));
+        f.Save712ExtractRaltionShip();
+        // The save writes a blank box as "0", which leaves no PRC plot.
+        if (count == -2 && k == ExtractKind::PRC)
+            plots = 0;
+        const QString text = k == ExtractKind::Form712 ? mdlProject::strPlotRelXML : mdlProject::strPlotPRCXML;
+        QVERIFY2(text.startsWith(QStringLiteral("%1^#^").arg(plots)), qPrintable(text.left(40)));
+        if (plots > 0)
+            QVERIFY2(text.contains(QStringLiteral("^#^1$-$$-$%1@->").arg(first)), qPrintable(text.left(40)));
+    }
+
+    // F2 in a count cell or box being typed saves nothing when the count is
+    // refused: the refusal is the one message, and no relation is written.
+    void aRefusedCountSavesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("cell");
+        for (const auto& [kind, name] : {std::pair{ExtractKind::Form712, "7/12"}, std::pair{ExtractKind::PRC, "PRC"}})
+            for (const auto& [cell, where] : {std::pair{false, "plot count box"}, std::pair{true, "count cell"}})
+                QTest::addRow("%s %s", name, where) << int(kind) << cell;
+    }
+
+    void aRefusedCountSavesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, cell);
+        const auto k = ExtractKind(kind);
+        shownOn(k);
+        typeCount(k, "1");
+        mdlProject::strPlotRelXML.clear();
+        mdlProject::strPlotPRCXML.clear();
+        if (cell) {
+            ctl::SetFocus(grid(k));
+            grid(k)->setCurrentCell(0, 3);
+            type("99999");
+            QVERIFY(grid(k)->isEditing());
+        } else {
+            typeCount(k, "99999", false);
+        }
+        ScriptedMessages boxes;
+        press(Qt::Key_F2);
+        settle();
+        QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
+        QVERIFY(mdlProject::strPlotRelXML.isEmpty());
+        QVERIFY(mdlProject::strPlotPRCXML.isEmpty());
+        QCOMPARE(columnValues(*mdlLandRecords::Relation(k), "No of PRC"), QStringList{""});
+        QCOMPARE(mdlLandRecords::Relation(k)->recordCount(), 1);
     }
 
     // --- the grid -------------------------------------------------------------
@@ -327,7 +458,7 @@ private slots:
         for (const char* refused : {"1.5", "1e3", "1,000"}) {
             ScriptedMessages boxes;
             typeCell(g, 1, 3, refused);
-            QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+            QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
             QCOMPARE(columnValues(*mdlProject::rsPlotRel712, "No of PRC"), (QStringList{"2", "", "4"}));
             QCOMPARE(f.txtNoOfExtract712->text(), QString("6"));
         }
@@ -400,7 +531,7 @@ private slots:
             type("1.5");
             press(Qt::Key_Return);
             settle();
-            QCOMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+            QCOMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         }
         QCOMPARE(g->currentViewRow(), 1);
         QCOMPARE(g->col(), 3);
@@ -454,7 +585,7 @@ private slots:
                               g->view()->visualRect(g->view()->model()->index(1, 2)).center());
         else
             press(leave == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
-        QTRY_COMPARE(boxes.prompts(), QStringList{mdlLandRecords::CountRefusedMessage()});
+        QTRY_COMPARE(boxes.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         QTest::qWait(50);   // the window active again, the closing key released
         settle();
         QVERIFY(g->isAncestorOf(QApplication::focusWidget()));

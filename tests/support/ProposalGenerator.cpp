@@ -48,6 +48,14 @@ QString ProposalGenerator::typedText(const QString& window, const QString& contr
     return c.filterInserted(text);
 }
 
+QString ProposalGenerator::typedCount()
+{
+    if (chance(15))
+        return QString();
+    const QString count = QString::number(chance(50) ? below(100) : below(32768));
+    return chance(15) ? QStringLiteral(" %1 ").arg(count) : count;
+}
+
 void ProposalGenerator::fillSection(const FieldSection& section)
 {
     for (const Field& field : section.fields) {
@@ -398,10 +406,15 @@ void ProposalGenerator::fillULC()
                 if (i != 1)
                     o.txtCommonScheme[i]->setText(typedText(order, QStringLiteral("txtCommonScheme"), i));
             o.DTPAppllication->setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
-            o.txtSpeDisScheme->setText(typedText(order, QStringLiteral("txtSpeDisScheme")));
+            // The Plotting scheme's figure is its number of plots; the
+            // others' an area. The table's figures are numbers of plots or
+            // tenements.
+            o.txtSpeDisScheme->setText(o.cmbSchemaType->listIndex() == 1
+                                           ? typedCount()
+                                           : typedText(order, QStringLiteral("txtSpeDisScheme")));
             for (rsULCOrderUS20a1->moveFirst(); !rsULCOrderUS20a1->isEOF(); rsULCOrderUS20a1->moveNext()) {
-                rsULCOrderUS20a1->setField(QStringLiteral("FLD2"), typedText(order, QStringLiteral("dgdSchemeDetails")));
-                rsULCOrderUS20a1->setField(QStringLiteral("FLD3"), typedText(order, QStringLiteral("dgdSchemeDetails")));
+                rsULCOrderUS20a1->setField(QStringLiteral("FLD2"), typedCount());
+                rsULCOrderUS20a1->setField(QStringLiteral("FLD3"), typedCount());
                 rsULCOrderUS20a1->update();
             }
             o.saveUS20a1();

@@ -41,6 +41,10 @@ public:
     // A text a user could have typed into that box (the window's and the
     // box's key filters applied to a random candidate).
     QString typedText(const QString& window, const QString& control, int index = -1);
+    // A count a user could have typed where the window takes counts only:
+    // a whole number from 0 to 32,767, now and then with blanks around it,
+    // or nothing.
+    QString typedCount();
 
     int below(int n) { return n <= 0 ? 0 : int(m_rng.bounded(n)); }
     bool chance(int percent) { return below(100) < percent; }

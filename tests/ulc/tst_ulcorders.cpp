@@ -13,8 +13,12 @@
 #include "ulc/frmULC20aDetails.h"
 #include "ulc/frmUS22.h"
 #include "ulc/frmUS84.h"
+#include "ulc/mdlULC.h"
+
+#include "platform/Convert.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace ulctest;
@@ -59,6 +63,60 @@ void focus(QWidget* w)
     QCoreApplication::processEvents();
 }
 
+// The inputs every count typed is tried with: the count it is taken as, or
+// -1 where it is refused.
+const std::pair<const char*, int> kTypedCounts[] = {
+    {"1e3", -1}, {"2.5", -1}, {"abc", -1}, {"1,000", -1}, {"99999", -1}, {"32768", -1},
+    {"-1", -1},  {"", -1},    {" 12 ", 12}, {"32767", 32767}, {"0", 0},
+};
+
+// Types over what a box holds, as the user does: all of it selected, then
+// the text typed (an empty text deletes it).
+void typeOver(QWidget* box)
+{
+    focus(box);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+}
+void typeOver(QWidget* box, const QString& text)
+{
+    typeOver(box);
+    if (text.isEmpty())
+        PressKey(Qt::Key_Backspace);
+    TypeText(text);
+}
+
+// Types into a grid cell (an empty text: a digit typed, then taken back);
+// the edit is left open.
+void typeInCell(DataGrid* g, int row, int col, const QString& text)
+{
+    focus(g);
+    g->setCurrentCell(row, col);
+    if (text.isEmpty()) {
+        TypeText("5");
+        PressKey(Qt::Key_Backspace);
+    }
+    TypeText(text);
+}
+
+int rowsOf(const RecordTableRef& t, int ext)
+{
+    const QString keep = t->filter();
+    t->setFilter(QStringLiteral("ExtNo = %1").arg(ext));
+    const int n = t->recordCount();
+    t->setFilter(keep);
+    return n;
+}
+
+// What the section writer writes of extract 1's 20(a)(1) order: its 17
+// header values, then its seven figure pairs "FLD2^FLD3".
+QStringList written20a1()
+{
+    const QString section = mdlULC::ULCScrutinySection(false, 1, 0);
+    static const QRegularExpression block(QStringLiteral("<ULC-US-20a1>(.*?)</ULC-US-20a1>"));
+    return block.match(section).captured(1).split(QLatin1Char('#'));
+}
+
 } // namespace
 
 class TestULCOrders : public QObject {
@@ -85,6 +143,11 @@ private slots:
         QTest::newRow("a fraction") << "1.5" << -1;
         QTest::newRow("words") << "two" << -1;
         QTest::newRow("negative") << "-1" << -1;
+        QTest::newRow("exponent") << "1e3" << -1;
+        QTest::newRow("grouping") << "1,000" << -1;
+        QTest::newRow("five nines") << "99999" << -1;
+        QTest::newRow("a point") << "2.5" << -1;
+        QTest::newRow("twelve with blanks") << " 12 " << 12;
     }
     void plotCount()
     {
@@ -183,7 +246,7 @@ private slots:
         w.txtNoOfPlotOwnedByApplicant->selectAll();
         TypeText("40000");
         PressKey(Qt::Key_Tab);
-        QCOMPARE(msgs.prompts(), QStringList{"Enter the number of plots as a whole number from 0 to 32767."});
+        QCOMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
         QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("2"));
         QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}), QStringLiteral("1/2"));
@@ -192,6 +255,52 @@ private slots:
         TypeText("a#2");
         PasteText(w.txtNoOfPlotOwnedByApplicant, "x1");
         QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("21"));
+        w.unload();
+    }
+
+    // The plot count is taken as the box holds it (its keys take digits
+    // only) or refused with the one message, keeping the count it had and
+    // the rows; Save stores the count kept. An emptied box is 0 and leaves
+    // the extract without plot rows.
+    void countsTypedInThe84Box_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");   // -1: refused
+        for (const auto& [typed, count] : kTypedCounts) {
+            const QString held = QString(typed).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            const std::optional<qint32> taken = mdlProject::TypedCount(held);
+            // Nothing of "abc" enters: the box keeps its count of 2.
+            const int rows = held.isEmpty() ? (QString(typed).isEmpty() ? 0 : 2) : taken ? int(*taken) : -1;
+            QTest::addRow("\"%s\"", typed) << QString(typed) << rows;
+        }
+    }
+    void countsTypedInThe84Box()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        frmUS84& w = shown<frmUS84>();
+        w.fillUS84();
+        typeOver(w.txtNoOfPlotOwnedByApplicant, "2");
+        PressKey(Qt::Key_Tab);
+        rsUS84Table->setAbsolutePosition(1);
+        rsUS84Table->setField("Village", "Wakad");
+
+        ScriptedMessages msgs;
+        typeOver(w.txtNoOfPlotOwnedByApplicant, typed);
+        PressKey(Qt::Key_Tab);
+        if (rows < 0) {
+            QCOMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
+            QCOMPARE(msgs.last().title, QStringLiteral("ULC Order Under Section 8 (4)"));
+            QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
+            QCOMPARE(w.txtNoOfPlotOwnedByApplicant->text(), QStringLiteral("2"));
+            QCOMPARE(RowsOf(rsUS84Table, 1, {"No", "Village"}), QStringLiteral("1|Wakad/2|~"));
+        } else {
+            QCOMPARE(msgs.prompts(), QStringList());
+            QCOMPARE(rowsOf(rsUS84Table, 1), rows);
+            QCOMPARE(w.dgdTableAB->view()->model()->rowCount(), rows);
+        }
+        w.saveUS84();
+        QCOMPARE(RowsOf(rsUS84, 1, {"NoOfPlots"}), rows < 0 ? QStringLiteral("2") : QString::number(rows));
         w.unload();
     }
 
@@ -231,7 +340,7 @@ private slots:
                               w.dgdTableAB->cellRect(2).center());
         else
             PressKey(leave);
-        QTRY_COMPARE(msgs.prompts(), QStringList{"Enter the number of plots as a whole number from 0 to 32767."});
+        QTRY_COMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
         QTest::qWait(50);   // the window active again, the closing key released
         QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
         TypeText("9");
@@ -686,6 +795,203 @@ private slots:
         QVERIFY(!w.dgdSchemeDetails->isEditing());
         QCOMPARE(gridColumn(*w.dgdSchemeDetails, fromCol)[0], QStringLiteral("9"));
         QCOMPARE(gridColumn(*w.dgdSchemeDetails, 2).value(1), QString());
+        w.unload();
+    }
+
+    // The counts of the 20(a)(1) window (the scheme table's numbers of plots
+    // and tenements, the Plotting scheme's total number of plots) are taken
+    // as typed or refused with the one message, keeping the count they had;
+    // Save writes the count kept into the file. Empty is a figure not given,
+    // as a new row holds it.
+    void countsTypedInThe20a1Window_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("col");   // -1: the scheme's figure box
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        const struct {
+            const char* name;
+            int scheme;
+            int col;
+        } places[] = {{"plots to be developed", 1, -1}, {"No. of plots", 1, 2}, {"tenements to be sold", 2, 3}};
+        for (const auto& p : places)
+            for (const auto& [typed, count] : kTypedCounts)
+                QTest::addRow("%s, \"%s\"", p.name, typed)
+                    << p.scheme << p.col << QString(typed) << (count < 0 && !QString(typed).isEmpty());
+    }
+    void countsTypedInThe20a1Window()
+    {
+        QFETCH(int, scheme);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        Area(1, "Owner 1", 10);
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.IsReservationCondition[1]->click();   // the scheme table shown
+        w.cmbSchemaType->setListIndex(scheme);
+        DataGrid* g = w.dgdSchemeDetails;
+        const auto shownCount = [&] { return col < 0 ? w.txtSpeDisScheme->text() : gridColumn(*g, col)[0]; };
+        if (col < 0)
+            typeOver(w.txtSpeDisScheme, "17");
+        else
+            typeInCell(g, 0, col, "17");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(shownCount(), QStringLiteral("17"));
+
+        ScriptedMessages msgs;
+        if (col < 0)
+            typeOver(w.txtSpeDisScheme, typed);
+        else
+            typeInCell(g, 0, col, typed);
+        PressKey(Qt::Key_Tab);
+        if (refused) {
+            QCOMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
+            QCOMPARE(msgs.last().title, QStringLiteral("ULC Order Under Section  20 (a) (1)"));
+            QCOMPARE(shownCount(), QStringLiteral("17"));
+            if (col < 0) {
+                QCOMPARE(QApplication::focusWidget(), w.txtSpeDisScheme);
+            } else {
+                QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+                QCOMPARE(g->currentViewRow(), 0);
+                QCOMPARE(g->col(), col);
+            }
+        } else {
+            QCOMPARE(msgs.prompts(), QStringList());
+            QCOMPARE(shownCount(), typed);
+        }
+
+        w.saveUS20a1();
+        QCOMPARE(msgs.shown().size(), refused ? 1 : 0);
+        const QString kept = refused ? QStringLiteral("17") : typed;
+        const QStringList written = written20a1();
+        QCOMPARE(written.size(), 17 + 7);
+        QCOMPARE(col < 0 ? written[16] : written[17].section('^', col - 2, col - 2), convert::TrimBlanks(kept));
+        w.unload();
+    }
+
+    // A count the window would refuse as typed that was stored before (read
+    // from a proposal file) is not stored again by the window's Save: the
+    // refusal is said, the count is shown to be typed again, and nothing of
+    // the order is stored until it is put right.
+    void saveStoresNoCountItWouldRefuse_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("20(a)(1) plots to be developed") << "SpecDisc";
+        QTest::newRow("20(a)(1) No. of plots") << "FLD2";
+        QTest::newRow("20(a)(1) tenements to be sold") << "FLD3";
+        QTest::newRow("8(4) plot count") << "NoOfPlots";
+    }
+    void saveStoresNoCountItWouldRefuse()
+    {
+        QFETCH(QString, place);
+        ScriptedMessages msgs;
+        if (place == "NoOfPlots") {
+            Add(rsUS84, {{"CaseNo", "C-1"}, {"NoOfPlots", "99999"}, {"ExtNo", 1}});
+            frmUS84& w = shown<frmUS84>();
+            w.fillUS84();
+            w.txtCaseNumber->setText("C-2");
+            w.saveUS84();
+            QCOMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
+            QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo", "NoOfPlots"}), QStringLiteral("C-1|99999"));
+            QCOMPARE(QApplication::focusWidget(), w.txtNoOfPlotOwnedByApplicant);
+            typeOver(w.txtNoOfPlotOwnedByApplicant, "3");
+            PressKey(Qt::Key_Tab);
+            w.saveUS84();
+            QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo", "NoOfPlots"}), QStringLiteral("C-2|3"));
+            QCOMPARE(msgs.shown().size(), 1);
+            w.unload();
+            return;
+        }
+        const bool tenements = place == "FLD3";
+        Add(rsULCUS20a1, {{"TypeOfScheme", tenements ? "2" : "1"},
+                          {"Details", "d"},
+                          {"Condition", "1"},
+                          {"SpecDisc", place == "SpecDisc" ? "2.5" : "9"},
+                          {"ExtNo", 1}});
+        Add(rsSchemeFLD2, {{"FLD1", place == "FLD2" ? "abc" : "4"}, {"ExtNo", 1}});
+        Add(rsSchemeFLD3, {{"FLD1", tenements ? "1e3" : "5"}, {"ExtNo", 1}});
+        const QString before = RowsOf(rsULCUS20a1, 1, {"SpecDisc"}) + "/" + RowsOf(rsSchemeFLD2, 1, {"FLD1"}) + "/"
+                               + RowsOf(rsSchemeFLD3, 1, {"FLD1"});
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        DataGrid* g = w.dgdSchemeDetails;
+        w.txtCommonScheme[0]->setText("IN2");
+        w.saveUS20a1();
+        QCOMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"i"}), QStringLiteral("~"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"SpecDisc"}) + "/" + RowsOf(rsSchemeFLD2, 1, {"FLD1"}) + "/"
+                     + RowsOf(rsSchemeFLD3, 1, {"FLD1"}),
+                 before);
+        if (place == "SpecDisc") {
+            QCOMPARE(QApplication::focusWidget(), w.txtSpeDisScheme);
+            TypeText("7");
+        } else {
+            QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+            QCOMPARE(g->currentViewRow(), 0);
+            QCOMPARE(g->col(), tenements ? 3 : 2);
+            TypeText("7");
+            PressKey(Qt::Key_Tab);
+        }
+        w.saveUS20a1();
+        QCOMPARE(msgs.shown().size(), 1);
+        QCOMPARE(RowsOf(rsULCUS20a1, 1, {"i", "SpecDisc"}),
+                 place == "SpecDisc" ? QStringLiteral("IN2|7") : QStringLiteral("IN2|9"));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 1, {"FLD1"}), place == "FLD2" ? QStringLiteral("7") : QStringLiteral("4"));
+        QCOMPARE(RowsOf(rsSchemeFLD3, 1, {"FLD1"}), tenements ? QStringLiteral("7") : QStringLiteral("5"));
+        w.unload();
+    }
+
+    // A count refused in the scheme table keeps its cell, as in every grid:
+    // however the cell was left and the message answered, the focus is back
+    // on the cell with its last count, and the next key typed starts a new
+    // count there.
+    void keysAfterARefusedCountStayInTheSchemeCell_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<Qt::Key>("close");   // no key: a click on the box's button
+        const std::pair<Qt::Key, const char*> closes[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_unknown, "a click"}};
+        for (const char* leave : {"Tab", "Enter", "click on a cell", "click on the figure"})
+            for (const auto& [close, closeName] : closes)
+                QTest::addRow("left with %s, closed with %s", leave, closeName) << QString::fromLatin1(leave) << close;
+    }
+    void keysAfterARefusedCountStayInTheSchemeCell()
+    {
+        QFETCH(QString, leave);
+        QFETCH(Qt::Key, close);
+        frmULC20aDetails& w = shown<frmULC20aDetails>();
+        w.fillUS20a1();
+        w.IsReservationCondition[1]->click();
+        w.cmbSchemaType->setListIndex(2);
+        DataGrid* g = w.dgdSchemeDetails;
+        typeInCell(g, 0, 2, "17");
+        PressKey(Qt::Key_Tab);
+        typeInCell(g, 0, 2, "40000");
+        QVERIFY(g->isEditing());
+
+        ScriptedMessages msgs;
+        if (close != Qt::Key_unknown)
+            msgs.answerWithKey(close);
+        LeaveEditedCell(leave, g->view()->viewport(), g->view()->visualRect(g->view()->model()->index(1, 3)).center(),
+                        w.txtSpeDisScheme);
+        QTRY_COMPARE(msgs.prompts(), QStringList{mdlProject::CountRefusedMessage()});
+        QTest::qWait(50);   // the window active again, the closing key released
+        QCoreApplication::processEvents();
+        QVERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(g->currentViewRow(), 0);
+        QCOMPARE(g->col(), 2);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(gridColumn(*g, 2)[0], QStringLiteral("17"));
+
+        TypeText("3");
+        QVERIFY(g->isEditing());
+        QCOMPARE(g->col(), 2);
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(msgs.shown().size(), 1);
+        QCOMPARE(gridColumn(*g, 2), (QStringList{"3", "", "", "", "", "", ""}));
+        QCOMPARE(gridColumn(*g, 3), QStringList(7, QString()));
+        QCOMPARE(w.txtSpeDisScheme->text(), QString());
         w.unload();
     }
 
