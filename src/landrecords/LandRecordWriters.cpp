@@ -244,12 +244,12 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
     case RecordTable::Date: {
         // A blank date, or one that is no date, is today's: given here, at
         // the first reading, and noted; the next save writes it.
-        const QString given = caption + QStringLiteral(" was given today's date, ") + convert::FormatDate(today);
+        const auto given = [&] { return caption + QStringLiteral(" was given today's date, ") + convert::FormatDate(today); };
         if (convert::TrimBlanks(value).isEmpty())
-            return {QVariant(today), QStringLiteral("no date; ") + given};
+            return {QVariant(today), QStringLiteral("no date; ") + given()};
         if (const std::optional<QDate> date = convert::ParseDate(value))
             return {QVariant(*date), QString()};
-        return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given};
+        return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given()};
     }
     case RecordTable::Integer: {
         const CountRead n = ReadCount(value);
