@@ -29,28 +29,30 @@ inline constexpr const char* kPAH = "PAH";          // PAH1, PAH2, ...
 
 // A value of an extract record's Static text: its column of the extract
 // table, written and read by the column's type (StaticValue and
-// ReadStaticValue, side by side in LandRecordWriters.cpp), and what a new
+// ReadStaticValue, side by side in LandRecordWriters.cpp), what a new
 // extract row holds in it (nullptr: nothing; the date of a new row is
-// today's).
+// today's), and the caption of its column in the extract window, by which
+// a note on a value read names it.
 struct StaticColumn {
     const char* column;
     const char* newRow;
+    const char* caption;
 };
 // The Static columns, in their order: the extract table's columns after
 // ExtNo; the property card has no FerFarNo.
-inline constexpr std::array<StaticColumn, 7> kStatic712{{{"SurveyNo", nullptr},
-                                                         {"HissaNo", nullptr},
-                                                         {"DateOf712", nullptr},
-                                                         {"FerFarNo", "0"},
-                                                         {"NoOfOwners ", "0"},
-                                                         {"CumulativeArea", "0"},
-                                                         {"NoOfPAHs", "0"}}};
-inline constexpr std::array<StaticColumn, 6> kStaticPRC{{{"SurveyNo", nullptr},
-                                                         {"HissaNo", nullptr},
-                                                         {"DateOf712", nullptr},
-                                                         {"NoOfOwners ", "0"},
-                                                         {"CumulativeArea", "0"},
-                                                         {"NoOfPAHs", "0"}}};
+inline constexpr std::array<StaticColumn, 7> kStatic712{{{"SurveyNo", nullptr, "Survey No"},
+                                                         {"HissaNo", nullptr, "Hissa No"},
+                                                         {"DateOf712", nullptr, "Date of 7/12"},
+                                                         {"FerFarNo", "0", "Ferfar No"},
+                                                         {"NoOfOwners ", "0", "No of Owners"},
+                                                         {"CumulativeArea", "0", "Cumulative 7/12 Area in Sq.Mt"},
+                                                         {"NoOfPAHs", "0", "No Of PAHs"}}};
+inline constexpr std::array<StaticColumn, 6> kStaticPRC{{{"SurveyNo", nullptr, "City Survey No"},
+                                                         {"HissaNo", nullptr, "Tika Sheet No"},
+                                                         {"DateOf712", nullptr, "PRC Date"},
+                                                         {"NoOfOwners ", "0", "No of Owners"},
+                                                         {"CumulativeArea", "0", "Cumulative PRC Area"},
+                                                         {"NoOfPAHs", "0", "No Of PAHs"}}};
 // The Static columns that count the record's owners and holders: they hold
 // the number of OWNER and PAH records read.
 inline constexpr const char* kOwnerCount = "NoOfOwners ";   // with its trailing blank

@@ -154,6 +154,16 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     const QString window = QStringLiteral("frmPlotExtractRelation");
     const QString where = QLatin1String(element);
     const Kind b = kindOf(kind);
+    // The captions of the editor's plot count box, plot count cells and
+    // total box, by which a note names them.
+    const bool is712 = kind == ExtractKind::Form712;
+    const QString plotCaption = QStringLiteral("No. of Plot");
+    const QString countCaption = is712 ? QStringLiteral("No. of Extract") : QStringLiteral("No. of PRC");
+    const QString totalCaption = is712 ? QStringLiteral("Total No. of Extract") : QStringLiteral("Total No. of PRC");
+    const auto grouping = [](const QString& text, const QString& caption, qint64 n) {
+        return Quoted(text) + QStringLiteral(" has thousands grouping; ") + caption + QStringLiteral(" was given ")
+            + QString::number(n);
+    };
     const QList<Numbered> extracts = extractRecords(b);
     const qint32 recordCount = qint32(extracts.size());
     const qint32 held = extracts.isEmpty() ? 0 : extracts.last().number;
@@ -171,11 +181,17 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
     qint32 plotsRead = qint32(records.size());
-    const std::optional<qint32> plots = convert::WholeNumber(convert::TrimBlanks(parts[0]));
-    if (!plots)
-        Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 plot records present were read").arg(plotsRead));
-    else if (*plots != plotsRead)
-        Fault(where, QStringLiteral("%1 plots, but %2 plot records; %2 plots were read").arg(*plots).arg(plotsRead));
+    const CountRead plots = ReadCount(parts[0]);
+    if (!plots.value)
+        Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 present %2 read")
+                                            .arg(Counted(plotsRead, QStringLiteral("plot record"), QStringLiteral("plot records")),
+                                                 WasWere(plotsRead)));
+    else if (*plots.value != plotsRead)
+        Fault(where, Counted(*plots.value, QStringLiteral("plot"), QStringLiteral("plots")) + QStringLiteral(", but ")
+                         + Counted(plotsRead, QStringLiteral("plot record"), QStringLiteral("plot records")) + QStringLiteral("; ")
+                         + Counted(plotsRead, QStringLiteral("plot was read"), QStringLiteral("plots were read")));
+    else if (plots.grouped)
+        Fault(where, grouping(parts[0], plotCaption, plotsRead));
 
     // Each plot's name and count as the record gives them. A count that
     // cannot be taken (no whole number, or more than the file holds) is
@@ -185,6 +201,8 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         std::optional<qint32> extracts;
         QString unsettled;   // why the count was not taken
         QList<qint32> numbers;   // the extract records it holds, by their numbers in the file
+        QString grouped;     // the count as the file writes it, with thousands grouping
+        bool noted = false;  // a line was noted on the count
     };
     QList<Plot> read(plotsRead);
     for (qint32 k = 1; k <= plotsRead; ++k) {
@@ -198,11 +216,16 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             continue;
         }
         plot.name = values[1];
-        plot.extracts = convert::WholeNumber(convert::TrimBlanks(values[2]));
+        const CountRead count = ReadCount(values[2]);
+        plot.extracts = count.value;
+        if (count.grouped)
+            plot.grouped = values[2];
         if (!plot.extracts) {
             plot.unsettled = Quoted(values[2]) + QStringLiteral(" is not a number of extracts");
         } else if (*plot.extracts > held) {
-            plot.unsettled = QStringLiteral("%1 extracts, but the file holds %2 extract records").arg(*plot.extracts).arg(held);
+            plot.unsettled = Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
+                + QStringLiteral(", but the file holds ")
+                + Counted(held, QStringLiteral("extract record"), QStringLiteral("extract records"));
             plot.extracts.reset();
         }
     }
@@ -213,10 +236,10 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             continue;
         if (*plot.extracts > left) {
             Fault(where + QStringLiteral(" plot %1").arg(k),
-                  QStringLiteral("%1 extracts, where the extract records of the file leave %2 for it; %2 were taken")
-                      .arg(*plot.extracts)
-                      .arg(left));
+                  Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
+                      + QStringLiteral(", where the extract records of the file leave %1 for it; %1 %2 taken").arg(left).arg(WasWere(left)));
             plot.extracts = left;
+            plot.noted = true;
         }
         left -= *plot.extracts;
     }
@@ -226,9 +249,11 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             continue;
         plot.extracts = left;
         left = 0;
+        plot.noted = true;
         Fault(where + QStringLiteral(" plot %1").arg(k),
-              plot.unsettled + QStringLiteral("; %1 were taken, the extract records of the file the other plots leave")
-                                   .arg(*plot.extracts));
+              plot.unsettled + QStringLiteral("; %1 %2 taken, the extract records of the file the other plots leave")
+                                   .arg(*plot.extracts)
+                                   .arg(WasWere(*plot.extracts)));
     }
 
     // The records each plot's count reaches, in one walk of the records
@@ -247,8 +272,10 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         }
     }
     if (!unclaimed.isEmpty() && plotsRead == 0) {
-        Fault(where, QStringLiteral("no plot counts the %1 extract records of the file; plot 1 was added for them").arg(unclaimed.size()));
-        read.append(Plot{QString(), 0, QString(), unclaimed});
+        Fault(where, QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2")
+                         .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
+                              unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+        read.append(Plot{QString(), 0, QString(), unclaimed, QString(), false});
         plotsRead = 1;
         unclaimed.clear();
     }
@@ -271,16 +298,22 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         if (!twice.isEmpty())
             why << QStringLiteral("the file holds %1 more than once").arg(recordNames(b.layout.record, twice));
         if (k == plotsRead && !unclaimed.isEmpty()) {
-            why << QStringLiteral("%1, which no plot counts, go to this last plot").arg(recordNames(b.layout.record, unclaimed));
+            why << QStringLiteral("%1, which no plot counts, %2 to this last plot")
+                       .arg(recordNames(b.layout.record, unclaimed), unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go"));
             plot.numbers += unclaimed;
         }
         if (!why.isEmpty())
             Fault(where + QStringLiteral(" plot %1").arg(k),
-                  QStringLiteral("%1 extracts, %2 were taken: ").arg(*plot.extracts).arg(plot.numbers.size()) + why.join(QStringLiteral("; ")));
+                  Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
+                      + QStringLiteral(", %1 %2 taken: ").arg(plot.numbers.size()).arg(WasWere(plot.numbers.size()))
+                      + why.join(QStringLiteral("; ")));
+        else if (!plot.grouped.isEmpty() && !plot.noted)
+            Fault(where + QStringLiteral(" plot %1").arg(k), grouping(plot.grouped, countCaption, *plot.extracts));
         first = last + 1;
     }
 
-    PutText(window, QLatin1String(plotBox), plots && *plots == plotsRead ? parts[0] : QString::number(plotsRead), where);
+    PutText(window, QLatin1String(plotBox),
+            plots.value && *plots.value == plotsRead && !plots.grouped ? parts[0] : QString::number(plotsRead), where);
     forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
     forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
 
@@ -315,13 +348,17 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         t.setFilter(QString());
     }
     // The total is the number of extract records.
-    const std::optional<qint32> total = convert::WholeNumber(convert::TrimBlanks(parts[1]));
-    if (total && *total == recordCount) {
+    const CountRead total = ReadCount(parts[1]);
+    if (total.value && *total.value == recordCount && !total.grouped) {
         PutText(window, QLatin1String(totalBox), parts[1], where);
     } else {
-        Fault(where, QStringLiteral("%1 is not a total of the %2 extract records of the file; the plots' sum, %2, was taken")
-                         .arg(Quoted(parts[1]))
-                         .arg(recordCount));
+        if (total.value && *total.value == recordCount)
+            Fault(where, grouping(parts[1], totalCaption, recordCount));
+        else
+            Fault(where, QStringLiteral("%1 is not a total of the %2 of the file; the plots' sum, %3, was taken")
+                             .arg(Quoted(parts[1]),
+                                  Counted(recordCount, QStringLiteral("extract record"), QStringLiteral("extract records")),
+                                  QString::number(recordCount)));
         forms::SetText(window, QLatin1String(totalBox), QString::number(recordCount));
     }
 }
@@ -369,48 +406,64 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     extracts.addNew();
     extracts.setField(QStringLiteral("ExtNo"), extNo);
     // The static values, each on its own: a damaged one is left out, the
-    // others are read; a short text gives those it holds. The owner and
-    // holder counts are those of the records read (below).
+    // others are read; a short text gives those it holds. A date the
+    // record lacks is given today's (noted, so the next save writes it and
+    // no later reading invents another). The owner and holder counts are
+    // those of the records read (below).
     const QString staticText = kids.value(QString::fromLatin1(kStatic).toUpper()).text();
     const QStringList s = staticText.split(QLatin1Char('#'));
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
-    std::optional<qint32> staticOwners, staticHolders;
-    if (s.size() > b.layout.staticParts) {
-        Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
-                        .arg(Quoted(staticText))
-                        .arg(s.size())
-                        .arg(b.layout.staticParts));
-    } else {
-        if (s.size() < b.layout.staticParts)
-            Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; the values after value %2 are missing")
-                            .arg(Quoted(staticText))
-                            .arg(s.size())
-                            .arg(b.layout.staticParts));
-        // Each value into the column the layout gives it, read by the
-        // column's type; the owner and holder counts are kept to be
-        // compared with the records.
-        const auto columns = is712 ? std::vector<StaticColumn>(kStatic712.begin(), kStatic712.end())
-                                   : std::vector<StaticColumn>(kStaticPRC.begin(), kStaticPRC.end());
-        for (int k = 0; k < int(columns.size()) && k < s.size(); ++k) {
-            const QLatin1String column(columns[k].column);
-            Step(here, [&] {
-                const int c = extracts.columnIndex(column);
-                const std::optional<QVariant> v = ReadStaticValue(extracts.columnType(c), s[k]);
-                if (column == QLatin1String(kOwnerCount))
-                    staticOwners = v->toInt();
-                else if (column == QLatin1String(kHolderCount))
-                    staticHolders = v->toInt();
-                else if (v)
-                    extracts.setField(c, *v);
-            });
-        }
+    const bool leftOut = s.size() > b.layout.staticParts;
+    if (leftOut)
+        Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
+                        .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
+                             QString::number(b.layout.staticParts)));
+    else if (s.size() < b.layout.staticParts)
+        Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the values after value %4 are missing")
+                        .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
+                             QString::number(b.layout.staticParts), QString::number(s.size())));
+    // Each value into the column the layout gives it, read by the column's
+    // type; the owner and holder counts are kept to be compared with the
+    // records.
+    const auto columns = is712 ? std::vector<StaticColumn>(kStatic712.begin(), kStatic712.end())
+                               : std::vector<StaticColumn>(kStaticPRC.begin(), kStaticPRC.end());
+    const auto captionOf = [&columns](const char* column) {
+        for (const StaticColumn& c : columns)
+            if (qstrcmp(c.column, column) == 0)
+                return c.caption;
+        return column;
+    };
+    const QDate today = QDate::currentDate();
+    std::optional<StaticRead> staticOwners, staticHolders;
+    for (int k = 0; k < int(columns.size()); ++k) {
+        const QLatin1String column(columns[k].column);
+        const int c = extracts.columnIndex(column);
+        const bool present = !leftOut && k < s.size();
+        if (!present && extracts.columnType(c) != RecordTable::Date)
+            continue;
+        Step(here, [&] {
+            const StaticRead v = ReadStaticValue(extracts.columnType(c), columns[k], present ? s[k] : QString(), today);
+            if (column == QLatin1String(kOwnerCount)) {
+                staticOwners = v;
+                return;
+            }
+            if (column == QLatin1String(kHolderCount)) {
+                staticHolders = v;
+                return;
+            }
+            if (v.value)
+                extracts.setField(c, *v.value);
+            if (!v.note.isEmpty())
+                Fault(here, v.note);
+        });
     }
 
     // Owners and holders: every record present, in the order of their
     // numbered names (numbered 1, 2, ... as read); the stored counts are
     // compared with them. Returns the records read.
-    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::optional<qint32>& staticCount,
-                                  const char* what, const std::function<void(qint32, const QString&, const QString&)>& add) {
+    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::optional<StaticRead>& staticCount,
+                                  const char* what, const char* caption,
+                                  const std::function<void(qint32, const QString&, const QString&)>& add) {
         const QList<Numbered> present = numberedRecords(record, prefix);
         qint32 read = 0;
         for (const Numbered& r : present) {
@@ -421,30 +474,38 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             });
         }
         const qint32 n = qint32(present.size());
+        const QString records = QLatin1String(prefix) + QStringLiteral(" record");
+        const QString held = Counted(n, records, records + QLatin1Char('s'));
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
-        if (convert::WholeNumber(convert::TrimBlanks(stored)) != n)
+        const CountRead storedCount = ReadCount(stored);
+        if (storedCount.value != n)
+            Fault(where + QLatin1Char('/') + QLatin1String(countElement), Quoted(stored) + QStringLiteral(" where the record holds ") + held);
+        else if (storedCount.grouped)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement),
-                  Quoted(stored) + QStringLiteral(" where the record holds %1 %2 records").arg(n).arg(QLatin1String(prefix)));
-        if (staticCount && *staticCount != n)
-            Fault(here, QStringLiteral("%1 %2 where the record holds %3 %4 records; %5 were taken")
-                            .arg(*staticCount)
-                            .arg(QLatin1String(what))
-                            .arg(n)
-                            .arg(QLatin1String(prefix))
-                            .arg(read));
+                  Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(n));
+        if (staticCount && !staticCount->value)
+            Fault(here, staticCount->note + QStringLiteral("; %1 was given %2, the number of %3 records read")
+                                                .arg(QLatin1String(caption))
+                                                .arg(read)
+                                                .arg(QLatin1String(prefix)));
+        else if (staticCount && staticCount->value->toLongLong() != n)
+            Fault(here, Counted(staticCount->value->toLongLong(), QLatin1String(what), QLatin1String(what) + QLatin1Char('s'))
+                            + QStringLiteral(" where the record holds ") + held
+                            + QStringLiteral("; %1 %2 taken").arg(read).arg(WasWere(read)));
+        else if (staticCount && !staticCount->note.isEmpty())
+            Fault(here, staticCount->note);
         return read;
     };
     // An owner or holder record: a damaged value loses only itself; a record
     // holding more values than read cannot say which is which and is left out.
     const auto valuesOf = [](const QString& text, int wanted, const QString& here) {
         const QStringList v = text.split(QLatin1Char('#'));
+        const QString values = Counted(v.size(), QStringLiteral("value"), QStringLiteral("values"));
         if (v.size() > wanted)
-            Bad(QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out").arg(Quoted(text)).arg(v.size()).arg(wanted));
+            Bad(QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out").arg(Quoted(text), values, QString::number(wanted)));
         if (v.size() < wanted)
-            Fault(here, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; the values after value %2 are missing")
-                            .arg(Quoted(text))
-                            .arg(v.size())
-                            .arg(wanted));
+            Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the values after value %4 are missing")
+                            .arg(Quoted(text), values, QString::number(wanted), QString::number(v.size())));
         return v;
     };
     // One owner or holder row: its numbers, then each part the layout
@@ -459,10 +520,10 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             ReadPart(table, parts[k], k < values.size() ? &values[k] : nullptr, here);
         table.update();
     };
-    const qint32 owners = readNumbered(kOwner, kNoOfOwner, staticOwners, "owners", [&](qint32 j, const QString& text, const QString& here) {
+    const qint32 owners = readNumbered(kOwner, kNoOfOwner, staticOwners, "owner", captionOf(kOwnerCount), [&](qint32 j, const QString& text, const QString& here) {
         addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
     });
-    const qint32 holders = readNumbered(kPAH, kNoOfPAH, staticHolders, "holders", [&](qint32 k, const QString& text, const QString& here) {
+    const qint32 holders = readNumbered(kPAH, kNoOfPAH, staticHolders, "holder", captionOf(kHolderCount), [&](qint32 k, const QString& text, const QString& here) {
         addRecord(*b.holders, "PAHNo", k, kHolderRecord.data(), int(kHolderRecord.size()), text, here);
     });
     extracts.setField(QLatin1String(kOwnerCount), owners);
@@ -491,13 +552,23 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     }
     const QString where = QLatin1String(b.layout.element);
     if (present > wanted)
-        Fault(where, QStringLiteral("%1 extract records beyond the %2 the plot relation gives were left out").arg(present - wanted).arg(wanted));
+        Fault(where, QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out")
+                         .arg(Counted(present - wanted, QStringLiteral("extract record"), QStringLiteral("extract records")))
+                         .arg(wanted)
+                         .arg(WasWere(present - wanted)));
     else if (present < wanted)
-        Fault(where, QStringLiteral("the plot relation gives %1 extracts; the file holds %2 extract records").arg(wanted).arg(present));
+        Fault(where, QStringLiteral("the plot relation gives %1; the file holds %2")
+                         .arg(Counted(wanted, QStringLiteral("extract"), QStringLiteral("extracts")),
+                              Counted(present, QStringLiteral("extract record"), QStringLiteral("extract records"))));
     const QString stored = block.element(b.layout.countElement).text();
-    if (convert::WholeNumber(convert::TrimBlanks(stored)) != present)
+    const CountRead storedCount = ReadCount(stored);
+    const QString named = QLatin1String(b.layout.record) + QStringLiteral(" record");
+    if (storedCount.value != present)
         Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
-              Quoted(stored) + QStringLiteral(" where the block holds %1 %2 records").arg(present).arg(QLatin1String(b.layout.record)));
+              Quoted(stored) + QStringLiteral(" where the block holds ") + Counted(present, named, named + QLatin1Char('s')));
+    else if (storedCount.grouped)
+        Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
+              Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(present));
     const xml::XmlNode remark = block.element(b.layout.remark);
     if (!remark.isNull())
         b.remarkText = remark.text();

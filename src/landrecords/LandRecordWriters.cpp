@@ -4,6 +4,7 @@
 
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
@@ -220,35 +221,69 @@ QString StaticValue(const RecordTable& table, RecordTable::Bookmark row, int col
     return text(v);
 }
 
-std::optional<QVariant> ReadStaticValue(RecordTable::FieldType type, const QString& value)
+CountRead ReadCount(const QString& text)
 {
-    using proposalfile::Bad;
+    const convert::DecimalRead r = convert::ReadDecimal(text, true);
+    if (!r.plain)
+        return {};
+    const std::optional<qint32> n = convert::WholeNumber(*r.plain, convert::WholeNumberForm::DigitsOnly);
+    if (!n)
+        return {};
+    return {n, r.grouped};
+}
+
+StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::StaticColumn& column, const QString& value,
+                           const QDate& today)
+{
     using proposalfile::Quoted;
+    const QString caption = QLatin1String(column.caption);
+    const auto grouping = [&](const QString& number) {
+        return Quoted(value) + QStringLiteral(" has thousands grouping; ") + caption + QStringLiteral(" was given ") + number;
+    };
     switch (type) {
-    case RecordTable::Date:
+    case RecordTable::Date: {
+        // A blank date, or one that is no date, is today's: given here, at
+        // the first reading, and noted; the next save writes it.
+        const auto given = [&] { return caption + QStringLiteral(" was given today's date, ") + convert::FormatDate(today); };
         if (convert::TrimBlanks(value).isEmpty())
-            return QVariant(QDate::currentDate());
+            return {QVariant(today), QStringLiteral("no date; ") + given()};
         if (const std::optional<QDate> date = convert::ParseDate(value))
-            return QVariant(*date);
-        Bad(Quoted(value) + QStringLiteral(" is not a date"));
-    case RecordTable::Integer:
-        if (const std::optional<qint32> n = convert::WholeNumber(convert::TrimBlanks(value)))
-            return QVariant(*n);
-        Bad(Quoted(value) + QStringLiteral(" is not a count"));
-    case RecordTable::Double:   // the extract's one fractional value is its area
-        if (convert::IsNumber(value))
-            return QVariant(convert::ToDouble(value));
-        if (!convert::TrimBlanks(value).isEmpty())
-            Bad(Quoted(value) + QStringLiteral(" is not an area"));
-        return std::nullopt;
+            return {QVariant(*date), QString()};
+        return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given()};
+    }
+    case RecordTable::Integer: {
+        const CountRead n = ReadCount(value);
+        if (!n.value)
+            return {std::nullopt, Quoted(value) + QStringLiteral(" is not a count")};
+        return {QVariant(*n.value), n.grouped ? grouping(QString::number(*n.value)) : QString()};
+    }
+    case RecordTable::Double: {   // the extract's one fractional value is its area
+        if (convert::TrimBlanks(value).isEmpty())
+            return {};
+        const convert::DecimalRead r = convert::ReadDecimal(value);
+        std::optional<double> number;
+        if (r.plain) {
+            try {
+                number = convert::ToDouble(*r.plain);
+            } catch (const RuntimeError&) {   // more digits than a number holds
+            }
+        }
+        if (!number) {
+            const QString newRow = QString::fromLatin1(column.newRow ? column.newRow : "0");
+            return {QVariant(convert::ToDouble(newRow)),
+                    Quoted(value) + QStringLiteral(" is not a number; ") + caption + QStringLiteral(" was given ") + newRow
+                        + QStringLiteral(", as a new extract has it")};
+        }
+        return {QVariant(*number), r.grouped ? grouping(*r.plain) : QString()};
+    }
     case RecordTable::Boolean:
         if (value == QLatin1String("1") || value == QLatin1String("0"))
-            return QVariant(value == QLatin1String("1"));
-        Bad(Quoted(value) + QStringLiteral(" is not 1 or 0"));
+            return {QVariant(value == QLatin1String("1")), QString()};
+        return {std::nullopt, Quoted(value) + QStringLiteral(" is not 1 or 0")};
     case RecordTable::Text:
         break;
     }
-    return QVariant(value);
+    return {QVariant(value), QString()};
 }
 
 QString WritePart(landrecordfile::PartCoding coding, const QVariant& value)
@@ -291,8 +326,14 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         }
         return;
     case PartCoding::Encumbrance: {
-        const QString code = value ? convert::TrimBlanks(*value) : QString();
-        const std::optional<qint32> n = code.isEmpty() ? std::optional<qint32>(0) : convert::WholeNumber(code);
+        // The codes are 0 to 9; a blank or missing one is 0. Any other text
+        // (a code beyond 9, "3e0", "+3") is no code the program knows: the
+        // owner is left without encumbrance, as code 0 has it, and noted.
+        std::optional<qint32> n = 0;
+        if (value && !convert::TrimBlanks(*value).isEmpty()) {
+            const CountRead code = ReadCount(*value);
+            n = code.value && *code.value <= 9 ? code.value : std::nullopt;
+        }
         if (!n)
             proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not an encumbrance code; left out"));
         table.setField(column, GetEncumbranceName(n.value_or(0)));

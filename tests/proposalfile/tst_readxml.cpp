@@ -651,10 +651,10 @@ private slots:
                            "the file the other plots leave"};
         QTest::newRow("fewer records than plots")
             << "2000000000^#^2^#^1$-$A$-$2@->" << 2 << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
-            << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot records; 1 plots were read"};
+            << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot record; 1 plot was read"};
         QTest::newRow("counts together beyond the records: cut to them")
             << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 2 << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2|B|0"}
-            << QStringList{"PLOT-REL plot 2: 1 extracts, where the extract records of the file leave 0 for it; 0 were taken",
+            << QStringList{"PLOT-REL plot 2: 1 extract, where the extract records of the file leave 0 for it; 0 were taken",
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
         QTest::newRow("more extracts than the file holds")
             << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"}
@@ -977,25 +977,27 @@ private slots:
             << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                           + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
-            << QStringList{"PLOT-REL plot 1: 2 extracts, 1 were taken: the file lacks Extract2",
+            << QStringList{"PLOT-REL plot 1: 2 extracts, 1 was taken: the file lacks Extract2",
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
                            "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records"};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2", "C", "E#Sign#0#1"}, {"D#maybe"})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|9|9||9|3||1"}
+            << QStringList{"1|9|9|TODAY|9|3|0|1"}
             << QStringList{"1|1|A|Signed|----------- Select----------|", "1|2|B|Signed|KULACHE NAV|", "1|3|C||----------- Select----------|"}
             << QStringList{"1|1|D|"} << ""
-            << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date",
-                           "a712Extract/Extract1/Static: \"two\" is not a count",
-                           "a712Extract/Extract1/Static: \"x\" is not an area",
+            << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date; Date of 7/12 was given today's date, TODAY",
+                           "a712Extract/Extract1/Static: \"x\" is not a number; Cumulative 7/12 Area in Sq.Mt was given 0, as a "
+                           "new extract has it",
                            "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; left out",
-                           "a712Extract/Extract1/OWNER3: \"C\" has 1 values joined by \"#\", 3 are read; the values after value 1 "
+                           "a712Extract/Extract1/OWNER3: \"C\" has 1 value joined by \"#\", 3 are read; the values after value 1 "
                            "are missing",
                            "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; left out",
+                           "a712Extract/Extract1/Static: \"two\" is not a count; No of Owners was given 3, the number of OWNER "
+                           "records read",
                            "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out",
-                           "a712Extract/Extract1/Static: 0 holders where the record holds 1 PAH records; 1 were taken"};
+                           "a712Extract/Extract1/Static: 0 holders where the record holds 1 PAH record; 1 was taken"};
         QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "45#2/B#12/03/2009", {}, {})
@@ -1007,23 +1009,24 @@ private slots:
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "4#5#2/B#12/03/2009#F#0#0#0", {}, {})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|||||0||0"} << QStringList{} << QStringList{} << ""
+            << QStringList{"1|||TODAY||0||0"} << QStringList{} << QStringList{} << ""
             << QStringList{"a712Extract/Extract1/Static: \"4#5#2/B#12/03/2009#F#0#0#0\" has 8 values joined by \"#\", 7 are "
-                           "read; left out"};
+                           "read; left out",
+                           "a712Extract/Extract1/Static: no date; Date of 7/12 was given today's date, TODAY"};
         QTest::newRow("owner count differs")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#0#0</Static><NoOfOwner>2</NoOfOwner>"
                    "<OWNER1>A#Sign#0</OWNER1><NoOfPAH>0</NoOfPAH></Extract1><Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|1|0|0"} << QStringList{"1|1|A|Signed|----------- Select----------|"}
             << QStringList{} << ""
-            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER records",
-                           "a712Extract/Extract1/Static: 2 owners where the record holds 1 OWNER records; 1 were taken"};
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER record",
+                           "a712Extract/Extract1/Static: 2 owners where the record holds 1 OWNER record; 1 was taken"};
         QTest::newRow("records beyond the relation go to the last plot")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712>x</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << "x"
-            << QStringList{"PLOT-REL plot 1: 1 extracts, 2 were taken: Extract2, which no plot counts, go to this last plot",
+            << QStringList{"PLOT-REL plot 1: 1 extract, 2 were taken: Extract2, which no plot counts, goes to this last plot",
                            "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
         QTest::newRow("records without a plot get one")
             << "<PLOT-REL>0^#^0^#^</PLOT-REL>"
@@ -1039,7 +1042,7 @@ private slots:
                    + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|9|9|09/09/2009|9|0|0|0", "3|2|2|02/02/2002|2|0|0|0"} << QStringList{}
             << QStringList{} << ""
-            << QStringList{"PLOT-REL plot 1: 1 extracts, 2 were taken: the file holds Extract1 more than once",
+            << QStringList{"PLOT-REL plot 1: 1 extract, 2 were taken: the file holds Extract1 more than once",
                            "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken"};
         QTest::newRow("property cards with owner types")
             << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
@@ -1057,6 +1060,9 @@ private slots:
         QFETCH(QStringList, holders);
         QFETCH(QString, remark);
         QFETCH(QStringList, faults);
+        // A date the reader gives is today's.
+        extracts.replaceInStrings("TODAY", convert::FormatDate(QDate::currentDate()));
+        faults.replaceInStrings("TODAY", convert::FormatDate(QDate::currentDate()));
         ScriptedMessages messages;
         annexuretest::MainWindow();
         mdlProject::StartCleanProposal();

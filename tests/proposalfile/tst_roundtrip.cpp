@@ -493,32 +493,38 @@ private slots:
         };
         const QByteArray sound = plotsProposal();
         const QByteArray prc = "<PLOT-PRCDETAILS>1^#^2^#^1$-$City Plot$-$2@-></PLOT-PRCDETAILS>";
-        const QString total = "%1: \"%2\" is not a total of the %3 extract records of the file; the plots' sum, %3, was taken";
+        const auto total = [](const char* relation, int stored, int records) {
+            return QStringLiteral("%1: \"%2\" is not a total of the %3 extract record%4 of the file; the plots' sum, %3, was taken")
+                .arg(relation)
+                .arg(stored)
+                .arg(records)
+                .arg(records == 1 ? "" : "s");
+        };
 
         row("sound", {}, {});
         // The 7/12 relation.
-        row("total below the extracts", {"3^#^6^#^", "3^#^4^#^"}, {total.arg("PLOT-REL").arg(4).arg(6)});
-        row("total above the extracts", {"3^#^6^#^", "3^#^7^#^"}, {total.arg("PLOT-REL").arg(7).arg(6)});
+        row("total below the extracts", {"3^#^6^#^", "3^#^4^#^"}, {total("PLOT-REL", 4, 6)});
+        row("total above the extracts", {"3^#^6^#^", "3^#^7^#^"}, {total("PLOT-REL", 7, 6)});
         row("plot count below the plot records", {"3^#^6^#^", "2^#^6^#^"}, {"PLOT-REL: 2 plots, but 3 plot records; 3 plots were read"});
         row("plot count above the plot records", {"3^#^6^#^", "4^#^6^#^"}, {"PLOT-REL: 4 plots, but 3 plot records; 3 plots were read"});
         row("every plot counting one extract",
             {"North Block$-$2", "North Block$-$1", "South Block$-$2", "South Block$-$1", "East Wing$-$2", "East Wing$-$1"},
-            {"PLOT-REL plot 3: 1 extracts, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last plot"},
+            {"PLOT-REL plot 3: 1 extract, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last plot"},
             plotsProposal({.counts712 = {1, 1, 4}}));
         row("first plot counting one extract", {"North Block$-$2", "North Block$-$1"},
-            {"PLOT-REL plot 3: 2 extracts, 3 were taken: Extract6, which no plot counts, go to this last plot"},
+            {"PLOT-REL plot 3: 2 extracts, 3 were taken: Extract6, which no plot counts, goes to this last plot"},
             plotsProposal({.counts712 = {1, 2, 3}}));
         row("first plot counting three extracts", {"North Block$-$2", "North Block$-$3"},
-            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 were taken"},
+            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken"},
             plotsProposal({.counts712 = {3, 2, 1}}));
         // The property-card relation.
         row("a property card counted below the records", {prc, "<PLOT-PRCDETAILS>1^#^1^#^1$-$City Plot$-$1@-></PLOT-PRCDETAILS>"},
-            {"PLOT-PRCDETAILS plot 1: 1 extracts, 2 were taken: PRC2, which no plot counts, go to this last plot",
-             total.arg("PLOT-PRCDETAILS").arg(1).arg(2)});
+            {"PLOT-PRCDETAILS plot 1: 1 extract, 2 were taken: PRC2, which no plot counts, goes to this last plot",
+             total("PLOT-PRCDETAILS", 1, 2)});
         row("property cards counted above the records", {prc, "<PLOT-PRCDETAILS>1^#^3^#^1$-$City Plot$-$3@-></PLOT-PRCDETAILS>"},
             {"PLOT-PRCDETAILS plot 1: 3 extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
              "file the other plots leave",
-             total.arg("PLOT-PRCDETAILS").arg(3).arg(2)});
+             total("PLOT-PRCDETAILS", 3, 2)});
         // Records missing: the plot holds the others, and the ULC block of
         // the missing one is left out; the property cards keep their orders.
         const auto without = [&sound](const QByteArray& element) {
@@ -526,19 +532,19 @@ private slots:
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
         };
         row("the last 7/12 record missing", without("Extract6"),
-            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 were taken",
-             total.arg("PLOT-REL").arg(6).arg(5),
+            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
+             total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
              "NTS/ULCORDER-SCRUTINY/EXTRACT-6: the orders of 7/12 extract 6, which the file does not hold; left out"},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
-            {"PLOT-REL plot 2: 2 extracts, 1 were taken: the file lacks Extract3", total.arg("PLOT-REL").arg(6).arg(5),
+            {"PLOT-REL plot 2: 2 extracts, 1 was taken: the file lacks Extract3", total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
              "NTS/ULCORDER-SCRUTINY/EXTRACT-3: the orders of 7/12 extract 3, which the file does not hold; left out"},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
-            {"PLOT-PRCDETAILS plot 1: 2 extracts, 1 were taken: the file lacks PRC1", total.arg("PLOT-PRCDETAILS").arg(2).arg(1),
-             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC records",
+            {"PLOT-PRCDETAILS plot 1: 2 extracts, 1 was taken: the file lacks PRC1", total("PLOT-PRCDETAILS", 2, 1),
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record",
              "NTS/ULCORDER-SCRUTINY/EXTRACT-7: the orders of property card 1, which the file does not hold; left out"},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
@@ -549,15 +555,15 @@ private slots:
         // An extract's owner and holder counts.
         const QByteArray static1 = "<Static>S1#H1#11/02/2010#F1#2#100.5#1</Static>";
         const auto owners = [&](const char* n) { return QByteArrayList{static1, QByteArray(static1).replace("#2#100.5", QByteArray("#") + n + "#100.5")}; };
-        const QString staticOwners = "a712Extract/Extract1/Static: %1 owners where the record holds 2 OWNER records; 2 were taken";
-        row("Static owner count 1", owners("1"), {staticOwners.arg(1)});
-        row("Static owner count 5", owners("5"), {staticOwners.arg(5)});
-        row("Static owner count 40000", owners("40000"), {staticOwners.arg(40000)});
-        const QString staticHolders = "a712Extract/Extract1/Static: %1 holders where the record holds 1 PAH records; 1 were taken";
+        const QString staticOwners = "a712Extract/Extract1/Static: %1 where the record holds 2 OWNER records; 2 were taken";
+        row("Static owner count 1", owners("1"), {staticOwners.arg("1 owner")});
+        row("Static owner count 5", owners("5"), {staticOwners.arg("5 owners")});
+        row("Static owner count 40000", owners("40000"), {staticOwners.arg("40000 owners")});
+        const QString staticHolders = "a712Extract/Extract1/Static: %1 holders where the record holds 1 PAH record; 1 was taken";
         row("Static holder count 0", {static1, "<Static>S1#H1#11/02/2010#F1#2#100.5#0</Static>"}, {staticHolders.arg(0)});
         row("Static holder count 2", {static1, "<Static>S1#H1#11/02/2010#F1#2#100.5#2</Static>"}, {staticHolders.arg(2)});
         row("property card's Static owner count 1", {"<Static>CS2#T2#02/03/2011#2#", "<Static>CS2#T2#02/03/2011#1#"},
-            {"PRC/PRC2/Static: 1 owners where the record holds 2 OWNER records; 2 were taken"});
+            {"PRC/PRC2/Static: 1 owner where the record holds 2 OWNER records; 2 were taken"});
         const QByteArray ownerCount = "</Static><NoOfOwner>2</NoOfOwner><OWNER1>Land Owner 1A";
         row("owner element count below", {ownerCount, QByteArray(ownerCount).replace(">2<", ">1<")},
             {"a712Extract/Extract1/NoOfOwner: \"1\" where the record holds 2 OWNER records"});
@@ -565,9 +571,9 @@ private slots:
             {"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records"});
         const QByteArray holderCount = "<NoOfPAH>1</NoOfPAH><PAH1>Land Holder 2#";
         row("holder element count below", {holderCount, QByteArray(holderCount).replace(">1</", ">0</")},
-            {"a712Extract/Extract2/NoOfPAH: \"0\" where the record holds 1 PAH records"});
+            {"a712Extract/Extract2/NoOfPAH: \"0\" where the record holds 1 PAH record"});
         row("holder element count above", {holderCount, QByteArray(holderCount).replace(">1</", ">2</")},
-            {"a712Extract/Extract2/NoOfPAH: \"2\" where the record holds 1 PAH records"});
+            {"a712Extract/Extract2/NoOfPAH: \"2\" where the record holds 1 PAH record"});
         // The ULC section's counts.
         row("ULC extract count below the blocks", {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>5<"},
             {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 5 extracts, the section holds 8; those were read"});

@@ -1,0 +1,608 @@
+// The land-record readers: the numbers of an extract record and of the
+// plot relations taken whole or not at all, a value the reader must invent
+// given once, and fault lines whose words agree with their counts.
+
+#include "../application/AnnexureTestSupport.h"
+#include "MenuSupport.h"
+#include "ProposalDocs.h"
+#include "ScriptedServices.h"
+#include "TestSupport.h"
+
+#include "landrecords/ExtractForm.h"
+#include "landrecords/LandRecordFileLayout.h"
+#include "landrecords/LandRecordWriters.h"
+#include "platform/Convert.h"
+#include "platform/DataGrid.h"
+#include "platform/FormRegistry.h"
+#include "proposalfile/FaultLog.h"
+#include "proposalfile/ProposalDocument.h"
+#include "shell/SharedTables.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QString el(const QString& name, const QString& text)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(name, text);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Where two files first differ, for a failure message.
+QString firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const qsizetype from = qMax<qsizetype>(0, i - 60);
+    return QStringLiteral("at byte %1:\n  expected: ...%2\n  saved:    ...%3")
+        .arg(i)
+        .arg(QString::fromLatin1(a.mid(from, 140)), QString::fromLatin1(b.mid(from, 140)));
+}
+
+// The messages shown, less the confirmations of written files.
+QStringList unexpected(const ScriptedMessages& messages)
+{
+    QStringList out;
+    for (const QString& p : messages.prompts())
+        if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
+            out << p;
+    return out;
+}
+
+QString today()
+{
+    return convert::FormatDate(QDate::currentDate());
+}
+
+// A proposal of two 7/12 extracts on two plots and one property card: the
+// first extract with two owners and a holder, the second with one owner,
+// the card with one owner.
+QByteArray landProposal()
+{
+    QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+    const QString e1 = el("Static", "45#2/B#12/03/2009#F-100#2#1250.5#1") + el("NoOfOwner", "2")
+                       + el("OWNER1", "Owner A#Sign#1") + el("OWNER2", "Owner B#PAH#8") + el("NoOfPAH", "1")
+                       + el("PAH1", "Holder C#1");
+    const QString e2 = el("Static", "46##13/03/2009#F-101#1#88.25#0") + el("NoOfOwner", "1")
+                       + el("OWNER1", "Owner E#Sign#3") + el("NoOfPAH", "0");
+    const QString block712 = el("a712Extract", el("NoOfExtract", "2") + el("Extract1", e1) + el("Extract2", e2)
+                                                   + el("Remark712", "seven twelve"));
+    const QString c1 = el("Static", "310#14#02/02/2009#1#75.5#0") + el("NoOfOwner", "1")
+                       + el("OWNER1", "Owner D##8#Individual") + el("NoOfPAH", "0");
+    const QString blockPRC = el("PRC", el("NoOfPRC", "1") + el("PRC1", c1) + el("RemarkPRC", "card"));
+    doc.insert(doc.indexOf("<NTS>") + 5, block712 + blockPRC);
+    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", "2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->"));
+    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", "1^#^1^#^1$-$City$-$1@->"));
+    return doc.toLatin1();
+}
+
+// The text with each pair (what it holds, what it is to hold) replaced;
+// "TODAY" in a replacement is today's date.
+QByteArray replaced(QByteArray text, const QByteArrayList& pairs)
+{
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
+        if (text.count(pairs[i]) != 1)
+            qFatal("\"%s\" is not in the proposal once", pairs[i].constData());
+        text.replace(pairs[i], QByteArray(pairs[i + 1]).replace("TODAY", today().toLatin1()));
+    }
+    return text;
+}
+
+// The 7/12 and property-card relations and blocks read from a document as
+// File > Open reads them: the fault lines.
+QStringList readLandRecords(const QString& relation712, const QString& block712, const QString& relationPRC = "0^#^0^#^",
+                            const QString& blockPRC = QString())
+{
+    QStringList sections = ReplaceSection(MinimalSections(), "PLOT-REL", el("PLOT-REL", relation712));
+    sections = ReplaceSection(sections, "PLOT-PRCDETAILS", el("PLOT-PRCDETAILS", relationPRC));
+    sections = ReplaceSection(sections, "NTS", el("NTS", block712 + blockPRC));
+    if (!proposalfile::xmlDoc.load(convert::EncodeXmlWindows1252(ProposalDocument(sections))))
+        qFatal("the document is no XML");
+    mdlProject::StartCleanProposal();
+    proposalfile::FaultLog log;
+    proposalfile::ReadPlotRelation();
+    proposalfile::Read712Extract();
+    proposalfile::ReadPRCExtract();
+    return log.lines();
+}
+
+// A 7/12 extract record: its Static text, owners and holders, and the
+// counts its elements give (the records' own when -1).
+QString extract712(int n, const QString& statics, int owners, int holders, int ownerElement = -1, int holderElement = -1)
+{
+    QString r = el("Static", statics) + el("NoOfOwner", QString::number(ownerElement < 0 ? owners : ownerElement));
+    for (int j = 1; j <= owners; ++j)
+        r += el(QStringLiteral("OWNER%1").arg(j), QStringLiteral("Owner %1#Sign#0").arg(j));
+    r += el("NoOfPAH", QString::number(holderElement < 0 ? holders : holderElement));
+    for (int k = 1; k <= holders; ++k)
+        r += el(QStringLiteral("PAH%1").arg(k), QStringLiteral("Holder %1#1").arg(k));
+    return el(QStringLiteral("Extract%1").arg(n), r);
+}
+
+// A column of the 7/12 or the property card's Static text, by its name.
+landrecordfile::StaticColumn staticColumn(bool prc, const QString& name)
+{
+    for (const landrecordfile::StaticColumn& c : landrecordfile::kStatic712)
+        if (!prc && name == QLatin1String(c.column))
+            return c;
+    for (const landrecordfile::StaticColumn& c : landrecordfile::kStaticPRC)
+        if (prc && name == QLatin1String(c.column))
+            return c;
+    qFatal("no Static column %s", qPrintable(name));
+}
+
+QString block712(const QString& records, int count)
+{
+    return el("a712Extract", el("NoOfExtract", QString::number(count)) + records + el("Remark712", QString()));
+}
+
+} // namespace
+
+class TestLandRecordReaders : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QWidget* main() { return annexuretest::MainWindow(); }
+
+    // The bytes written as a file, opened with File > Open and saved with
+    // File > Save As (the dialogs answered) into `saved`.
+    void openAndSave(const QByteArray& bytes, const QString& name, ScriptedFileDialogs& dialogs, QByteArray& saved)
+    {
+        const QString opened = m_dir.filePath(name + ".xml"), again = m_dir.filePath(name + " saved.xml");
+        QFile f(opened);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(opened));
+        f.write(bytes);
+        f.close();
+        dialogs.choose(opened);
+        TRIGGER_MENU(main(), "mnuOpen");
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        saved = bytesOf(again);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
+    void init() { mdlProject::StartCleanProposal(); }
+    void cleanupTestCase() { Form::unloadAll(); }
+
+    // ---- one value of a Static text --------------------------------------
+
+    // A Static value by its column's type: a number taken whole (plain as
+    // it stands, grouped as that number and noted) or not at all (the new
+    // row's value, noted); a date, or today's when there is none; text as
+    // it stands.
+    void staticValues_data()
+    {
+        QTest::addColumn<QString>("column");   // 7/12 column, or "PRC " and the property card's
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");    // as the column holds it; "-" no value
+        QTest::addColumn<QString>("note");
+        const QString area = "Cumulative 7/12 Area in Sq.Mt";
+        const auto notNumber = [&](const QString& text) { return '"' + text + "\" is not a number; " + area + " was given 0, as a new extract has it"; };
+        QTest::newRow("area plain") << "CumulativeArea" << "1250.5" << "1250.5" << "";
+        QTest::newRow("area with blanks at its ends") << "CumulativeArea" << " 12.50 " << "12.5" << "";
+        QTest::newRow("area below zero") << "CumulativeArea" << "-3" << "-3" << "";
+        QTest::newRow("area without whole part") << "CumulativeArea" << ".5" << "0.5" << "";
+        QTest::newRow("area blank: no value") << "CumulativeArea" << "" << "-" << "";
+        QTest::newRow("area Western grouping") << "CumulativeArea" << "1,234,567.50" << "1234567.5"
+                                               << "\"1,234,567.50\" has thousands grouping; " + area + " was given 1234567.50";
+        QTest::newRow("area Indian grouping") << "CumulativeArea" << "12,34,567.50" << "1234567.5"
+                                              << "\"12,34,567.50\" has thousands grouping; " + area + " was given 1234567.50";
+        QTest::newRow("area grouped thousand") << "CumulativeArea" << "1,250.5" << "1250.5"
+                                               << "\"1,250.5\" has thousands grouping; " + area + " was given 1250.5";
+        QTest::newRow("area in E notation") << "CumulativeArea" << "1e3" << "0" << notNumber("1e3");
+        QTest::newRow("area with letters after it") << "CumulativeArea" << "12abc" << "0" << notNumber("12abc");
+        QTest::newRow("area with a comma that is not grouping") << "CumulativeArea" << "1,25.5" << "0" << notNumber("1,25.5");
+        QTest::newRow("area with a decimal comma") << "CumulativeArea" << "12,5" << "0" << notNumber("12,5");
+        QTest::newRow("area with a blank inside") << "CumulativeArea" << "12 50" << "0" << notNumber("12 50");
+        QTest::newRow("area with a plus sign") << "CumulativeArea" << "+5" << "0" << notNumber("+5");
+        QTest::newRow("area of more digits than a number holds") << "CumulativeArea" << QString(400, '9') << "0"
+                                                                << notNumber(QString(40, '9') + "...");
+        QTest::newRow("property card's area") << "PRC CumulativeArea" << "1,000" << "1000"
+                                              << "\"1,000\" has thousands grouping; Cumulative PRC Area was given 1000";
+        QTest::newRow("count plain") << "NoOfOwners " << "3" << "3" << "";
+        QTest::newRow("count with a zero fraction") << "NoOfOwners " << "3.0" << "3" << "";
+        QTest::newRow("count grouped") << "NoOfPAHs" << "1,000" << "1000"
+                                       << "\"1,000\" has thousands grouping; No Of PAHs was given 1000";
+        QTest::newRow("count in E notation") << "NoOfOwners " << "1e3" << "-" << "\"1e3\" is not a count";
+        QTest::newRow("count below zero") << "NoOfOwners " << "-1" << "-" << "\"-1\" is not a count";
+        QTest::newRow("count with a fraction") << "NoOfOwners " << "2.5" << "-" << "\"2.5\" is not a count";
+        QTest::newRow("count with a plus sign") << "NoOfOwners " << "+3" << "-" << "\"+3\" is not a count";
+        QTest::newRow("count blank") << "NoOfPAHs" << "" << "-" << "\"\" is not a count";
+        QTest::newRow("count beyond a whole number") << "NoOfPAHs" << "2147483648" << "-" << "\"2147483648\" is not a count";
+        QTest::newRow("date") << "DateOf712" << "12/03/2009" << "12/03/2009" << "";
+        QTest::newRow("date read leniently") << "DateOf712" << "2-3-2009" << "02/03/2009" << "";
+        QTest::newRow("date blank: today's") << "DateOf712" << " " << "TODAY"
+                                             << "no date; Date of 7/12 was given today's date, TODAY";
+        QTest::newRow("no date: today's") << "DateOf712" << "31/02/2009" << "TODAY"
+                                          << "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, TODAY";
+        QTest::newRow("property card's date") << "PRC DateOf712" << "" << "TODAY"
+                                              << "no date; PRC Date was given today's date, TODAY";
+        QTest::newRow("text as it stands") << "FerFarNo" << " 1,000 " << " 1,000 " << "";
+    }
+    void staticValues()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QFETCH(QString, note);
+        const bool prc = column.startsWith("PRC ");
+        if (prc)
+            column = column.mid(4);
+        const landrecordfile::StaticColumn found = staticColumn(prc, column);
+        const RecordTable& table = *mdlProject::rs712Extract;
+        const RecordTable::FieldType type = table.columnType(table.columnIndex(column));
+        const QDate day(2026, 12, 13);
+        const mdlLandRecords::StaticRead read = mdlLandRecords::ReadStaticValue(type, found, text, day);
+        value.replace("TODAY", "13/12/2026");
+        note.replace("TODAY", "13/12/2026");
+        QString got = "-";
+        if (read.value)
+            got = type == RecordTable::Date ? convert::FormatDate(read.value->toDate())
+                : type == RecordTable::Double ? convert::FormatGeneral(read.value->toDouble())
+                                              : read.value->toString();
+        QCOMPARE(got, value);
+        QCOMPARE(read.note, note);
+    }
+
+    // A note names a Static value by its column's caption in the extract
+    // window of its kind.
+    void notesNameColumnsAsTheWindowsCaptionThem()
+    {
+        ScriptedMessages messages;
+        readLandRecords("1^#^1^#^1$-$P$-$1@->", block712(extract712(1, "1#1#01/01/2001#1#0#0#0", 0, 0), 1),
+                        "1^#^1^#^1$-$C$-$1@->",
+                        el("PRC", el("NoOfPRC", "1") + el("PRC1", el("Static", "1#1#01/01/2001#0#0#0") + el("NoOfOwner", "0")
+                                                                      + el("NoOfPAH", "0"))
+                                      + el("RemarkPRC", QString())));
+        const RecordTable& table = *mdlProject::rs712Extract;
+        const auto captions = [&](ExtractForm& f, const auto& columns) {
+            f.show();
+            for (const landrecordfile::StaticColumn& c : columns) {
+                const int col = table.columnIndex(QLatin1String(c.column));
+                QCOMPARE(convert::TrimBlanks(f.dgdInfoOfExtract->column(col).caption()), QLatin1String(c.caption));
+            }
+        };
+        captions(frmMain712::get(), landrecordfile::kStatic712);
+        captions(frmPRCEXT::get(), landrecordfile::kStaticPRC);
+        QVERIFY(unexpected(messages).isEmpty());
+    }
+
+    // An owner's encumbrance code: a whole number from 0 to 9 by the rule
+    // every number read follows, a blank or missing one 0; any other text
+    // is left out and noted, the owner left without encumbrance.
+    void encumbranceCodes_data()
+    {
+        QTest::addColumn<QString>("code");   // "(none)": the record lacks it
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
+        const QString none = "----------- Select----------";
+        QTest::newRow("3") << "3" << "WAHIWAT" << "";
+        QTest::newRow("3 with a zero fraction") << "3.0" << "WAHIWAT" << "";
+        QTest::newRow("blanks around 9") << " 9 " << "EASEMENT" << "";
+        QTest::newRow("0") << "0" << none << "";
+        QTest::newRow("blank") << " " << none << "";
+        QTest::newRow("missing") << "(none)" << none << "";
+        QTest::newRow("beyond 9") << "10" << none << "here: \"10\" is not an encumbrance code; left out";
+        QTest::newRow("E notation") << "3e0" << none << "here: \"3e0\" is not an encumbrance code; left out";
+        QTest::newRow("plus sign") << "+3" << none << "here: \"+3\" is not an encumbrance code; left out";
+        QTest::newRow("below zero") << "-1" << none << "here: \"-1\" is not an encumbrance code; left out";
+        QTest::newRow("a word") << "x" << none << "here: \"x\" is not an encumbrance code; left out";
+    }
+    void encumbranceCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, note);
+        mdlProject::StartCleanProposal();
+        RecordTable& owners = *mdlProject::rs712Owner;
+        owners.addNew();
+        proposalfile::FaultLog log;
+        mdlLandRecords::ReadPart(owners, landrecordfile::kOwnerRecord[2], code == "(none)" ? nullptr : &code, "here");
+        owners.update();
+        QCOMPARE(owners.field("Encumbrances").toString(), name);
+        QCOMPARE(log.lines(), note.isEmpty() ? QStringList() : QStringList{note});
+    }
+
+    // ---- the counts of the relations and blocks --------------------------
+
+    // A count of the plot relation or of a block is judged by the same
+    // rule: grouped digits are that count, noted, and the relation editor
+    // shows the number it counts; anything else is no count, and the
+    // records present decide.
+    void relationCounts_data()
+    {
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<int>("records");         // 7/12 extract records of the block
+        QTest::addColumn<QString>("blockCount");  // NoOfExtract
+        QTest::addColumn<QStringList>("boxes");   // plot count, total, each plot's count
+        QTest::addColumn<QStringList>("faults");
+        QString thousandPlots = "1,000^#^1000^#^";
+        for (int k = 1; k <= 1000; ++k)
+            thousandPlots += QStringLiteral("%1$-$P%1$-$1@->").arg(k);
+        QTest::newRow("plain counts") << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
+                                      << QStringList{};
+        QTest::newRow("plain counts with zero fractions")
+            << "2^#^3.0^#^1$-$A$-$2.00@->2$-$B$-$1.@->" << 3 << "3.0" << QStringList{"2", "3.0", "2", "1"} << QStringList{};
+        QTest::newRow("grouped total and plot count")
+            << "1^#^1,000^#^1$-$P$-$1,000@->" << 1000 << "1,000" << QStringList{"1", "1000", "1000"}
+            << QStringList{"PLOT-REL plot 1: \"1,000\" has thousands grouping; No. of Extract was given 1000",
+                           "PLOT-REL: \"1,000\" has thousands grouping; Total No. of Extract was given 1000",
+                           "a712Extract/NoOfExtract: \"1,000\" has thousands grouping; it was read as 1000"};
+        QTest::newRow("grouped plot count")
+            << thousandPlots << 1000 << "1000" << QStringList{"1000", "1000", "1"}
+            << QStringList{"PLOT-REL: \"1,000\" has thousands grouping; No. of Plot was given 1000"};
+        QTest::newRow("counts in E notation")
+            << "2e0^#^3e0^#^1$-$A$-$2e0@->2$-$B$-$1@->" << 3 << "3e0" << QStringList{"2", "3", "2", "1"}
+            << QStringList{"PLOT-REL: \"2e0\" is not a number of plots; the 2 plot records present were read",
+                           "PLOT-REL plot 1: \"2e0\" is not a number of extracts; 2 were taken, the extract records of the file "
+                           "the other plots leave",
+                           "PLOT-REL: \"3e0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
+                           "a712Extract/NoOfExtract: \"3e0\" where the block holds 3 Extract records"};
+        QTest::newRow("counts with a plus sign")
+            << "+2^#^+3^#^1$-$A$-$+2@->2$-$B$-$1@->" << 3 << "+3" << QStringList{"2", "3", "2", "1"}
+            << QStringList{"PLOT-REL: \"+2\" is not a number of plots; the 2 plot records present were read",
+                           "PLOT-REL plot 1: \"+2\" is not a number of extracts; 2 were taken, the extract records of the file "
+                           "the other plots leave",
+                           "PLOT-REL: \"+3\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
+                           "a712Extract/NoOfExtract: \"+3\" where the block holds 3 Extract records"};
+        QTest::newRow("a comma that is not grouping")
+            << "2^#^3^#^1$-$A$-$2,0@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
+            << QStringList{"PLOT-REL plot 1: \"2,0\" is not a number of extracts; 2 were taken, the extract records of the "
+                           "file the other plots leave"};
+        QTest::newRow("a blank inside")
+            << "2^#^1 0^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
+            << QStringList{"PLOT-REL: \"1 0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken"};
+    }
+    void relationCounts()
+    {
+        QFETCH(QString, relation);
+        QFETCH(int, records);
+        QFETCH(QString, blockCount);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        QString block;
+        for (int i = 1; i <= records; ++i)
+            block += extract712(i, QStringLiteral("%1#1#01/01/2001#1#0#0#0").arg(i), 0, 0);
+        block = el("a712Extract", el("NoOfExtract", blockCount) + block + el("Remark712", QString()));
+        QCOMPARE(readLandRecords(relation, block), faults);
+        const QString w = "frmPlotExtractRelation";
+        QCOMPARE(forms::Text(w, "txtNoOfPlot712"), boxes[0]);
+        QCOMPARE(forms::Text(w, "txtNoOfExtract712"), boxes[1]);
+        QStringList counts;
+        RecordTable& t = *mdlProject::rsPlotRel712;
+        for (t.moveFirst(); !t.isEOF() && counts.size() < boxes.size() - 2; t.moveNext())
+            counts << convert::FormatGeneral(t.field("No of PRC").toDouble());
+        QCOMPARE(counts, boxes.mid(2));
+        QCOMPARE(mdlProject::rs712Extract->recordCount(), records);
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    // ---- fault lines whose words agree with their counts -----------------
+
+    void countsInWords_data()
+    {
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QStringList>("faults");
+        const QString one = "1^#^1^#^1$-$P$-$1@->";
+        const QString s0 = "1#1#01/01/2001#1#0#0#0", s1 = "1#1#01/01/2001#1#1#0#1", s2 = "1#1#01/01/2001#1#2#0#2";
+        const QString e = "a712Extract/Extract1/";
+        for (const int n : {0, 1, 2}) {
+            const QString statics = QList<QString>{s0, s1, s2}[n];
+            const QString records = n == 1 ? "1 OWNER record" : QStringLiteral("%1 OWNER records").arg(n);
+            const QString holders = n == 1 ? "1 PAH record" : QStringLiteral("%1 PAH records").arg(n);
+            const QString taken = n == 1 ? "1 was taken" : QStringLiteral("%1 were taken").arg(n);
+            QTest::addRow("owner element against %d owners", n)
+                << one << block712(extract712(1, statics, n, n, 5), 1)
+                << QStringList{e + "NoOfOwner: \"5\" where the record holds " + records};
+            QTest::addRow("holder element against %d holders", n)
+                << one << block712(extract712(1, statics, n, n, -1, 5), 1)
+                << QStringList{e + "NoOfPAH: \"5\" where the record holds " + holders};
+            QTest::addRow("Static counts against %d owners and holders", n)
+                << one << block712(extract712(1, "1#1#01/01/2001#1#1#0#5", n, n), 1)
+                << (n == 1 ? QStringList{e + "Static: 5 holders where the record holds 1 PAH record; 1 was taken"}
+                           : QStringList{e + "Static: 1 owner where the record holds " + records + "; " + taken,
+                                         e + "Static: 5 holders where the record holds " + holders + "; " + taken});
+        }
+        QTest::newRow("0 owners counted") << one << block712(extract712(1, s0, 1, 0), 1)
+                                          << QStringList{e + "Static: 0 owners where the record holds 1 OWNER record; 1 was taken"};
+        QTest::newRow("a Static text of 1 value")
+            << one << block712(extract712(1, "7", 0, 0), 1)
+            << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing",
+                           e + "Static: no date; Date of 7/12 was given today's date, " + today()};
+        QTest::newRow("a Static text of 2 values")
+            << one << block712(extract712(1, "7#8", 0, 0), 1)
+            << QStringList{e + "Static: \"7#8\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing",
+                           e + "Static: no date; Date of 7/12 was given today's date, " + today()};
+        QTest::newRow("an owner record of 1 value")
+            << one << block712(el("Extract1", el("Static", "1#1#01/01/2001#1#1#0#0") + el("NoOfOwner", "1") + el("OWNER1", "A") + el("NoOfPAH", "0")), 1)
+            << QStringList{e + "OWNER1: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 are missing"};
+        for (const int n : {1, 2}) {
+            QString records;
+            for (int i = 1; i <= n; ++i)
+                records += extract712(i, s0, 0, 0);
+            const QString held = n == 1 ? "1 Extract record" : "2 Extract records";
+            const QString extracts = n == 1 ? "1 extract record" : "2 extract records";
+            QTest::addRow("block count against %d records", n)
+                << QStringLiteral("1^#^%1^#^1$-$P$-$%1@->").arg(n) << block712(records, 5)
+                << QStringList{"a712Extract/NoOfExtract: \"5\" where the block holds " + held};
+            QTest::addRow("total against %d records", n)
+                << QStringLiteral("1^#^9^#^1$-$P$-$%1@->").arg(n) << block712(records, n)
+                << QStringList{"PLOT-REL: \"9\" is not a total of the " + extracts + " of the file; the plots' sum, "
+                               + QString::number(n) + ", was taken"};
+            QTest::addRow("no plot for %d records", n)
+                << "0^#^0^#^" << block712(records, n)
+                << QStringList{"PLOT-REL: no plot counts the " + extracts + " of the file; plot 1 was added for "
+                                   + (n == 1 ? "it" : "them"),
+                               "PLOT-REL: \"0\" is not a total of the " + extracts + " of the file; the plots' sum, "
+                                   + QString::number(n) + ", was taken"};
+            QTest::addRow("plot count 3 against %d records", n)
+                << QStringLiteral("1^#^%1^#^1$-$P$-$3@->").arg(n) << block712(records, n)
+                << QStringList{"PLOT-REL plot 1: 3 extracts, but the file holds " + extracts + "; " + QString::number(n)
+                               + (n == 1 ? " was" : " were") + " taken, the extract records of the file the other plots leave"};
+        }
+        for (const int n : {0, 1, 2}) {
+            QString records, plots;
+            for (int i = 1; i <= n; ++i)
+                plots += QStringLiteral("%1$-$P$-$0@->").arg(i);
+            QTest::addRow("plot count 5 against %d plot records", n)
+                << QStringLiteral("5^#^0^#^") + plots << QString()
+                << QStringList{QStringLiteral("PLOT-REL: 5 plots, but %1 plot record%2; %1 plot%2 %3 read")
+                                   .arg(n)
+                                   .arg(n == 1 ? "" : "s")
+                                   .arg(n == 1 ? "was" : "were")};
+            QTest::addRow("a word for plots against %d plot records", n)
+                << QStringLiteral("x^#^0^#^") + plots << QString()
+                << QStringList{QStringLiteral("PLOT-REL: \"x\" is not a number of plots; the %1 plot record%2 present %3 read")
+                                   .arg(n)
+                                   .arg(n == 1 ? "" : "s")
+                                   .arg(n == 1 ? "was" : "were")};
+        }
+        const QString r3 = extract712(1, s0, 0, 0) + extract712(2, s0, 0, 0) + extract712(3, s0, 0, 0);
+        QTest::newRow("1 record no plot counts") << "1^#^3^#^1$-$P$-$2@->" << block712(r3, 3)
+                                                 << QStringList{"PLOT-REL plot 1: 2 extracts, 3 were taken: Extract3, which no "
+                                                                "plot counts, goes to this last plot"};
+        QTest::newRow("2 records no plot counts") << "1^#^3^#^1$-$P$-$1@->" << block712(r3, 3)
+                                                  << QStringList{"PLOT-REL plot 1: 1 extract, 3 were taken: Extract2, Extract3, "
+                                                                 "which no plot counts, go to this last plot"};
+        QTest::newRow("a plot left 0 extracts")
+            << "2^#^3^#^1$-$P$-$3@->2$-$Q$-$1@->" << block712(r3, 3)
+            << QStringList{"PLOT-REL plot 2: 1 extract, where the extract records of the file leave 0 for it; 0 were taken"};
+        QTest::newRow("a plot left 1 extract")
+            << "2^#^3^#^1$-$P$-$2@->2$-$Q$-$2@->" << block712(r3, 3)
+            << QStringList{"PLOT-REL plot 2: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken"};
+        QTest::newRow("a plot lacking 1 record")
+            << "1^#^2^#^1$-$P$-$2@->" << block712(extract712(2, s0, 0, 0), 2)
+            << QStringList{"PLOT-REL plot 1: 2 extracts, 1 was taken: the file lacks Extract1",
+                           "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken",
+                           "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record"};
+    }
+    void countsInWords()
+    {
+        QFETCH(QString, relation);
+        QFETCH(QString, block);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        QCOMPARE(readLandRecords(relation, block), faults);
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    // ---- a damaged file, opened and saved --------------------------------
+
+    // A number or a date of a land record damaged in a sound proposal:
+    // opened, the fault box says what was read in its place; the save
+    // writes what a sound file holding those values writes; that save
+    // opens without a note and saves as the same bytes. A value the reader
+    // invents (today's date, a plot for records no plot counts, the new
+    // row's area) is invented once.
+    void damagedValuesSettleInOneSave_data()
+    {
+        QTest::addColumn<QByteArrayList>("damage");   // pairs: what the sound file holds, what the damaged one holds
+        QTest::addColumn<QByteArrayList>("as");       // pairs: the sound file that saves as the damaged one does
+        QTest::addColumn<QStringList>("faults");
+        const QString s1 = "a712Extract/Extract1/Static: ", c1 = "PRC/PRC1/Static: ";
+        const QByteArray static1 = "45#2/B#12/03/2009#F-100#2#1250.5#1";
+        const QString area = "Cumulative 7/12 Area in Sq.Mt";
+        const auto areaOf = [&](const QByteArray& value) { return QByteArrayList{static1, QByteArray(static1).replace("1250.5", value)}; };
+        QTest::newRow("sound") << QByteArrayList{} << QByteArrayList{} << QStringList{};
+        QTest::newRow("area grouped") << areaOf("1,250.5") << QByteArrayList{}
+                                      << QStringList{s1 + "\"1,250.5\" has thousands grouping; " + area + " was given 1250.5"};
+        QTest::newRow("area grouped in lakhs") << areaOf("12,34,567.25") << areaOf("1234567.25")
+                                               << QStringList{s1 + "\"12,34,567.25\" has thousands grouping; " + area
+                                                              + " was given 1234567.25"};
+        QTest::newRow("area in E notation") << areaOf("1.2505e3") << areaOf("0")
+                                            << QStringList{s1 + "\"1.2505e3\" is not a number; " + area
+                                                           + " was given 0, as a new extract has it"};
+        QTest::newRow("area with letters") << areaOf("1250.5 sq m") << areaOf("0")
+                                           << QStringList{s1 + "\"1250.5 sq m\" is not a number; " + area
+                                                          + " was given 0, as a new extract has it"};
+        QTest::newRow("area with a decimal comma") << areaOf("1250,5") << areaOf("0")
+                                                   << QStringList{s1 + "\"1250,5\" is not a number; " + area
+                                                                  + " was given 0, as a new extract has it"};
+        QTest::newRow("property card's area grouped")
+            << QByteArrayList{"1#75.5#0", "1#1,075.5#0"} << QByteArrayList{"1#75.5#0", "1#1075.5#0"}
+            << QStringList{c1 + "\"1,075.5\" has thousands grouping; Cumulative PRC Area was given 1075.5"};
+        QTest::newRow("owner count in E notation") << QByteArrayList{"F-100#2#", "F-100#2e0#"} << QByteArrayList{}
+                                                   << QStringList{s1 + "\"2e0\" is not a count; No of Owners was given 2, the "
+                                                                       "number of OWNER records read"};
+        QTest::newRow("owner element grouped wrongly") << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>2,0<"} << QByteArrayList{}
+                                                       << QStringList{"a712Extract/Extract1/NoOfOwner: \"2,0\" where the "
+                                                                      "record holds 2 OWNER records"};
+        QTest::newRow("encumbrance code in E notation")
+            << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#8e0"} << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#0"}
+            << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out"};
+        QTest::newRow("plot count grouped wrongly")
+            << QByteArrayList{"North$-$1@->", "North$-$1,0@->"} << QByteArrayList{}
+            << QStringList{"PLOT-REL plot 1: \"1,0\" is not a number of extracts; 1 was taken, the extract records of the "
+                           "file the other plots leave"};
+        QTest::newRow("no date") << QByteArrayList{"2/B#12/03/2009#", "2/B##"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
+                                 << QStringList{s1 + "no date; Date of 7/12 was given today's date, " + today()};
+        QTest::newRow("no date of a property card")
+            << QByteArrayList{"14#02/02/2009#", "14# #"} << QByteArrayList{"14#02/02/2009#", "14#TODAY#"}
+            << QStringList{c1 + "no date; PRC Date was given today's date, " + today()};
+        QTest::newRow("a date that is no date")
+            << QByteArrayList{"2/B#12/03/2009#", "2/B#31/02/2009#"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
+            << QStringList{s1 + "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, " + today()};
+        QTest::newRow("a Static text without its date")
+            << QByteArrayList{static1, "45#2/B"} << QByteArrayList{static1, "45#2/B#TODAY##2##1"}
+            << QStringList{s1 + "\"45#2/B\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing",
+                           s1 + "no date; Date of 7/12 was given today's date, " + today()};
+        QTest::newRow("a Static text left out")
+            << QByteArrayList{static1, "x#" + static1} << QByteArrayList{static1, "##TODAY##2##1"}
+            << QStringList{s1 + "\"x#" + static1 + "\" has 8 values joined by \"#\", 7 are read; left out",
+                           s1 + "no date; Date of 7/12 was given today's date, " + today()};
+        QTest::newRow("extracts no plot counts")
+            << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}
+            << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "1^#^2^#^1$-$$-$2@->"}
+            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+    }
+    void damagedValuesSettleInOneSave()
+    {
+        QFETCH(QByteArrayList, damage);
+        QFETCH(QByteArrayList, as);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = landProposal();
+
+        // What a sound file of the values read in the damaged one's place saves as.
+        QByteArray expected;
+        openAndSave(replaced(sound, as), "expected", dialogs, expected);
+        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        QVERIFY(expected.contains("<a712Extract>") && expected.contains("<PRC>"));
+        messages.clear();
+
+        QByteArray saved;
+        openAndSave(replaced(sound, damage), "damaged", dialogs, saved);
+        const QStringList shown = unexpected(messages);
+        QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
+        if (!faults.isEmpty()) {
+            QCOMPARE(messages.shown().first().title, proposalfile::kReadTitle);
+            QCOMPARE(shown.first().split('\n').mid(1), faults);
+        }
+        QVERIFY2(saved == expected, qPrintable(firstDifference(expected, saved)));
+
+        // Opened again, nothing is invented a second time.
+        messages.clear();
+        QByteArray again;
+        openAndSave(saved, "again", dialogs, again);
+        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        QVERIFY2(again == saved, qPrintable(firstDifference(saved, again)));
+    }
+};
+
+QTEST_MAIN(TestLandRecordReaders)
+#include "tst_landrecordreaders.moc"
