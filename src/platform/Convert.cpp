@@ -260,8 +260,9 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form)
 DecimalRead ReadDecimal(const QString& text, bool whole)
 {
     static const QRegularExpression plain(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    static const QRegularExpression indian(QStringLiteral("^-?\\d{1,2}(,\\d{2})*,\\d{3}(\\.\\d*)?$"));
-    static const QRegularExpression western(QStringLiteral("^-?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+    // A grouped number starts with a digit other than 0: "0,002" is no grouping.
+    static const QRegularExpression indian(QStringLiteral("^-?[1-9]\\d?(,\\d{2})*,\\d{3}(\\.\\d*)?$"));
+    static const QRegularExpression western(QStringLiteral("^-?[1-9]\\d{0,2}(,\\d{3})+(\\.\\d*)?$"));
     const QString t = TrimBlanks(text);
     DecimalRead r;
     if (plain.match(t).hasMatch()) {

@@ -391,6 +391,8 @@ private slots:
         QTest::newRow("E notation") << "1e3" << false << "none" << false;
         QTest::newRow("comma decimal") << "1,23" << false << "none" << false;
         QTest::newRow("group of four") << "1,2345" << false << "none" << false;
+        QTest::newRow("leading zero group") << "0,002" << false << "none" << false;
+        QTest::newRow("negative grouped") << "-1,250.5" << false << "-1250.5" << true;
         QTest::newRow("blank inside") << "1 000" << false << "none" << false;
         QTest::newRow("two points") << "1.2.3" << false << "none" << false;
         QTest::newRow("plus sign") << "+5" << false << "none" << false;
