@@ -307,6 +307,37 @@ void ProposalGenerator::fillDiscretion()
             forms::SetText(newCase, QStringLiteral("txtRule"), typedText(newCase, QStringLiteral("txtRule"), r), r);
 }
 
+namespace {
+
+// The digits of a typed text, at most `most` of them: a number the reader
+// takes as it stands (or an empty text).
+QString digitsOf(const QString& typed, int most)
+{
+    QString digits;
+    for (const QChar c : typed)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < most)
+            digits += c;
+    return digits;
+}
+
+// A typed text as a decimal number: its digits and its first point.
+QString decimalOf(const QString& typed)
+{
+    QString number;
+    bool point = false;
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            number += c;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && number.size() < 12) {
+            number += c;
+        }
+    }
+    return number == QLatin1String(".") ? QString() : number;
+}
+
+} // namespace
+
 void ProposalGenerator::fillULC()
 {
     using namespace mdlProject;
@@ -373,14 +404,21 @@ void ProposalGenerator::fillULC()
             o.txtNoOfPlotOwnedByApplicant->setText(QString::number(below(4)));
             o.FillRecords();
             for (rsUS84Table->moveFirst(); !rsUS84Table->isEOF(); rsUS84Table->moveNext()) {
-                for (int c = 1; c <= 15; ++c)
-                    rsUS84Table->setField(c, typedText(order, QStringLiteral("dgdTableAB")));
+                for (int c = 1; c <= 15; ++c) {
+                    const QString typed = typedText(order, QStringLiteral("dgdTableAB"));
+                    // The plot's Total Area is summed: a number.
+                    rsUS84Table->setField(c, c == 4 ? decimalOf(typed) : typed);
+                }
                 rsUS84Table->update();
             }
             o.fillUS84();
+            // The deduction and green belt are computed with: numbers (the
+            // key filter alone would let "." or "1.2" through).
             for (TextBox* box : {o.txtCaseNumber, o.txtApplicantName, o.txtApplicantAddress, o.txtAreaDeduction,
-                                 o.txtGreenBelt, o.txtSurveyNo})
-                box->setText(typedText(order, box->Name));
+                                 o.txtGreenBelt, o.txtSurveyNo}) {
+                const QString typed = typedText(order, box->Name);
+                box->setText(box == o.txtAreaDeduction || box == o.txtGreenBelt ? decimalOf(typed) : typed);
+            }
             o.dtpResultDate->setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
             o.saveUS84();
             o.unload();
@@ -398,10 +436,13 @@ void ProposalGenerator::fillULC()
                 if (i != 1)
                     o.txtCommonScheme[i]->setText(typedText(order, QStringLiteral("txtCommonScheme"), i));
             o.DTPAppllication->setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
-            o.txtSpeDisScheme->setText(typedText(order, QStringLiteral("txtSpeDisScheme")));
+            // The scheme's counts (and a plotting scheme's number of plots)
+            // are whole numbers.
+            const QString total = typedText(order, QStringLiteral("txtSpeDisScheme"));
+            o.txtSpeDisScheme->setText(o.cmbSchemaType->listIndex() == 1 ? digitsOf(total, 4) : total);
             for (rsULCOrderUS20a1->moveFirst(); !rsULCOrderUS20a1->isEOF(); rsULCOrderUS20a1->moveNext()) {
-                rsULCOrderUS20a1->setField(QStringLiteral("FLD2"), typedText(order, QStringLiteral("dgdSchemeDetails")));
-                rsULCOrderUS20a1->setField(QStringLiteral("FLD3"), typedText(order, QStringLiteral("dgdSchemeDetails")));
+                rsULCOrderUS20a1->setField(QStringLiteral("FLD2"), digitsOf(typedText(order, QStringLiteral("dgdSchemeDetails")), 4));
+                rsULCOrderUS20a1->setField(QStringLiteral("FLD3"), digitsOf(typedText(order, QStringLiteral("dgdSchemeDetails")), 4));
                 rsULCOrderUS20a1->update();
             }
             o.saveUS20a1();
@@ -409,8 +450,8 @@ void ProposalGenerator::fillULC()
         } else if (forms::IsLoaded(QStringLiteral("frmUS22"))) {
             const QString order = QStringLiteral("frmUS22");
             frmUS22& o = frmUS22::get();
-            o.txtAreaExistingStruct->setText(typedText(order, QStringLiteral("txtAreaExistingStruct")));
-            o.txtLandAppurantArea->setText(typedText(order, QStringLiteral("txtLandAppurantArea")));
+            o.txtAreaExistingStruct->setText(decimalOf(typedText(order, QStringLiteral("txtAreaExistingStruct"))));
+            o.txtLandAppurantArea->setText(decimalOf(typedText(order, QStringLiteral("txtLandAppurantArea"))));
             o.saveUS22();
             o.unload();
         }
