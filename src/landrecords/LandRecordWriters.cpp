@@ -471,22 +471,6 @@ qint32 Numbered712Total()
 
 namespace {
 
-// The owners' names of one extract, each trimmed, joined by ",": a first
-// owner without a name leaves no trace, a later one an empty item.
-QString ownerNames(const RecordTable& owners, const QList<RecordTable::Bookmark>& rows)
-{
-    const int nameColumn = owners.columnIndex(QStringLiteral("Name"));
-    QString names;
-    for (const RecordTable::Bookmark o : rows) {
-        const QString name = convert::TrimBlanks(owners.valueOf(o, nameColumn).toString());
-        if (names.isEmpty())
-            names = name;
-        else
-            names += QLatin1Char(',') + name;
-    }
-    return names;
-}
-
 // The area-division rows by ExtNo: the first row of each number in the
 // order of the table's sort.
 using DivisionRows = QHash<qint32, RecordTable::Bookmark>;
@@ -525,7 +509,7 @@ void writeAreaRows(RecordTable& division, DivisionRows& divisionRowsByExtNo, con
         division.setField(QStringLiteral("ExtNo"), n);
         if (found == divisionRowsByExtNo.cend())
             divisionRowsByExtNo.insert(n, division.bookmark());
-        division.setField(QStringLiteral("Name"), ownerNames(owners, ownerRows.value(extNo)));
+        division.setField(QStringLiteral("Name"), mdlProject::OwnerNames(owners, ownerRows.value(extNo)));
         division.setField(QStringLiteral("Area"), area.isNull() ? 0.0 : area.toDouble());
         division.update();
     }

@@ -2,6 +2,8 @@
 
 #include "shell/docNTS.h"
 
+#include "platform/Convert.h"
+
 namespace mdlProject {
 
 RecordTableRef rs712Extract;
@@ -45,6 +47,20 @@ void ResetRecordsets()
     docNTS::createRsULCOrderUS20a1();
     docNTS::createRsULCOrders();
     docNTS::createRsAreaDivision();
+}
+
+QString OwnerNames(const RecordTable& owners, const QList<RecordTable::Bookmark>& rows)
+{
+    const int nameColumn = owners.columnIndex(QStringLiteral("Name"));
+    QString names;
+    for (const RecordTable::Bookmark o : rows) {
+        const QString name = convert::TrimBlanks(owners.valueOf(o, nameColumn).toString());
+        if (names.isEmpty())
+            names = name;
+        else
+            names += QLatin1Char(',') + name;
+    }
+    return names;
 }
 
 } // namespace mdlProject

@@ -46,4 +46,10 @@ extern RecordTableRef rsULCOrderUS20a1;
 // snapshots and rsAreaDivision712 as they are. Failures go to the caller.
 void ResetRecordsets();
 
+// The owners' names of one extract as the area division holds them (its
+// Name, which the ULC section's blocks begin with): each trimmed, joined by
+// ","; a first owner without a name leaves no trace, a later one an empty
+// item. `rows` are the extract's rows of an owner table, in their order.
+QString OwnerNames(const RecordTable& owners, const QList<RecordTable::Bookmark>& rows);
+
 } // namespace mdlProject

@@ -1,10 +1,12 @@
 // The reader of the ULC scrutiny section (layout in ULCSectionLayout.h).
 
+#include "ulc/SchemeTables.h"
 #include "ulc/ULCSectionLayout.h"
 #include "ulc/frmScrutinyULC.h"
 #include "ulc/mdlULC.h"
 
 #include "platform/Convert.h"
+#include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
@@ -14,34 +16,80 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <optional>
+#include <tuple>
 
 namespace mdlULC {
 
 namespace {
 
 using namespace ulcsection;
+using proposalfile::Counted;
+using proposalfile::Quoted;
+using proposalfile::WasWere;
 
-// One EXTRACT-n block as read, every value already split into its parts.
-// An order part the writer wrote empty (no header saved, no scheme figures)
-// is read as no row, so that the next save writes it empty again.
+// One EXTRACT-n block as read, every value already split into its parts and
+// every number judged. An order part written empty (what a save writes for
+// an extract without that order) is read as one row of empty values, so the
+// next save writes its empty values ("########" for 8(4), the 17 empty
+// header values and 7 empty pairs for 20(a)(1)).
 struct Block {
-    QString name;        // EXTRACT-n, for the notes
-    bool card = false;   // DOCTYPE 'PRC': a property card's block, else a 7/12 extract's
-    QStringList area, order;
-    std::optional<QStringList> us84;
+    QString name;                   // the tag, EXTRACT-n, for the notes
+    qint32 place = 0;               // 1 for the section's first block
+    std::optional<qint32> number;   // the n of its tag
+    QString docType;                // DOCTYPE, blanks at its ends left out
+    QStringList area, order, us84;
     QList<QStringList> plots;
-    std::optional<QStringList> us20a1;
+    QStringList us20a1;
     std::optional<QStringList> fld2, fld3;
     QStringList us22;
+    std::optional<double> areaNumber;   // the area when it is a number
+    // The owners the block names: those its area division begins with, or
+    // its order when the area division names none.
+    QString names() const { return area[0].isEmpty() ? order[0] : area[0]; }
 };
+
+QStringList emptyValues(std::size_t n)
+{
+    return QStringList(qsizetype(n), QString());
+}
+
+// The orders of an extract that no block holds: the rows a block without
+// orders gives, the area division with the extract's owners and status "0".
+Block emptyOrders(const QString& names)
+{
+    Block b;
+    b.area = QStringList{names, QString(), QStringLiteral("0")};
+    b.order = emptyValues(kOrderColumns.size());
+    b.order[0] = names;
+    b.us84 = emptyValues(kUS84Columns.size());
+    b.us20a1 = emptyValues(kUS20a1Columns.size());
+    b.fld2 = emptyValues(kSchemeColumns.size());
+    b.fld3 = emptyValues(kSchemeColumns.size());
+    b.us22 = emptyValues(kUS22Columns.size());
+    return b;
+}
 
 struct Section {
     int docControl = 0;                 // 1 the 7/12 extract, 2 the property card, 0 neither
     std::optional<QString> noOfExtract; // the text of NOOFEXTRACT when the section has one
     QList<Block> blocks;
 };
+
+// "the 3 extracts present were read", "the 1 plot present was read".
+QString presentRead(qint64 n, const QString& one, const QString& many)
+{
+    return QStringLiteral("the %1 present %2 read").arg(Counted(n, one, many), WasWere(n));
+}
+
+// "8 extracts, the section holds 7; those were read".
+QString countNotHeld(qint64 wanted, qint64 held, const QString& one, const QString& many, const QString& holder)
+{
+    return QStringLiteral("%1, %2 holds %3; %4 read")
+        .arg(Counted(wanted, one, many), holder)
+        .arg(held)
+        .arg(held == 1 ? QStringLiteral("that one was") : QStringLiteral("those were"));
+}
 
 class SectionReader {
 public:
@@ -65,11 +113,13 @@ public:
             const int n = int(blocks.size());
             const std::optional<qint32> wanted = convert::WholeNumber(*s.noOfExtract);
             if (!wanted)
-                fault(QLatin1String(kNoOfExtract), quoted(*s.noOfExtract) + QStringLiteral(" is not a whole number; the %1 extracts present were read").arg(n));
+                fault(QLatin1String(kNoOfExtract), quoted(*s.noOfExtract) + QStringLiteral(" is not a whole number; ")
+                                                       + presentRead(n, QStringLiteral("extract"), QStringLiteral("extracts")));
             else if (*wanted != n)
-                fault(QLatin1String(kNoOfExtract), QStringLiteral("%1 extracts, the section holds %2; those were read").arg(*wanted).arg(n));
-            for (const xml::XmlNode& block : blocks)
-                s.blocks.append(readBlock(block));
+                fault(QLatin1String(kNoOfExtract),
+                      countNotHeld(*wanted, n, QStringLiteral("extract"), QStringLiteral("extracts"), QStringLiteral("the section")));
+            for (int i = 0; i < n; ++i)
+                s.blocks.append(readBlock(blocks[i], i + 1));
         }
         return s;
     }
@@ -114,6 +164,20 @@ private:
         }
     }
 
+    // A value the program computes with or checks: a plain number (or an
+    // empty value) is taken as written; digits grouped in thousands are
+    // taken as that number, noted; anything else is not taken, noted, and
+    // the value is empty, as a new row has it. `box` names the box or cell
+    // that shows it.
+    void number(QString& value, const QString& where, const QString& box, bool whole = false) const
+    {
+        const proposalfile::NumberNote n = proposalfile::ReadNumberValue(value, box, whole);
+        if (n.note.isEmpty())
+            return;
+        fault(where, n.note);
+        value = n.value.value_or(QString());
+    }
+
     // The child at the position, or a null node (noted) when the block has none.
     xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block) const
     {
@@ -123,20 +187,54 @@ private:
         return {};
     }
 
-    Block readBlock(const xml::XmlNode& node)
+    Block readBlock(const xml::XmlNode& node, qint32 place)
     {
         const QString where = node.nodeName();
         const QList<xml::XmlNode> kids = node.elements();
         Block b;
         b.name = where;
-        b.card = convert::TrimBlanks(node.attribute(kDocType)).compare(QLatin1String(kDocTypeCard), Qt::CaseInsensitive) == 0;
+        b.place = place;
+        {
+            const QString digits = where.mid(QLatin1String(kExtract).size());
+            bool ok = false;
+            const qint32 n = digits.toInt(&ok);
+            if (ok && n >= 1 && where.compare(QLatin1String(kExtract) + QString::number(n), Qt::CaseInsensitive) == 0)
+                b.number = n;
+        }
+        b.docType = convert::TrimBlanks(node.attribute(kDocType));
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
+        const auto value = [](const QString& element, int k) { return element + QStringLiteral(" value %1").arg(k + 1); };
+
         b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
+        {
+            QString& area = b.area[1];
+            number(area, value(at(kArea), 1), QStringLiteral("the Area of the area division"));
+            if (!convert::TrimBlanks(area).isEmpty()) {
+                try {
+                    b.areaNumber = convert::ToDouble(area);
+                } catch (const RuntimeError&) {
+                    fault(value(at(kArea), 1), Quoted(area) + QStringLiteral(" is too large a number; the Area of the area "
+                                                                             "division was left as a new window has it"));
+                    area.clear();
+                }
+            }
+        }
         b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()), at(kOrder));
-        const QString us84 = child(kids, 2, kUS84, where).text();
-        if (!convert::TrimBlanks(us84).isEmpty()) {
-            b.us84 = parts(us84, int(kUS84Columns.size()), at(kUS84));
-            fitBoxes(*b.us84, at(kUS84), int(kUS84Columns.size()));
+
+        // Written empty when the extract has no 8(4) header: one row of
+        // empty values.
+        b.us84 = parts(child(kids, 2, kUS84, where).text(), int(kUS84Columns.size()), at(kUS84));
+        fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
+        {
+            const struct {
+                int k;
+                const char* box;
+            } figures[] = {{4, "Total Area Under Ownership (txtTotAreaOwnerShip)"},
+                           {5, "Area Deduction (txtAreaDeduction)"},
+                           {6, "Green belt or agri. land (txtGreenBelt)"},
+                           {7, "Surplus area (txtSurplusArea)"}};
+            for (const auto& f : figures)
+                number(b.us84[f.k], value(at(kUS84), f.k), QLatin1String(f.box));
         }
 
         // The plot elements follow NO-OF-PLOT; every one present is read,
@@ -150,32 +248,42 @@ private:
             const std::optional<qint32> wanted = convert::WholeNumber(count.text());
             if (!wanted)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
-                      quoted(count.text()) + QStringLiteral(" is not a whole number; the %1 plots present were read").arg(present));
+                      quoted(count.text()) + QStringLiteral(" is not a whole number; ")
+                          + presentRead(present, QStringLiteral("plot"), QStringLiteral("plots")));
             else if (*wanted != present)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
-                      QStringLiteral("%1 plots, the extract holds %2; those were read").arg(*wanted).arg(present));
+                      countNotHeld(*wanted, present, QStringLiteral("plot"), QStringLiteral("plots"), QStringLiteral("the extract")));
         }
-        for (int r = 0; r < m; ++r)
-            b.plots.append(parts(kids[4 + r].text(), int(kPlotColumns.size()), where + QLatin1Char('/') + kids[4 + r].nodeName()));
+        for (int r = 0; r < m; ++r) {
+            const QString plot = where + QLatin1Char('/') + kids[4 + r].nodeName();
+            QStringList values = parts(kids[4 + r].text(), int(kPlotColumns.size()), plot);
+            // The plot areas are summed into the total under the grid.
+            number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
+            b.plots.append(values);
+        }
 
         // The 17 header values, then the scheme figures as pairs FLD2^FLD3;
         // the writer writes pairs (each with its "^") only for saved figures.
         // A header value cannot hold the "^" of the pairs: it is left out.
+        // Written empty, the part is one row of empty values in each table.
         const QString scheme = child(kids, 4 + m, kUS20a1, where).text();
-        if (!convert::TrimBlanks(scheme).isEmpty()) {
-            const int header = int(kUS20a1Columns.size());
+        const int header = int(kUS20a1Columns.size());
+        if (convert::TrimBlanks(scheme).isEmpty()) {
+            b.us20a1 = emptyValues(kUS20a1Columns.size());
+            b.fld2 = emptyValues(kSchemeColumns.size());
+            b.fld3 = emptyValues(kSchemeColumns.size());
+        } else {
             const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1));
             b.us20a1 = all.mid(0, header);
-            fitBoxes(*b.us20a1, at(kUS20a1), header);
+            fitBoxes(b.us20a1, at(kUS20a1), header);
             for (int k = 0; k < header; ++k) {
-                QString& value = (*b.us20a1)[k];
-                if (!value.contains(QLatin1Char('^')))
+                QString& v = b.us20a1[k];
+                if (!v.contains(QLatin1Char('^')))
                     continue;
-                const QString kept = QString(value).remove(QLatin1Char('^'));
-                fault(at(kUS20a1) + QStringLiteral(" value %1").arg(k + 1),
-                      QStringLiteral("%1 holds \"^\", which joins the figures of a scheme row; read as %2")
-                          .arg(quoted(value), quoted(kept)));
-                value = kept;
+                const QString kept = QString(v).remove(QLatin1Char('^'));
+                fault(value(at(kUS20a1), k), QStringLiteral("%1 holds \"^\", which joins the figures of a scheme row; read as %2")
+                                                 .arg(quoted(v), quoted(kept)));
+                v = kept;
             }
             const QStringList figures = all.mid(header);
             if (std::any_of(figures.cbegin(), figures.cend(), [](const QString& f) { return f.contains(QLatin1Char('^')); })) {
@@ -189,9 +297,36 @@ private:
                 }
             }
         }
+        readSchemeCounts(b, at(kUS20a1));
+
         b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()), at(kUS22));
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
+        number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
+        number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
         return b;
+    }
+
+    // The counts of a 20(a)(1) order: the scheme table's figures (plots,
+    // tenements) and, for a plotting scheme, the total number of plots.
+    void readSchemeCounts(Block& b, const QString& where) const
+    {
+        const QString type = convert::TrimBlanks(b.us20a1[0]);
+        const scheme::Type* kind = scheme::At(convert::WholeNumber(type).value_or(0));
+        const auto caption = [kind](int column) {
+            const char* c = kind ? kind->columns[std::size_t(column)].caption : "";
+            return *c ? QLatin1String(c) : QStringLiteral("FLD%1").arg(column);
+        };
+        for (int figure : {2, 3}) {
+            std::optional<QStringList>& values = figure == 2 ? b.fld2 : b.fld3;
+            if (!values)
+                continue;
+            for (int k = 0; k < values->size(); ++k)
+                number((*values)[k], where + QStringLiteral(" scheme row %1").arg(k + 1),
+                       QStringLiteral("%1 of scheme row %2 (dgdSchemeDetails)").arg(caption(figure)).arg(k + 1), true);
+        }
+        if (kind == scheme::At(1))
+            number(b.us20a1[16], where + QStringLiteral(" value 17"),
+                   QStringLiteral("Total number of plots to be developed (txtSpeDisScheme)"), true);
     }
 
     QString m_where;
@@ -215,54 +350,287 @@ void rebuildTables()
     docNTS::createRsULCOrders();
 }
 
-// The extract each block belongs to. The blocks pair with the extracts of
-// their own kind, each in its order: the j-th 7/12 block with the 7/12
-// extract the file numbered j, the j-th property-card block with the j-th
-// card; so a 7/12 record missing from the file never moves a card's orders.
-// `numbers712` and `numbersPRC` are the file's numbers of the extracts read,
-// in the order of their extract numbers (the property cards numbered after
-// the 7/12 extracts); without them (a section read on its own) every
-// block's extract is taken as present. A block whose extract the file does
-// not hold is left out, and noted.
-QList<std::pair<qint32, const Block*>> pairWithExtracts(const QList<Block>& blocks,
-                                                         const std::optional<QList<qint32>>& numbers712,
-                                                         const std::optional<QList<qint32>>& numbersPRC,
-                                                         const FaultSink& fault, const QString& where)
-{
-    qint32 blocks712 = 0;
-    for (const Block& b : blocks)
-        blocks712 += b.card ? 0 : 1;
-    const qint32 offset = numbers712 ? qint32(numbers712->size()) : blocks712;
-    // The place of each file number among the extracts read (the first of
-    // a number held twice).
-    const auto placesOf = [](const std::optional<QList<qint32>>& numbers) {
-        QHash<qint32, qint32> places;
-        if (numbers)
-            for (qint32 i = 0; i < numbers->size(); ++i)
-                places.insert((*numbers)[i], places.value((*numbers)[i], i));
-        return places;
-    };
-    const QHash<qint32, qint32> places712 = placesOf(numbers712), placesPRC = placesOf(numbersPRC);
-    QList<std::pair<qint32, const Block*>> paired;
-    qint32 seen712 = 0, seenPRC = 0;
-    for (const Block& b : blocks) {
-        const qint32 j = b.card ? ++seenPRC : ++seen712;
-        const bool known = b.card ? bool(numbersPRC) : bool(numbers712);
-        const qint32 at = known ? (b.card ? placesPRC : places712).value(j, -1) : j - 1;
-        if (at < 0) {
-            if (fault)
-                fault(where + QLatin1Char('/') + b.name,
-                      b.card ? QStringLiteral("the orders of property card %1, which the file does not hold; left out").arg(j)
-                             : QStringLiteral("the orders of 7/12 extract %1, which the file does not hold; left out").arg(j));
-            continue;
-        }
-        paired.append({(b.card ? offset : 0) + at + 1, &b});
+// ---- which extract each block belongs to ----------------------------------
+
+// An extract the land-record readers read: its number in the area division
+// (the property cards after the 7/12 extracts), its owners as the area
+// division names them and its area.
+struct Extract {
+    qint32 extNo = 0;
+    bool card = false;
+    qint32 ofKind = 0;   // 3 for the third 7/12 extract or card
+    QString names;
+    double area = 0;
+    QString title() const
+    {
+        return card ? QStringLiteral("property card %1").arg(ofKind) : QStringLiteral("7/12 extract %1").arg(ofKind);
     }
-    std::stable_sort(paired.begin(), paired.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return paired;
+};
+
+// The first `count` extracts of a kind as their tables hold them (ExtNo 1
+// to count), numbered from offset + 1.
+void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const RecordTableRef& owners, qint32 count, qint32 offset,
+                bool card)
+{
+    if (count <= 0 || !extracts || !owners)
+        return;
+    QHash<qint32, double> areas;
+    {
+        const int extNo = extracts->columnIndex(QStringLiteral("ExtNo"));
+        const int area = extracts->columnIndex(QStringLiteral("CumulativeArea"));
+        for (const RecordTable::Bookmark row : extracts->allRows(true)) {
+            const QVariant n = extracts->valueOf(row, extNo);
+            const QVariant a = extracts->valueOf(row, area);
+            if (!n.isNull())
+                areas.insert(n.toInt(), a.isNull() ? 0.0 : a.toDouble());
+        }
+    }
+    QHash<qint32, QList<RecordTable::Bookmark>> ownerRows;
+    {
+        const int extNo = owners->columnIndex(QStringLiteral("ExtNo"));
+        for (const RecordTable::Bookmark row : owners->allRows(true)) {
+            const QVariant n = owners->valueOf(row, extNo);
+            if (!n.isNull())
+                ownerRows[n.toInt()].append(row);
+        }
+    }
+    for (qint32 k = 1; k <= count; ++k)
+        out.append({offset + k, card, k, mdlProject::OwnerNames(*owners, ownerRows.value(k)), areas.value(k, 0.0)});
 }
 
-void applySection(const Section& s, const QList<std::pair<qint32, const Block*>>& blocks)
+// A row of the tables to be: the extract, and the block whose orders it
+// takes (none: empty orders).
+struct Placed {
+    qint32 extNo = 0;
+    const Block* block = nullptr;
+    QString names;        // for empty orders
+    double area = 0;      // when the block's area is no number, or for empty orders
+};
+
+QString namesText(const QString& names)
+{
+    return names.isEmpty() ? QStringLiteral("no owners") : Quoted(names);
+}
+
+bool isCardType(const QString& docType)
+{
+    return docType.compare(QLatin1String(kDocTypeCard), Qt::CaseInsensitive) == 0;
+}
+
+bool isKnownType(const QString& docType)
+{
+    return isCardType(docType) || docType.compare(QLatin1String(kDocType712), Qt::CaseInsensitive) == 0;
+}
+
+// Every block goes to the extract whose owners (and area) it names, however
+// it is placed, numbered or typed; where the names cannot decide (the block
+// names no owners and every extract has some, or it names the owners of
+// more than one extract) its number decides, then its place. Claims decided
+// by the names alone go first; then, among extracts of the same owners, the
+// claims by number, by place, and the first extract of those owners still
+// without a block; last the claims of blocks naming no owners, by number,
+// then by place. A block that names no extract present, or whose extract
+// took another block's orders, is left out. Each block placed elsewhere
+// than by its place, each DOCTYPE other than '712' or 'PRC' or not that of
+// the extract the block went to, each block left out and the extracts left
+// without a block (given empty orders) are noted. The extracts are those
+// numbered 1, 2, ... in their order; no step walks all of them for a block.
+QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extracts, const FaultSink& fault, const QString& where)
+{
+    enum class By { Names, NamesAndArea, Number, Place, FirstOfNames };
+    struct Claim {
+        int block, extract;
+        int score;   // 0 its number, 1 its place, 2 neither
+        By by;
+    };
+    const auto general = [](double v) { return convert::FormatGeneral(v); };
+    // The extracts of each owners' names, and of each names and area, in
+    // their order.
+    QHash<QString, QList<int>> byNames;
+    QHash<std::pair<QString, QString>, QList<int>> byNamesAndArea;
+    for (int x = 0; x < extracts.size(); ++x) {
+        byNames[extracts[x].names].append(x);
+        byNamesAndArea[{extracts[x].names, general(extracts[x].area)}].append(x);
+    }
+    // The extract numbered n, if there is one.
+    const auto numbered = [&extracts](std::optional<qint32> n) {
+        return n && *n >= 1 && *n <= extracts.size() && extracts[*n - 1].extNo == *n ? *n - 1 : -1;
+    };
+
+    QList<Claim> byNamesAlone, byNumberOrPlace, nameless;
+    QList<QList<int>> named(blocks.size());   // the extracts each block names by its owners (and area)
+    for (int i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        const QString names = b.names();
+        QList<int> candidates = byNames.value(names);
+        if (candidates.isEmpty()) {
+            if (names.isEmpty()) {
+                if (const int x = numbered(b.number); x >= 0)
+                    nameless.append({i, x, 0, By::Number});
+                if (const int x = numbered(b.place); x >= 0)
+                    nameless.append({i, x, 1, By::Place});
+            }
+            continue;
+        }
+        By decided = By::Names;
+        if (candidates.size() > 1 && b.areaNumber) {
+            const QList<int> same = byNamesAndArea.value({names, general(*b.areaNumber)});
+            if (!same.isEmpty() && same.size() < candidates.size()) {
+                candidates = same;
+                decided = By::NamesAndArea;
+            }
+        }
+        named[i] = candidates;
+        const auto score = [&](int x) { return b.number == extracts[x].extNo ? 0 : b.place == extracts[x].extNo ? 1 : 2; };
+        if (candidates.size() == 1) {
+            byNamesAlone.append({i, candidates[0], score(candidates[0]), decided});
+            continue;
+        }
+        // One of these candidates when it is numbered so.
+        const auto among = [&](int x) {
+            return x >= 0 && extracts[x].names == names
+                   && (decided != By::NamesAndArea || general(extracts[x].area) == general(*b.areaNumber));
+        };
+        if (const int x = numbered(b.number); among(x))
+            byNumberOrPlace.append({i, x, 0, By::Number});
+        if (const int x = numbered(b.place); among(x))
+            byNumberOrPlace.append({i, x, 1, By::Place});
+    }
+    const auto inOrder = [](QList<Claim>& claims) {
+        std::stable_sort(claims.begin(), claims.end(),
+                         [](const Claim& a, const Claim& b) { return std::tie(a.score, a.block) < std::tie(b.score, b.block); });
+    };
+    QList<std::optional<Claim>> taken(blocks.size());
+    QList<int> holder(extracts.size(), -1);   // the block each extract took
+    const auto grant = [&](const QList<Claim>& claims) {
+        for (const Claim& c : claims) {
+            if (taken[c.block] || holder[c.extract] >= 0)
+                continue;
+            taken[c.block] = c;
+            holder[c.extract] = c.block;
+        }
+    };
+    inOrder(byNamesAlone);
+    grant(byNamesAlone);
+    inOrder(byNumberOrPlace);
+    grant(byNumberOrPlace);
+    {
+        // The first extract of the owners named still without a block; an
+        // extract once taken stays taken, so each list is walked once.
+        QHash<const void*, int> next;
+        for (int i = 0; i < blocks.size(); ++i) {
+            if (taken[i] || named[i].size() < 2)
+                continue;
+            const QList<int>& candidates = named[i];
+            int& k = next[candidates.constData()];
+            while (k < candidates.size() && holder[candidates[k]] >= 0)
+                ++k;
+            if (k < candidates.size())
+                grant({Claim{i, candidates[k], 2, By::FirstOfNames}});
+        }
+    }
+    inOrder(nameless);
+    grant(nameless);
+
+    const auto note = [&](const Block& b, const QString& what) {
+        if (fault)
+            fault(where + QLatin1Char('/') + b.name, what);
+    };
+    for (int i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        const QString names = b.names();
+        if (!isKnownType(b.docType)) {
+            QString what = QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType));
+            if (taken[i])
+                what += QStringLiteral("; the orders were read for ") + extracts[taken[i]->extract].title();
+            note(b, what);
+        } else if (taken[i] && isCardType(b.docType) != extracts[taken[i]->extract].card) {
+            note(b, QStringLiteral("DOCTYPE '%1', but the orders are those of %2; read for it")
+                        .arg(b.docType, extracts[taken[i]->extract].title()));
+        }
+        if (!taken[i]) {
+            if (!named[i].isEmpty()) {
+                const Extract& e = extracts[named[i].first()];
+                const Block& other = blocks[holder[named[i].first()]];
+                note(b, named[i].size() == 1
+                            ? QStringLiteral("the orders for %1 belong to %2, which took those of block %3; left out")
+                                  .arg(namesText(names), e.title())
+                                  .arg(other.place)
+                            : QStringLiteral("the orders for %1 belong to %2, each of which took another block's; left out")
+                                  .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))));
+            } else if (names.isEmpty()) {
+                note(b, QStringLiteral("the orders name no owners, and no extract without a block has their number or their "
+                                       "place (block %1 of the section); left out")
+                            .arg(b.place));
+            } else {
+                note(b, QStringLiteral("the orders for %1 name no extract the file holds; left out").arg(namesText(names)));
+            }
+            continue;
+        }
+        const Claim& c = *taken[i];
+        const Extract& e = extracts[c.extract];
+        if (e.extNo == b.place)
+            continue;
+        QString why;
+        switch (c.by) {
+        case By::Names:
+            why = names.isEmpty() ? QStringLiteral("which has no owners either") : QStringLiteral("whose owners it names");
+            break;
+        case By::NamesAndArea:
+            why = QStringLiteral("whose owners and area it names");
+            break;
+        case By::Number:
+            why = names.isEmpty() ? QStringLiteral("by its number: it names no owners")
+                                  : QStringLiteral("by its number: more than one extract has the owners it names");
+            break;
+        case By::Place:
+            why = QStringLiteral("by its place");
+            break;
+        case By::FirstOfNames:
+            why = QStringLiteral("the first without a block of the extracts whose owners it names");
+            break;
+        }
+        note(b, QStringLiteral("block %1 of the section was read for %2, %3").arg(b.place).arg(e.title(), why));
+    }
+
+    QList<Placed> placed;
+    QStringList bare;
+    for (int x = 0; x < extracts.size(); ++x) {
+        const Extract& e = extracts[x];
+        if (holder[x] >= 0) {
+            placed.append({e.extNo, &blocks[holder[x]], QString(), e.area});
+        } else {
+            placed.append({e.extNo, nullptr, e.names, e.area});
+            bare << e.title();
+        }
+    }
+    if (!bare.isEmpty() && fault) {
+        constexpr int kNamed = 3;
+        QString list = QStringList(bare.mid(0, kNamed)).join(QStringLiteral(", "));
+        if (bare.size() > kNamed)
+            list += QStringLiteral(" and %1 more").arg(bare.size() - kNamed);
+        fault(where, bare.size() == 1 ? QStringLiteral("no block holds the orders of %1; it was given empty orders").arg(list)
+                                      : QStringLiteral("no block holds the orders of %1 (%2); they were given empty orders")
+                                            .arg(Counted(bare.size(), QStringLiteral("extract"), QStringLiteral("extracts")), list));
+    }
+    return placed;
+}
+
+// Without the extracts read (a section read on its own), every block is
+// taken as present, the block at place i as extract i; only a DOCTYPE
+// other than '712' or 'PRC' is noted.
+QList<Placed> byPlace(const QList<Block>& blocks, const FaultSink& fault, const QString& where)
+{
+    QList<Placed> placed;
+    for (const Block& b : blocks) {
+        if (!isKnownType(b.docType) && fault)
+            fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)));
+        placed.append({b.place, &b, QString(), 0.0});
+    }
+    return placed;
+}
+
+void applySection(const Section& s, const QList<Placed>& rows)
 {
     using namespace mdlProject;
     if (s.docControl == 1)
@@ -272,37 +640,36 @@ void applySection(const Section& s, const QList<std::pair<qint32, const Block*>>
     frmScrutinyULC& window = frmScrutinyULC::get();
     // The count shown is that of the extracts read.
     if (s.noOfExtract)
-        window.txtNoOfExtranct->setText(convert::WholeNumber(*s.noOfExtract) == blocks.size() ? *s.noOfExtract
-                                                                                               : QString::number(blocks.size()));
+        window.txtNoOfExtranct->setText(convert::WholeNumber(*s.noOfExtract) == rows.size() ? *s.noOfExtract
+                                                                                             : QString::number(rows.size()));
     // The window's load step may have filled the tables; the section replaces
     // them, the section-22 figures included.
     rebuildTables();
     docNTS::createRsULCUS22();
 
-    for (const auto& [ext, block] : blocks) {
-        const Block& b = *block;
+    for (const Placed& row : rows) {
+        const qint32 ext = row.extNo;
+        const Block b = row.block ? *row.block : emptyOrders(row.names);
+        const double area = row.block && row.block->areaNumber ? *row.block->areaNumber : row.area;
 
         rsAreaDivision->addNew();
         rsAreaDivision->setField(QStringLiteral("ExtNo"), ext);
         rsAreaDivision->setField(QStringLiteral("Name"), b.area[0]);
-        rsAreaDivision->setField(QStringLiteral("Area"), convert::IsNumber(b.area[1]) ? convert::ToDouble(b.area[1]) : 0.0);
+        rsAreaDivision->setField(QStringLiteral("Area"), area);
         rsAreaDivision->setField(QStringLiteral("DocStatus"), b.area[2]);
         rsAreaDivision->update();
 
         addRow(*rsULCDetails, ext, kOrderColumns, b.order);
 
-        if (b.us84) {
-            addRow(*rsUS84, ext, kUS84Columns, *b.us84);
-            rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
-            rsUS84->update();
-        }
+        addRow(*rsUS84, ext, kUS84Columns, b.us84);
+        rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
+        rsUS84->update();
         for (int r = 0; r < b.plots.size(); ++r) {
             addRow(*rsUS84Table, ext, kPlotColumns, b.plots[r]);
             rsUS84Table->setField(QStringLiteral("No"), QString::number(r + 1));
             rsUS84Table->update();
         }
-        if (b.us20a1)
-            addRow(*rsULCUS20a1, ext, kUS20a1Columns, *b.us20a1);
+        addRow(*rsULCUS20a1, ext, kUS20a1Columns, b.us20a1);
         if (b.fld2) {
             addRow(*rsSchemeFLD2, ext, kSchemeColumns, *b.fld2);
             addRow(*rsSchemeFLD3, ext, kSchemeColumns, *b.fld3);
@@ -319,16 +686,22 @@ void applySection(const Section& s, const QList<std::pair<qint32, const Block*>>
         window.optDocCtrlOwn[1]->setValue(true);
 }
 
-} // namespace
-
-namespace {
-
-void readSection(const xml::XmlNode& section, const FaultSink& fault, const proposalfile::ExtractsRead& extracts)
+void readSection(const xml::XmlNode& section, const FaultSink& fault, const proposalfile::ExtractsRead& read)
 {
     const QString where = QStringLiteral("NTS/") + QLatin1String(kSection);
     SectionReader reader(where, fault);
     const Section s = reader.read(section);
-    applySection(s, pairWithExtracts(s.blocks, extracts.numbers712, extracts.numbersPRC, fault, where));
+    if (!read.numbers712 && !read.numbersPRC) {
+        applySection(s, byPlace(s.blocks, fault, where));
+        return;
+    }
+    using namespace mdlProject;
+    const qint32 count712 = read.numbers712 ? qint32(read.numbers712->size()) : 0;
+    const qint32 countPRC = read.numbersPRC ? qint32(read.numbersPRC->size()) : 0;
+    QList<Extract> extracts;
+    extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
+    extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
+    applySection(s, placeBlocks(s.blocks, extracts, fault, where));
 }
 
 } // namespace

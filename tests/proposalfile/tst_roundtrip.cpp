@@ -48,6 +48,15 @@ QStringList unexpected(const ScriptedMessages& messages)
 }
 
 
+// A file as the program saves it again once it has been opened: a ULC
+// order part written empty (no order of that kind) is read as a row of
+// empty values, which the next save writes.
+QByteArray settled(QByteArray bytes)
+{
+    return bytes.replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
+        .replace("<ULC-US-20a1></ULC-US-20a1>", "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
+}
+
 // A proposal of three plots of two 7/12 extracts each and one plot of two
 // property cards, every extract with two owners and a holder, and a ULC
 // section of one block per extract, several with orders: the text the
@@ -114,10 +123,12 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
         b += el("AREADIVISION", names + "#" + (card ? areaPRC(id) : area712(id)) + "#" + QString::number(status));
         b += el("ULCORDER", kind == 0 ? names + "###"
                                       : QStringLiteral("%1#%2#ORD/%3%4#%5").arg(names).arg(kind).arg(card ? "C" : "L").arg(id).arg(card ? "card" : "land"));
-        b += el("ULC-US-84", kind == 1 ? us84 : QString()) + el("NO-OF-PLOT", kind == 1 ? "1" : "0");
+        // Order parts without an order as the program writes them once the
+        // file has been opened: rows of empty values.
+        b += el("ULC-US-84", kind == 1 ? us84 : QStringLiteral("########")) + el("NO-OF-PLOT", kind == 1 ? "1" : "0");
         if (kind == 1)
             b += el("US-84-PLOT-1", plot);
-        b += el("ULC-US-20a1", kind == 2 ? us20a1 : QString());
+        b += el("ULC-US-20a1", kind == 2 ? us20a1 : QStringLiteral("#################^#^#^#^#^#^#^"));
         b += el("ULC-US-22", kind == 3 ? QStringLiteral("10%1#5%1").arg(id) : QStringLiteral("#"));
         return b + QStringLiteral("</EXTRACT-%1>").arg(n);
     };
@@ -441,7 +452,10 @@ private slots:
             const QString path = m_dir.filePath("plots.xml");
             dialogs.choose(path);
             TRIGGER_MENU(main(), "mnuSave");
-            m_plots = bytesOf(path);
+            QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+            // Opened and saved once, the file is a fixed point.
+            openAndSaveAs(bytesOf(path), "plots", dialogs, m_plots);
+            QVERIFY2(m_plots == settled(bytesOf(path)), qPrintable(firstDifference(settled(bytesOf(path)), m_plots)));
             QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
         }
         // What the cases count on: three plots of each kind, four 7/12
@@ -479,8 +493,8 @@ private slots:
     // above and below, count by count: opened and saved again, every
     // extract, owner, holder, property card and ULC block the file holds is
     // written again in its place (a record no plot counts goes to the last
-    // plot; a ULC block pairs with the extract of its own kind and place,
-    // and one whose extract is absent is left out), every count written is
+    // plot; a ULC block goes with the extract whose owners it names, and
+    // one naming no extract present is left out), every count written is
     // that of the records written, and each disagreement is one line of the
     // fault box.
     void damagedCountsKeepEveryRecord_data()
@@ -525,8 +539,10 @@ private slots:
             {"PLOT-PRCDETAILS plot 1: 3 extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
              "file the other plots leave",
              total("PLOT-PRCDETAILS", 3, 2)});
-        // Records missing: the plot holds the others, and the ULC block of
-        // the missing one is left out; the property cards keep their orders.
+        // Records missing: the plot holds the others, the ULC block of the
+        // missing one is left out, and every other block goes with the
+        // extract whose owners it names.
+        const QString ulcReadFor = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1: block %2 of the section was read for %3, whose owners it names";
         const auto without = [&sound](const QByteArray& element) {
             const qsizetype from = sound.indexOf("<" + element + ">");
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
@@ -535,17 +551,22 @@ private slots:
             {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
              total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
-             "NTS/ULCORDER-SCRUTINY/EXTRACT-6: the orders of 7/12 extract 6, which the file does not hold; left out"},
+             "NTS/ULCORDER-SCRUTINY/EXTRACT-6: the orders for \"Land Owner 6A,Land Owner 6B\" name no extract the file holds; left out",
+             ulcReadFor.arg(7).arg(7).arg("property card 1"), ulcReadFor.arg(8).arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
             {"PLOT-REL plot 2: 2 extracts, 1 was taken: the file lacks Extract3", total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
-             "NTS/ULCORDER-SCRUTINY/EXTRACT-3: the orders of 7/12 extract 3, which the file does not hold; left out"},
+             "NTS/ULCORDER-SCRUTINY/EXTRACT-3: the orders for \"Land Owner 3A,Land Owner 3B\" name no extract the file holds; left out",
+             ulcReadFor.arg(4).arg(4).arg("7/12 extract 3"), ulcReadFor.arg(5).arg(5).arg("7/12 extract 4"),
+             ulcReadFor.arg(6).arg(6).arg("7/12 extract 5"), ulcReadFor.arg(7).arg(7).arg("property card 1"),
+             ulcReadFor.arg(8).arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
             {"PLOT-PRCDETAILS plot 1: 2 extracts, 1 was taken: the file lacks PRC1", total("PLOT-PRCDETAILS", 2, 1),
              "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record",
-             "NTS/ULCORDER-SCRUTINY/EXTRACT-7: the orders of property card 1, which the file does not hold; left out"},
+             "NTS/ULCORDER-SCRUTINY/EXTRACT-7: the orders for \"Card Owner 1A,Card Owner 1B\" name no extract the file holds; left out",
+             ulcReadFor.arg(8).arg(8).arg("property card 1")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"}, {"a712Extract/NoOfExtract: \"5\" where the block holds 6 Extract records"});
@@ -582,9 +603,9 @@ private slots:
         const QByteArray plots8 = "ORD/L1#land</ULCORDER><ULC-US-84>C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1</ULC-US-84>"
                                   "<NO-OF-PLOT>1</NO-OF-PLOT>";
         row("8(4) plot count below the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">0<")},
-            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 0 plots, the extract holds 1; those were read"});
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 0 plots, the extract holds 1; that one was read"});
         row("8(4) plot count above the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">2<")},
-            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 2 plots, the extract holds 1; those were read"});
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 2 plots, the extract holds 1; that one was read"});
     }
     void damagedCountsKeepEveryRecord()
     {
@@ -641,12 +662,20 @@ private slots:
         dialogs.choose(second);
         TRIGGER_MENU(main(), "mnuSaveAs");
         const QByteArray again = bytesOf(second);
-        QVERIFY2(again == written, qPrintable(firstDifference(written, again)));
+        // Order parts written empty come back as rows of empty values;
+        // nothing else changes.
+        QVERIFY2(again == settled(written), qPrintable(firstDifference(settled(written), again)));
 
-        // Saving again without a change gives the same bytes.
+        // Saving again without a change gives the same bytes, and so does
+        // opening that file and saving it.
         TRIGGER_MENU(main(), "mnuSave");
         QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        QCOMPARE(bytesOf(second), written);
+        QCOMPARE(bytesOf(second), again);
+        dialogs.choose(second);
+        TRIGGER_MENU(main(), "mnuOpen");
+        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        TRIGGER_MENU(main(), "mnuSave");
+        QCOMPARE(bytesOf(second), again);
     }
 };
 

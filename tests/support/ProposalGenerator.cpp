@@ -315,6 +315,37 @@ void ProposalGenerator::fillDiscretion()
             forms::SetText(newCase, QStringLiteral("txtRule"), typedText(newCase, QStringLiteral("txtRule"), r), r);
 }
 
+namespace {
+
+// The digits of a typed text, at most `most` of them: a number the reader
+// takes as it stands (or an empty text).
+QString digitsOf(const QString& typed, int most)
+{
+    QString digits;
+    for (const QChar c : typed)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < most)
+            digits += c;
+    return digits;
+}
+
+// A typed text as a decimal number: its digits and its first point.
+QString decimalOf(const QString& typed)
+{
+    QString number;
+    bool point = false;
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            number += c;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && number.size() < 12) {
+            number += c;
+        }
+    }
+    return number == QLatin1String(".") ? QString() : number;
+}
+
+} // namespace
+
 void ProposalGenerator::fillULC()
 {
     using namespace mdlProject;
@@ -381,14 +412,21 @@ void ProposalGenerator::fillULC()
             o.txtNoOfPlotOwnedByApplicant->setText(QString::number(below(4)));
             o.FillRecords();
             for (rsUS84Table->moveFirst(); !rsUS84Table->isEOF(); rsUS84Table->moveNext()) {
-                for (int c = 1; c <= 15; ++c)
-                    rsUS84Table->setField(c, typedText(order, QStringLiteral("dgdTableAB")));
+                for (int c = 1; c <= 15; ++c) {
+                    const QString typed = typedText(order, QStringLiteral("dgdTableAB"));
+                    // The plot's Total Area is summed: a number.
+                    rsUS84Table->setField(c, c == 4 ? decimalOf(typed) : typed);
+                }
                 rsUS84Table->update();
             }
             o.fillUS84();
+            // The deduction and green belt are computed with: numbers (the
+            // key filter alone would let "." or "1.2" through).
             for (TextBox* box : {o.txtCaseNumber, o.txtApplicantName, o.txtApplicantAddress, o.txtAreaDeduction,
-                                 o.txtGreenBelt, o.txtSurveyNo})
-                box->setText(typedText(order, box->Name));
+                                 o.txtGreenBelt, o.txtSurveyNo}) {
+                const QString typed = typedText(order, box->Name);
+                box->setText(box == o.txtAreaDeduction || box == o.txtGreenBelt ? decimalOf(typed) : typed);
+            }
             o.dtpResultDate->setValue(QDate(2000 + below(30), 1 + below(12), 1 + below(28)));
             o.saveUS84();
             o.unload();
@@ -422,8 +460,8 @@ void ProposalGenerator::fillULC()
         } else if (forms::IsLoaded(QStringLiteral("frmUS22"))) {
             const QString order = QStringLiteral("frmUS22");
             frmUS22& o = frmUS22::get();
-            o.txtAreaExistingStruct->setText(typedText(order, QStringLiteral("txtAreaExistingStruct")));
-            o.txtLandAppurantArea->setText(typedText(order, QStringLiteral("txtLandAppurantArea")));
+            o.txtAreaExistingStruct->setText(decimalOf(typedText(order, QStringLiteral("txtAreaExistingStruct"))));
+            o.txtLandAppurantArea->setText(decimalOf(typedText(order, QStringLiteral("txtLandAppurantArea"))));
             o.saveUS22();
             o.unload();
         }

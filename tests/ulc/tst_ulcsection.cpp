@@ -276,7 +276,8 @@ private slots:
         const QString text = section("1", 2, {block(1, "712", "A,B#120.5#1", "A,B#2#12/3#ok", kUS84Values.join('#'),
                                                     {kPlotText, kPlotText}, kEveryOrder20a1, "100#50"),
                                               block(2, "PRC", "Sita &amp; Co#x#0", "Sita &amp; Co###")});
-        QCOMPARE(readSection(text), QStringList());
+        QCOMPARE(readSection(text), QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-2/AREADIVISION value 2: \"x\" is not a number; "
+                                                "the Area of the area division was left as a new window has it"});
 
         QCOMPARE(RowsOf(rsAreaDivision, 1, {"Name", "Area", "DocStatus"}), QStringLiteral("A,B|120.5|1"));
         QCOMPARE(RowsOf(rsAreaDivision, 2, {"Name", "Area", "DocStatus"}), QStringLiteral("Sita & Co|0|0"));
@@ -289,11 +290,13 @@ private slots:
         QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("10|20|30||||"));
         QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("5|6|||||"));
         QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("100|50"));
-        // Order parts written empty come back as no rows; section 22's "#"
-        // as a row of empty values.
-        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo"}), QString());
-        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme"}), QString());
-        QCOMPARE(RowsOf(rsSchemeFLD2, 2, {"FLD1"}), QString());
+        // Order parts written empty come back as one row of empty values
+        // each, as section 22's "#" does.
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo", "Survey", "NoOfPlots"}), QStringLiteral("||0"));
+        QCOMPARE(RowsOf(rsUS84Table, 2, {"No"}), QString());
+        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme", "SpecDisc"}), QStringLiteral("|"));
+        QCOMPARE(RowsOf(rsSchemeFLD2, 2, {"FLD1", "FLD7"}), QStringLiteral("|"));
+        QCOMPARE(RowsOf(rsSchemeFLD3, 2, {"FLD1", "FLD7"}), QStringLiteral("|"));
         QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("|"));
         QCOMPARE(frmScrutinyULC::get().txtNoOfExtranct->text(), QStringLiteral("2"));
         QVERIFY(blnAreaDivisionFilled);
@@ -355,7 +358,7 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::newRow("8(4) applicant's address") << "ULC-US-84" << 3 << "rsUS84" << "AppAddress" << 40000;
         QTest::newRow("20(a)(1) details") << "ULC-US-20a1" << 2 << "rsULCUS20a1" << "Details" << 32768;
-        QTest::newRow("section-22 area") << "ULC-US-22" << 1 << "rsULCUS22" << "FLD2" << 100000;
+        QTest::newRow("8(4) survey number") << "ULC-US-84" << 8 << "rsUS84" << "Survey" << 100000;
         QTest::newRow("an address that fits") << "ULC-US-84" << 3 << "rsUS84" << "AppAddress" << 32767;
     }
     void longOrderValuesAreCutAndNoted()
@@ -380,6 +383,107 @@ private slots:
                                        : QStringList{});
         const QMap<QString, RecordTableRef> tables{{"rsUS84", rsUS84}, {"rsULCUS20a1", rsULCUS20a1}, {"rsULCUS22", rsULCUS22}};
         QCOMPARE(RowsOf(tables[table], 1, {column}), text.left(kept));
+    }
+
+    // A number the program computes with or checks (the area division's
+    // area, the 8(4) figures and plot areas, the 20(a)(1) counts, the
+    // section-22 areas) is taken whole or not at all: a plain number as
+    // written, digits grouped in thousands as that number (noted), anything
+    // else not at all (noted; the value a new row has). Texts stay as read.
+    void readerTakesNumbersWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("part");      // the values changed: area, us84, plot, us20a1, fld2, fld3, us22
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("scheme");    // the 20(a)(1) scheme type
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("fault");
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-1/";
+        const QString grouped = "\"%1\" has thousands grouping; %2 was given %3";
+        const QString notNumber = "\"%1\" is not a number; %2 was left as a new window has it";
+        const QString notWhole = "\"%1\" is not a whole number; %2 was left as a new window has it";
+        const QString area = "the Area of the area division";
+        const auto row = [](const char* name, const QString& part, int index, const QString& value, const QString& table,
+                            const QString& column, const QString& stored, const QString& fault, const QString& scheme = "2") {
+            QTest::newRow(name) << part << index << value << scheme << table << column << stored << fault;
+        };
+        row("area: plain", "area", 1, "120.50", "rsAreaDivision", "Area", "120.5", "");
+        row("area: Indian grouping", "area", 1, "12,34,567.50", "rsAreaDivision", "Area", "1234567.5",
+            at + "AREADIVISION value 2: " + grouped.arg("12,34,567.50", area, "1234567.50"));
+        row("area: Western grouping", "area", 1, "1,234,567.5", "rsAreaDivision", "Area", "1234567.5",
+            at + "AREADIVISION value 2: " + grouped.arg("1,234,567.5", area, "1234567.5"));
+        row("area: E notation", "area", 1, "1e3", "rsAreaDivision", "Area", "0",
+            at + "AREADIVISION value 2: " + notNumber.arg("1e3", area));
+        row("area: a comma that is not grouping", "area", 1, "1,23", "rsAreaDivision", "Area", "0",
+            at + "AREADIVISION value 2: " + notNumber.arg("1,23", area));
+        row("area: empty", "area", 1, "", "rsAreaDivision", "Area", "0", "");
+        row("8(4) total under ownership: grouped", "us84", 4, "53,237.50", "rsUS84", "TotalAreaUnderOwnerShip", "53237.50",
+            at + "ULC-US-84 value 5: " + grouped.arg("53,237.50", "Total Area Under Ownership (txtTotAreaOwnerShip)", "53237.50"));
+        row("8(4) deduction: letters", "us84", 5, "5.0x", "rsUS84", "AreaDeduction", "",
+            at + "ULC-US-84 value 6: " + notNumber.arg("5.0x", "Area Deduction (txtAreaDeduction)"));
+        row("8(4) green belt: blanks inside", "us84", 6, "2 0", "rsUS84", "GreenBelt", "",
+            at + "ULC-US-84 value 7: " + notNumber.arg("2 0", "Green belt or agri. land (txtGreenBelt)"));
+        row("8(4) surplus: negative, plain", "us84", 7, "-5", "rsUS84", "Surplus", "-5", "");
+        row("8(4) case number: a text", "us84", 0, "1,2e3", "rsUS84", "CaseNo", "1,2e3", "");
+        row("8(4) plot area: grouped", "plot", 3, "1,00,000", "rsUS84Table", "TotalArea", "100000",
+            at + "US-84-PLOT-1 value 4: " + grouped.arg("1,00,000", "the Total Area of plot 1 (dgdTableAB)", "100000"));
+        row("8(4) plot area: E notation", "plot", 3, "1E2", "rsUS84Table", "TotalArea", "",
+            at + "US-84-PLOT-1 value 4: " + notNumber.arg("1E2", "the Total Area of plot 1 (dgdTableAB)"));
+        row("8(4) plot village: a text", "plot", 0, "1e3", "rsUS84Table", "Village", "1e3", "");
+        row("scheme count: grouped", "fld2", 0, "1,000", "rsSchemeFLD2", "FLD1", "1000",
+            at + "ULC-US-20a1 scheme row 1: "
+                + grouped.arg("1,000", "No of tenement to be constructed of scheme row 1 (dgdSchemeDetails)", "1000"));
+        row("scheme count: a fraction", "fld3", 1, "2.5", "rsSchemeFLD3", "FLD2", "",
+            at + "ULC-US-20a1 scheme row 2: "
+                + notWhole.arg("2.5", "No of tenement to be sold to govt. nominees at fixed rate of scheme row 2 (dgdSchemeDetails)"));
+        row("plotting scheme count: E notation", "fld2", 2, "1e3", "rsSchemeFLD2", "FLD3", "",
+            at + "ULC-US-20a1 scheme row 3: " + notWhole.arg("1e3", "No. of plots of scheme row 3 (dgdSchemeDetails)"), "1");
+        row("plotting scheme total of plots: a fraction", "us20a1", 16, "2.5", "rsULCUS20a1", "SpecDisc", "",
+            at + "ULC-US-20a1 value 17: " + notWhole.arg("2.5", "Total number of plots to be developed (txtSpeDisScheme)"), "1");
+        row("other schemes' built-up area: a text", "us20a1", 16, "2.5 sq m", "rsULCUS20a1", "SpecDisc", "2.5 sq m", "");
+        row("20(a)(1) surplus shown: a text", "us20a1", 7, "1,234", "rsULCUS20a1", "v", "1,234", "");
+        row("section 22: grouped", "us22", 0, "12,34,567.50", "rsULCUS22", "FLD1", "1234567.50",
+            at + "ULC-US-22 value 1: " + grouped.arg("12,34,567.50", "Area Of existing Structure (txtAreaExistingStruct)", "1234567.50"));
+        row("section 22: two points", "us22", 1, "1.2.3", "rsULCUS22", "FLD2", "",
+            at + "ULC-US-22 value 2: " + notNumber.arg("1.2.3", "Land Apprurant Area (txtLandAppurantArea)"));
+        row("section 22: blanks around", "us22", 1, " 12 ", "rsULCUS22", "FLD2", " 12 ", "");
+    }
+    void readerTakesNumbersWholeOrNotAtAll()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QString, scheme);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, fault);
+        QMap<QString, QStringList> values{{"area", {"A", "1", "0"}},
+                                          {"us84", kUS84Values},
+                                          {"plot", kPlotValues},
+                                          {"us20a1", kUS20a1Values},
+                                          {"fld2", {"10", "20", "30", "", "", "", ""}},
+                                          {"fld3", {"5", "6", "", "", "", "", ""}},
+                                          {"us22", {"100", "50"}}};
+        values["us20a1"][0] = scheme;
+        values[part][index] = value;
+        QString us20a1;
+        for (const QString& v : values["us20a1"])
+            us20a1 += v + '#';
+        QStringList pairs;
+        for (int k = 0; k < 7; ++k)
+            pairs << values["fld2"][k] + '^' + values["fld3"][k];
+        us20a1 += pairs.join('#');
+        const QString b = block(1, "712", values["area"].join('#'), "A#1##", values["us84"].join('#'), {values["plot"].join('#')},
+                                us20a1, values["us22"].join('#'));
+        QCOMPARE(readSection(section("1", 1, {b})), fault.isEmpty() ? QStringList() : QStringList{fault});
+        const QMap<QString, RecordTableRef> tables{{"rsAreaDivision", rsAreaDivision}, {"rsUS84", rsUS84},
+                                                   {"rsUS84Table", rsUS84Table},       {"rsSchemeFLD2", rsSchemeFLD2},
+                                                   {"rsSchemeFLD3", rsSchemeFLD3},     {"rsULCUS20a1", rsULCUS20a1},
+                                                   {"rsULCUS22", rsULCUS22}};
+        QCOMPARE(RowsOf(tables[table], 1, {column}), stored);
     }
 
     void readerNotesCountsItCannotFollow_data()
@@ -435,7 +539,9 @@ private slots:
     // their statuses in the area division the window works on.
     void propertyCardSectionKeepsTheExtracts()
     {
-        const QString text = section("2", 2, {block(1, "712", "A#1#1", "A#1##"), block(2, "PRC", "P#2#0", "P#3##")});
+        const QString emptyUS84 = "########", empty20a1 = "#################^#^#^#^#^#^#^";
+        const QString text = section("2", 2, {block(1, "712", "A#1#1", "A#1##", emptyUS84, {}, empty20a1),
+                                              block(2, "PRC", "P#2#0", "P#3##", emptyUS84, {}, empty20a1)});
         QCOMPARE(readSection(text), QStringList());
         frmScrutinyULC& f = frmScrutinyULC::get();
         QVERIFY(!blnIs712Extract);
@@ -467,37 +573,55 @@ private slots:
         QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), first);
     }
 
-    // Empty and partly saved order data keep their text through a trip:
-    // what was written empty is read as no row and written empty again.
-    void partialOrderDataKeepsItsText_data()
+    // Empty and partly saved order data through a trip: an order part
+    // written empty is read as one row of empty values, which the next save
+    // writes ("########", the 17 empty header values and 7 empty pairs);
+    // every other text is written as it was read, and from the second save
+    // on nothing changes.
+    void partialOrderDataSettlesAfterOneTrip_data()
     {
         QTest::addColumn<Setup>("setup");
-        QTest::newRow("no order data") << Setup([] {});
+        QTest::addColumn<bool>("settles");   // the first text has an empty order part
+        QTest::newRow("no order data") << Setup([] {}) << true;
         QTest::newRow("values of every part empty") << Setup([] {
             AddValues(rsUS84, kUS84, {}, 1);
             AddValues(rsULCUS20a1, kUS20a1, {}, 1);
             AddValues(rsSchemeFLD2, kFigures, {}, 1);
             AddValues(rsSchemeFLD3, kFigures, {}, 1);
             Add(rsULCUS22, {{"FLD1", ""}, {"FLD2", ""}, {"ExtNo", 1}});
-        });
+        }) << false;
         QTest::newRow("a 20(a)(1) header without figures")
-            << Setup([] { AddValues(rsULCUS20a1, kUS20a1, kUS20a1Values, 1); });
+            << Setup([] {
+                   AddValues(rsUS84, kUS84, kUS84Values, 1);
+                   AddValues(rsULCUS20a1, kUS20a1, kUS20a1Values, 1);
+               })
+            << false;
         QTest::newRow("figures without a header") << Setup([] {
+            AddValues(rsUS84, kUS84, kUS84Values, 1);
             AddValues(rsSchemeFLD2, kFigures, {"1"}, 1);
             AddValues(rsSchemeFLD3, kFigures, {"", "2"}, 1);
-        });
+        }) << false;
         QTest::newRow("plots without an 8(4) header")
-            << Setup([] { AddValues(rsUS84Table, QStringList{"No"} + kPlot, QStringList{"1"} + kPlotValues, 1); });
+            << Setup([] { AddValues(rsUS84Table, QStringList{"No"} + kPlot, QStringList{"1"} + kPlotValues, 1); }) << true;
+        QTest::newRow("an 8(4) order alone") << Setup([] { AddValues(rsUS84, kUS84, kUS84Values, 1); }) << true;
     }
-    void partialOrderDataKeepsItsText()
+    void partialOrderDataSettlesAfterOneTrip()
     {
         QFETCH(Setup, setup);
+        QFETCH(bool, settles);
         Area(1, "A", 1);
         blankOrder(1, "A");
         setup();
         const QString first = mdlULC::ULCScrutinySection(false, 1, 0);
-        readSection(first);
-        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), first);
+        const QString settled = QString(first)
+                                    .replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
+                                    .replace("<ULC-US-20a1></ULC-US-20a1>",
+                                             "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
+        QCOMPARE(settled != first, settles);
+        QCOMPARE(readSection(first), QStringList());
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), settled);
+        QCOMPARE(readSection(settled), QStringList());
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), settled);
     }
 
     // Through the program: File > Open reads the section, File > Save As

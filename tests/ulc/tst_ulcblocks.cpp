@@ -1,0 +1,453 @@
+// Each block of the ULC section goes with the extract whose owners it
+// names: damaged copies of a sound proposal (blocks deleted, moved, swapped,
+// retyped, renumbered, extra or nameless, extract records deleted, two
+// extracts with the same owners) opened with File > Open put every order,
+// 8(4) plot row and section-22 figure on its own extract, say what they
+// moved, left out or left empty, and save as a file that opens quietly.
+
+#include "../application/AnnexureTestSupport.h"
+#include "MenuSupport.h"
+#include "ScriptedServices.h"
+#include "TestSupport.h"
+#include "ULCTestSupport.h"
+
+#include "shell/SharedTables.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+using namespace mdlProject;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString el(const QString& name, const QString& content)
+{
+    return "<" + name + ">" + content + "</" + name + ">";
+}
+
+// An extract of the proposal: "L3" the third 7/12 extract, "C1" the first
+// property card.
+bool isCard(const QString& id) { return id.startsWith('C'); }
+int numberOf(const QString& id) { return id.mid(1).toInt(); }
+QString ownersOf(const QString& id)
+{
+    const QString kind = isCard(id) ? "Card" : "Land";
+    return QStringLiteral("%1 Owner %2A,%1 Owner %2B").arg(kind).arg(numberOf(id));
+}
+QString areaOf(const QString& id)
+{
+    return isCard(id) ? QStringLiteral("5%1.25").arg(numberOf(id)) : QString::number(numberOf(id)) + QStringLiteral("00.5");
+}
+// The order kind of each extract: 1 8(4), 2 20(a)(1), 3 section 22, 0 none.
+int kindOf(const QString& id)
+{
+    return isCard(id) ? (numberOf(id) == 1 ? 2 : 1) : QList<int>{1, 0, 3, 0, 2, 3}[numberOf(id) - 1];
+}
+
+const QString kSettled84 = "########";
+const QString kSettled20a1 = "#################^#^#^#^#^#^#^";
+
+// The ULC block of an extract, as the program writes it after one save:
+// every block has its own order number and remarks, whatever its kind.
+QString ulcBlock(int n, const QString& id)
+{
+    const int kind = kindOf(id);
+    QString b = QStringLiteral("<EXTRACT-%1 DOCTYPE = '%2' >").arg(n).arg(isCard(id) ? "PRC" : "712");
+    b += el("AREADIVISION", ownersOf(id) + "#" + areaOf(id) + "#" + QString::number(isCard(id) ? 1 : numberOf(id) % 2));
+    b += el("ULCORDER", QStringLiteral("%1#%2#ORD/%3#R-%3").arg(ownersOf(id), kind == 0 ? QString() : QString::number(kind), id));
+    b += el("ULC-US-84", kind == 1 ? "C-" + id + "#01/02/2020#Ram#Pune#300.00#10#20#270#S1" : kSettled84);
+    b += el("NO-OF-PLOT", kind == 1 ? "1" : "0");
+    if (kind == 1)
+        b += el("US-84-PLOT-1", "V-" + id + "#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14");
+    b += el("ULC-US-20a1", kind == 2 ? "2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#10^5#20^6#30^#^#^#^#^" : kSettled20a1);
+    b += el("ULC-US-22", kind == 3 ? QStringLiteral("10%1#5%1").arg(numberOf(id)) : QStringLiteral("#"));
+    return b + QStringLiteral("</EXTRACT-%1>").arg(n);
+}
+
+const QStringList kExtracts{"L1", "L2", "L3", "L4", "L5", "L6", "C1", "C2"};
+
+// A sound proposal: six 7/12 extracts on three plots, two property cards on
+// one plot, two owners and a holder each, and a ULC section of one block per
+// extract, several with orders.
+QByteArray soundProposal()
+{
+    const auto relation = [](const QStringList& names, const QList<int>& counts) {
+        int total = 0;
+        QString records;
+        for (int k = 0; k < counts.size(); ++k) {
+            records += QStringLiteral("%1$-$%2$-$%3@->").arg(k + 1).arg(names[k]).arg(counts[k]);
+            total += counts[k];
+        }
+        return QStringLiteral("%1^#^%2^#^").arg(counts.size()).arg(total) + records;
+    };
+    QString block712 = el("NoOfExtract", "6");
+    for (int p = 1; p <= 6; ++p) {
+        const QStringList owners = ownersOf(QStringLiteral("L%1").arg(p)).split(',');
+        const QString record = el("Static", QStringLiteral("S%1#H%1#1%1/02/2010#F%1#2#%2#1").arg(p).arg(areaOf(QStringLiteral("L%1").arg(p))))
+                               + el("NoOfOwner", "2") + el("OWNER1", owners[0] + "#Sign#1") + el("OWNER2", owners[1] + "#PAH#3")
+                               + el("NoOfPAH", "1") + el("PAH1", QStringLiteral("Land Holder %1#1").arg(p));
+        block712 += el(QStringLiteral("Extract%1").arg(p), record);
+    }
+    block712 = el("a712Extract", block712 + el("Remark712", "7/12 remark"));
+    QString blockPRC = el("NoOfPRC", "2");
+    for (int p = 1; p <= 2; ++p) {
+        const QStringList owners = ownersOf(QStringLiteral("C%1").arg(p)).split(',');
+        const QString record = el("Static", QStringLiteral("CS%1#T%1#0%1/03/2011#2#%2#1").arg(p).arg(areaOf(QStringLiteral("C%1").arg(p))))
+                               + el("NoOfOwner", "2") + el("OWNER1", owners[0] + "#Sign#0#Individual")
+                               + el("OWNER2", owners[1] + "#Sign#2#Company") + el("NoOfPAH", "1")
+                               + el("PAH1", QStringLiteral("Card Holder %1#0").arg(p));
+        blockPRC += el(QStringLiteral("PRC%1").arg(p), record);
+    }
+    blockPRC = el("PRC", blockPRC + el("RemarkPRC", "card remark"));
+    QString blocks;
+    for (int n = 1; n <= kExtracts.size(); ++n)
+        blocks += ulcBlock(n, kExtracts[n - 1]);
+    const QString ulc = el("ULCORDER-SCRUTINY", el("DOCCONTROLLINGOWNERSHIP", "1") + el("NOOFEXTRACT", "8") + blocks);
+
+    QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+    doc.insert(doc.indexOf("<NTS>") + 5, block712 + blockPRC);
+    doc.insert(doc.indexOf("</NTS>"), ulc);
+    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>",
+                el("PLOT-REL", relation({"North Block", "South Block", "East Wing"}, {2, 2, 2})));
+    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", relation({"City Plot"}, {2})));
+    return doc.toLatin1();
+}
+
+// The text of an element of the file: from its start tag to its end tag.
+QByteArray elementText(const QByteArray& file, const QByteArray& start, const QByteArray& end)
+{
+    const qsizetype from = file.indexOf(start);
+    if (from < 0)
+        qFatal("no %s in the file", start.constData());
+    return file.mid(from, file.indexOf(end, from) - from + end.size());
+}
+QByteArray ulcBlockText(const QByteArray& file, int n)
+{
+    return elementText(file, QStringLiteral("<EXTRACT-%1 ").arg(n).toLatin1(), QStringLiteral("</EXTRACT-%1>").arg(n).toLatin1());
+}
+
+// The orders the tables hold for an extract: kind, order number, remarks;
+// the 8(4) header's case number and its plot rows' villages; the 20(a)(1)
+// scheme and its first figure; the section-22 figures.
+QString ordersHeld(int ext)
+{
+    using ulctest::RowsOf;
+    return QStringList{RowsOf(rsULCDetails, ext, {"ULCOrderSelection", "OrderNo", "Remarks"}),
+                       RowsOf(rsUS84, ext, {"CaseNo"}),
+                       RowsOf(rsUS84Table, ext, {"Village"}),
+                       RowsOf(rsULCUS20a1, ext, {"TypeOfScheme"}) + "^" + RowsOf(rsSchemeFLD2, ext, {"FLD1"}),
+                       RowsOf(rsULCUS22, ext, {"FLD1", "FLD2"})}
+        .join(" ; ");
+}
+
+// What ordersHeld gives for an extract holding the orders of `id`, or empty
+// orders when `id` is empty.
+QString ordersOf(const QString& id)
+{
+    if (id.isEmpty())
+        return "|| ;  ;  ; ^ ; |";
+    const int kind = kindOf(id);
+    const int n = numberOf(id);
+    return QStringList{QStringLiteral("%1|ORD/%2|R-%2").arg(kind == 0 ? QString() : QString::number(kind), id),
+                       kind == 1 ? "C-" + id : QString(), kind == 1 ? "V-" + id : QString(),
+                       kind == 2 ? QStringLiteral("2^10") : QStringLiteral("^"),
+                       kind == 3 ? QStringLiteral("10%1|5%1").arg(n) : QStringLiteral("|")}
+        .join(" ; ");
+}
+
+// The fault lines of the box shown, those of the ULC section only.
+QStringList ulcFaults(const ScriptedMessages& messages)
+{
+    QStringList lines;
+    for (const QString& p : messages.prompts())
+        if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
+            for (const QString& line : p.split('\n').mid(1))
+                if (line.startsWith(QLatin1String("NTS/ULCORDER-SCRUTINY")))
+                    lines << line;
+    return lines;
+}
+
+// The sound file with each damage applied: pairs of a text the file holds
+// and what takes its place (every occurrence).
+using Damage = QList<std::pair<QByteArray, QByteArray>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class TestULCBlocks : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QWidget* main() { return annexuretest::MainWindow(); }
+
+    void open(const QString& path, ScriptedFileDialogs& dialogs)
+    {
+        dialogs.choose(path);
+        TRIGGER_MENU(main(), "mnuOpen");
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write(bytes);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
+
+    void blocksGoWithTheExtractsTheyName_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("held");     // the orders each extract holds, in ExtNo order ("" for empty orders)
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
+        const QByteArray sound = soundProposal();
+        const auto block = [&sound](int n) { return ulcBlockText(sound, n); };
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1: ";
+        const QString readFor = at + "block %2 of the section was read for %3, whose owners it names";
+        const QString leftOut = at + "the orders for \"%2\" name no extract the file holds; left out";
+        const QString bare = "NTS/ULCORDER-SCRUTINY: no block holds the orders of %1; it was given empty orders";
+
+        QTest::newRow("sound") << Damage{} << kExtracts << QStringList{};
+
+        // Blocks missing, moved, swapped, added.
+        QTest::newRow("the third 7/12 block deleted")
+            << Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
+                           readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
+                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
+                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+        QTest::newRow("the last block deleted, its count with it")
+            << Damage{{block(8), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
+            << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C1", ""} << QStringList{bare.arg("property card 2")};
+        QTest::newRow("two blocks deleted")
+            << Damage{{block(2), ""}, {block(7), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>6<"}}
+            << QStringList{"L1", "", "L3", "L4", "L5", "L6", "", "C2"}
+            << QStringList{readFor.arg(3).arg(2).arg("7/12 extract 3"), readFor.arg(4).arg(3).arg("7/12 extract 4"),
+                           readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
+                           readFor.arg(8).arg(6).arg("property card 2"),
+                           "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 2, property card 1); "
+                           "they were given empty orders"};
+        QTest::newRow("a block moved to the end")
+            << Damage{{block(2), ""}, {"</ULCORDER-SCRUTINY>", block(2) + "</ULCORDER-SCRUTINY>"}} << kExtracts
+            << QStringList{readFor.arg(3).arg(2).arg("7/12 extract 3"), readFor.arg(4).arg(3).arg("7/12 extract 4"),
+                           readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
+                           readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
+                           readFor.arg(2).arg(8).arg("7/12 extract 2")};
+        QTest::newRow("a 7/12 block and a card's block swapped")
+            << Damage{{block(5) + block(6) + block(7), block(7) + block(6) + block(5)}} << kExtracts
+            << QStringList{readFor.arg(7).arg(5).arg("property card 1"), readFor.arg(5).arg(7).arg("7/12 extract 5")};
+        QTest::newRow("an extra block naming nobody")
+            << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
+            << kExtracts
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 9; those were read",
+                           leftOut.arg(9).arg("NobodyA,NobodyB")};
+        QTest::newRow("an extra copy of a block")
+            << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L2").replace("ORD/L2", "ORD/copy").toLatin1() + "</ULCORDER-SCRUTINY>"},
+                      {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"}}
+            << kExtracts
+            << QStringList{at.arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
+                                       "those of block 2; left out"};
+
+        // Blocks renumbered or retyped: the names decide.
+        QByteArray renumbered = sound;
+        for (int n = 8; n >= 1; --n)
+            renumbered.replace(QStringLiteral("EXTRACT-%1 ").arg(n).toLatin1(), QStringLiteral("EXTRACT-%1 ").arg(n + 10).toLatin1())
+                .replace(QStringLiteral("EXTRACT-%1>").arg(n).toLatin1(), QStringLiteral("EXTRACT-%1>").arg(n + 10).toLatin1());
+        QTest::newRow("every block renumbered") << Damage{{elementText(sound, "<ULCORDER-SCRUTINY>", "</ULCORDER-SCRUTINY>"),
+                                                           elementText(renumbered, "<ULCORDER-SCRUTINY>", "</ULCORDER-SCRUTINY>")}}
+                                                << kExtracts << QStringList{};
+        QTest::newRow("two blocks' numbers swapped")
+            << Damage{{"EXTRACT-3 ", "EXTRACT-x "}, {"EXTRACT-3>", "EXTRACT-x>"}, {"EXTRACT-4 ", "EXTRACT-3 "},
+                      {"EXTRACT-4>", "EXTRACT-3>"}, {"EXTRACT-x", "EXTRACT-4"}}
+            << kExtracts << QStringList{};
+        QTest::newRow("a 7/12 block typed as a card's")
+            << Damage{{"<EXTRACT-3 DOCTYPE = '712' >", "<EXTRACT-3 DOCTYPE = 'PRC' >"}} << kExtracts
+            << QStringList{at.arg(3) + "DOCTYPE 'PRC', but the orders are those of 7/12 extract 3; read for it"};
+        QTest::newRow("a card's block of no known type")
+            << Damage{{"<EXTRACT-7 DOCTYPE = 'PRC' >", "<EXTRACT-7 DOCTYPE = 'XYZ' >"}} << kExtracts
+            << QStringList{at.arg(7) + "DOCTYPE \"XYZ\" is neither '712' nor 'PRC'; the orders were read for property card 1"};
+        QTest::newRow("a block without a type, moved")
+            << Damage{{block(1), ""},
+                      {"</ULCORDER-SCRUTINY>", QByteArray(block(1)).replace(" DOCTYPE = '712' ", "") + "</ULCORDER-SCRUTINY>"}}
+            << kExtracts
+            << QStringList{readFor.arg(2).arg(1).arg("7/12 extract 2"), readFor.arg(3).arg(2).arg("7/12 extract 3"),
+                           readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
+                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
+                           readFor.arg(8).arg(7).arg("property card 2"),
+                           at.arg(1) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
+                           readFor.arg(1).arg(8).arg("7/12 extract 1")};
+
+        // Extract records missing: the orders follow their owners.
+        const QByteArray extract3 = elementText(sound, "<Extract3>", "</Extract3>");
+        QTest::newRow("Extract3 deleted, the 7/12 records after it renamed")
+            << Damage{{extract3, ""},
+                      {"<Extract4>", "<Extract3>"}, {"</Extract4>", "</Extract3>"},
+                      {"<Extract5>", "<Extract4>"}, {"</Extract5>", "</Extract4>"},
+                      {"<Extract6>", "<Extract5>"}, {"</Extract6>", "</Extract5>"}}
+            << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{leftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+                           readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
+                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
+        QTest::newRow("Extract3 deleted, the others keep their names")
+            << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{leftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+                           readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
+                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
+        QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
+            << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
+            << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
+            << QStringList{leftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1")};
+        QTest::newRow("the last 7/12 record deleted")
+            << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
+            << QStringList{leftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
+                           readFor.arg(8).arg(8).arg("property card 2")};
+
+        // Blocks that name no owners: their number decides, then their place.
+        const QByteArray names5 = "Land Owner 5A,Land Owner 5B#";
+        QTest::newRow("a block without names")
+            << Damage{{names5, "#"}} << kExtracts << QStringList{};
+        QTest::newRow("a block without names after a deleted one")
+            << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
+            << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+                           at.arg(5) + "block 4 of the section was read for 7/12 extract 5, by its number: it names no owners",
+                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
+                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+        QTest::newRow("a block without names or number after a deleted one")
+            << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
+            << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-: the orders name no owners, and no extract without a block has their "
+                           "number or their place (block 4 of the section); left out",
+                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
+                           readFor.arg(8).arg(7).arg("property card 2"),
+                           "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
+                           "they were given empty orders"};
+
+        // Two extracts with the same owners: the area, then the number, then
+        // the place decides.
+        const Damage sameOwners{{"Land Owner 4A", "Land Owner 3A"}, {"Land Owner 4B", "Land Owner 3B"}};
+        Damage sameArea = sameOwners;
+        sameArea.append(std::pair<QByteArray, QByteArray>{"400.5", "300.5"});
+        const QString shared = "block %2 of the section was read for %3, by its number: more than one extract has the owners it names";
+        QTest::newRow("two extracts with the same owners") << sameOwners << kExtracts << QStringList{};
+        QTest::newRow("two extracts with the same owners, the first block deleted")
+            << sameOwners + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
+                           at.arg(4) + "block 3 of the section was read for 7/12 extract 4, whose owners and area it names",
+                           readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
+                           readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
+                           bare.arg("7/12 extract 3")};
+        QTest::newRow("two extracts with the same owners and area, the first block deleted")
+            << sameArea + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
+                           at.arg(4) + shared.arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
+                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
+                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+        QByteArray sameAreaFile = sound;
+        for (const auto& [from, to] : sameArea)
+            sameAreaFile.replace(from, to);
+        const QByteArray block3 = ulcBlockText(sameAreaFile, 3), block4 = ulcBlockText(sameAreaFile, 4);
+        QTest::newRow("two extracts with the same owners and area, blocks without numbers swapped")
+            << sameArea + Damage{{block3 + block4, QByteArray(block4).replace("EXTRACT-4", "EXTRACT-")
+                                                       + QByteArray(block3).replace("EXTRACT-3", "EXTRACT-")}}
+            << QStringList{"L1", "L2", "L4", "L3", "L5", "L6", "C1", "C2"} << QStringList{};
+    }
+    void blocksGoWithTheExtractsTheyName()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = soundProposal();
+        QByteArray damaged = sound;
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(damaged.contains(from), from.constData());
+            damaged.replace(from, to);
+        }
+        open(write("damaged.xml", damaged), dialogs);
+        QCOMPARE(ulcFaults(messages), faults);
+        QCOMPARE(rsAreaDivision->recordCount(), held.size());
+        for (int e = 1; e <= held.size(); ++e)
+            QCOMPARE(ordersHeld(e), ordersOf(held[e - 1]));
+
+        // Saved, the file opens without a word and saves as the same bytes;
+        // the sound file is saved as it was.
+        messages.clear();
+        const QString saved = m_dir.filePath("saved.xml"), again = m_dir.filePath("again.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        if (damage.isEmpty())
+            QCOMPARE(bytesOf(saved), sound);
+        for (int e = 1; e <= held.size(); ++e)
+            if (!held[e - 1].isEmpty())
+                QVERIFY2(bytesOf(saved).contains(QStringLiteral("#ORD/%1#").arg(held[e - 1]).toLatin1()),
+                         qPrintable(held[e - 1]));
+        messages.clear();
+        open(saved, dialogs);
+        QCOMPARE(messages.prompts(), QStringList());
+        for (int e = 1; e <= held.size(); ++e)
+            QCOMPARE(ordersHeld(e), ordersOf(held[e - 1]));
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QCOMPARE(bytesOf(again), bytesOf(saved));
+    }
+
+    // Many extracts of the same owners (none entered, as in a proposal whose
+    // owners are still to come): their blocks go by number, one block
+    // missing leaves one extract with empty orders, and the reading takes
+    // no longer than the extracts' own.
+    void manyExtractsOfTheSameOwnersGoByNumber()
+    {
+        constexpr int kExtractCount = 10000, kMissing = 5000;
+        QString records, blocks;
+        for (int k = 1; k <= kExtractCount; ++k) {
+            records += el(QStringLiteral("Extract%1").arg(k), el("Static", "S#H#01/01/2010#F#0#10.5#0") + el("NoOfOwner", "0")
+                                                                   + el("NoOfPAH", "0"));
+            if (k != kMissing)
+                blocks += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(k) + el("AREADIVISION", "#10.5#0")
+                          + el("ULCORDER", QStringLiteral("#3#ORD/%1#").arg(k)) + el("ULC-US-84", kSettled84)
+                          + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", kSettled20a1)
+                          + el("ULC-US-22", QStringLiteral("%1#1").arg(k)) + QStringLiteral("</EXTRACT-%1>").arg(k);
+        }
+        QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+        doc.insert(doc.indexOf("<NTS>") + 5, el("a712Extract", el("NoOfExtract", QString::number(kExtractCount)) + records
+                                                                   + el("Remark712", "")));
+        doc.insert(doc.indexOf("</NTS>"), el("ULCORDER-SCRUTINY", el("DOCCONTROLLINGOWNERSHIP", "1")
+                                                                     + el("NOOFEXTRACT", QString::number(kExtractCount - 1)) + blocks));
+        doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>",
+                    el("PLOT-REL", QStringLiteral("1^#^%1^#^1$-$P$-$%1@->").arg(kExtractCount)));
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        open(write("many.xml", doc.toLatin1()), dialogs);
+        QCOMPARE(messages.shown().size(), 1);
+        const QStringList lines = messages.prompts().first().split('\n');
+        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1: block %2 of the section was read for 7/12 "
+                                                "extract %1, by its number: it names no owners")
+                                     .arg(kMissing + 1)
+                                     .arg(kMissing));
+        QVERIFY2(lines.last().endsWith(QStringLiteral(" and %1 more").arg(kExtractCount - kMissing + 1 - lines.size() + 2)),
+                 qPrintable(lines.last()));
+        rsAreaDivision->setFilter(QString());
+        QCOMPARE(rsAreaDivision->recordCount(), kExtractCount);
+        for (int e : {1, kMissing - 1, kMissing, kMissing + 1, kExtractCount})
+            QCOMPARE(ulctest::RowsOf(rsULCDetails, e, {"OrderNo"}), e == kMissing ? QString() : QStringLiteral("ORD/%1").arg(e));
+        QCOMPARE(ulctest::RowsOf(rsULCUS22, kExtractCount, {"FLD1"}), QString::number(kExtractCount));
+    }
+};
+
+QTEST_MAIN(TestULCBlocks)
+#include "tst_ulcblocks.moc"
