@@ -576,7 +576,16 @@ private slots:
         QFETCH(QStringList, faults);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        const QByteArray sound = landProposal();
+        // The proposal as the program saves it once its ULC section has
+        // settled: the empty order parts a first save writes are read as
+        // rows of empty values, which the next save writes out.
+        static const QByteArray sound = [&] {
+            QByteArray first, second;
+            openAndSave(landProposal(), "first", dialogs, first);
+            openAndSave(first, "second", dialogs, second);
+            return second;
+        }();
+        messages.clear();
 
         // What a sound file of the values read in the damaged one's place saves as.
         QByteArray expected;
