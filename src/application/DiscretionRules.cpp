@@ -1,6 +1,7 @@
 #include "application/DiscretionRules.h"
 
 #include "application/ProposalFileFormat.h"
+#include "application/ProposalSections.h"
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
@@ -102,8 +103,14 @@ void readRevisedCase(const xml::XmlNode& revised)
             const QStringList v = rows[r].text().split(QLatin1Char('#'));
             if (v.size() != 3)
                 Bad(Quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
-            PutText(window, QStringLiteral("txtRule"), v[0], where, r);
-            PutText(window, QStringLiteral("txtRuleC"), v[1], where, r);
+            // Columns B and C are figures (their keys are digits and "."):
+            // a value that is no number is not put into its box.
+            for (const int k : {0, 1}) {
+                const QString box = k == 0 ? QStringLiteral("txtRule") : QStringLiteral("txtRuleC");
+                const QString here = where + QStringLiteral(" value %1").arg(k + 1);
+                if (const std::optional<QString> figure = NumberForBox(v[k], here, window, box, r))
+                    PutText(window, box, *figure, here, r);
+            }
             PutText(window, QStringLiteral("txtRuleD"), v[2], where, r);
         });
     }

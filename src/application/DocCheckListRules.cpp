@@ -130,11 +130,16 @@ ItemParts ParseItem(const QString& item)
     if (flag && *flag <= 1)
         read.ticked = *flag == 1;
     for (qsizetype p = 1; p < read.parts.size(); ++p) {
-        const std::optional<qint32> page = convert::WholeNumber(read.parts[p]);
+        // A page box takes digits only: a page is a whole number, plain or
+        // grouped in thousands; a sign, a fraction or an exponent is none.
+        const convert::DecimalRead number = convert::ReadDecimal(read.parts[p], true);
+        const std::optional<qint32> page =
+            number.plain ? convert::WholeNumber(*number.plain, convert::WholeNumberForm::DigitsOnly) : std::nullopt;
         if (!page)
             read.pages.append(std::nullopt);
         else
-            read.pages.append(*page == 0 ? QString() : read.parts[p]);
+            read.pages.append(*page == 0 ? QString() : number.grouped ? *number.plain : read.parts[p]);
+        read.grouped.append(page && number.grouped);
     }
     return read;
 }
@@ -142,18 +147,34 @@ ItemParts ParseItem(const QString& item)
 PlacedItems PlaceItems(const QString& text, int documents)
 {
     PlacedItems out;
-    const QStringList items = text.split(QLatin1Char(kItemSeparator));
-    out.count = int(items.size());
-    for (int i = 0; i < documents && i < out.count; ++i) {
-        ItemParts item = ParseItem(items[i]);
-        if (out.count != documents && !item.whole()) {
-            out.unplacedFrom = i;
-            out.unplacedItem = items[i];
-            break;
-        }
-        out.placed.append(std::move(item));
-    }
+    if (!text.isEmpty())
+        for (const QString& item : text.split(QLatin1Char(kItemSeparator)))
+            out.items.append(ParseItem(item));
+    out.placed = out.count() == documents;
     return out;
+}
+
+QString TickedItem(int number, const ItemParts& item)
+{
+    if (convert::WholeNumber(item.parts.value(0)) != 1)
+        return QString();
+    const QString head = QStringLiteral("item %1 ticked, ").arg(number);
+    // A page of 0 is none.
+    const auto given = [&](qsizetype p) {
+        const QString part = item.parts.value(p);
+        return convert::WholeNumber(part) == 0 ? QString() : part;
+    };
+    if (item.tooManyParts())
+        return head + QStringLiteral("pages ") + item.parts.mid(1).join(QLatin1Char(kPartSeparator));
+    const QString from = given(1);
+    const QString to = given(2);
+    if (!from.isEmpty() && !to.isEmpty())
+        return head + QStringLiteral("pages ") + from + QLatin1Char(kPartSeparator) + to;
+    if (!from.isEmpty())
+        return head + QStringLiteral("from page ") + from;
+    if (!to.isEmpty())
+        return head + QStringLiteral("to page ") + to;
+    return head + QStringLiteral("no pages");
 }
 
 SaveResult BuildItems(const QList<Document>& documents, bool mandatory)

@@ -59,31 +59,36 @@ struct ItemParts {
     QStringList parts;              // split on "-"
     std::optional<bool> ticked;     // the flag, when it is 1 or 0
     // The From and To parts given (at most two), as the page boxes take
-    // them: the text as read, empty for 0; none for a text that is no page
-    // number.
+    // them: the text as read (one grouped in thousands without its commas),
+    // empty for 0; none for a text that is no page number (a whole number
+    // of 0 or more).
     QList<std::optional<QString>> pages;
+    QList<bool> grouped;            // per page given: written with thousands grouping
     bool tooManyParts() const { return parts.size() > 3; }   // nothing of it can be read
+    bool tooFewParts() const { return parts.size() < 3; }    // the parts given can be read
     // As the save writes an item: a flag of 1 or 0 and both pages, each a
     // whole number.
     bool whole() const;
 };
 ItemParts ParseItem(const QString& item);
 
-// The items of a checklist text placed on their documents, 0 to
-// documents - 1. With as many items as documents, item i is document i's,
-// whatever it holds (a damaged item loses only its damaged parts). With
-// another count an item was added or lost somewhere, and only the items
-// before the first that is not whole are sure of their place: from that
-// item on none is placed (its document and those after it are named in
-// `unplacedFrom`), so no tick lands on another document. Items beyond the
-// documents are not placed.
+// The items of a checklist text, and whether they can be placed on their
+// documents 0 to documents - 1. Only with as many items as documents is
+// item i document i's, whatever it holds (a damaged item loses only its
+// damaged parts). With another count an item was added or lost somewhere
+// and no item's place can be trusted: none is placed, so no tick lands on
+// another document. An empty text holds no item.
 struct PlacedItems {
-    int count = 0;                  // the items the text holds
-    QList<ItemParts> placed;        // on documents 0, 1, ...
-    int unplacedFrom = -1;          // the first item not placed for want of certainty, or -1
-    QString unplacedItem;           // that item's text
+    QList<ItemParts> items;         // every item of the text, in order
+    bool placed = false;            // items[i] belongs to document i
+    int count() const { return int(items.size()); }
 };
 PlacedItems PlaceItems(const QString& text, int documents);
+
+// An item whose flag is 1, as a note lists it for the user to tick again:
+// "item 8 ticked, pages 23-26" (number counts from 1), "item 3 ticked, no
+// pages", "item 5 ticked, from page 14"; empty for an item not ticked.
+QString TickedItem(int number, const ItemParts& item);
 
 // The window's part of the checklist text: per document, in order, its
 // ItemText; the mandatory window's first

@@ -9,10 +9,25 @@ namespace proposalfile {
 namespace {
 
 using C = Coding;
+using N = Number;
 
 // Shorthands for the tables below.
 Slot text(const char* box) { return Slot{box, C::Text}; }
 Slot trimmed(const char* box) { return Slot{box, C::Trimmed}; }
+// A box that holds a number (its keys are digits and "." or digits only,
+// or the program computes with it): a value of the file that is no number
+// is not put into it.
+Slot number(Slot s, Number n = N::Decimal)
+{
+    s.number = n;
+    return s;
+}
+Slot decimal(const char* box) { return number(trimmed(box)); }
+Slot whole(const char* box) { return number(trimmed(box), N::Whole); }
+// A box of the payment window, written as it stands: an area, a rate or a
+// fee the user types, or an amount the window works out.
+Slot amount(const char* box) { return number(text(box)); }
+Slot computed(const char* box) { return number(text(box), N::Computed); }
 Slot yesNo(const char* yes, const char* no, int gate = -1, char gateDigit = '1')
 {
     return Slot{yes, C::YesNo, no, gate, gateDigit};
@@ -59,12 +74,12 @@ const FieldSection& SectionI()
              {{"OptArch", C::Professional}, trimmed("txtArchNm"), text("txtArchFirstName"), text("txtArchMiddName"),
               trimmed("txtRegNm")}},
             {"THREE-RAD", {yesNo("Opt1Y", "Opt1N"), yesNo("Opt2Y", "Opt2N")}},
-            {"THREE-TEXT", {trimmed("txtPltArea"), trimmed("txtActualArea"), {"txtAreaAllowed", C::AreaAllowed}}, 1},
+            {"THREE-TEXT", {decimal("txtPltArea"), decimal("txtActualArea"), number({"txtAreaAllowed", C::AreaAllowed})}, 1},
             one("REMARK1", trimmed("txtRmk1")),
             one("FILENO", trimmed("txtFileNo")),
             one("REVNO", trimmed("txtRevNo")),
             one("ReservationType", trimmed("txtReservationType")),
-            one("TOTALFSI", {"txtTikaNo", C::TotalFsi}),
+            one("TOTALFSI", number({"txtTikaNo", C::TotalFsi})),
         },
         // The case type before the file and revision numbers its choice shows
         // or hides; the areas and the area allowed before the Yes/No pairs of
@@ -82,7 +97,7 @@ const FieldSection& SectionII()
         {
             one("FOUR-RAD", yesNo("Opt3Y", "Opt3N")),
             one("FIVE-RAD", yesNo("Opt4Y", "Opt4N")),
-            {"FIVE-TEXT", {trimmed("txtSanctionNo"), {"DTPicker2", C::Date}}},
+            {"FIVE-TEXT", {decimal("txtSanctionNo"), {"DTPicker2", C::Date}}},
             one("SIX-A", {"cboZone", C::Zone}),
             // 7 c: the three building types count only after a Yes.
             {"SEVEN-RAD", {yesNo("Opt5Y", "Opt5N"), yesNo("Opt6Y", "Opt6N", 0), yesNo("Opt7Y", "Opt7N", 0),
@@ -95,11 +110,11 @@ const FieldSection& SectionII()
               yesNo("Opt12Y", "Opt12N", 0), yesNo("Opt13Y", "Opt13N", 3), yesNo("Opt14Y", "Opt14N", 0),
               yesNo("Opt15Y", "Opt15N", 0), yesNo("Opt16Y", "Opt16N", 6), yesNo("Opt17Y", "Opt17N", 6)}},
             {"EIGHT-TEXT",
-             {trimmed("txtMainProcess"), trimmed("txtWorkmen"), trimmed("txtHPEmp"), trimmed("txtInstClass"),
+             {trimmed("txtMainProcess"), decimal("txtWorkmen"), trimmed("txtHPEmp"), trimmed("txtInstClass"),
               trimmed("txtReferalLaw"), trimmed("txtInstNm"), trimmed("txtInstAddr"), trimmed("txtWaste")}},
             {"NINE-TEXT",
-             {trimmed("txtAverage"), trimmed("txtPescribWidth"), trimmed("txtBuildingHgt"), trimmed("txtAbvCentStreet")}},
-            {"TEN-TEXT", {trimmed("txtNoTeneExist"), trimmed("txtTenePropose")}},
+             {decimal("txtAverage"), decimal("txtPescribWidth"), decimal("txtBuildingHgt"), decimal("txtAbvCentStreet")}},
+            {"TEN-TEXT", {decimal("txtNoTeneExist"), decimal("txtTenePropose")}},
             one("REMARK2", trimmed("txtRmk2")),
         },
         {},
@@ -114,7 +129,7 @@ const FieldSection& SectionIII()
         "frmAnnexureA",
         {
             one("ELEVEN-RAD", yesNo("Opt18Y", "Opt18N")),
-            {"ELEVEN-TEXT", {trimmed("txtPlinthArea"), trimmed("txtFloorArea"), trimmed("txtDevRights"), trimmed("txtTotTene")}},
+            {"ELEVEN-TEXT", {decimal("txtPlinthArea"), decimal("txtFloorArea"), trimmed("txtDevRights"), decimal("txtTotTene")}},
             one("REMARK3", trimmed("txtRmk3")),
         },
         {},
@@ -131,14 +146,14 @@ const FieldSection& SectionIV()
         "AnnexureACont",
         {
             one("ONETHREE-RAD", yesNo("Opt19Y", "Opt19N")),
-            one("ONETHREE-TEXT", trimmed("txtDistCentStreet")),
+            one("ONETHREE-TEXT", decimal("txtDistCentStreet")),
             {"ONEFOUR-RAD", {yesNo("Opt20Y", "Opt20N"), yesNo("Opt21Y", "Opt21N", 0)}},
             // 14 b i, then 14 b ii after a Yes, the area question after a No.
             {"ONESIX-RAD", {yesNo("Opt22Y", "Opt22N"), yesNo("Opt23Y", "Opt23N", 0), yesNo("Opt24Y", "Opt24N", 0, '0')}},
-            {"ONESIX-TEXT", {trimmed("txtDiaInnerChowk"), trimmed("txtDiaOuterChowk")}},
+            {"ONESIX-TEXT", {decimal("txtDiaInnerChowk"), decimal("txtDiaOuterChowk")}},
             {"ONESEVEN-RAD", {yesNo("Opt25Y", "Opt25N"), yesNo("opt26Y", "Opt26N", 0)}},
             {"ONESEVEN-TEXT",
-             {trimmed("txtLiftTyp"), trimmed("txtLiftPassCap"), trimmed("txtNoLift"), trimmed("txtDoorTyp"),
+             {trimmed("txtLiftTyp"), trimmed("txtLiftPassCap"), whole("txtNoLift"), trimmed("txtDoorTyp"),
               trimmed("txtFireDetail")}},
             {"ONEEIGHT-RAD", {yesNo("Opt27Y", "Opt27N"), yesNo("Opt28Y", "Opt28N", 0)}},
             one("REMARK4", trimmed("txtRmk4")),
@@ -157,11 +172,12 @@ const FieldSection& SectionV()
         {
             one("TWOZERO", yesNo("Opt29Y", "Opt29N")),
             one("TWOONE-RAD", yesNo("Opt30Y", "Opt30N")),
-            {"TWOONE-TEXT", {trimmed("txtWidthMeanAccess"), trimmed("txtRightWay"), trimmed("txtAttachDoc"), trimmed("txtClearHgt")}},
+            // 19 b's answers ride in the two carriers between the width and the height.
+            {"TWOONE-TEXT", {decimal("txtWidthMeanAccess"), trimmed("txtRightWay"), trimmed("txtAttachDoc"), decimal("txtClearHgt")}},
             one("TWOTHREE-RAD", yesNo("Opt31Y", "Opt31N")),
-            one("TWOTHREE-TEXT", trimmed("txtHgtEnroch")),
+            one("TWOTHREE-TEXT", decimal("txtHgtEnroch")),
             {"TWOFOUR-RAD", {yesNo("Opt32Y", "Opt32N"), yesNo("Opt33Y", "Opt33N")}},
-            one("TWOFOUR-TEXT", trimmed("txtCompWallHgt")),
+            one("TWOFOUR-TEXT", decimal("txtCompWallHgt")),
             {"TWOFIVE-RAD",
              {yesNo("Opt34Y", "Opt34N"), yesNo("Opt35Y", "Opt35N", 0), yesNo("Opt36Y", "Opt36N"), yesNo("Opt37Y", "Opt37N")}},
             one("TWOSIX-TEXT", trimmed("txtProvAnteena")),
@@ -171,7 +187,7 @@ const FieldSection& SectionV()
             {"THREEZERO-TEXT",
              {trimmed("txtRoofs"), trimmed("txtFloor"), trimmed("txtWall"), trimmed("txtColumns"), trimmed("txtBeam"),
               trimmed("txtOtherItem")}},
-            {"THREEONE-TEXT", {trimmed("txtWaterCloset"), trimmed("txtNoBath"), trimmed("txtNoUrinal"), trimmed("txtNoKitchen")}},
+            {"THREEONE-TEXT", {decimal("txtWaterCloset"), decimal("txtNoBath"), decimal("txtNoUrinal"), decimal("txtNoKitchen")}},
             one("THREETWO-TEXT", trimmed("txtWaterSource")),
             one("THREETHREE-TEXT", trimmed("txtDistSwer")),
             one("THREEFOUR-TEXT", trimmed("txtMuncipalLand")),
@@ -185,8 +201,10 @@ const FieldSection& SectionV()
 
 // Annexure B names each element after its control, written once here.
 #define B_TEXT(name) one(#name, text("txt" #name))
+#define B_NUMBER(name, kind) one(#name, number(text("txt" #name), kind))
 #define B_YESNO(name) one(#name, {#name, C::YesNoArray})
 #define C_TEXT(name) one(#name, {"txt" #name, C::Text, nullptr, -1, '1', "AnnexureACont"})
+#define C_NUMBER(name) one(#name, {"txt" #name, C::Text, nullptr, -1, '1', "AnnexureACont", N::Decimal})
 #define C_YESNO(name) one(#name, {#name, C::YesNoArray, nullptr, -1, '1', "AnnexureACont"})
 
 const FieldSection& AnnexureB()
@@ -198,35 +216,35 @@ const FieldSection& AnnexureB()
         {
             B_YESNO(IsAffectRoadReservation),
             B_YESNO(IsAnyDeductOfRoadLine),
-            B_TEXT(TotalAreaRoadDeduction),
-            B_TEXT(NetArea),
-            B_TEXT(PermissibleFSIZone),
-            B_TEXT(NoOfTenamentsPerAcre),
+            B_NUMBER(TotalAreaRoadDeduction, N::Decimal),
+            B_NUMBER(NetArea, N::Decimal),
+            B_NUMBER(PermissibleFSIZone, N::Decimal),
+            B_NUMBER(NoOfTenamentsPerAcre, N::Whole),
             B_YESNO(IsUseOfEveryRoomMarked),
             B_YESNO(IsInAccordanceRegulation),
-            B_TEXT(Average),
-            B_TEXT(ExistingWidthStreet),
-            B_TEXT(AboveAverageGrndLevel),
+            B_NUMBER(Average, N::Decimal),
+            B_NUMBER(ExistingWidthStreet, N::Decimal),
+            B_NUMBER(AboveAverageGrndLevel, N::Decimal),
             B_YESNO(IsComplyWith83Regulation),
             B_YESNO(IsAnyStructureOnPlot),
             B_YESNO(IsCorrectlyMarkedOnSitePlan),
             B_YESNO(IsDemolishMarkedYellow),
-            B_TEXT(PlinthAreaOfStructureRet),
-            B_TEXT(PlinthTotFloorArea),
-            B_TEXT(AnnexBPlinthArea),
-            B_TEXT(AnnexBFloorArea),
-            B_TEXT(OverAllFloorArea),
+            B_NUMBER(PlinthAreaOfStructureRet, N::Decimal),
+            B_NUMBER(PlinthTotFloorArea, N::Decimal),
+            B_NUMBER(AnnexBPlinthArea, N::Decimal),
+            B_NUMBER(AnnexBFloorArea, N::Decimal),
+            B_NUMBER(OverAllFloorArea, N::Decimal),
             B_YESNO(IsConsumeFullFloor),
             B_TEXT(WhyNot),
             B_YESNO(IsBldgSetbacksonUpFloors),
-            B_TEXT(TotalNoOfTenements),
-            C_TEXT(WidthOfFrontOpenSpace),
+            B_NUMBER(TotalNoOfTenements, N::Whole),
+            C_NUMBER(WidthOfFrontOpenSpace),
             C_YESNO(IsAbutsTwoMoreStreets),
             C_YESNO(IsComplyWithRegul74),
             C_YESNO(ApplicableProvInAppendixN),
-            C_TEXT(WidthOfSideOpenSpace),
-            C_TEXT(WidthOfRearOpenSpace),
-            C_TEXT(DistanceBetweenBldg),
+            C_NUMBER(WidthOfSideOpenSpace),
+            C_NUMBER(WidthOfRearOpenSpace),
+            C_NUMBER(DistanceBetweenBldg),
             C_YESNO(IsComplyWithRegul75),
             C_YESNO(IsPlotNarrow),
             C_TEXT(RequirmentForParking),
@@ -235,10 +253,10 @@ const FieldSection& AnnexureB()
             C_YESNO(IsLoadingUnloadinUnRegulat86),
             C_TEXT(Requirement),
             C_TEXT(ProposedSpaceForLoadUnLoading),
-            C_TEXT(MaxWidthOfBalcony),
+            C_NUMBER(MaxWidthOfBalcony),
             C_YESNO(IsReduceOpenSpace),
-            C_TEXT(TotalArea),
-            C_TEXT(MaxWidthOtherProjection),
+            C_NUMBER(TotalArea),
+            C_NUMBER(MaxWidthOtherProjection),
             C_YESNO(IsCanopiesProposed),
             C_YESNO(IsComplyWithRegula80),
             C_YESNO(IsAmenityUnRegula54),
@@ -247,15 +265,16 @@ const FieldSection& AnnexureB()
             C_YESNO(IsAwayFrom75Or15),
             C_YESNO(IsNaturalWaterCoursePass),
             C_YESNO(IsSetbackProvideRegula43),
-            C_TEXT(NoOfWaterClosetProposed),
-            C_TEXT(NoOfBathsClosetProposed),
-            C_TEXT(NoOfUrinalsClosetProposed),
-            C_TEXT(NoOfKitchenClosetProposed),
+            C_NUMBER(NoOfWaterClosetProposed),
+            C_NUMBER(NoOfBathsClosetProposed),
+            C_NUMBER(NoOfUrinalsClosetProposed),
+            C_NUMBER(NoOfKitchenClosetProposed),
             C_TEXT(SectionRemark4),
             // Question 9 a with its first street, then the two tree counts.
             // The widths belong to a Yes; the name is matched with its case.
             {"Section9a3536",
-             {yesNo("Opt77Y", "Opt77N"), {"txtFstStreetWidth", C::Text, nullptr, 0}, {"txtFstExistingWidth", C::Text, nullptr, 0},
+             {yesNo("Opt77Y", "Opt77N"), number({"txtFstStreetWidth", C::Text, nullptr, 0}),
+              number({"txtFstExistingWidth", C::Text, nullptr, 0}),
               {"txtHowManyTrees", C::Text, nullptr, -1, '1', "AnnexureACont"},
               {"txtNoOfTreesAffected", C::Text, nullptr, -1, '1', "AnnexureACont"}},
              0,
@@ -267,8 +286,10 @@ const FieldSection& AnnexureB()
 }
 
 #undef B_TEXT
+#undef B_NUMBER
 #undef B_YESNO
 #undef C_TEXT
+#undef C_NUMBER
 #undef C_YESNO
 
 const FieldSection& PaymentDetail()
@@ -277,41 +298,41 @@ const FieldSection& PaymentDetail()
         "PAYMENTDETAIL",
         "frmPayDetail",
         {
-            one("AREADEVRESI", text("txtArea")),
-            one("RATEDEVRESI", text("txtRate")),
-            one("AMTDEVRESI", text("txtTotal")),
-            one("AREADEVCOM", text("txtDevAreaC")),
-            one("RATEDEVCOM", text("txtDevRateC")),
-            one("AMTDEVCOM", text("txtDevAmtC")),
-            one("AREADEVIND", text("txtDevAreaI")),
-            one("RATEDEVIND", text("txtDevRateI")),
-            one("AMTDEVIND", text("txtDevAmtI")),
-            one("AREASCRUTINYRESI", text("txtScrutinyRArea")),
-            one("RATESCRUTINYRESI", text("txtScrutinyRRate")),
-            one("AMTSCRUTINYRESI", text("txtScrutinyRAmount")),
-            one("AREASCRUTINYCOM", text("txtScrutinyCArea")),
-            one("RATESCRUTINYCOM", text("txtScrutinyCRate")),
-            one("AMTSCRUTINYCOM", text("txtScrutinyCAmount")),
-            one("AREASCRUTINYIND", text("txtScrutinyIndArea")),
-            one("RATESCRUTINYIND", text("txtScrutinyINDRate")),
-            one("AMTSCRUTINYIND", text("txtScrutinyINDAmount")),
-            one("COMPUNDFEES", text("txtCompoundFees")),
-            one("OTHER", text("txtOther")),
-            one("TOTALAMOUNT", text("txtGrandTotal")),
+            one("AREADEVRESI", amount("txtArea")),
+            one("RATEDEVRESI", amount("txtRate")),
+            one("AMTDEVRESI", computed("txtTotal")),
+            one("AREADEVCOM", amount("txtDevAreaC")),
+            one("RATEDEVCOM", amount("txtDevRateC")),
+            one("AMTDEVCOM", computed("txtDevAmtC")),
+            one("AREADEVIND", amount("txtDevAreaI")),
+            one("RATEDEVIND", amount("txtDevRateI")),
+            one("AMTDEVIND", computed("txtDevAmtI")),
+            one("AREASCRUTINYRESI", amount("txtScrutinyRArea")),
+            one("RATESCRUTINYRESI", amount("txtScrutinyRRate")),
+            one("AMTSCRUTINYRESI", computed("txtScrutinyRAmount")),
+            one("AREASCRUTINYCOM", amount("txtScrutinyCArea")),
+            one("RATESCRUTINYCOM", amount("txtScrutinyCRate")),
+            one("AMTSCRUTINYCOM", computed("txtScrutinyCAmount")),
+            one("AREASCRUTINYIND", amount("txtScrutinyIndArea")),
+            one("RATESCRUTINYIND", amount("txtScrutinyINDRate")),
+            one("AMTSCRUTINYIND", computed("txtScrutinyINDAmount")),
+            one("COMPUNDFEES", amount("txtCompoundFees")),
+            one("OTHER", amount("txtOther")),
+            one("TOTALAMOUNT", computed("txtGrandTotal")),
             one("PAYMODE", {"OptCash", C::PayMode, "OptCheque"}),
             one("PAYDATE", {"DTPicker1", C::Date}),
             one("DRAFTCHQNO", trimmed("txtChqDraftNo")),
             one("BANKNAME", trimmed("txtBankNm")),
             one("BRANCHNM", trimmed("txtBranchNm")),
-            one("AREA-SCRUT-RESI-2", text("txtScrutinyRArea2")),
-            one("RATE-SCRUT-RESI-2", text("txtScrutinyRRate2")),
-            one("AMOUNT-SCRUT-RESI-2", text("txtScrutinyRAmount2")),
-            one("AREA-SCRUT-COMM-2", text("txtScrutinyCArea2")),
-            one("RATE-SCRUT-COMM-2", text("txtScrutinyCRate2")),
-            one("AMOUNT-SCRUT-COMM-2", text("txtScrutinyCAmount2")),
-            one("AREA-SCRUT-IND-2", text("txtScrutinyIndArea2")),
-            one("RATE-SCRUT-IND-2", text("txtScrutinyINDRate2")),
-            one("AMOUNT-SCRUT-IND-2", text("txtScrutinyINDAmount2")),
+            one("AREA-SCRUT-RESI-2", amount("txtScrutinyRArea2")),
+            one("RATE-SCRUT-RESI-2", amount("txtScrutinyRRate2")),
+            one("AMOUNT-SCRUT-RESI-2", computed("txtScrutinyRAmount2")),
+            one("AREA-SCRUT-COMM-2", amount("txtScrutinyCArea2")),
+            one("RATE-SCRUT-COMM-2", amount("txtScrutinyCRate2")),
+            one("AMOUNT-SCRUT-COMM-2", computed("txtScrutinyCAmount2")),
+            one("AREA-SCRUT-IND-2", amount("txtScrutinyIndArea2")),
+            one("RATE-SCRUT-IND-2", amount("txtScrutinyINDRate2")),
+            one("AMOUNT-SCRUT-IND-2", computed("txtScrutinyINDAmount2")),
         },
         {},
         "$$",
@@ -327,10 +348,10 @@ const FieldSection& NAOrder()
         {
             one("OrderNo", trimmed("txtNaOrderNo")),
             one("OrderDate", {"DTPicker1", C::Date}),
-            one("LandArea", text("txtLandArea")),
+            one("LandArea", number(text("txtLandArea"))),
             one("AreaForNAOrder", {"cmbAreaForNA", C::ListText}),
-            one("TxtArea1", trimmed("txtArea1")),
-            one("TxtArea2", trimmed("txtArea2")),
+            one("TxtArea1", decimal("txtArea1")),
+            one("TxtArea2", decimal("txtArea2")),
             one("Remark", text("txtNARemark")),
         },
         {},

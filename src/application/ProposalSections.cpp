@@ -310,6 +310,65 @@ QStringList cut(const QString& fieldString)
 
 } // namespace
 
+namespace {
+
+// A box as a note names it: its caption, the first words of a long one
+// (at most `longest` characters; none when so few say nothing), with its
+// name.
+QString boxName(const QString& window, const QString& control, int index, qsizetype longest)
+{
+    const QString name = index < 0 ? control : QStringLiteral("%1(%2)").arg(control).arg(index);
+    QString caption = convert::TrimBlanks(ctl::CaptionOf(forms::ControlOf(window, control, index).widget()));
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (caption.size() > longest) {
+        QString start = caption.left(qMax<qsizetype>(0, longest - 3));
+        const qsizetype space = start.lastIndexOf(QLatin1Char(' '));
+        if (caption[start.size()] != QLatin1Char(' ') && space > 0)
+            start.truncate(space);
+        caption = longest < 16 ? QString() : start.trimmed() + QStringLiteral("...");
+    }
+    if (caption.isEmpty())
+        return name;
+    return caption + QStringLiteral(" (") + name + QLatin1Char(')');
+}
+
+// Digits and points alone: what a box whose keys are digits and "." may
+// hold as typed ("1.2.3", "."), and so what a file of this program holds.
+bool typedWithNumberKeys(const QString& value)
+{
+    if (value.isEmpty())
+        return false;
+    for (const QChar c : value)
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> NumberForBox(const QString& value, const QString& where, const QString& window,
+                                    const QString& control, int index, Number kind)
+{
+    if (kind == Number::Decimal && typedWithNumberKeys(value))
+        return value;
+    // A line of the fault box longer than this is shortened in its middle;
+    // the caption gives way first.
+    constexpr qsizetype kLine = 160;
+    constexpr qsizetype kCaption = 50;
+    const bool whole = kind == Number::Whole;
+    NumberNote n;
+    for (qsizetype longest = kCaption;; longest -= 4) {
+        n = ReadNumberValue(value, boxName(window, control, index, longest), whole);
+        if (n.note.isEmpty() || where.size() + 2 + n.note.size() <= kLine || longest < 16)
+            break;
+    }
+    if (!n.note.isEmpty())
+        Fault(where, n.note);
+    // A plain number goes into the box as the file holds it, so a file
+    // saved again keeps its bytes; one grouped in thousands as the number.
+    return n.value && n.note.isEmpty() ? std::optional<QString>(value) : n.value;
+}
+
 QString MissingPart()
 {
     using namespace mdlProject;
@@ -362,10 +421,9 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
     const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
     const int least = most - f.optionalParts;
     if (values.size() < least || values.size() > most) {
-        Fault(where, QStringLiteral("%1 has %2 values joined by \"#\", %3 are read; left out")
-                         .arg(Quoted(texts[pos]))
-                         .arg(values.size())
-                         .arg(least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
+        Fault(where, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
+                         .arg(Quoted(texts[pos]), Counted(values.size(), QStringLiteral("value"), QStringLiteral("values")),
+                              least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
         return;
     }
     for (int k = 0; k < values.size(); ++k) {
@@ -380,8 +438,20 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
             continue;
         const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
-        const QString value = isText(slot.coding) ? withoutSeparator(values[k], s.fieldSeparator, here) : values[k];
-        Step(here, [&] { readSlot(slotWindow, slot, value, here); });
+        Step(here, [&] {
+            QString value = values[k];
+            if (slot.number != Number::None) {
+                // A number whole or not at all: the box never shows one
+                // number while the window counts another.
+                const std::optional<QString> number = NumberForBox(value, here, slotWindow, QLatin1String(slot.control), -1, slot.number);
+                if (!number)
+                    return;
+                value = *number;
+            } else if (isText(slot.coding)) {
+                value = withoutSeparator(value, s.fieldSeparator, here);
+            }
+            readSlot(slotWindow, slot, value, here);
+        });
     }
 }
 
@@ -478,12 +548,19 @@ void clearChecklistDocument(int i)
 void readChecklistItem(int i, const checklist::ItemParts& item)
 {
     const QString here = QStringLiteral("DOCCHKLIST item %1").arg(i + 1);
+    // The document holds what its item says, nothing of an earlier reading.
+    Step(here, [&] { clearChecklistDocument(i); });
     if (item.tooManyParts()) {
         Fault(here, Quoted(item.text) + QStringLiteral(" is not flag-from-to; left out"));
         return;
     }
     const QString window = ChecklistWindow(i);
-    Step(here, [&] { clearChecklistDocument(i); });
+    // A save writes every item whole; one without its pages is noted now,
+    // not first when a save refuses it. The parts given are read.
+    if (item.tooFewParts() && !item.text.isEmpty())
+        Fault(here, Quoted(item.text) + (item.parts.size() == 1 ? QStringLiteral(" has no From and no To page")
+                                                                : QStringLiteral(" has no To page"))
+                        + QStringLiteral(" (not flag-from-to); the parts given were read"));
     Step(here, [&] {
         if (!item.ticked)
             Bad(Quoted(item.text) + QStringLiteral(": the flag ") + Quoted(item.parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
@@ -494,28 +571,48 @@ void readChecklistItem(int i, const checklist::ItemParts& item)
         Step(here, [&] {
             if (!item.pages[p])
                 Bad(Quoted(item.text) + QStringLiteral(": ") + Quoted(item.parts[p + 1]) + QStringLiteral(" is not a page number; left out"));
+            if (item.grouped[p])
+                Fault(here, Quoted(item.text) + QStringLiteral(": ") + Quoted(item.parts[p + 1])
+                                + QStringLiteral(" has thousands grouping; the page was read as ") + *item.pages[p]);
             if (!item.pages[p]->isEmpty())
                 PutText(window, QStringLiteral("txtDocPageNo"), *item.pages[p], here, 2 * i + p);
         });
     }
 }
 
-// The line that notes an item count other than the windows' documents.
-QString checklistCountNote(const checklist::PlacedItems& items)
+// A checklist of another count than the windows' documents: an item was
+// added or lost somewhere, so no item can be matched to its document and
+// none is placed. The note says so and lists the items the file ticked
+// with their pages, so the user can tick them again; the list takes as
+// many lines as it needs, each short enough to be shown whole.
+void noteUnplacedChecklist(const checklist::PlacedItems& items)
 {
-    const QString head = QStringLiteral("%1 items, the windows hold %2; ").arg(items.count).arg(kChecklistItems);
-    if (items.unplacedFrom >= 0) {
-        const int first = items.unplacedFrom + 1;
-        const QString documents = first == kChecklistItems
-            ? QStringLiteral("document %1 was").arg(first)
-            : QStringLiteral("documents %1 to %2 were").arg(first).arg(kChecklistItems);
-        return head + QStringLiteral("from item %1 (%2, not flag-from-to) on no item can be matched to its document: %3 left unticked")
-                          .arg(first)
-                          .arg(Quoted(items.unplacedItem), documents);
+    const QString where = QStringLiteral("DOCCHKLIST");
+    QStringList ticked;
+    for (int i = 0; i < items.count(); ++i) {
+        const QString t = checklist::TickedItem(i + 1, items.items[i]);
+        if (!t.isEmpty())
+            ticked << t;
     }
-    if (items.count > kChecklistItems)
-        return head + QStringLiteral("the items after %1 were left out").arg(kChecklistItems);
-    return head + QStringLiteral("the documents after item %1 were left as they were").arg(items.count);
+    Fault(where, QStringLiteral("%1, the windows hold %2, so no item can be matched to its document: every document was "
+                                "left unticked; %3")
+                     .arg(Counted(items.count(), QStringLiteral("item"), QStringLiteral("items")))
+                     .arg(kChecklistItems)
+                     .arg(ticked.isEmpty() ? QStringLiteral("the file ticks none")
+                                           : QStringLiteral("the file ticks %1 (below)")
+                                                 .arg(Counted(ticked.size(), QStringLiteral("item"), QStringLiteral("items")))));
+    const QString lead = where + QStringLiteral(": ") + QStringLiteral("ticked in the file: ");
+    constexpr qsizetype kLongest = 160;
+    QString line;
+    for (const QString& t : ticked) {
+        if (!line.isEmpty() && lead.size() + line.size() + 2 + t.size() > kLongest) {
+            Fault(where, QStringLiteral("ticked in the file: ") + line);
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral("; ")) + t;
+    }
+    if (!line.isEmpty())
+        Fault(where, QStringLiteral("ticked in the file: ") + line);
 }
 
 void readChecklist(const xml::XmlNode& node)
@@ -523,15 +620,15 @@ void readChecklist(const xml::XmlNode& node)
     if (node.isNull())
         return;
     const checklist::PlacedItems items = checklist::PlaceItems(node.text(), kChecklistItems);
-    if (items.count != kChecklistItems)
-        Fault(QStringLiteral("DOCCHKLIST"), checklistCountNote(items));
-    for (int i = 0; i < items.placed.size(); ++i)
-        readChecklistItem(i, items.placed[i]);
-    // Documents whose items cannot be told apart keep no tick of their own
-    // nor one of an earlier reading.
-    if (items.unplacedFrom >= 0)
-        for (int i = items.unplacedFrom; i < kChecklistItems; ++i)
+    if (!items.placed) {
+        noteUnplacedChecklist(items);
+        // No tick of an earlier reading stays either.
+        for (int i = 0; i < kChecklistItems; ++i)
             Step(QStringLiteral("DOCCHKLIST item %1").arg(i + 1), [&] { clearChecklistDocument(i); });
+        return;
+    }
+    for (int i = 0; i < kChecklistItems; ++i)
+        readChecklistItem(i, items.items[i]);
 }
 
 // PAYMENTDETAIL: the first children from the payment window's field
@@ -548,9 +645,9 @@ void writePayment(QString& doc)
 }
 
 // A payment value that the payment window's save refuses (a special
-// character in a bank detail or in the unseen rate): noted at reading,
-// naming the box, so the user learns of it before a save stops there and
-// empties the box.
+// character in a bank detail; the unseen rate takes a number only): noted
+// at reading, naming the box, so the user learns of it before a save stops
+// there and empties the box.
 void notePaymentRefusals()
 {
     const QString window = QLatin1String(PaymentDetail().window);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The application form's sections of the proposal file (SECTION-I to V,
 // DOCCHKLIST, PAYMENTDETAIL, ANNEXUREB and the N.A. order block of NTS):
 // each coding's write half and read half side by side, walking the tables of
@@ -18,6 +20,18 @@ namespace proposalfile {
 // The message that refuses a save (titled "Data Require") while a part the
 // other windows hand over is missing; empty when the proposal may be saved.
 QString MissingPart();
+
+// A number read from the file for a box of the kind `kind` (its element
+// `where`), taken whole or not at all (NumberFromFile): what to put into
+// the box, or nothing. A plain number is put in as the file holds it (so a
+// file saved again keeps its bytes), one grouped in thousands as the
+// number. A box whose keys are digits and "." also takes
+// digits and points as they stand ("1.2.3"), which only its user's typing
+// gives. The note names the box by its caption (the first words of a long
+// one, as far as a line of the fault box has room) and its name: "Total
+// Commercial FSI Rate (txtDevRateC)".
+std::optional<QString> NumberForBox(const QString& value, const QString& where, const QString& window,
+                                    const QString& control, int index = -1, Number kind = Number::Decimal);
 
 // The values of one field from the controls, as written but not escaped; a
 // gated Yes/No part is "2" while its parent does not carry the digit.

@@ -133,9 +133,25 @@ bool FitsOnScreen(const QString& prompt)
     return !screen || fitsScreen(prompt, QApplication::font("QMessageBox"), screen->availableGeometry().size());
 }
 
+namespace {
+Redirect*& currentRedirect()
+{
+    static Redirect* redirect = nullptr;
+    return redirect;
+}
+} // namespace
+
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     Request r{prompt, style, title.isEmpty() ? appinfo::Title() : title};
+    if (Redirect* redirect = currentRedirect()) {
+        currentRedirect() = redirect->m_outer;
+        struct Restore {
+            Redirect* redirect;
+            ~Restore() { currentRedirect() = redirect; }
+        } restore{redirect};
+        return redirect->m_answer(r);
+    }
     const keys::HoldQueued hold;   // a key queued waits until the box has closed
     if (handler())
         return handler()(r);
@@ -143,5 +159,22 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 }
 
 void SetHandler(std::function<int(const Request&)> h) { handler() = std::move(h); }
+
+int DefaultAnswer(const Request& r)
+{
+    const QList<Button> buttons = buttonsOf(r);
+    const int position = (r.style & vbDefaultButton3) ? 2 : (r.style & vbDefaultButton2) ? 1 : 0;
+    return buttons[position < buttons.size() ? position : 0].answer;
+}
+
+Redirect::Redirect(std::function<int(const Request&)> answer) : m_answer(std::move(answer)), m_outer(currentRedirect())
+{
+    currentRedirect() = this;
+}
+
+Redirect::~Redirect()
+{
+    currentRedirect() = m_outer;
+}
 
 } // namespace msg

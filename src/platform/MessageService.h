@@ -44,4 +44,25 @@ bool FitsOnScreen(const QString& prompt);
 // Replaces the real box (tests); an empty function restores it.
 void SetHandler(std::function<int(const Request&)> handler);
 
+// The answer of the box's default button (vbDefaultButton2 and 3 pick the
+// second and third of its buttons, else the first).
+int DefaultAnswer(const Request& r);
+
+// While a redirect stands, every box MsgBox would show goes to it instead,
+// neither shown nor handed to the handler above: the redirect answers it.
+// Redirects nest; a box asked for while a redirect answers one goes to the
+// redirect that stood before it.
+class Redirect {
+public:
+    explicit Redirect(std::function<int(const Request&)> answer);
+    ~Redirect();
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+
+private:
+    friend int MsgBox(const QString&, int, const QString&);
+    std::function<int(const Request&)> m_answer;
+    Redirect* m_outer = nullptr;
+};
+
 } // namespace msg

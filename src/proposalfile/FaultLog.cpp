@@ -105,8 +105,20 @@ void Bad(const QString& what)
     throw BadValue{what};
 }
 
+namespace {
+QStringList& places()
+{
+    static QStringList steps;
+    return steps;
+}
+} // namespace
+
 void Step(const QString& where, const std::function<void()>& action)
 {
+    places().append(where);
+    struct Leave {
+        ~Leave() { places().removeLast(); }
+    } leave;
     try {
         action();
     } catch (const BadValue& b) {
@@ -114,6 +126,11 @@ void Step(const QString& where, const std::function<void()>& action)
     } catch (const RuntimeError& e) {
         Fault(where, QString::number(e.number()) + QStringLiteral(" : ") + e.description());
     }
+}
+
+QString ReadingPlace()
+{
+    return places().isEmpty() ? QString() : places().last();
 }
 
 QString Counted(qint64 n, const QString& one, const QString& many)

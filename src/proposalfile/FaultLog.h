@@ -52,6 +52,9 @@ struct BadValue {
 // Runs one step of reading; a BadValue, or the failure of a handler the
 // step raises, is noted against `where` and reading goes on.
 void Step(const QString& where, const std::function<void()>& action);
+// Where the reading is: the `where` of the innermost step running, empty
+// outside every step.
+QString ReadingPlace();
 
 // "1 extract", "3 extracts": a count in words that agree with it.
 QString Counted(qint64 n, const QString& one, const QString& many);

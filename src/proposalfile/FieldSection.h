@@ -29,6 +29,16 @@ enum class Coding {
     Empty,            // always written empty, never read (TIKANO)
 };
 
+// What a value read into a text box must be: the boxes the program
+// computes with or checks (areas, FSI, widths, heights, counts, rates,
+// amounts, fees) take only a number from a file (proposalfile::ReadNumberValue).
+enum class Number {
+    None,       // any text
+    Decimal,    // the box's keys are digits and ".": a decimal number, or digits and points as typed
+    Whole,      // the box's keys are digits only: a whole number
+    Computed,   // the program alone writes the box (an amount, a total): a decimal number
+};
+
 // One value of an element. An element holding several values joins them
 // with "#" (a group); each has its own slot.
 struct Slot {
@@ -41,6 +51,7 @@ struct Slot {
     int gate = -1;
     char gateDigit = '1';
     const char* window = nullptr;    // the window of this value when it is not the section's
+    Number number = Number::None;    // a text box that holds a number
 };
 
 // A child element of a section read by position.

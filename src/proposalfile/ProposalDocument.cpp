@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QHash>
 
+#include <optional>
+
 namespace proposalfile {
 
 namespace {
@@ -335,9 +337,46 @@ void Read(ReadStep step)
             codingOf(b.element).read(NtsBlockOf(b.element));
 }
 
+namespace {
+
+// The button a box's answer stands for, as a note names it.
+QString answerName(int answer)
+{
+    switch (answer) {
+    case msg::vbOK: return QStringLiteral("OK");
+    case msg::vbCancel: return QStringLiteral("Cancel");
+    case msg::vbAbort: return QStringLiteral("Abort");
+    case msg::vbRetry: return QStringLiteral("Retry");
+    case msg::vbIgnore: return QStringLiteral("Ignore");
+    case msg::vbYes: return QStringLiteral("Yes");
+    case msg::vbNo: return QStringLiteral("No");
+    }
+    return QString();
+}
+
+// While the read loop runs, a message a window's handler would show as a
+// value is set (a check the value fails) is not shown: the fault box is
+// the one box of the reading. The message becomes a line of it, naming
+// where the reading was, and the handler goes on as if the message had
+// been answered with its default button.
+int messageAsFault(const msg::Request& r)
+{
+    const int answer = msg::DefaultAnswer(r);
+    const QString place = ReadingPlace();
+    QString prompt = r.prompt;
+    prompt.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Fault(place.isEmpty() ? QStringLiteral("reading") : place,
+          QStringLiteral("the message \"%1\" (%2) came up and was not shown; taken as answered %3")
+              .arg(prompt, convert::TrimBlanks(r.title), answerName(answer)));
+    return answer;
+}
+
+} // namespace
+
 void ReadProposal(Reading reading, const QString& file)
 {
     FaultLog log;
+    std::optional<msg::Redirect> quiet(std::in_place, messageAsFault);
     extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
@@ -346,6 +385,7 @@ void ReadProposal(Reading reading, const QString& file)
             continue;
         Step(QLatin1String(s.name), [&s] { Read(s.step); });
     }
+    quiet.reset();
     log.show(file);
 }
 
@@ -383,7 +423,9 @@ void Reread(ReadStep step)
         return;
     }
     FaultLog log;
+    std::optional<msg::Redirect> quiet(std::in_place, messageAsFault);
     Step(stepName(step), [step] { Read(step); });
+    quiet.reset();
     log.show(QString());
 }
 

@@ -332,8 +332,12 @@ private slots:
         QTest::newRow("zone C1") << "SECTION-II" << QStringList{"SIX-A=C1"} << QStringList{"cboZone=2"} << QStringList{};
         QTest::newRow("unknown zone left out") << "SECTION-II" << QStringList{"SIX-A=X9"} << QStringList{"cboZone=-1"}
                                                << QStringList{"SECTION-II/SIX-A: \"X9\" is not a zone of the list"};
-        QTest::newRow("sanction") << "SECTION-II" << QStringList{"FIVE-TEXT=S&1#31/12/2023"}
-                                  << QStringList{"txtSanctionNo=S&1", "DTPicker2=31/12/2023"} << QStringList{};
+        QTest::newRow("sanction") << "SECTION-II" << QStringList{"FIVE-TEXT=1204#31/12/2023"}
+                                  << QStringList{"txtSanctionNo=1204", "DTPicker2=31/12/2023"} << QStringList{};
+        QTest::newRow("a sanction number that is no number: its box takes digits and \".\" only")
+            << "SECTION-II" << QStringList{"FIVE-TEXT=S&1#31/12/2023"} << QStringList{"txtSanctionNo=", "DTPicker2=31/12/2023"}
+            << QStringList{"SECTION-II/FIVE-TEXT value 1: \"S&1\" is not a number; Please State Sanction No. (txtSanctionNo) "
+                           "was left as a new window has it"};
         QTest::newRow("development rights") << "SECTION-III" << QStringList{"ELEVEN-RAD=1", "ELEVEN-TEXT=1#2#40#4"}
                                             << QStringList{"Opt18Y=1", "txtDevRights=40", "txtTotTene=4"} << QStringList{};
         QTest::newRow("remarks with line breaks and Devanagari")
@@ -750,12 +754,16 @@ private slots:
                            "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9",
                            "frmDocCheckList1.txtDocPageNo(20)=1", "frmDocCheckList1.txtDocPageNo(21)=2",
                            "frmDocCheckList1.Check1(13)=0", "frmDocCheckList1.txtDocPageNo(26)="}
-            << QStringList{"DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
+            << QStringList{"DOCCHKLIST item 3: \"1-12\" has no To page (not flag-from-to); the parts given were read",
+                           "DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
                            "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out",
                            "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
         QTest::newRow("short checklist")
-            << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>" << QStringList{"frmDocCheckList.txtDocPageNo(1)=3"}
-            << QStringList{"DOCCHKLIST: 1 items, the windows hold 14; the documents after item 1 were left as they were"};
+            << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>"
+            << QStringList{"frmDocCheckList.Check1(0)=0", "frmDocCheckList.txtDocPageNo(1)="}
+            << QStringList{"DOCCHKLIST: 1 item, the windows hold 14, so no item can be matched to its document: every "
+                           "document was left unticked; the file ticks 1 item (below)",
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 2-3"};
         QTest::newRow("payment")
             << "PAYMENTDETAIL"
             << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREASCRUTINYRESI=150.00", "RATESCRUTINYRESI=12.50",
@@ -768,8 +776,9 @@ private slots:
             << "PAYMENTDETAIL"
             << FieldSectionWith("PAYMENTDETAIL", pairsOf({"RATEDEVRESI=2%", "PAYMODE=PAYORDER", "DRAFTCHQNO=PO*1",
                                                           "BANKNAME=Sahakari", "BRANCHNM=Pune!East"}))
-            << QStringList{"frmPayDetail.txtRate=2%", "frmPayDetail.txtChqDraftNo=PO*1", "frmPayDetail.txtBranchNm=Pune!East"}
-            << QStringList{"PAYMENTDETAIL/RATEDEVRESI: \"2%\": The rate of \"Total Residential FSI\"" + refused,
+            << QStringList{"frmPayDetail.txtRate=", "frmPayDetail.txtChqDraftNo=PO*1", "frmPayDetail.txtBranchNm=Pune!East"}
+            << QStringList{"PAYMENTDETAIL/RATEDEVRESI: \"2%\" is not a number; Total Residential FSI Rate (txtRate) was left "
+                           "as a new window has it",
                            "PAYMENTDETAIL/DRAFTCHQNO: \"PO*1\": Pay Order No" + refused,
                            "PAYMENTDETAIL/BRANCHNM: \"Pune!East\": Branch Name" + refused};
         QTest::newRow("payment in cash: the bank details are not refused")
@@ -802,19 +811,27 @@ private slots:
         QCOMPARE(log.lines(), faults);
     }
 
-    // A checklist of another item count than the windows' fourteen
-    // documents: every tick read stays on its own document. Items before the
-    // first one the save could not have written keep their places; from it
-    // on an item added or lost has moved the rest, so none is placed and
-    // those documents are left unticked. Every document was ticked before
-    // (an earlier reading), so the fixture shows which were left as they
-    // were. Ticked in the sound text: documents 1, 8 and 12 (pages 1-4,
-    // 7-9, 11-12).
+    // Checklist ticks land only on their own documents. With the windows'
+    // fourteen items, item i is document i's and a damaged item loses only
+    // its damaged parts (one with too few parts is noted at once, its parts
+    // given still read). With any other count an item was added or lost
+    // somewhere, so no item's place can be trusted: no tick is placed, every
+    // document of both windows is left unticked with empty page boxes, and
+    // the note lists the items the file ticked with their pages, so the user
+    // can tick them again. Every document was ticked with pages 99-99
+    // before (an earlier reading), so the fixture shows what was cleared.
     void checklistTicksStayOnTheirDocuments_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("ticked");   // per document 1 to 14
+        QTest::addColumn<QString>("ticked");        // per document 1 to 14
+        QTest::addColumn<QStringList>("pages");     // "document=from-to" of every document with a page; the rest empty
         QTest::addColumn<QStringList>("faults");
+        const QString none(14, '0');
+        const auto unplaced = [](const QString& count, const QString& ticks) {
+            return "DOCCHKLIST: " + count + ", the windows hold 14, so no item can be matched to its document: every "
+                   "document was left unticked; " + ticks;
+        };
+        // Ticked in the sound text: documents 1, 8 and 12.
         QStringList sound(14, "0-0-0");
         sound[0] = "1-1-4";
         sound[7] = "1-7-9";
@@ -824,49 +841,122 @@ private slots:
             items[item] = text;
             return items.join('#');
         };
-        QTest::newRow("sound") << sound.join('#') << "10000001000100" << QStringList{};
-        QTest::newRow("a \"#\" inside item 7") << with(6, "0#-0-0") << "10000000000000"
-            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; from item 7 (\"0\", not flag-from-to) on no item "
-                           "can be matched to its document: documents 7 to 14 were left unticked"};
-        QTest::newRow("a \"#\" inside a page number") << with(7, "1-7-#9") << "10000000000000"
-            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; from item 8 (\"1-7-\", not flag-from-to) on no item "
-                           "can be matched to its document: documents 8 to 14 were left unticked"};
-        QTest::newRow("a \"#\" lost between items 3 and 4") << QStringList(sound).join('#').replace(17, 1, "") << "10000000000000"
-            << QStringList{"DOCCHKLIST: 13 items, the windows hold 14; from item 3 (\"0-0-00-0-0\", not flag-from-to) on no "
-                           "item can be matched to its document: documents 3 to 14 were left unticked"};
-        QTest::newRow("a \"#\" inside the last item") << with(13, "0-0#-0") << "10000001000100"
-            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; from item 14 (\"0-0\", not flag-from-to) on no item "
-                           "can be matched to its document: document 14 was left unticked"};
-        QTest::newRow("a \"#\" after the last item") << sound.join('#') + "#" << "10000001000100"
-            << QStringList{"DOCCHKLIST: 15 items, the windows hold 14; the items after 14 were left out"};
-        QTest::newRow("24 whole items") << (sound + QStringList(10, "1-1-1")).join('#') << "10000001000100"
-            << QStringList{"DOCCHKLIST: 24 items, the windows hold 14; the items after 14 were left out"};
-        QTest::newRow("the mandatory nine alone") << sound.mid(0, 9).join('#') << "10000001011111"
-            << QStringList{"DOCCHKLIST: 9 items, the windows hold 14; the documents after item 9 were left as they were"};
-        QTest::newRow("fourteen items, one damaged flag") << with(3, "y-0-0") << "10000001000100"
+        QTest::newRow("sound") << sound.join('#') << "10000001000100" << QStringList{"1=1-4", "8=7-9", "12=11-12"}
+                               << QStringList{};
+
+        // The issue's case: item 7 (0-0-0) deleted.
+        const QStringList issue = QString("1-1-1#1-2-6#1-7-10#1-11-13#1-14-17#1-18-22#0-0-0#1-23-26#0-0-0#0-0-0#0-0-0#1-27-27"
+                                          "#0-0-0#0-0-0").split('#');
+        QStringList lost = issue;
+        lost.removeAt(6);
+        QTest::newRow("13 items: item 7 deleted") << lost.join('#') << none << QStringList{}
+            << QStringList{unplaced("13 items", "the file ticks 8 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-1; item 2 ticked, pages 2-6; item 3 "
+                           "ticked, pages 7-10; item 4 ticked, pages 11-13",
+                           "DOCCHKLIST: ticked in the file: item 5 ticked, pages 14-17; item 6 ticked, pages 18-22; item 7 "
+                           "ticked, pages 23-26; item 11 ticked, pages 27-27"};
+        QStringList added = issue;
+        added.insert(2, "0-0-0");
+        QTest::newRow("15 items: an item added") << added.join('#') << none << QStringList{}
+            << QStringList{unplaced("15 items", "the file ticks 8 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-1; item 2 ticked, pages 2-6; item 4 "
+                           "ticked, pages 7-10; item 5 ticked, pages 11-13",
+                           "DOCCHKLIST: ticked in the file: item 6 ticked, pages 14-17; item 7 ticked, pages 18-22; item 9 "
+                           "ticked, pages 23-26; item 13 ticked, pages 27-27"};
+        QTest::newRow("15 items: a \"#\" inside a page number") << with(7, "1-7-#9") << none << QStringList{}
+            << QStringList{unplaced("15 items", "the file ticks 3 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, from page 7; item 13 "
+                           "ticked, pages 11-12"};
+        QTest::newRow("15 items: a \"#\" after the last item") << sound.join('#') + "#" << none << QStringList{}
+            << QStringList{unplaced("15 items", "the file ticks 3 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9; item 12 "
+                           "ticked, pages 11-12"};
+        QTest::newRow("16 items") << (sound + QStringList{"0-0-0", "1-30-31"}).join('#') << none << QStringList{}
+            << QStringList{unplaced("16 items", "the file ticks 4 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9; item 12 "
+                           "ticked, pages 11-12; item 16 ticked, pages 30-31"};
+        QTest::newRow("13 items: a \"#\" lost between two items")
+            << QStringList(sound).join('#').replace(17, 1, "") << none << QStringList{}
+            << QStringList{unplaced("13 items", "the file ticks 3 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 7 ticked, pages 7-9; item 11 "
+                           "ticked, pages 11-12"};
+        QTest::newRow("24 whole items") << (sound + QStringList(10, "1-1-1")).join('#') << none << QStringList{}
+            << QStringList{unplaced("24 items", "the file ticks 13 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9; item 12 "
+                           "ticked, pages 11-12; item 15 ticked, pages 1-1",
+                           "DOCCHKLIST: ticked in the file: item 16 ticked, pages 1-1; item 17 ticked, pages 1-1; item 18 "
+                           "ticked, pages 1-1; item 19 ticked, pages 1-1",
+                           "DOCCHKLIST: ticked in the file: item 20 ticked, pages 1-1; item 21 ticked, pages 1-1; item 22 "
+                           "ticked, pages 1-1; item 23 ticked, pages 1-1",
+                           "DOCCHKLIST: ticked in the file: item 24 ticked, pages 1-1"};
+        QTest::newRow("the mandatory nine alone") << sound.mid(0, 9).join('#') << none << QStringList{}
+            << QStringList{unplaced("9 items", "the file ticks 2 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9"};
+        QTest::newRow("one item") << "1-2-3" << none << QStringList{}
+            << QStringList{unplaced("1 item", "the file ticks 1 item (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 2-3"};
+        QTest::newRow("empty text: no item") << "" << none << QStringList{}
+                                             << QStringList{unplaced("0 items", "the file ticks none")};
+        QTest::newRow("13 items, none ticked") << QStringList(13, "0-0-0").join('#') << none << QStringList{}
+                                               << QStringList{unplaced("13 items", "the file ticks none")};
+        QTest::newRow("13 items: ticked without pages, two-part and damaged items")
+            << "1-0-0#1-14#1#0-3-4#x-1-2#1-2-3-4#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-0-5" << none << QStringList{}
+            << QStringList{unplaced("13 items", "the file ticks 5 items (below)"),
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, no pages; item 2 ticked, from page 14; item 3 "
+                           "ticked, no pages; item 6 ticked, pages 2-3-4",
+                           "DOCCHKLIST: ticked in the file: item 13 ticked, to page 5"};
+
+        // Fourteen items: each on its document.
+        QTest::newRow("14 items, one damaged flag") << with(3, "y-0-0") << "10000001000100"
+            << QStringList{"1=1-4", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 4: \"y-0-0\": the flag \"y\" is not 1 or 0; left out"};
+        QTest::newRow("14 items, two-part items: noted at once, the parts given read")
+            << with(4, "1-14").replace("1-11-12", "1") << "10001001000100" << QStringList{"1=1-4", "5=14-", "8=7-9"}
+            << QStringList{"DOCCHKLIST item 5: \"1-14\" has no To page (not flag-from-to); the parts given were read",
+                           "DOCCHKLIST item 12: \"1\" has no From and no To page (not flag-from-to); the parts given were read"};
+        QTest::newRow("14 items, too few parts beside a damaged page")
+            << with(4, "1-x") << "10001001000100" << QStringList{"1=1-4", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1-x\" has no To page (not flag-from-to); the parts given were read",
+                           "DOCCHKLIST item 5: \"1-x\": \"x\" is not a page number; left out"};
+        QTest::newRow("14 items, pages that are no whole number")
+            << with(4, "1--3-4").replace("1-7-9", "1-7.5-1E1") << "10000001000100" << QStringList{"1=1-4", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1--3-4\" is not flag-from-to; left out",
+                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"7.5\" is not a page number; left out",
+                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"1E1\" is not a page number; left out"};
+        QTest::newRow("14 items, a page grouped in thousands")
+            << with(4, "1-1,234-1,240") << "10001001000100" << QStringList{"1=1-4", "5=1234-1240", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1-1,234-1,240\": \"1,234\" has thousands grouping; the page was read as 1234",
+                           "DOCCHKLIST item 5: \"1-1,234-1,240\": \"1,240\" has thousands grouping; the page was read as 1240"};
     }
     void checklistTicksStayOnTheirDocuments()
     {
         QFETCH(QString, text);
         QFETCH(QString, ticked);
+        QFETCH(QStringList, pages);
         QFETCH(QStringList, faults);
         ScriptedMessages messages;
         annexuretest::MainWindow();
         mdlProject::StartCleanProposal();
-        for (int i = 0; i < proposalfile::kChecklistItems; ++i)
-            forms::SetValue(proposalfile::ChecklistWindow(i), "Check1", 1, i);
+        for (int i = 0; i < proposalfile::kChecklistItems; ++i) {
+            forms::SetText(proposalfile::ChecklistWindow(i), "txtDocPageNo", "99", 2 * i);
+            forms::SetText(proposalfile::ChecklistWindow(i), "txtDocPageNo", "99", 2 * i + 1);
+        }
         QVERIFY(proposalfile::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), "DOCCHKLIST", proposalfile::Element("DOCCHKLIST", text)))));
         proposalfile::FaultLog log;
         proposalfile::ReadAnnexureXML();
         QString got;
-        for (int i = 0; i < proposalfile::kChecklistItems; ++i)
-            got += ControlValue(proposalfile::ChecklistWindow(i), QStringLiteral("Check1(%1)").arg(i));
+        QStringList gotPages;
+        for (int i = 0; i < proposalfile::kChecklistItems; ++i) {
+            const QString w = proposalfile::ChecklistWindow(i);
+            got += ControlValue(w, QStringLiteral("Check1(%1)").arg(i));
+            const QString from = forms::Text(w, "txtDocPageNo", 2 * i), to = forms::Text(w, "txtDocPageNo", 2 * i + 1);
+            if (!from.isEmpty() || !to.isEmpty())
+                gotPages << QStringLiteral("%1=%2-%3").arg(i + 1).arg(from, to);
+        }
         QCOMPARE(got, ticked);
-        // A document read keeps its own pages.
-        if (ticked[7] == '1')
-            QCOMPARE(ControlValue("frmDocCheckList", "txtDocPageNo(15)"), QStringLiteral("9"));
+        QCOMPARE(gotPages, pages);
         QCOMPARE(log.lines(), faults);
+        QVERIFY(messages.shown().isEmpty());
     }
 
     // A text longer than its box holds is cut where the box ends, and noted;
@@ -1100,6 +1190,293 @@ private slots:
         QCOMPARE(rows(*(prc ? rsPRCPAH : rs712PAH), {"ExtNo", "PAHNo", "Name", "PAHSing"}), holders);
         QCOMPARE(prc ? strPRCRemark : str712Remark, remark);
         QCOMPARE(log.lines(), faults);
+    }
+
+    // ---- numbers: whole or not at all ---------------------------------------
+
+    // A value read into a box the program computes with or checks is taken
+    // whole or not at all: a plain decimal as the file holds it (blanks at
+    // its ends too); digits grouped in thousands, Indian or Western, as that number,
+    // noted; anything else (letters, E notation, a comma that is not
+    // grouping, blanks inside, a fraction where the box takes digits only)
+    // is not taken: the box keeps what a new window has, and one line names
+    // the box and the value. Boxes that hold text take any text. Opened
+    // through File > Open: the fault box is the only box shown.
+    void numbersAreTakenWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QStringList>("expected");   // window.control=value
+        QTest::addColumn<QStringList>("faults");
+        const QString left = " was left as a new window has it";
+        const auto payment = [](const QStringList& values) { return FieldSectionWith("PAYMENTDETAIL", pairsOf(values)); };
+
+        QTest::newRow("payment: an amount grouped in thousands is counted whole")
+            << "PAYMENTDETAIL"
+            << payment({"AMTDEVRESI=53,237.50", "AREASCRUTINYRESI=1032.4", "RATESCRUTINYRESI=12.5", "AMTSCRUTINYRESI=12905.00",
+                        "TOTALAMOUNT=66142.50"})
+            << QStringList{"frmPayDetail.txtTotal=53237.50", "frmPayDetail.txtScrutinyRAmount=12905.00",
+                           "frmPayDetail.txtGrandTotal=66142.50"}
+            << QStringList{"PAYMENTDETAIL/AMTDEVRESI: \"53,237.50\" has thousands grouping; Total Residential FSI Amount "
+                           "(txtTotal) was given 53237.50"};
+        QTest::newRow("payment: a rate with a letter is not taken, and no message comes up")
+            << "PAYMENTDETAIL" << payment({"AREADEVCOM=106", "RATEDEVCOM=5.0x", "AMTDEVCOM=530.00", "TOTALAMOUNT=530.00"})
+            << QStringList{"frmPayDetail.txtDevAreaC=106", "frmPayDetail.txtDevRateC=", "frmPayDetail.txtDevAmtC=530.00"}
+            << QStringList{"PAYMENTDETAIL/RATEDEVCOM: \"5.0x\" is not a number; Total Commercial FSI Rate (txtDevRateC)" + left};
+        QTest::newRow("payment: Indian grouping; E notation, a comma, blanks inside and a sign alone are no number")
+            << "PAYMENTDETAIL"
+            << payment({"AREASCRUTINYCOM=12,34,567.50", "RATESCRUTINYCOM=1E2", "AREASCRUTINYIND=5,00", "RATESCRUTINYIND=1 000",
+                        "COMPUNDFEES=-", "AREA-SCRUT-RESI-2= 250.5 ", "RATE-SCRUT-RESI-2=2"})
+            << QStringList{"frmPayDetail.txtScrutinyCArea=1234567.50", "frmPayDetail.txtScrutinyCRate=",
+                           "frmPayDetail.txtScrutinyIndArea=", "frmPayDetail.txtScrutinyINDRate=", "frmPayDetail.txtCompoundFees=",
+                           "frmPayDetail.txtScrutinyRArea2= 250.5 ", "frmPayDetail.txtScrutinyRRate2=2"}
+            << QStringList{"PAYMENTDETAIL/AREASCRUTINYCOM: \"12,34,567.50\" has thousands grouping; Total Commercial FSI "
+                           "(txtScrutinyCArea) was given 1234567.50",
+                           "PAYMENTDETAIL/RATESCRUTINYCOM: \"1E2\" is not a number; Total Commercial FSI Rate (txtScrutinyCRate)" + left,
+                           "PAYMENTDETAIL/AREASCRUTINYIND: \"5,00\" is not a number; Total Industrial FSI (txtScrutinyIndArea)" + left,
+                           "PAYMENTDETAIL/RATESCRUTINYIND: \"1 000\" is not a number; Total Industrial FSI Rate "
+                           "(txtScrutinyINDRate)" + left,
+                           "PAYMENTDETAIL/COMPUNDFEES: \"-\" is not a number; B . Compound Wall Fees (txtCompoundFees)" + left};
+
+        QTest::newRow("payment: digits and points as the number keys type them; not in an amount the window works out")
+            << "PAYMENTDETAIL" << payment({"AREASCRUTINYRESI=1.2.3", "RATESCRUTINYRESI=.", "AMTSCRUTINYRESI=1.2.3"})
+            << QStringList{"frmPayDetail.txtScrutinyRArea=1.2.3", "frmPayDetail.txtScrutinyRRate=.",
+                           "frmPayDetail.txtScrutinyRAmount="}
+            << QStringList{"PAYMENTDETAIL/AMTSCRUTINYRESI: \"1.2.3\" is not a number; Total Residential FSI Amount "
+                           "(txtScrutinyRAmount)" + left};
+
+        QTest::newRow("Annexure A: areas grouped, an F.A.R in E notation")
+            << "SECTION-I" << FieldSectionWith("SECTION-I", pairsOf({"THREE-TEXT=1,250.5#1,200", "TOTALFSI=1E-05"}))
+            << QStringList{"frmAnnexureA.txtPltArea=1250.5", "frmAnnexureA.txtActualArea=1200", "frmAnnexureA.txtTikaNo="}
+            << QStringList{"SECTION-I/TOTALFSI: \"1E-05\" is not a number; Proposed F.A.R (txtTikaNo)" + left,
+                           "SECTION-I/THREE-TEXT value 1: \"1,250.5\" has thousands grouping; What is total area of the plot "
+                           "according to the... (txtPltArea) was given 1250.5",
+                           "SECTION-I/THREE-TEXT value 2: \"1,200\" has thousands grouping; What is actual area available on "
+                           "site measured... (txtActualArea) was given 1200"};
+        QTest::newRow("section II: widths and heights")
+            << "SECTION-II" << FieldSectionWith("SECTION-II", pairsOf({"NINE-TEXT=12.5#9,0#7#x", "EIGHT-TEXT=Dyeing#1,200#3 HP#A#l#I#A#w"}))
+            << QStringList{"frmAnnexureA.txtAverage=12.5", "frmAnnexureA.txtPescribWidth=", "frmAnnexureA.txtBuildingHgt=7",
+                           "frmAnnexureA.txtAbvCentStreet=", "frmAnnexureA.txtWorkmen=1200", "frmAnnexureA.txtHPEmp=3 HP"}
+            << QStringList{"SECTION-II/EIGHT-TEXT value 2: \"1,200\" has thousands grouping; Maximum number of workmen employed "
+                           "per shift in... (txtWorkmen) was given 1200",
+                           "SECTION-II/NINE-TEXT value 2: \"9,0\" is not a number; 2.Street (txtPescribWidth)" + left,
+                           "SECTION-II/NINE-TEXT value 4: \"x\" is not a number; Above the center of street (txtAbvCentStreet)" + left};
+        QTest::newRow("section III: areas; the overall F.A.R box holds text")
+            << "SECTION-III" << FieldSectionWith("SECTION-III", pairsOf({"ELEVEN-TEXT=1,00,000#2e3#3,5#4"}))
+            << QStringList{"frmAnnexureA.txtPlinthArea=100000", "frmAnnexureA.txtFloorArea=", "frmAnnexureA.txtDevRights=3,5",
+                           "frmAnnexureA.txtTotTene=4"}
+            << QStringList{"SECTION-III/ELEVEN-TEXT value 1: \"1,00,000\" has thousands grouping; Existing Plinth Area "
+                           "(txtPlinthArea) was given 100000",
+                           "SECTION-III/ELEVEN-TEXT value 2: \"2e3\" is not a number; Existing total Floor Area (txtFloorArea)" + left};
+        QTest::newRow("section IV: the count of lifts is a whole number")
+            << "SECTION-IV" << FieldSectionWith("SECTION-IV", pairsOf({"ONESIX-TEXT=1,234#4.5", "ONESEVEN-TEXT=Hydraulic#8#2.5#Auto#none"}))
+            << QStringList{"AnnexureACont.txtDiaInnerChowk=1234", "AnnexureACont.txtDiaOuterChowk=4.5", "AnnexureACont.txtNoLift=",
+                           "AnnexureACont.txtLiftPassCap=8"}
+            << QStringList{"SECTION-IV/ONESIX-TEXT value 1: \"1,234\" has thousands grouping; Dimension of inner chowk "
+                           "(txtDiaInnerChowk) was given 1234",
+                           "SECTION-IV/ONESEVEN-TEXT value 3: \"2.5\" is not a whole number; No. of Lifts (txtNoLift)" + left};
+        QTest::newRow("section V: counts and heights")
+            << "SECTION-V" << FieldSectionWith("SECTION-V", pairsOf({"THREEONE-TEXT=2#1,000#0x1#3", "TWOFOUR-TEXT=1.5"}))
+            << QStringList{"AnnexureACont.txtWaterCloset=2", "AnnexureACont.txtNoBath=1000", "AnnexureACont.txtNoUrinal=",
+                           "AnnexureACont.txtNoKitchen=3", "AnnexureACont.txtCompWallHgt=1.5"}
+            << QStringList{"SECTION-V/THREEONE-TEXT value 2: \"1,000\" has thousands grouping; Number of Baths Existing "
+                           "(txtNoBath) was given 1000",
+                           "SECTION-V/THREEONE-TEXT value 3: \"0x1\" is not a number; Number of Urinals Existing (txtNoUrinal)" + left};
+        QTest::newRow("Annexure B: by name, in both windows")
+            << "ANNEXUREB"
+            << "<ANNEXUREB><NetArea>4,500.25</NetArea><NoOfTenamentsPerAcre>12.5</NoOfTenamentsPerAcre><WhyNot>1,2</WhyNot>"
+               "<WidthOfFrontOpenSpace>3 m</WidthOfFrontOpenSpace><Section9a3536>1#6#4,5#12#3</Section9a3536></ANNEXUREB>"
+            << QStringList{"frmAnnexureA.txtNetArea=4500.25", "frmAnnexureA.txtNoOfTenamentsPerAcre=", "frmAnnexureA.txtWhyNot=1,2",
+                           "AnnexureACont.txtWidthOfFrontOpenSpace=", "frmAnnexureA.txtFstStreetWidth=6",
+                           "frmAnnexureA.txtFstExistingWidth=", "AnnexureACont.txtHowManyTrees=12"}
+            << QStringList{"ANNEXUREB/NetArea: \"4,500.25\" has thousands grouping; Net Area (txtNetArea) was given 4500.25",
+                           "ANNEXUREB/NoOfTenamentsPerAcre: \"12.5\" is not a whole number; What is the Number of tenaments "
+                           "per... (txtNoOfTenamentsPerAcre)" + left,
+                           "ANNEXUREB/WidthOfFrontOpenSpace: \"3 m\" is not a number; What is the width of the front open "
+                           "space? (txtWidthOfFrontOpenSpace)" + left,
+                           "ANNEXUREB/Section9a3536 value 3: \"4,5\" is not a number; 1. Street (txtFstExistingWidth)" + left};
+        QTest::newRow("N.A. order areas")
+            << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"LandArea=1,200", "TxtArea1=60 sq", "TxtArea2=40"})) + "</NTS>"
+            << QStringList{"frmNaOrder.txtLandArea=1200", "frmNaOrder.txtArea1=", "frmNaOrder.txtArea2=40"}
+            << QStringList{"NAOrder/LandArea: \"1,200\" has thousands grouping; Land Area (txtLandArea) was given 1200",
+                           "NAOrder/TxtArea1: \"60 sq\" is not a number; Area Sq.Mtr. (txtArea1)" + left};
+        QTest::newRow("revised case figures")
+            << "DISC-REV" << "<DISC-REV><RULE-1>1,500.00#12O0#Within limits</RULE-1><RULE-2>7#.5#</RULE-2></DISC-REV>"
+            << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00", "frmDiscretionrevisedCase.txtRuleC(0)=",
+                           "frmDiscretionrevisedCase.txtRuleD(0)=Within limits", "frmDiscretionrevisedCase.txtRule(1)=7",
+                           "frmDiscretionrevisedCase.txtRuleC(1)=.5"}
+            << QStringList{"DISC-REV/RULE-1 value 1: \"1,500.00\" has thousands grouping; Gross plot area (txtRule(0)) was given 1500.00",
+                           "DISC-REV/RULE-1 value 2: \"12O0\" is not a number; Gross plot area (C) in sanctioned drawing (txtRuleC(0))"
+                               + left};
+    }
+    void numbersAreTakenWholeOrNotAtAll()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, fragment);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        dialogs.choose(writeFile("numbers.xml", bytesOf(ReplaceSection(MinimalSections(), element, fragment))));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        if (faults.isEmpty()) {
+            QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
+        } else {
+            QCOMPARE(messages.shown().size(), 1);
+            QCOMPARE(messages.last().title, proposalfile::kReadTitle);
+            QCOMPARE(messages.last().prompt.split('\n').mid(1), faults);
+        }
+        for (const QString& e : expected) {
+            const int dot = e.indexOf('.'), eq = e.indexOf('=');
+            QCOMPARE(ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1)), e.mid(eq + 1));
+        }
+    }
+
+    // An amount written with thousands grouping is the amount the window
+    // counts: the save writes it and the total that includes it whole.
+    void aGroupedAmountIsSavedAsItIsCounted()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        const QString fragment = FieldSectionWith(
+            "PAYMENTDETAIL", pairsOf({"AREADEVRESI=2129.5", "RATEDEVRESI=25", "AMTDEVRESI=53,237.50",
+                                      "AREASCRUTINYRESI=1032.4", "RATESCRUTINYRESI=12.5",
+                                      "AMTSCRUTINYRESI=12905.00", "TOTALAMOUNT=66142.50"}));
+        dialogs.choose(writeFile("grouped.xml", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", fragment))));
+        TRIGGER_MENU(main, "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        const QString saved = m_dir.filePath("grouped saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray written = f.readAll();
+        const qsizetype from = written.indexOf("<PAYMENTDETAIL>");
+        const QByteArray payment = written.mid(from, written.indexOf("</PAYMENTDETAIL>") - from);
+        QVERIFY2(payment.contains("<AMTDEVRESI>53237.50</AMTDEVRESI>"), payment.constData());
+        QVERIFY2(payment.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), payment.constData());
+    }
+
+    // The tables name every box whose keys are digits and "." (a decimal
+    // number) or digits only (a whole number) as a number slot of that kind,
+    // so no reader puts a text into such a box that its user could not type;
+    // a number slot without such keys is an amount the window works out,
+    // which the user cannot type into.
+    void everyNumberOnlyBoxIsANumberSlot_data()
+    {
+        QTest::addColumn<QString>("element");
+        for (const char* e : {"SECTION-I", "SECTION-II", "SECTION-III", "SECTION-IV", "SECTION-V", "PAYMENTDETAIL", "ANNEXUREB",
+                              "NAOrder"})
+            QTest::newRow(e) << QString::fromLatin1(e);
+    }
+    void everyNumberOnlyBoxIsANumberSlot()
+    {
+        QFETCH(QString, element);
+        ScriptedMessages messages;
+        annexuretest::MainWindow();
+        mdlProject::StartCleanProposal();
+        using proposalfile::Number;
+        const proposalfile::FieldSection& s = *proposalfile::FieldsOf(qPrintable(element));
+        int numbers = 0;
+        for (const proposalfile::Field& f : s.fields) {
+            for (const proposalfile::Slot& slot : f.parts) {
+                if (!slot.control)
+                    continue;
+                Control* box = forms::FindControl(QLatin1String(slot.window ? slot.window : s.window), QLatin1String(slot.control));
+                if (!box || box->kind() != ControlKind::TextBox)
+                    continue;   // an option array, a list, a date picker
+                Control& c = *box;
+                const auto passes = [&c](char key) {
+                    int k = key;
+                    if (c.KeyPress)
+                        c.KeyPress(k);
+                    return k != 0;
+                };
+                const bool numberKeys = passes('5') && !passes('a');
+                const QString what = QStringLiteral("%1/%2 %3").arg(element, QLatin1String(f.element), QLatin1String(slot.control));
+                if (numberKeys) {
+                    QVERIFY2(slot.number == (passes('.') ? Number::Decimal : Number::Whole), qPrintable(what));
+                    ++numbers;
+                } else if (slot.number != Number::None) {
+                    QVERIFY2(slot.number == Number::Computed, qPrintable(what));
+                    QVERIFY2(!c.widget()->isEnabled(), qPrintable(what + " is worked out by the window, yet typed into"));
+                    ++numbers;
+                }
+            }
+        }
+        QVERIFY2(numbers > 0, "every table holds numbers");
+    }
+
+    // A message a window's handler would show while a value is read (here
+    // the application form's check of the areas, raised by the Yes to the
+    // ULC clearance) is not shown during Open: it is one line of the fault
+    // box, naming where the reading was and the message, and the handler
+    // goes on as if its default button had been chosen.
+    void aMessageWhileReadingIsALineOfTheFaultBox_data()
+    {
+        QTest::addColumn<QString>("areas");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no plot area") << "#480"
+            << "SECTION-I/THREE-RAD value 2: the message \"Enter Plot Area\" (Plot Area) came up and was not shown; taken "
+               "as answered OK";
+        QTest::newRow("no actual area") << "500#"
+            << "SECTION-I/THREE-RAD value 2: the message \"Enter Actual Area measured.\" (Actual Area) came up and was "
+               "not shown; taken as answered OK";
+    }
+    void aMessageWhileReadingIsALineOfTheFaultBox()
+    {
+        QFETCH(QString, areas);
+        QFETCH(QString, line);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QString fragment = FieldSectionWith("SECTION-I", pairsOf({"THREE-RAD=1#1", "THREE-TEXT=" + areas, "TITLE=Read on"}));
+        dialogs.choose(writeFile("speaks.xml", bytesOf(ReplaceSection(MinimalSections(), "SECTION-I", fragment))));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().title, proposalfile::kReadTitle);
+        QCOMPARE(messages.last().prompt.split('\n').mid(1), QStringList{line});
+        // The handler went on: the Yes it refused is taken back; the reading went on.
+        frmAnnexureA& f = frmAnnexureA::get();
+        QVERIFY(!f.Opt2Y->value());
+        QVERIFY(f.Opt1Y->value());
+        QCOMPARE(f.txtTitle->text(), QStringLiteral("Read on"));
+    }
+
+    // While the reading's redirect stands, a box is answered with its
+    // default button and a scripted handler sees nothing of it; a box asked
+    // for while the redirect answers one goes where it went before.
+    void aRedirectAnswersWithTheDefaultButton_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << int(msg::vbOKOnly + msg::vbInformation) << int(msg::vbOK);
+        QTest::newRow("OK or Cancel") << int(msg::vbOKCancel) << int(msg::vbOK);
+        QTest::newRow("Yes or No") << int(msg::vbYesNo + msg::vbQuestion) << int(msg::vbYes);
+        QTest::newRow("Yes or No, No by default") << int(msg::vbYesNo + msg::vbDefaultButton2) << int(msg::vbNo);
+        QTest::newRow("Yes, No or Cancel, Cancel by default") << int(msg::vbYesNoCancel + msg::vbDefaultButton3)
+                                                              << int(msg::vbCancel);
+        QTest::newRow("Retry or Cancel, a third default it lacks") << int(msg::vbRetryCancel + msg::vbDefaultButton3)
+                                                                   << int(msg::vbRetry);
+    }
+    void aRedirectAnswersWithTheDefaultButton()
+    {
+        QFETCH(int, style);
+        QFETCH(int, answer);
+        ScriptedMessages messages;
+        QStringList redirected;
+        {
+            const msg::Redirect redirect([&](const msg::Request& r) {
+                redirected << r.prompt;
+                msg::MsgBox("asked while answering", msg::vbOKOnly);
+                return msg::DefaultAnswer(r);
+            });
+            QCOMPARE(msg::MsgBox("Question", style, "Title"), answer);
+        }
+        QCOMPARE(redirected, QStringList{"Question"});
+        QCOMPARE(messages.prompts(), QStringList{"asked while answering"});
+        msg::MsgBox("after", msg::vbOKOnly);
+        QCOMPARE(messages.prompts(), (QStringList{"asked while answering", "after"}));
     }
 
     void rereadWithoutADocumentSaysSo()

@@ -82,8 +82,16 @@ void ProposalGenerator::fillSection(const FieldSection& section)
             case Coding::Trimmed:
             case Coding::Applicant:
             case Coding::TotalFsi:
-                forms::SetText(window, control, typedText(window, control));
+            {
+                // An amount the window works out holds a number, as its
+                // computation writes it, or nothing; the user types into
+                // the others.
+                const QString typed = typedText(window, control);
+                const convert::DecimalRead amount = convert::ReadDecimal(typed);
+                forms::SetText(window, control,
+                               s.number != Number::Computed || (amount.plain && !amount.grouped) ? typed : QString());
                 break;
+            }
             case Coding::ListText: {
                 auto& list = forms::ControlAs<ComboBox>(window, control);
                 if (chance(70) && list.listCount() > 0)
