@@ -323,6 +323,10 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
             table.setField(column, upper == QLatin1String("SIGN") ? QVariant(QStringLiteral("Signed"))
                                    : upper == QLatin1String("PAH") ? QVariant(QStringLiteral("PAH Given"))
                                                                    : QVariant());
+            // A status the list does not hold cannot be shown: the owner is
+            // left without one, and the user is told.
+            if (!upper.isEmpty() && upper != QLatin1String("SIGN") && upper != QLatin1String("PAH"))
+                proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not Sign or PAH (the signing status); left out"));
         }
         return;
     case PartCoding::Encumbrance: {

@@ -314,6 +314,38 @@ private slots:
         QCOMPARE(log.lines(), note.isEmpty() ? QStringList() : QStringList{note});
     }
 
+    // An owner's signing status: "Sign" or "PAH" in any case, or nothing;
+    // any other text is left out and noted, the owner left without one.
+    void signingStatuses_data()
+    {
+        QTest::addColumn<QString>("status");   // "(none)": the record lacks it
+        QTest::addColumn<QVariant>("read");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("Sign") << "Sign" << QVariant("Signed") << "";
+        QTest::newRow("pah, blanks around") << " pah " << QVariant("PAH Given") << "";
+        QTest::newRow("blank") << "" << QVariant() << "";
+        QTest::newRow("missing") << "(none)" << QVariant() << "";
+        QTest::newRow("the list's caption") << "Signed" << QVariant()
+                                            << "here: \"Signed\" is not Sign or PAH (the signing status); left out";
+        QTest::newRow("a word") << "x" << QVariant() << "here: \"x\" is not Sign or PAH (the signing status); left out";
+    }
+    void signingStatuses()
+    {
+        QFETCH(QString, status);
+        QFETCH(QVariant, read);
+        QFETCH(QString, note);
+        mdlProject::StartCleanProposal();
+        RecordTable& owners = *mdlProject::rs712Owner;
+        owners.addNew();
+        proposalfile::FaultLog log;
+        mdlLandRecords::ReadPart(owners, landrecordfile::kOwnerRecord[1], status == "(none)" ? nullptr : &status, "here");
+        owners.update();
+        QCOMPARE(owners.field("SingingStatus").isNull(), read.isNull());
+        if (!read.isNull())
+            QCOMPARE(owners.field("SingingStatus").toString(), read.toString());
+        QCOMPARE(log.lines(), note.isEmpty() ? QStringList() : QStringList{note});
+    }
+
     // ---- the counts of the relations and blocks --------------------------
 
     // A count of the plot relation or of a block is judged by the same
