@@ -243,6 +243,9 @@ void mdiInterface::mnuOpen_Click()
     const QString path = ChosenProposalFile(CommonDialog1);
     if (path.isEmpty())
         return;
+    // Reading a large proposal takes seconds; a box shown meanwhile (the
+    // file refused, the faults read) has the normal cursor.
+    const guard::BusyCursor busy;
     if (!proposalfile::OpenProposal(path, proposalfile::Reading::FileOpen,
                                     {[] {
                                          ProposalOpened = true;

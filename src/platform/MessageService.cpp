@@ -1,6 +1,7 @@
 #include "platform/MessageService.h"
 
 #include "platform/AppInfo.h"
+#include "platform/Guard.h"
 #include "platform/KeyQueue.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 {
     Request r{prompt, style, title.isEmpty() ? appinfo::Title() : title};
     const keys::HoldQueued hold;   // a key queued waits until the box has closed
+    const guard::UserWait normal;  // the box waits for the user: no busy cursor over it
     if (handler())
         return handler()(r);
     return showReal(r);

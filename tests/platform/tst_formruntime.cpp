@@ -1456,6 +1456,55 @@ private slots:
         QCOMPARE(line->cursorPosition(), way == "text box clicked" ? 1 : int(line->text().size()));
     }
 
+    // --- the busy cursor ----------------------------------------------------
+
+    // The busy cursor is on for a piece of work and off on every way out of
+    // it, a failure included; a message box or a file dialog met during the
+    // work has the normal cursor, the busy one back after it.
+    void busyCursorGivesWayWhileTheUserIsAsked()
+    {
+        const auto shown = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c ? c->shape() : Qt::ArrowCursor;
+        };
+        QList<Qt::CursorShape> atBoxes;
+        msg::SetHandler([&](const msg::Request&) {
+            atBoxes << shown();
+            return int(msg::vbOK);
+        });
+        QList<Qt::CursorShape> atDialogs;
+        filedialog::SetHandler([&](const filedialog::Request&) -> std::optional<QString> {
+            atDialogs << shown();
+            return std::nullopt;
+        });
+        QVERIFY(!QGuiApplication::overrideCursor());
+        msg::MsgBox("Outside any work");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            const guard::BusyCursor busy;
+            QCOMPARE(shown(), Qt::WaitCursor);
+            msg::MsgBox("Asked during the work");
+            QCOMPARE(shown(), Qt::WaitCursor);
+            CommonDialog().ShowSave();
+            QCOMPARE(shown(), Qt::WaitCursor);
+            {
+                const guard::BusyCursor inner;
+                msg::MsgBox("Asked during inner work");
+            }
+            QCOMPARE(shown(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+        guard::RunAction([] {
+            const guard::BusyCursor busy;
+            throw RuntimeError(5, "Invalid procedure call or argument");
+        });
+        QVERIFY(!QGuiApplication::overrideCursor());
+        msg::SetHandler({});
+        filedialog::SetHandler({});
+        QCOMPARE(atBoxes, (QList<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor, Qt::ArrowCursor, Qt::ArrowCursor}));
+        QCOMPARE(atDialogs, QList<Qt::CursorShape>{Qt::ArrowCursor});
+    }
+
     void failingUserActionIsReportedAndTheProgramGoesOn()
     {
         ScriptedMessages msgs;
