@@ -21,6 +21,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/mdlProject.h"
+#include "shell/mdlProjectWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +42,6 @@ namespace {
 const QString kNewCaption = QStringLiteral("Ostrin Davuzizov Uzoviri - New file  ");
 const QString kOpenCaptionPrefix = QStringLiteral("Ostrin Davuzizov Uzoviri  ");
 const QString kExitPrompt = QStringLiteral(" Do you want to Exit  ! ");
-const QString kExitTitle = QStringLiteral("ZARVI KAVREL UTILITY ");
 
 // New and Open ask first while the proposal holds changes not saved.
 const QString kNewPrompt =
@@ -199,12 +199,13 @@ void mdiInterface::setSaveAvailable(bool save, bool saveAs)
     mnuSaveAs->setEnabled(saveAs);
 }
 
-bool mdiInterface::mayClearProposal(const QString& prompt)
+bool mdiInterface::mayExit()
 {
-    if (!blnUnsavedChanges)
-        return true;
-    // No is the default answer: Enter keeps the work.
-    return msg::MsgBox(prompt, msg::vbQuestion + msg::vbYesNo + msg::vbDefaultButton2, kExitTitle) == msg::vbYes;
+    // Work not saved is asked about instead, No the default answer: Enter
+    // keeps the program and the work.
+    if (blnUnsavedChanges)
+        return MayLoseUnsavedChanges(kExitUnsavedPrompt);
+    return msg::MsgBox(kExitPrompt, msg::vbQuestion + msg::vbYesNo, kExitTitle) == msg::vbYes;
 }
 
 // ---------------------------------------------------------------------------
@@ -212,7 +213,7 @@ bool mdiInterface::mayClearProposal(const QString& prompt)
 
 void mdiInterface::mnuNew_Click()
 {
-    if (!mayClearProposal(kNewPrompt))
+    if (!MayLoseUnsavedChanges(kNewPrompt))
         return;
     MDIForm_Load();
     NewProposal = true;
@@ -233,7 +234,7 @@ void mdiInterface::mnuNew_Click()
 
 void mdiInterface::mnuOpen_Click()
 {
-    if (!mayClearProposal(kOpenPrompt))
+    if (!MayLoseUnsavedChanges(kOpenPrompt))
         return;
     // The file is asked for, loaded and checked first: a cancelled dialog,
     // or a file that is not a proposal, changes nothing on screen.
@@ -242,6 +243,9 @@ void mdiInterface::mnuOpen_Click()
     const QString path = ChosenProposalFile(CommonDialog1);
     if (path.isEmpty())
         return;
+    // Reading a large proposal takes seconds; a box shown meanwhile (the
+    // file refused, the faults read) has the normal cursor.
+    const guard::BusyCursor busy;
     if (!proposalfile::OpenProposal(path, proposalfile::Reading::FileOpen,
                                     {[] {
                                          ProposalOpened = true;
@@ -301,13 +305,13 @@ void mdiInterface::mnuSaveAs_Click()
 
 void mdiInterface::mnuExit_Click()
 {
-    if (msg::MsgBox(kExitPrompt, msg::vbQuestion + msg::vbYesNo, kExitTitle) == msg::vbYes)
+    if (mayExit())
         appinfo::EndProgram();
 }
 
 void mdiInterface::MDIForm_QueryUnload(bool& cancel, int /*unloadMode*/)
 {
-    if (msg::MsgBox(kExitPrompt, msg::vbQuestion + msg::vbYesNo, kExitTitle) == msg::vbYes)
+    if (mayExit())
         appinfo::EndProgram();
     cancel = true;
 }

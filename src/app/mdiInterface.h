@@ -121,9 +121,9 @@ private:
     // height given; 0 keeps its own) and gives it the focus.
     void showAtTopLeft(const QString& window, int heightTwips = 0);
     void hideDiscretionWindows();
-    // True when the proposal may be cleared: nothing changed since it was
-    // started, opened or saved, or the user answers Yes to the question.
-    bool mayClearProposal(const QString& prompt);
+    // The exit question, answered Yes: " Do you want to Exit  ! " while
+    // nothing is unsaved, else whether to lose the changes not saved.
+    bool mayExit();
 
     QImage m_picture;
     bool m_backgroundPrepared = false;

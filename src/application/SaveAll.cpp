@@ -3,6 +3,7 @@
 #include "application/frmAnnexureA.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
+#include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
 #include "shell/ProposalState.h"
@@ -70,6 +71,9 @@ void SaveAll()
     // control held before is not saved in its place.
     if (!Form::finishEntries())
         return;
+    // Writing a large proposal takes seconds; the path dialog and the boxes
+    // shown meanwhile have the normal cursor.
+    const guard::BusyCursor busy;
     const Step* current = nullptr;
     try {
         for (const Step& step : kSteps) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -163,6 +164,79 @@ void SetFocus(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
 }
 
+bool HoldsWindowFocus(const QWidget* w)
+{
+    if (!w)
+        return false;
+    const QWidget* focus = w->window()->focusWidget();
+    if (!focus)
+        return w->hasFocus();
+    return focus == w || w->isAncestorOf(focus) || focus->focusProxy() == w;
+}
+
+void FilledText::typed()
+{
+    m_typed = true;
+    m_fromStart = false;
+}
+
+void FilledText::focusCame(const QFocusEvent* e)
+{
+    // The window given back the activation (a message box closed, another
+    // window left) finds the user where they were typing.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        m_typed = false;
+}
+
+void FilledText::showStart(QLineEdit* line, const QWidget* box)
+{
+    if (typingIn(box))
+        return;
+    line->setCursorPosition(0);
+    m_fromStart = true;
+}
+
+void FilledText::textComing(QLineEdit* line)
+{
+    if (!m_fromStart)
+        return;
+    m_fromStart = false;
+    if (line->cursorPosition() == 0 && !line->hasSelectedText())
+        line->end(false);
+}
+
+void FilledText::keyComing(QLineEdit* line, const QKeyEvent* e)
+{
+    if (!m_fromStart)
+        return;
+    switch (e->key()) {
+    // Keys that move on, close or belong to the window leave the box as
+    // it shows.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return;
+    default:
+        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35)
+            return;
+        textComing(line);
+    }
+}
+
+
 bool FilterInsertion(const QString& before, QString& input, int& pos,
                      const std::function<QString(const QString&, const QString&, const QString&)>& keep)
 {
@@ -235,9 +309,42 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
     setValidator(new InsertFilter(this, this, m_lastText));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_lastText = t; });
     connect(this, &QLineEdit::textEdited, this, [this] {
+        m_filled.typed();
         userChanged();
         guard::RunAction(Change);
     });
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    m_filled.focusCame(e);
+    QLineEdit::focusInEvent(e);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    m_filled.keyComing(this, e);
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!e->commitString().isEmpty() || !e->preeditString().isEmpty())
+        m_filled.textComing(this);
+    QLineEdit::inputMethodEvent(e);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_filled.placedByUser();
+    QLineEdit::mousePressEvent(e);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    m_filled.textComing(this);   // what the menu pastes goes where typing would
+    QLineEdit::contextMenuEvent(e);
 }
 
 void TextBox::setText(const QString& text)
@@ -246,6 +353,10 @@ void TextBox::setText(const QString& text)
         return;
     m_lastText = text;   // a text set by code is taken whole, unfiltered
     QLineEdit::setText(text);
+    // Filled by the program (a reader, a load step, a computation): the
+    // start of a long text is in view. In the box the user is typing in, the
+    // cursor stays after the text, where typing goes on.
+    m_filled.showStart(this, this);
     guard::Raise(Change);
 }
 
@@ -255,9 +366,16 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_byCode)
             return;
+        m_filled.typed();
         userChanged();
         guard::RunAction(Change);
     });
+}
+
+void TextArea::focusInEvent(QFocusEvent* e)
+{
+    m_filled.focusCame(e);
+    QPlainTextEdit::focusInEvent(e);
 }
 
 void TextArea::setText(const QString& text)
@@ -267,6 +385,11 @@ void TextArea::setText(const QString& text)
     m_byCode = true;
     setPlainText(text);
     m_byCode = false;
+    if (!m_filled.typingIn(this)) {
+        moveCursor(QTextCursor::Start);
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    }
     guard::Raise(Change);
 }
 
@@ -539,11 +662,13 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this] { markChosen(); });
     if (editable) {
         setValidator(new InsertFilter(this, this, m_lastEditText));
+        lineEdit()->installEventFilter(this);
         // Every change of the line (typed, chosen, set by code) is the text
         // the next edit is compared with.
         connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) { m_lastEditText = t; });
         connect(this, &QComboBox::editTextChanged, this, [this] {
             if (lineEdit() && lineEdit()->isModified()) {
+                m_filled.typed();
                 userChanged();
                 guard::RunAction(Change);
             }
@@ -563,6 +688,7 @@ void ComboBox::setListIndex(int index)
         setCurrentIndex(index);
     }
     markChosen();
+    showStartOfLine();
     guard::Raise(Click);
 }
 
@@ -570,8 +696,10 @@ void ComboBox::addItem(const QString& text)
 {
     const QSignalBlocker block(this);
     QComboBox::addItem(text);
-    if (m_index != currentIndex())
+    if (m_index != currentIndex()) {
         setCurrentIndex(m_index);
+        showStartOfLine();
+    }
     markChosen();
 }
 
@@ -579,8 +707,10 @@ void ComboBox::addItems(const QStringList& texts)
 {
     const QSignalBlocker block(this);
     QComboBox::addItems(texts);
-    if (m_index != currentIndex())
+    if (m_index != currentIndex()) {
         setCurrentIndex(m_index);
+        showStartOfLine();
+    }
     markChosen();
 }
 
@@ -603,6 +733,43 @@ void ComboBox::markChosen()
         selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
     else
         selection->clear();
+}
+
+void ComboBox::showStartOfLine()
+{
+    if (QLineEdit* line = lineEdit())
+        m_filled.showStart(line, this);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e)
+{
+    m_filled.focusCame(e);
+    QComboBox::focusInEvent(e);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e)
+{
+    if (QLineEdit* line = lineEdit())
+        m_filled.keyComing(line, e);
+    QComboBox::keyPressEvent(e);
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (QLineEdit* line = lineEdit(); line && (!e->commitString().isEmpty() || !e->preeditString().isEmpty()))
+        m_filled.textComing(line);
+    QComboBox::inputMethodEvent(e);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (QLineEdit* line = lineEdit(); line && watched == line) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            m_filled.placedByUser();
+        else if (e->type() == QEvent::ContextMenu)
+            m_filled.textComing(line);
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void ComboBox::nameTypedLine()
@@ -650,6 +817,7 @@ void ComboBox::setText(const QString& text)
         m_lastEditText = text;
         setEditText(text);
         markChosen();
+        showStartOfLine();
         return;
     }
     const int found = findText(text, Qt::MatchFixedString);

@@ -91,6 +91,37 @@ QString CaptionOf(const QWidget* w);
 // The control's own Visible setting: false only when it has been hidden,
 // whether or not its window or page is on screen.
 bool IsVisible(const QWidget* w);
+// Whether the widget holds its window's focus (its own, or a part's of it):
+// what the user types in that window goes there, now or as soon as the
+// window is active again.
+bool HoldsWindowFocus(const QWidget* w);
+
+// How a box shows a text the program puts in it. Set by code while the
+// user is not typing in the box, the text shows from its start: the cursor
+// stands before it. The first key the user then types there goes on from
+// after the text, where the cursor of a box filled by code has always stood
+// for typing, unless the user has placed the cursor (a click) or a
+// selection is replaced. While the user is typing in the box (typed into
+// since the focus came to it, a window made active again being no new
+// arrival, and holding its window's focus), a text the program sets there
+// (a handler's rewrite) leaves the cursor after it, where typing goes on.
+class FilledText {
+public:
+    void typed();                              // the user changed the text
+    void focusCame(const QFocusEvent* e);
+    bool typingIn(const QWidget* box) const { return m_typed && HoldsWindowFocus(box); }
+    // After a text set by code in the line of `box`.
+    void showStart(QLineEdit* line, const QWidget* box);
+    // Before a key or an input method's text reaches the line.
+    void keyComing(QLineEdit* line, const QKeyEvent* e);
+    void textComing(QLineEdit* line);
+    // The user has put the cursor somewhere (a click).
+    void placedByUser() { m_fromStart = false; }
+
+private:
+    bool m_typed = false;
+    bool m_fromStart = false;   // the cursor stands at the start for the text to show
+};
 // Finds the stretch an edit inserted into a one-line text (`before` became
 // `input`) and replaces it with what `keep` makes of it; `keep` is given the
 // inserted text and the texts before and after it. The cursor position
@@ -109,11 +140,20 @@ public:
     QWidget* widget() override { return this; }
     QString controlText() const override { return text(); }
     void setControlText(const QString& t) override { setText(t); }
-    // Setting the text raises Change when it differs.
+    // Setting the text raises Change when it differs. The box then shows the
+    // text from its start, unless the user is typing in it (ctl::FilledText).
     void setText(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     QString m_lastText;
+    ctl::FilledText m_filled;
 };
 
 // A multi-line text box; Enter does not insert a line break (the window's
@@ -126,6 +166,9 @@ public:
     QString controlText() const override { return text(); }
     void setControlText(const QString& t) override { setText(t); }
     QString text() const { return toPlainText(); }
+    // Setting the text raises Change when it differs; the box shows it from
+    // its top, the cursor before its first character, unless the user is
+    // typing in it (ctl::FilledText).
     void setText(const QString& text);
     // The most characters typing, pasting and dropping leave in the box, as
     // a one-line box's maxLength (0: no limit); text set by code is taken whole.
@@ -135,6 +178,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     // What of an insertion fits under maxLength, the selection replaced.
@@ -142,6 +186,7 @@ private:
 
     bool m_byCode = false;
     int m_maxLength = 0;
+    ctl::FilledText m_filled;
 };
 
 class Label : public QLabel, public Control {
@@ -235,7 +280,9 @@ public:
     void setItemDataAt(int i, qint64 value);
     QString text() const;
     // A list that cannot be typed into takes only a text it holds (error 383
-    // otherwise); an editable one takes any text.
+    // otherwise); an editable one takes any text. The line of an editable
+    // list shows a text set by code (or an item chosen by code) from its
+    // start, unless the user is typing in it (ctl::FilledText).
     void setText(const QString& text);
     // The line of an editable list is named as the list is, for screen
     // readers that announce the part typed into.
@@ -243,15 +290,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    // A click in the line of an editable list places the cursor there.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // The item chosen, however it was chosen (by the user in the list or
     // with the keys, or set by code), is the one the list marks as
     // selected: screen readers report that one as the list's choice.
     void markChosen();
+    // The line of an editable list shows its start, unless the user is
+    // typing in it.
+    void showStartOfLine();
 
     int m_index = -1;
     QString m_lastEditText;
+    ctl::FilledText m_filled;
 };
 
 // A date picker with a custom display format; holds a date and a time.

@@ -4,9 +4,40 @@
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
 
+#include <QGuiApplication>
+
 #include <exception>
 
 namespace guard {
+
+namespace {
+// How many busy scopes are open.
+int busyDepth = 0;
+} // namespace
+
+BusyCursor::BusyCursor()
+{
+    ++busyDepth;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+    --busyDepth;
+}
+
+UserWait::UserWait() : m_normal(busyDepth > 0)
+{
+    if (m_normal)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+UserWait::~UserWait()
+{
+    if (m_normal)
+        QGuiApplication::restoreOverrideCursor();
+}
 
 void RunAction(const std::function<void()>& action)
 {

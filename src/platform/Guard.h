@@ -10,6 +10,31 @@ namespace guard {
 
 void RunAction(const std::function<void()>& action);
 
+// The busy cursor while a long piece of work runs (reading or writing a
+// proposal): on from construction to destruction, on every way out of the
+// scope, a failure included. Scopes nest.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// While something waits for the user (a message box, a file dialog), the
+// normal cursor, also when a busy cursor is on; the busy one is back once
+// the scope ends. Outside busy work it does nothing.
+class UserWait {
+public:
+    UserWait();
+    ~UserWait();
+    UserWait(const UserWait&) = delete;
+    UserWait& operator=(const UserWait&) = delete;
+
+private:
+    bool m_normal = false;
+};
+
 // Runs a handler if there is one.
 inline void Raise(const std::function<void()>& handler)
 {

@@ -1,6 +1,7 @@
 #include "platform/MessageService.h"
 
 #include "platform/AppInfo.h"
+#include "platform/Guard.h"
 #include "platform/KeyQueue.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
         return redirect->m_answer(r);
     }
     const keys::HoldQueued hold;   // a key queued waits until the box has closed
+    const guard::UserWait normal;  // the box waits for the user: no busy cursor over it
     if (handler())
         return handler()(r);
     return showReal(r);

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/KeyQueue.h"
 #include "platform/MessageService.h"
+#include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
 #include <QDateTime>
@@ -72,8 +73,17 @@ void CalcAmount(TextBox* valueBox, TextBox* rateBox, TextBox* amountBox, bool co
         amountBox->setText(*amount);
 }
 
+bool MayLoseUnsavedChanges(const QString& prompt)
+{
+    if (!blnUnsavedChanges)
+        return true;
+    return msg::MsgBox(prompt, msg::vbQuestion + msg::vbYesNo + msg::vbDefaultButton2, kExitTitle) == msg::vbYes;
+}
+
 void ExitApplication()
 {
+    if (!MayLoseUnsavedChanges(kExitUnsavedPrompt))
+        return;
     for (const char* name : {"frmPayDetail", "frmDocCheckList", "AnnexureACont", "frmAnnexureA"})
         if (Form* f = Form::byName(QString::fromLatin1(name)))
             f->unload();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form;
 class TextBox;
 
@@ -28,10 +30,26 @@ void SetDatesToday(Form& window);
 // number writes nothing.
 void CalcAmount(TextBox* valueBox, TextBox* rateBox, TextBox* amountBox, bool compute);
 
+// The title of the questions the proposal's life cycle asks (Exit, New, Open).
+inline const QString kExitTitle = QStringLiteral("ZARVI KAVREL UTILITY ");
+
+// What Exit asks, from the menu, the main window's close box or a window's
+// Close button, while the proposal holds changes not saved.
+inline const QString kExitUnsavedPrompt =
+    QStringLiteral(" The proposal has changes that are not saved. Do you want to Exit and lose them ? ");
+
+// Before the proposal's unsaved changes would be lost (Exit, New, Open):
+// true when nothing is unsaved, else asks the prompt with Yes and No, No
+// the default button (Enter keeps the work), and answers whether Yes was
+// chosen.
+bool MayLoseUnsavedChanges(const QString& prompt);
+
 // The exit routine: unloads the payment window, the mandatory checklist, the
 // application form's continuation and the application form (those the
-// program has), then ends the program at once, without the exit question
-// and without saving.
-[[noreturn]] void ExitApplication();
+// program has), then ends the program at once, without saving. With nothing
+// unsaved it asks nothing; while the proposal holds changes not saved it
+// asks kExitUnsavedPrompt first, and No returns with every window and entry
+// as it was.
+void ExitApplication();
 
 } // namespace mdlProject

@@ -1,7 +1,8 @@
-// File > New and File > Open ask before they clear a proposal that the user
-// has changed since it was started, opened or saved; with nothing changed,
-// neither asks. A change is the user's: what the readers, the load steps and
-// the saves fill in is not.
+// File > New, File > Open and Exit ask before they throw away a proposal
+// that the user has changed since it was started, opened or saved; with
+// nothing changed, New and Open do not ask and Exit asks its own question.
+// A change is the user's: what the readers, the load steps and the saves
+// fill in is not.
 
 #include "../landrecords/LandRecordTestSupport.h"
 #include "InputHelpers.h"
@@ -21,6 +22,7 @@
 #include "shell/SharedTables.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -40,7 +42,79 @@ const QString kNewPrompt =
 const QString kOpenPrompt =
     " The proposal has changes that are not saved. Do you want to Open another proposal and lose them ? ";
 
+const QString kExitPrompt = " Do you want to Exit  ! ";
+const QString kExitUnsavedPrompt =
+    " The proposal has changes that are not saved. Do you want to Exit and lose them ? ";
+
 mdiInterface& main() { return mdiInterface::instance(); }
+
+// Answers each message box as a user does who presses Enter: the program's
+// own box is shown, Enter goes to the button that holds its focus, and the
+// button it pressed is the answer.
+class EnterOnTheBox {
+public:
+    EnterOnTheBox()
+    {
+        msg::SetHandler([this](const msg::Request& r) {
+            m_shown.append(r);
+            const std::unique_ptr<QMessageBox> box = msg::MakeBox(r);
+            box->show();
+            QApplication::setActiveWindow(box.get());
+            QCoreApplication::processEvents();
+            QWidget* focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box.get(), Qt::Key_Return);
+            const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
+            box->hide();
+            const int answer = pressed == QMessageBox::Yes  ? msg::vbYes
+                               : pressed == QMessageBox::No ? msg::vbNo
+                               : pressed == QMessageBox::Ok ? msg::vbOK
+                                                            : msg::vbCancel;
+            m_answers.append(answer);
+            return answer;
+        });
+    }
+    ~EnterOnTheBox() { msg::SetHandler({}); }
+    const QList<msg::Request>& shown() const { return m_shown; }
+    const QList<int>& answers() const { return m_answers; }
+
+private:
+    QList<msg::Request> m_shown;
+    QList<int> m_answers;
+};
+
+// The ways out of the program: the menu entry, the main window's close box
+// and the Close buttons that run the exit routine.
+struct Door {
+    const char* name;
+    QString window;   // the window whose Close button it is; none for the main window's
+};
+
+const QList<Door>& exitDoors()
+{
+    static const QList<Door> doors = {
+        {"File > Exit", {}},
+        {"close box", {}},
+        {"payment Close", "frmPayDetail"},
+        {"mandatory checklist Close", "frmDocCheckList"},
+        {"conditional checklist Close", "frmDocCheckList1"},
+        {"continuation Close", "AnnexureACont"},
+    };
+    return doors;
+}
+
+// Goes out by the door; true when the main window let itself be closed.
+bool leaveBy(const Door& door)
+{
+    if (door.window.isEmpty() && QLatin1String(door.name) == QLatin1String("close box"))
+        return main().close();
+    if (door.window.isEmpty()) {
+        if (!TriggerMenu(&main(), "mnuExit"))
+            qFatal("File > Exit cannot be chosen");
+        return false;
+    }
+    forms::ControlAs<CommandButton>(door.window, "cmdClose").click();
+    return false;
+}
 
 // The control of a window shown and active, with the focus.
 QWidget* focused(const QString& window, const QString& control, int index = -1)
@@ -233,6 +307,9 @@ class TestUnsavedChanges : public QObject {
 private slots:
     void initTestCase()
     {
+        // The main window closed by a test that ends the program is shown
+        // again; it must not end the test meanwhile.
+        QApplication::setQuitOnLastWindowClosed(false);
         appinfo::SetProgramFolder(QStringLiteral(UZOVIRI_DATA));
         main().Timer1->setEnabled(false);
         main().start();
@@ -364,6 +441,80 @@ private slots:
         QCOMPARE(dialogs.asked().size(), 3);
         QVERIFY(forms::Text("frmAnnexureA", "txtTitle") != title);
         QVERIFY(!blnUnsavedChanges);
+    }
+
+    // Exit, by every door, asks before the changes not saved are lost, No
+    // the default answer: Enter keeps the program and every entry, Yes ends
+    // it. With nothing unsaved File > Exit and the close box ask their own
+    // question, Yes the default, and a window's Close ends the program
+    // without a question.
+    void exitAsksBeforeTheChangesAreLost_data()
+    {
+        QTest::addColumn<int>("door");
+        QTest::addColumn<bool>("unsaved");
+        for (int i = 0; i < exitDoors().size(); ++i)
+            for (const bool unsaved : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(exitDoors()[i].name),
+                                                                       unsaved ? "changes not saved" : "nothing unsaved")))
+                    << i << unsaved;
+    }
+    void exitAsksBeforeTheChangesAreLost()
+    {
+        QFETCH(int, door);
+        QFETCH(bool, unsaved);
+        const Door& d = exitDoors()[door];
+        if (!d.window.isEmpty())
+            activate(forms::Get(d.window));
+        if (unsaved) {
+            focused("frmAnnexureA", "txtTitle");
+            TypeText("Kept title");
+        }
+        QCOMPARE(blnUnsavedChanges, unsaved);
+
+        EndProgramRecorder end;
+        {
+            EnterOnTheBox enter;
+            const bool closed = leaveBy(d);
+            if (unsaved) {
+                QCOMPARE(enter.shown().size(), 1);
+                QCOMPARE(enter.shown()[0].prompt, kExitUnsavedPrompt);
+                QCOMPARE(enter.shown()[0].title, QString("ZARVI KAVREL UTILITY "));
+                QCOMPARE(enter.shown()[0].style, msg::vbQuestion + msg::vbYesNo + msg::vbDefaultButton2);
+                QCOMPARE(enter.answers(), QList<int>{msg::vbNo});
+                QVERIFY(!end.ended());
+                QVERIFY(!closed);
+                QVERIFY(main().isVisible());
+                QVERIFY(forms::IsLoaded("frmAnnexureA"));
+                QCOMPARE(forms::Text("frmAnnexureA", "txtTitle"), QString("Kept title"));
+                if (!d.window.isEmpty())
+                    QVERIFY(forms::IsLoaded(d.window) && forms::Get(d.window).isVisible());
+                QVERIFY(blnUnsavedChanges);
+            } else if (d.window.isEmpty()) {
+                QCOMPARE(enter.shown().size(), 1);
+                QCOMPARE(enter.shown()[0].prompt, kExitPrompt);
+                QCOMPARE(enter.shown()[0].style, msg::vbQuestion + msg::vbYesNo);
+                QCOMPARE(enter.answers(), QList<int>{msg::vbYes});
+                QVERIFY(end.ended());
+            } else {
+                QCOMPARE(enter.shown().size(), 0);
+                QVERIFY(end.ended());
+            }
+        }
+        if (unsaved) {
+            // Yes loses the changes and ends the program.
+            ScriptedMessages yes;
+            yes.answer(msg::vbYes);
+            leaveBy(d);
+            QCOMPARE(yes.prompts(), QStringList{kExitUnsavedPrompt});
+            QVERIFY(end.ended());
+        }
+        if (!d.window.isEmpty())
+            for (const char* window : {"frmPayDetail", "frmDocCheckList", "AnnexureACont", "frmAnnexureA"})
+                QVERIFY2(!forms::IsLoaded(window), window);   // the exit routine unloaded them
+        if (!main().isVisible()) {
+            main().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        }
     }
 
     // A save that wrote the file leaves nothing to lose; one that failed

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QVBoxLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace testsupport;
@@ -1318,6 +1319,190 @@ private slots:
         dialogs.choose("/tmp/other.XML");
         dlg.ShowSave();
         QCOMPARE(dlg.FileName, QStringLiteral("/tmp/other.XML"));
+    }
+
+    // --- a text set by code shows its start -------------------------------
+
+    // A box the program fills shows its text from the first character,
+    // however long the text and however the box was left: the cursor stands
+    // before it and nothing of the start is scrolled out of view. A
+    // multi-line box shows its first line.
+    void textSetByCodeShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("text box") << "text box";
+        QTest::newRow("text box typed in and left") << "text box left";
+        QTest::newRow("text box holding the focus, not typed in") << "text box focused";
+        QTest::newRow("multi-line box scrolled down") << "multi-line box";
+        QTest::newRow("editable list, text") << "list text";
+        QTest::newRow("editable list, item chosen by code") << "list item";
+    }
+    void textSetByCodeShowsItsStart()
+    {
+        QFETCH(QString, way);
+        const QString text = QStringLiteral("Wide start: Proposed Residential Building on S.No. 45/2A, Kothrud, Pune 411038");
+        SampleForm& f = shownSample();
+        for (QWidget* w : {static_cast<QWidget*>(f.txtA), static_cast<QWidget*>(f.txtRemark), static_cast<QWidget*>(f.cboEdit)})
+            w->setFixedWidth(110);
+        f.cmdGo->setFocus();
+        QTRY_VERIFY(f.cmdGo->hasFocus());
+
+        QLineEdit* line = nullptr;
+        if (way == "multi-line box") {
+            QStringList lines;
+            for (int i = 1; i <= 60; ++i)
+                lines << QStringLiteral("line %1 of the remark").arg(i);
+            f.txtRemark->setText(lines.join('\n'));
+            f.txtRemark->verticalScrollBar()->setValue(f.txtRemark->verticalScrollBar()->maximum());
+            f.txtRemark->moveCursor(QTextCursor::End);
+            QCoreApplication::processEvents();
+            lines.prepend(QStringLiteral("First line"));
+            f.txtRemark->setText(lines.join('\n'));
+            f.txtRemark->repaint();
+            QCOMPARE(f.txtRemark->textCursor().position(), 0);
+            QCOMPARE(f.txtRemark->verticalScrollBar()->value(), 0);
+            QCOMPARE(f.txtRemark->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+            return;
+        } else if (way.startsWith("text box")) {
+            line = f.txtA;
+            if (way == "text box left") {
+                f.txtA->setFocus();
+                QTRY_VERIFY(f.txtA->hasFocus());
+                QTest::keyClicks(f.txtA, text);
+                QTest::keyClick(f.txtA, Qt::Key_Tab);
+                QTRY_VERIFY(!f.txtA->hasFocus());
+            } else if (way == "text box focused") {
+                f.txtA->setFocus();
+                QTRY_VERIFY(f.txtA->hasFocus());
+            }
+            f.txtA->setText(text + QStringLiteral(" (checked)"));
+        } else {
+            line = f.cboEdit->lineEdit();
+            if (way == "list text") {
+                f.cboEdit->setText(text);
+            } else {
+                f.cboEdit->addItem(QStringLiteral("Short"));
+                f.cboEdit->addItem(text);
+                f.cboEdit->setListIndex(1);
+            }
+        }
+        line->repaint();
+        QCOMPARE(line->cursorPosition(), 0);
+        // The first character stands at the left edge of what the box shows.
+        const QRect inside = line->contentsRect();
+        QCOMPARE(line->cursorPositionAt(QPoint(inside.left() + 3, inside.center().y())), 0);
+        QVERIFY(line->cursorPositionAt(QPoint(inside.right() - 3, inside.center().y())) < line->text().size() / 2);
+    }
+
+    // Typing goes on where the user types, also when the program rewrites
+    // the box while the user types in it (a Change handler, or the text put
+    // in title case): no key lands at the start. In a box the program filled,
+    // which shows the start of its text, the keys typed go on after the text
+    // as they always have, unless the user clicked where they go.
+    void typingGoesOnAfterTheProgramRewritesTheBox_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("text box, its Change handler rewrites it") << "text box handler" << "ab cd" << "AB CD";
+        QTest::newRow("text box, rewritten between two keys") << "text box between" << " road" << "Main road";
+        QTest::newRow("editable list, its Change handler rewrites it") << "list handler" << "ab cd" << "AB CD";
+        QTest::newRow("text box filled, then the focus given") << "text box filled" << "9" << "4509";
+        QTest::newRow("text box filled, left, the focus given back") << "text box refilled" << "9" << "29";
+        QTest::newRow("text box filled, a click before its start") << "text box clicked" << "9" << "9450";
+        QTest::newRow("editable list filled, then the focus given") << "list filled" << "9" << "4509";
+    }
+    void typingGoesOnAfterTheProgramRewritesTheBox()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        SampleForm& f = shownSample();
+        const bool list = way.startsWith("list");
+        QWidget* box = list ? static_cast<QWidget*>(f.cboEdit) : static_cast<QWidget*>(f.txtB);
+        QLineEdit* line = list ? f.cboEdit->lineEdit() : f.txtB;
+        const auto setByCode = [&](const QString& text) {
+            if (list)
+                f.cboEdit->setText(text);
+            else
+                f.txtB->setText(text);
+        };
+        if (way == "text box handler")
+            f.txtB->Change = [&f] { f.txtB->setText(f.txtB->text().toUpper()); };
+        if (way == "list handler")
+            f.cboEdit->Change = [&f] { f.cboEdit->setText(f.cboEdit->text().toUpper()); };
+        if (way.endsWith("filled") || way == "text box clicked")
+            setByCode("450");
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        if (way == "text box between") {
+            QTest::keyClicks(QApplication::focusWidget(), "main");
+            setByCode("Main");
+        } else if (way == "text box refilled") {
+            // A count typed, refused as the focus left, the count taken last
+            // put back and the focus given back to it.
+            QTest::keyClicks(QApplication::focusWidget(), "1.5");
+            f.cmdGo->setFocus();
+            QTRY_VERIFY(f.cmdGo->hasFocus());
+            setByCode("2");
+            QCOMPARE(line->cursorPosition(), 0);
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+        } else if (way == "text box clicked") {
+            QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(line->contentsRect().left() + 1, line->height() / 2));
+        }
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(list ? f.cboEdit->text() : f.txtB->text(), result);
+        QCOMPARE(line->cursorPosition(), way == "text box clicked" ? 1 : int(line->text().size()));
+    }
+
+    // --- the busy cursor ----------------------------------------------------
+
+    // The busy cursor is on for a piece of work and off on every way out of
+    // it, a failure included; a message box or a file dialog met during the
+    // work has the normal cursor, the busy one back after it.
+    void busyCursorGivesWayWhileTheUserIsAsked()
+    {
+        const auto shown = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c ? c->shape() : Qt::ArrowCursor;
+        };
+        QList<Qt::CursorShape> atBoxes;
+        msg::SetHandler([&](const msg::Request&) {
+            atBoxes << shown();
+            return int(msg::vbOK);
+        });
+        QList<Qt::CursorShape> atDialogs;
+        filedialog::SetHandler([&](const filedialog::Request&) -> std::optional<QString> {
+            atDialogs << shown();
+            return std::nullopt;
+        });
+        QVERIFY(!QGuiApplication::overrideCursor());
+        msg::MsgBox("Outside any work");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            const guard::BusyCursor busy;
+            QCOMPARE(shown(), Qt::WaitCursor);
+            msg::MsgBox("Asked during the work");
+            QCOMPARE(shown(), Qt::WaitCursor);
+            CommonDialog().ShowSave();
+            QCOMPARE(shown(), Qt::WaitCursor);
+            {
+                const guard::BusyCursor inner;
+                msg::MsgBox("Asked during inner work");
+            }
+            QCOMPARE(shown(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+        guard::RunAction([] {
+            const guard::BusyCursor busy;
+            throw RuntimeError(5, "Invalid procedure call or argument");
+        });
+        QVERIFY(!QGuiApplication::overrideCursor());
+        msg::SetHandler({});
+        filedialog::SetHandler({});
+        QCOMPARE(atBoxes, (QList<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor, Qt::ArrowCursor, Qt::ArrowCursor}));
+        QCOMPARE(atDialogs, QList<Qt::CursorShape>{Qt::ArrowCursor});
     }
 
     void failingUserActionIsReportedAndTheProgramGoesOn()
