@@ -844,10 +844,10 @@ private slots:
         QTest::newRow("sound") << sound.join('#') << "10000001000100" << QStringList{"1=1-4", "8=7-9", "12=11-12"}
                                << QStringList{};
 
-        // The issue's case: item 7 (0-0-0) deleted.
-        const QStringList issue = QString("1-1-1#1-2-6#1-7-10#1-11-13#1-14-17#1-18-22#0-0-0#1-23-26#0-0-0#0-0-0#0-0-0#1-27-27"
+        // A sound checklist with item 7 (0-0-0) deleted.
+        const QStringList sound = QString("1-1-1#1-2-6#1-7-10#1-11-13#1-14-17#1-18-22#0-0-0#1-23-26#0-0-0#0-0-0#0-0-0#1-27-27"
                                           "#0-0-0#0-0-0").split('#');
-        QStringList lost = issue;
+        QStringList lost = sound;
         lost.removeAt(6);
         QTest::newRow("13 items: item 7 deleted") << lost.join('#') << none << QStringList{}
             << QStringList{unplaced("13 items", "the file ticks 8 items (below)"),
@@ -855,7 +855,7 @@ private slots:
                            "ticked, pages 7-10; item 4 ticked, pages 11-13",
                            "DOCCHKLIST: ticked in the file: item 5 ticked, pages 14-17; item 6 ticked, pages 18-22; item 7 "
                            "ticked, pages 23-26; item 11 ticked, pages 27-27"};
-        QStringList added = issue;
+        QStringList added = sound;
         added.insert(2, "0-0-0");
         QTest::newRow("15 items: an item added") << added.join('#') << none << QStringList{}
             << QStringList{unplaced("15 items", "the file ticks 8 items (below)"),
