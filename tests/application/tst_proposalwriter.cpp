@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "MenuSupport.h"
 #include "ProposalGenerator.h"
+#include "ProposalDocs.h"
 #include "ScriptedServices.h"
 
 #include "app/mdiInterface.h"
@@ -44,21 +45,6 @@ const proposalfile::FieldSection* sectionHolding(const QString& element)
             if (element == QLatin1String(f.element))
                 return s;
     return nullptr;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A file as the program saves it again once it has been opened: a ULC
-// order part written empty (no order of that kind) is read as a row of
-// empty values, which the next save writes.
-QByteArray settledOrders(QByteArray bytes)
-{
-    return bytes.replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
-        .replace("<ULC-US-20a1></ULC-US-20a1>", "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
 }
 
 // Types a text into a box as the user does: the window's and the box's key
@@ -457,7 +443,7 @@ private slots:
         QVERIFY(mdlProject::ProposalOpened);
         QCOMPARE(f.txtPathNm->text(), path);
         QCOMPARE(static_cast<mdiInterface*>(main)->caption(), path);
-        const QByteArray written = bytesOf(path);
+        const QByteArray written = FileBytes(path);
         QVERIFY(written.startsWith("<?xml version = '1.0' ?><INWARDINFO DEPARTMENT='BP'><SECTION-I>"));
         QVERIFY(written.endsWith("</INWARDINFO>\r\n"));
         QCOMPARE(written.count("\r\n"), 1);
@@ -465,7 +451,7 @@ private slots:
         // Bound to its file: saved there without a dialog, the same bytes.
         TRIGGER_MENU(main, "mnuSave");
         QCOMPARE(dialogs.asked().size(), 2);
-        QCOMPARE(bytesOf(path), written);
+        QCOMPARE(FileBytes(path), written);
 
         // A write that fails is reported with the path and the reason; the
         // file, the flag, the path and the caption stay as they were.
@@ -480,7 +466,7 @@ private slots:
         QVERIFY(mdlProject::ProposalOpened);
         QCOMPARE(f.txtPathNm->text(), dir.path());
         QCOMPARE(static_cast<mdiInterface*>(main)->caption(), path);
-        QCOMPARE(bytesOf(path), written);
+        QCOMPARE(FileBytes(path), written);
         f.txtPathNm->setText(path);
     }
 
@@ -516,7 +502,7 @@ private slots:
         if (way != "save opened")
             dialogs.choose(other);
         const QString target = way == "save opened" ? opened : other;
-        const QByteArray kept = bytesOf(target);
+        const QByteArray kept = FileBytes(target);
         const bool newProposal = mdlProject::NewProposal, proposalOpened = mdlProject::ProposalOpened;
         const QString path = frmAnnexureA::get().txtPathNm->text();
         const QString caption = main->caption();
@@ -530,7 +516,7 @@ private slots:
         QCOMPARE(messages.prompts(), QStringList{QStringLiteral("Cannot write the file \"%1\": %2")
                                                      .arg(QDir::toNativeSeparators(target), FileSizeLimit::reason())});
         QCOMPARE(messages.last().icon(), int(msg::vbCritical));
-        QCOMPARE(bytesOf(target), kept);
+        QCOMPARE(FileBytes(target), kept);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"opened.xml", "other.xml"}));
         QCOMPARE(mdlProject::NewProposal, newProposal);
         QCOMPARE(mdlProject::ProposalOpened, proposalOpened);
@@ -544,7 +530,7 @@ private slots:
             dialogs.choose(other);
         QVERIFY(TriggerMenu(main, menu));
         QCOMPARE(messages.last().prompt, "Proposal has been created [ " + target + " ]. ");
-        QVERIFY(bytesOf(target).endsWith("</INWARDINFO>\r\n"));
+        QVERIFY(FileBytes(target).endsWith("</INWARDINFO>\r\n"));
     }
 
     void saveAsWithACancelledDialogKeepsThePath()
@@ -561,7 +547,7 @@ private slots:
         TRIGGER_MENU(main, "mnuSave");
         dialogs.choose(path);
         TRIGGER_MENU(main, "mnuOpen");          // Save As is available once a file is open
-        const QByteArray written = settledOrders(bytesOf(path));
+        const QByteArray written = SettledOrders(FileBytes(path));
 
         dialogs.cancel();
         messages.clear();
@@ -574,7 +560,7 @@ private slots:
         TRIGGER_MENU(main, "mnuSave");
         QCOMPARE(int(dialogs.asked().size()), askedBefore);
         QCOMPARE(messages.prompts(), QStringList{"Proposal has been created [ " + path + " ]. "});
-        QCOMPARE(bytesOf(path), written);
+        QCOMPARE(FileBytes(path), written);
 
         // A path emptied some other way is asked for whatever the flag says.
         frmAnnexureA::get().txtPathNm->setText(QString());
@@ -701,17 +687,17 @@ private slots:
         messages.clear();
         TRIGGER_MENU(main, "mnuSave");
         QCOMPARE(messages.prompts(), QStringList{"Proposal has been created [ " + path + " ]. "});
-        const QByteArray first = bytesOf(path);
+        const QByteArray first = FileBytes(path);
         // The kept file is what the program saves again once the file has
         // been opened, so that it opens and saves as the same bytes.
-        const QByteArray written = settledOrders(first);
+        const QByteArray written = SettledOrders(first);
         const QString golden = fixturePath("proposals/" + name);
         if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
             QFile f(golden);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(written);
         }
-        const QByteArray kept = bytesOf(golden);
+        const QByteArray kept = FileBytes(golden);
         qsizetype i = 0;
         while (i < kept.size() && i < written.size() && kept[i] == written[i])
             ++i;
@@ -719,7 +705,7 @@ private slots:
 
         // Saving again without a change writes the same bytes.
         TRIGGER_MENU(main, "mnuSave");
-        QCOMPARE(bytesOf(path), first);
+        QCOMPARE(FileBytes(path), first);
     }
 
     void fileEncodingAndSafeReplacement()

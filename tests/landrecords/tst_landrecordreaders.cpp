@@ -30,34 +30,6 @@ QString el(const QString& name, const QString& text)
     return QStringLiteral("<%1>%2</%1>").arg(name, text);
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Where two files first differ, for a failure message.
-QString firstDifference(const QByteArray& a, const QByteArray& b)
-{
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    const qsizetype from = qMax<qsizetype>(0, i - 60);
-    return QStringLiteral("at byte %1:\n  expected: ...%2\n  saved:    ...%3")
-        .arg(i)
-        .arg(QString::fromLatin1(a.mid(from, 140)), QString::fromLatin1(b.mid(from, 140)));
-}
-
-// The messages shown, less the confirmations of written files.
-QStringList unexpected(const ScriptedMessages& messages)
-{
-    QStringList out;
-    for (const QString& p : messages.prompts())
-        if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
-            out << p;
-    return out;
-}
-
 QString today()
 {
     return convert::FormatDate(QDate::currentDate());
@@ -68,7 +40,7 @@ QString today()
 // the card with one owner.
 QByteArray landProposal()
 {
-    QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+    QString doc = QString::fromLatin1(FileBytes(fixturePath("proposals/minimal.xml")));
     const QString e1 = el("Static", "45#2/B#12/03/2009#F-100#2#1250.5#1") + el("NoOfOwner", "2")
                        + el("OWNER1", "Owner A#Sign#1") + el("OWNER2", "Owner B#PAH#8") + el("NoOfPAH", "1")
                        + el("PAH1", "Holder C#1");
@@ -167,7 +139,7 @@ class TestLandRecordReaders : public QObject {
         TRIGGER_MENU(main(), "mnuOpen");
         dialogs.choose(again);
         TRIGGER_MENU(main(), "mnuSaveAs");
-        saved = bytesOf(again);
+        saved = FileBytes(again);
     }
 
 private slots:
@@ -275,7 +247,7 @@ private slots:
         };
         captions(frmMain712::get(), landrecordfile::kStatic712);
         captions(frmPRCEXT::get(), landrecordfile::kStaticPRC);
-        QVERIFY(unexpected(messages).isEmpty());
+        QVERIFY(UnexpectedPrompts(messages).isEmpty());
     }
 
     // An owner's encumbrance code: a whole number from 0 to 9 by the rule
@@ -622,26 +594,26 @@ private slots:
         // What a sound file of the values read in the damaged one's place saves as.
         QByteArray expected;
         openAndSave(replaced(sound, as), "expected", dialogs, expected);
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         QVERIFY(expected.contains("<a712Extract>") && expected.contains("<PRC>"));
         messages.clear();
 
         QByteArray saved;
         openAndSave(replaced(sound, damage), "damaged", dialogs, saved);
-        const QStringList shown = unexpected(messages);
+        const QStringList shown = UnexpectedPrompts(messages);
         QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
         if (!faults.isEmpty()) {
             QCOMPARE(messages.shown().first().title, proposalfile::kReadTitle);
             QCOMPARE(shown.first().split('\n').mid(1), faults);
         }
-        QVERIFY2(saved == expected, qPrintable(firstDifference(expected, saved)));
+        QVERIFY2(saved == expected, qPrintable(FirstDifference(expected, saved)));
 
         // Opened again, nothing is invented a second time.
         messages.clear();
         QByteArray again;
         openAndSave(saved, "again", dialogs, again);
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        QVERIFY2(again == saved, qPrintable(firstDifference(saved, again)));
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
     }
 };
 

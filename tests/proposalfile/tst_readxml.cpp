@@ -845,9 +845,9 @@ private slots:
                                << QStringList{};
 
         // A sound checklist with item 7 (0-0-0) deleted.
-        const QStringList sound = QString("1-1-1#1-2-6#1-7-10#1-11-13#1-14-17#1-18-22#0-0-0#1-23-26#0-0-0#0-0-0#0-0-0#1-27-27"
+        const QStringList ticked = QString("1-1-1#1-2-6#1-7-10#1-11-13#1-14-17#1-18-22#0-0-0#1-23-26#0-0-0#0-0-0#0-0-0#1-27-27"
                                           "#0-0-0#0-0-0").split('#');
-        QStringList lost = sound;
+        QStringList lost = ticked;
         lost.removeAt(6);
         QTest::newRow("13 items: item 7 deleted") << lost.join('#') << none << QStringList{}
             << QStringList{unplaced("13 items", "the file ticks 8 items (below)"),
@@ -855,7 +855,7 @@ private slots:
                            "ticked, pages 7-10; item 4 ticked, pages 11-13",
                            "DOCCHKLIST: ticked in the file: item 5 ticked, pages 14-17; item 6 ticked, pages 18-22; item 7 "
                            "ticked, pages 23-26; item 11 ticked, pages 27-27"};
-        QStringList added = sound;
+        QStringList added = ticked;
         added.insert(2, "0-0-0");
         QTest::newRow("15 items: an item added") << added.join('#') << none << QStringList{}
             << QStringList{unplaced("15 items", "the file ticks 8 items (below)"),

@@ -1,6 +1,7 @@
 #include "../application/AnnexureTestSupport.h"
 #include "MenuSupport.h"
 #include "ProposalGenerator.h"
+#include "ProposalDocs.h"
 #include "ScriptedServices.h"
 #include "TestSupport.h"
 
@@ -19,43 +20,6 @@ using namespace testsupport;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Where two files first differ, with some context, for the failure message.
-QString firstDifference(const QByteArray& a, const QByteArray& b)
-{
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    const qsizetype from = qMax<qsizetype>(0, i - 60);
-    return QStringLiteral("at byte %1:\n  first:  ...%2\n  second: ...%3")
-        .arg(i)
-        .arg(QString::fromLatin1(a.mid(from, 140)), QString::fromLatin1(b.mid(from, 140)));
-}
-
-// The messages shown, less the confirmations of written files.
-QStringList unexpected(const ScriptedMessages& messages)
-{
-    QStringList out;
-    for (const QString& p : messages.prompts())
-        if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
-            out << p;
-    return out;
-}
-
-
-// A file as the program saves it again once it has been opened: a ULC
-// order part written empty (no order of that kind) is read as a row of
-// empty values, which the next save writes.
-QByteArray settled(QByteArray bytes)
-{
-    return bytes.replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
-        .replace("<ULC-US-20a1></ULC-US-20a1>", "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
-}
 
 // A proposal of three plots of two 7/12 extracts each and one plot of two
 // property cards, every extract with two owners and a holder, and a ULC
@@ -140,7 +104,7 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
         blocks += ulcBlock(++n, true, id, 1);
     const QString ulc = el("ULCORDER-SCRUTINY", el("DOCCONTROLLINGOWNERSHIP", "1") + el("NOOFEXTRACT", QString::number(n)) + blocks);
 
-    QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+    QString doc = QString::fromLatin1(FileBytes(fixturePath("proposals/minimal.xml")));
     const qsizetype nts = doc.indexOf("<NTS>") + 5;
     doc.insert(nts, block712 + blockPRC);
     doc.insert(doc.indexOf("</NTS>"), ulc);
@@ -230,7 +194,7 @@ class TestRoundTrip : public QObject {
         TRIGGER_MENU(main(), "mnuOpen");
         dialogs.choose(again);
         TRIGGER_MENU(main(), "mnuSaveAs");
-        saved = bytesOf(again);
+        saved = FileBytes(again);
     }
 
 private slots:
@@ -255,9 +219,9 @@ private slots:
         QVERIFY2(messages.shown().isEmpty(), qPrintable(messages.prompts().join('|')));
         dialogs.choose(again);
         TRIGGER_MENU(main(), "mnuSaveAs");
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        const QByteArray before = bytesOf(kept), after = bytesOf(again);
-        QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        const QByteArray before = FileBytes(kept), after = FileBytes(again);
+        QVERIFY2(after == before, qPrintable(FirstDifference(before, after)));
     }
 
     // Every free-text box of the tables: what the user can type of
@@ -300,8 +264,8 @@ private slots:
         dialogs.choose(path);
         messages.clear();
         TRIGGER_MENU(main(), "mnuSave");
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        const QByteArray bytes = bytesOf(path);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        const QByteArray bytes = FileBytes(path);
         for (const Box& b : boxes) {
             const QByteArray escaped = convert::EncodeXmlWindows1252(Escape(b.text));
             QVERIFY2(bytes.contains("<" + b.element.toLatin1() + ">" + escaped + "</" + b.element.toLatin1() + ">"),
@@ -354,19 +318,19 @@ private slots:
         ScriptedFileDialogs dialogs;
         // The kept file with that value, and with the last field after it filled.
         const auto with = [&](const QByteArray& value) {
-            QByteArray bytes = bytesOf(fixturePath("proposals/full.xml"));
+            QByteArray bytes = FileBytes(fixturePath("proposals/full.xml"));
             const qsizetype from = bytes.indexOf("<" + element + ">") + element.size() + 2;
             bytes.replace(from, bytes.indexOf("</" + element + ">", from) - from, value);
             return bytes.replace("<REMARK5></REMARK5>", "<REMARK5>Last remark</REMARK5>");
         };
         QByteArray after;
         openAndSaveAs(with(read), "separators", dialogs, after);
-        const QStringList shown = unexpected(messages);
+        const QStringList shown = UnexpectedPrompts(messages);
         QCOMPARE(shown.size(), fault.isEmpty() ? 0 : 1);
         if (!fault.isEmpty())
             QVERIFY2(shown.first().contains(fault), qPrintable(shown.first()));
         const QByteArray expected = with(saved);
-        QVERIFY2(after == expected, qPrintable(firstDifference(expected, after)));
+        QVERIFY2(after == expected, qPrintable(FirstDifference(expected, after)));
     }
 
     // Remarks longer together than a one-line box holds (the carriers of
@@ -375,13 +339,13 @@ private slots:
     {
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        QByteArray bytes = bytesOf(fixturePath("proposals/full.xml"));
+        QByteArray bytes = FileBytes(fixturePath("proposals/full.xml"));
         bytes.replace("<REMARK4>lift &lt; 2</REMARK4>", "<REMARK4>" + QByteArray(40000, '4') + "</REMARK4>");
         bytes.replace("<REMARK5></REMARK5>", "<REMARK5>" + QByteArray(40000, '5') + "</REMARK5>");
         QByteArray after;
         openAndSaveAs(bytes, "long", dialogs, after);
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        QVERIFY2(after == bytes, qPrintable(firstDifference(bytes, after)));
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(after == bytes, qPrintable(FirstDifference(bytes, after)));
     }
 
     // A proposal of plots with 7/12 extracts and property cards, with owners,
@@ -452,11 +416,11 @@ private slots:
             const QString path = m_dir.filePath("plots.xml");
             dialogs.choose(path);
             TRIGGER_MENU(main(), "mnuSave");
-            QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+            QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
             // Opened and saved once, the file is a fixed point.
-            openAndSaveAs(bytesOf(path), "plots", dialogs, m_plots);
-            QVERIFY2(m_plots == settled(bytesOf(path)), qPrintable(firstDifference(settled(bytesOf(path)), m_plots)));
-            QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+            openAndSaveAs(FileBytes(path), "plots", dialogs, m_plots);
+            QVERIFY2(m_plots == SettledOrders(FileBytes(path)), qPrintable(FirstDifference(SettledOrders(FileBytes(path)), m_plots)));
+            QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         }
         // What the cases count on: three plots of each kind, four 7/12
         // extracts, six property cards, their owners, holders and orders.
@@ -483,10 +447,10 @@ private slots:
         messages.clear();
         QByteArray after;
         openAndSaveAs(damaged, "damaged", dialogs, after);
-        const QStringList shown = unexpected(messages);
+        const QStringList shown = UnexpectedPrompts(messages);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(fault), qPrintable(shown.first()));
-        QVERIFY2(after == m_plots, qPrintable(firstDifference(m_plots, after)));
+        QVERIFY2(after == m_plots, qPrintable(FirstDifference(m_plots, after)));
     }
 
     // Counts of a proposal file that disagree with the records it holds,
@@ -626,11 +590,11 @@ private slots:
                  qPrintable((countsDisagreeing(sound) + countsDisagreeing(saved)).join('|')));
         QByteArray after;
         openAndSaveAs(damaged, "counts", dialogs, after);
-        const QStringList shown = unexpected(messages);
+        const QStringList shown = UnexpectedPrompts(messages);
         QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
         if (!faults.isEmpty())
             QCOMPARE(shown.first().split('\n').mid(1), faults);
-        QVERIFY2(after == saved, qPrintable(firstDifference(saved, after)));
+        QVERIFY2(after == saved, qPrintable(FirstDifference(saved, after)));
     }
 
     void saveOpenSave_data()
@@ -652,30 +616,30 @@ private slots:
         messages.clear();
         dialogs.choose(first);
         TRIGGER_MENU(main(), "mnuSave");
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        const QByteArray written = bytesOf(first);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        const QByteArray written = FileBytes(first);
         QVERIFY(written.endsWith("</INWARDINFO>\r\n"));
 
         dialogs.choose(first);
         TRIGGER_MENU(main(), "mnuOpen");
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         dialogs.choose(second);
         TRIGGER_MENU(main(), "mnuSaveAs");
-        const QByteArray again = bytesOf(second);
+        const QByteArray again = FileBytes(second);
         // Order parts written empty come back as rows of empty values;
         // nothing else changes.
-        QVERIFY2(again == settled(written), qPrintable(firstDifference(settled(written), again)));
+        QVERIFY2(again == SettledOrders(written), qPrintable(FirstDifference(SettledOrders(written), again)));
 
         // Saving again without a change gives the same bytes, and so does
         // opening that file and saving it.
         TRIGGER_MENU(main(), "mnuSave");
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
-        QCOMPARE(bytesOf(second), again);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QCOMPARE(FileBytes(second), again);
         dialogs.choose(second);
         TRIGGER_MENU(main(), "mnuOpen");
-        QVERIFY2(unexpected(messages).isEmpty(), qPrintable(unexpected(messages).join('|')));
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         TRIGGER_MENU(main(), "mnuSave");
-        QCOMPARE(bytesOf(second), again);
+        QCOMPARE(FileBytes(second), again);
     }
 };
 

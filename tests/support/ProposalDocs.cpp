@@ -120,4 +120,27 @@ QStringList ReplaceSection(QStringList sections, const QString& element, const Q
     return sections;
 }
 
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString FirstDifference(const QByteArray& first, const QByteArray& second)
+{
+    qsizetype i = 0;
+    while (i < first.size() && i < second.size() && first[i] == second[i])
+        ++i;
+    const qsizetype from = qMax<qsizetype>(0, i - 60);
+    return QStringLiteral("at byte %1:\n  first:  ...%2\n  second: ...%3")
+        .arg(i)
+        .arg(QString::fromLatin1(first.mid(from, 140)), QString::fromLatin1(second.mid(from, 140)));
+}
+
+QByteArray SettledOrders(QByteArray bytes)
+{
+    return bytes.replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
+        .replace("<ULC-US-20a1></ULC-US-20a1>", "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
+}
+
 } // namespace testsupport

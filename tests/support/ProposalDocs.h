@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,16 @@ QStringList ReplaceSection(QStringList sections, const QString& element, const Q
 // (texts empty, dates 01/04/2024, Yes/No "2", the first of each code) but
 // the ones given (child element name -> text, escaped by the caller).
 QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values = {});
+
+// The bytes of a file (none when it cannot be read).
+QByteArray FileBytes(const QString& path);
+
+// Where two files first differ, with some context, for a failure message.
+QString FirstDifference(const QByteArray& first, const QByteArray& second);
+
+// A file as the program saves it again once it has been opened: a ULC
+// order part written empty (no order of that kind) is read as a row of
+// empty values, which the next save writes.
+QByteArray SettledOrders(QByteArray bytes);
 
 } // namespace testsupport

@@ -110,4 +110,13 @@ QStringList RecordingPrinter::reports() const
     return out;
 }
 
+QStringList UnexpectedPrompts(const ScriptedMessages& messages)
+{
+    QStringList out;
+    for (const QString& p : messages.prompts())
+        if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
+            out << p;
+    return out;
+}
+
 } // namespace testsupport

@@ -38,6 +38,10 @@ private:
     Qt::Key m_key = Qt::Key_unknown;
 };
 
+// The prompts shown, less the confirmations of written files ("Proposal
+// has been created [ ...").
+QStringList UnexpectedPrompts(const ScriptedMessages& messages);
+
 // Answers file dialogs from a queue (cancelled when it is empty) and keeps
 // what was asked.
 class ScriptedFileDialogs {

@@ -7,6 +7,7 @@
 
 #include "../application/AnnexureTestSupport.h"
 #include "MenuSupport.h"
+#include "ProposalDocs.h"
 #include "ScriptedServices.h"
 #include "TestSupport.h"
 #include "ULCTestSupport.h"
@@ -20,12 +21,6 @@ using namespace testsupport;
 using namespace mdlProject;
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString el(const QString& name, const QString& content)
 {
@@ -111,7 +106,7 @@ QByteArray soundProposal()
         blocks += ulcBlock(n, kExtracts[n - 1]);
     const QString ulc = el("ULCORDER-SCRUTINY", el("DOCCONTROLLINGOWNERSHIP", "1") + el("NOOFEXTRACT", "8") + blocks);
 
-    QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+    QString doc = QString::fromLatin1(FileBytes(fixturePath("proposals/minimal.xml")));
     doc.insert(doc.indexOf("<NTS>") + 5, block712 + blockPRC);
     doc.insert(doc.indexOf("</NTS>"), ulc);
     doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>",
@@ -391,10 +386,10 @@ private slots:
         dialogs.choose(saved);
         TRIGGER_MENU(main(), "mnuSaveAs");
         if (damage.isEmpty())
-            QCOMPARE(bytesOf(saved), sound);
+            QCOMPARE(FileBytes(saved), sound);
         for (int e = 1; e <= held.size(); ++e)
             if (!held[e - 1].isEmpty())
-                QVERIFY2(bytesOf(saved).contains(QStringLiteral("#ORD/%1#").arg(held[e - 1]).toLatin1()),
+                QVERIFY2(FileBytes(saved).contains(QStringLiteral("#ORD/%1#").arg(held[e - 1]).toLatin1()),
                          qPrintable(held[e - 1]));
         messages.clear();
         open(saved, dialogs);
@@ -403,7 +398,7 @@ private slots:
             QCOMPARE(ordersHeld(e), ordersOf(held[e - 1]));
         dialogs.choose(again);
         TRIGGER_MENU(main(), "mnuSaveAs");
-        QCOMPARE(bytesOf(again), bytesOf(saved));
+        QCOMPARE(FileBytes(again), FileBytes(saved));
     }
 
     // Many extracts of the same owners (none entered, as in a proposal whose
@@ -423,7 +418,7 @@ private slots:
                           + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", kSettled20a1)
                           + el("ULC-US-22", QStringLiteral("%1#1").arg(k)) + QStringLiteral("</EXTRACT-%1>").arg(k);
         }
-        QString doc = QString::fromLatin1(bytesOf(fixturePath("proposals/minimal.xml")));
+        QString doc = QString::fromLatin1(FileBytes(fixturePath("proposals/minimal.xml")));
         doc.insert(doc.indexOf("<NTS>") + 5, el("a712Extract", el("NoOfExtract", QString::number(kExtractCount)) + records
                                                                    + el("Remark712", "")));
         doc.insert(doc.indexOf("</NTS>"), el("ULCORDER-SCRUTINY", el("DOCCONTROLLINGOWNERSHIP", "1")
