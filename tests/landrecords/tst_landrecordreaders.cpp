@@ -129,17 +129,7 @@ class TestLandRecordReaders : public QObject {
     // File > Save As (the dialogs answered) into `saved`.
     void openAndSave(const QByteArray& bytes, const QString& name, ScriptedFileDialogs& dialogs, QByteArray& saved)
     {
-        const QString opened = m_dir.filePath(name + ".xml"), again = m_dir.filePath(name + " saved.xml");
-        QFile f(opened);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(opened));
-        f.write(bytes);
-        f.close();
-        dialogs.choose(opened);
-        TRIGGER_MENU(main(), "mnuOpen");
-        dialogs.choose(again);
-        TRIGGER_MENU(main(), "mnuSaveAs");
-        saved = FileBytes(again);
+        saved = OpenAndSaveAs(main(), m_dir.path(), name, bytes, dialogs);
     }
 
 private slots:

@@ -1,5 +1,11 @@
 #include "MenuSupport.h"
 
+#include "ProposalDocs.h"
+#include "ScriptedServices.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
@@ -19,6 +25,25 @@ bool TriggerMenu(QWidget* window, const QString& name)
     }
     action->trigger();
     return true;
+}
+
+QByteArray OpenAndSaveAs(QWidget* window, const QString& folder, const QString& name, const QByteArray& bytes,
+                         ScriptedFileDialogs& dialogs)
+{
+    const QString opened = QDir(folder).filePath(name + QStringLiteral(".xml"));
+    const QString again = QDir(folder).filePath(name + QStringLiteral(" saved.xml"));
+    QFile f(opened);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(opened));
+    f.write(bytes);
+    f.close();
+    dialogs.choose(opened);
+    if (!TriggerMenu(window, QStringLiteral("mnuOpen")))
+        return {};
+    dialogs.choose(again);
+    if (!TriggerMenu(window, QStringLiteral("mnuSaveAs")))
+        return {};
+    return FileBytes(again);
 }
 
 } // namespace testsupport
