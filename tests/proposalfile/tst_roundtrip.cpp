@@ -37,15 +37,6 @@ struct PlotsShape {
 QByteArray plotsProposal(const PlotsShape& shape = {})
 {
     const auto el = [](const QString& name, const QString& content) { return "<" + name + ">" + content + "</" + name + ">"; };
-    const auto relation = [](const QStringList& names, const QList<int>& counts) {
-        int total = 0;
-        QString records;
-        for (int k = 0; k < counts.size(); ++k) {
-            records += QStringLiteral("%1$-$%2$-$%3@->").arg(k + 1).arg(names[k]).arg(counts[k]);
-            total += counts[k];
-        }
-        return QStringLiteral("%1^#^%2^#^").arg(counts.size()).arg(total) + records;
-    };
     const auto ownersOf = [](const QString& kind, int id) {
         return QStringList{QStringLiteral("%1 Owner %2A").arg(kind).arg(id), QStringLiteral("%1 Owner %2B").arg(kind).arg(id)};
     };
@@ -108,8 +99,8 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
     const qsizetype nts = doc.indexOf("<NTS>") + 5;
     doc.insert(nts, block712 + blockPRC);
     doc.insert(doc.indexOf("</NTS>"), ulc);
-    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", relation({"North Block", "South Block", "East Wing"}, shape.counts712)));
-    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", relation({"City Plot"}, shape.countsPRC)));
+    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", PlotRelationText({"North Block", "South Block", "East Wing"}, shape.counts712)));
+    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", PlotRelationText({"City Plot"}, shape.countsPRC)));
     return doc.toLatin1();
 }
 

@@ -120,6 +120,17 @@ QStringList ReplaceSection(QStringList sections, const QString& element, const Q
     return sections;
 }
 
+QString PlotRelationText(const QStringList& names, const QList<int>& counts)
+{
+    int total = 0;
+    QString records;
+    for (int k = 0; k < counts.size(); ++k) {
+        records += QStringLiteral("%1$-$%2$-$%3@->").arg(k + 1).arg(names[k]).arg(counts[k]);
+        total += counts[k];
+    }
+    return QStringLiteral("%1^#^%2^#^").arg(counts.size()).arg(total) + records;
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile f(path);

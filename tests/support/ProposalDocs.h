@@ -27,6 +27,10 @@ QStringList ReplaceSection(QStringList sections, const QString& element, const Q
 // the ones given (child element name -> text, escaped by the caller).
 QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values = {});
 
+// A plot relation text (PLOT-REL, PLOT-PRCDETAILS) of plots named and
+// counted so: "2^#^3^#^1$-$North$-$1@->2$-$South$-$2@->".
+QString PlotRelationText(const QStringList& names, const QList<int>& counts);
+
 // The bytes of a file (none when it cannot be read).
 QByteArray FileBytes(const QString& path);
 

@@ -73,15 +73,6 @@ const QStringList kExtracts{"L1", "L2", "L3", "L4", "L5", "L6", "C1", "C2"};
 // extract, several with orders.
 QByteArray soundProposal()
 {
-    const auto relation = [](const QStringList& names, const QList<int>& counts) {
-        int total = 0;
-        QString records;
-        for (int k = 0; k < counts.size(); ++k) {
-            records += QStringLiteral("%1$-$%2$-$%3@->").arg(k + 1).arg(names[k]).arg(counts[k]);
-            total += counts[k];
-        }
-        return QStringLiteral("%1^#^%2^#^").arg(counts.size()).arg(total) + records;
-    };
     QString block712 = el("NoOfExtract", "6");
     for (int p = 1; p <= 6; ++p) {
         const QStringList owners = ownersOf(QStringLiteral("L%1").arg(p)).split(',');
@@ -110,8 +101,8 @@ QByteArray soundProposal()
     doc.insert(doc.indexOf("<NTS>") + 5, block712 + blockPRC);
     doc.insert(doc.indexOf("</NTS>"), ulc);
     doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>",
-                el("PLOT-REL", relation({"North Block", "South Block", "East Wing"}, {2, 2, 2})));
-    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", relation({"City Plot"}, {2})));
+                el("PLOT-REL", PlotRelationText({"North Block", "South Block", "East Wing"}, {2, 2, 2})));
+    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", PlotRelationText({"City Plot"}, {2})));
     return doc.toLatin1();
 }
 
