@@ -578,6 +578,14 @@ void readChecklistItem(int i, const checklist::ItemParts& item)
                 PutText(window, QStringLiteral("txtDocPageNo"), *item.pages[p], here, 2 * i + p);
         });
     }
+    // A whole item ticked without a page (1-0-0) is read so, and noted now:
+    // a save asks for the page.
+    if (!item.tooFewParts() && item.ticked.value_or(false) && item.pages.size() == 2 && item.pages[0] && item.pages[1]
+        && (item.pages[0]->isEmpty() || item.pages[1]->isEmpty()))
+        Fault(here, Quoted(item.text) + QStringLiteral(" is ticked without its %1; a save asks for it")
+                        .arg(item.pages[0]->isEmpty() && item.pages[1]->isEmpty() ? QStringLiteral("From and To pages")
+                             : item.pages[0]->isEmpty()                             ? QStringLiteral("From page")
+                                                                                    : QStringLiteral("To page")));
 }
 
 // A checklist of another count than the windows' documents: an item was

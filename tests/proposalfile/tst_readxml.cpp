@@ -755,6 +755,7 @@ private slots:
                            "frmDocCheckList1.txtDocPageNo(20)=1", "frmDocCheckList1.txtDocPageNo(21)=2",
                            "frmDocCheckList1.Check1(13)=0", "frmDocCheckList1.txtDocPageNo(26)="}
             << QStringList{"DOCCHKLIST item 3: \"1-12\" has no To page (not flag-from-to); the parts given were read",
+                           "DOCCHKLIST item 4: \"1-0-0\" is ticked without its From and To pages; a save asks for it",
                            "DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
                            "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out",
                            "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
@@ -907,6 +908,12 @@ private slots:
                            "DOCCHKLIST: ticked in the file: item 13 ticked, to page 5"};
 
         // Fourteen items: each on its document.
+        QTest::newRow("14 items, one ticked without its From page") << with(4, "1-0-6") << "10001001000100"
+            << QStringList{"1=1-4", "5=-6", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1-0-6\" is ticked without its From page; a save asks for it"};
+        QTest::newRow("14 items, one ticked without its To page") << with(4, "1-6-0") << "10001001000100"
+            << QStringList{"1=1-4", "5=6-", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1-6-0\" is ticked without its To page; a save asks for it"};
         QTest::newRow("14 items, one damaged flag") << with(3, "y-0-0") << "10000001000100"
             << QStringList{"1=1-4", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 4: \"y-0-0\": the flag \"y\" is not 1 or 0; left out"};
