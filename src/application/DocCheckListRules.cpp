@@ -132,14 +132,12 @@ ItemParts ParseItem(const QString& item)
     for (qsizetype p = 1; p < read.parts.size(); ++p) {
         // A page box takes digits only: a page is a whole number, plain or
         // grouped in thousands; a sign, a fraction or an exponent is none.
-        const convert::DecimalRead number = convert::ReadDecimal(read.parts[p], true);
-        const std::optional<qint32> page =
-            number.plain ? convert::WholeNumber(*number.plain, convert::WholeNumberForm::DigitsOnly) : std::nullopt;
-        if (!page)
+        const convert::CountRead page = convert::ReadCount(read.parts[p]);
+        if (!page.value)
             read.pages.append(std::nullopt);
         else
-            read.pages.append(*page == 0 ? QString() : number.grouped ? *number.plain : read.parts[p]);
-        read.grouped.append(page && number.grouped);
+            read.pages.append(*page.value == 0 ? QString() : page.grouped ? QString::number(*page.value) : read.parts[p]);
+        read.grouped.append(page.value && page.grouped);
     }
     return read;
 }

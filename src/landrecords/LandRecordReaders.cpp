@@ -181,7 +181,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
     qint32 plotsRead = qint32(records.size());
-    const CountRead plots = ReadCount(parts[0]);
+    const convert::CountRead plots = convert::ReadCount(parts[0]);
     if (!plots.value)
         Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 present %2 read")
                                             .arg(Counted(plotsRead, QStringLiteral("plot record"), QStringLiteral("plot records")),
@@ -216,7 +216,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             continue;
         }
         plot.name = values[1];
-        const CountRead count = ReadCount(values[2]);
+        const convert::CountRead count = convert::ReadCount(values[2]);
         plot.extracts = count.value;
         if (count.grouped)
             plot.grouped = values[2];
@@ -348,7 +348,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         t.setFilter(QString());
     }
     // The total is the number of extract records.
-    const CountRead total = ReadCount(parts[1]);
+    const convert::CountRead total = convert::ReadCount(parts[1]);
     if (total.value && *total.value == recordCount && !total.grouped) {
         PutText(window, QLatin1String(totalBox), parts[1], where);
     } else {
@@ -477,7 +477,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         const QString records = QLatin1String(prefix) + QStringLiteral(" record");
         const QString held = Counted(n, records, records + QLatin1Char('s'));
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
-        const CountRead storedCount = ReadCount(stored);
+        const convert::CountRead storedCount = convert::ReadCount(stored);
         if (storedCount.value != n)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement), Quoted(stored) + QStringLiteral(" where the record holds ") + held);
         else if (storedCount.grouped)
@@ -561,7 +561,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
                          .arg(Counted(wanted, QStringLiteral("extract"), QStringLiteral("extracts")),
                               Counted(present, QStringLiteral("extract record"), QStringLiteral("extract records"))));
     const QString stored = block.element(b.layout.countElement).text();
-    const CountRead storedCount = ReadCount(stored);
+    const convert::CountRead storedCount = convert::ReadCount(stored);
     const QString named = QLatin1String(b.layout.record) + QStringLiteral(" record");
     if (storedCount.value != present)
         Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),

@@ -221,17 +221,6 @@ QString StaticValue(const RecordTable& table, RecordTable::Bookmark row, int col
     return text(v);
 }
 
-CountRead ReadCount(const QString& text)
-{
-    const convert::DecimalRead r = convert::ReadDecimal(text, true);
-    if (!r.plain)
-        return {};
-    const std::optional<qint32> n = convert::WholeNumber(*r.plain, convert::WholeNumberForm::DigitsOnly);
-    if (!n)
-        return {};
-    return {n, r.grouped};
-}
-
 StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::StaticColumn& column, const QString& value,
                            const QDate& today)
 {
@@ -252,7 +241,7 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given()};
     }
     case RecordTable::Integer: {
-        const CountRead n = ReadCount(value);
+        const convert::CountRead n = convert::ReadCount(value);
         if (!n.value)
             return {std::nullopt, Quoted(value) + QStringLiteral(" is not a count")};
         return {QVariant(*n.value), n.grouped ? grouping(QString::number(*n.value)) : QString()};
@@ -335,7 +324,7 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         // owner is left without encumbrance, as code 0 has it, and noted.
         std::optional<qint32> n = 0;
         if (value && !convert::TrimBlanks(*value).isEmpty()) {
-            const CountRead code = ReadCount(*value);
+            const convert::CountRead code = convert::ReadCount(*value);
             n = code.value && *code.value <= 9 ? code.value : std::nullopt;
         }
         if (!n)

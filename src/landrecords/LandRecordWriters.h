@@ -42,18 +42,6 @@ QString SigningStatusCode(const QString& status);
 // time of day when it has one), numbers with "." in their shortest form, a
 // flag as 1 or 0; no value gives an empty slot.
 QString StaticValue(const RecordTable& table, RecordTable::Bookmark row, int column);
-// A count read from the file (an owner or holder count, a plot's count of
-// extracts, a block's count of records) by the rule every number read
-// follows (convert::ReadDecimal): a whole number of 0 or more, plain ("3",
-// "3.0", blanks at the ends) or with thousands grouping ("1,000": `grouped`
-// set); nothing for any other text ("1e3", "+3", "-1", "2.5", "3 4", a
-// blank, a number beyond 2,147,483,647).
-struct CountRead {
-    std::optional<qint32> value;
-    bool grouped = false;
-};
-CountRead ReadCount(const QString& text);
-
 // A Static value read from its text by its column's type, and the note to
 // be made about it (empty: none), which names the column by its caption:
 // - a date: the date; a blank one, or one that is no date, is given
@@ -62,7 +50,7 @@ CountRead ReadCount(const QString& text);
 //   that number, noted; anything else ("1e3", "12abc", "1,23.4") is not
 //   taken: the value a new extract row holds is given, noted; a blank one
 //   is no value;
-// - a count: ReadCount's value (grouping noted), nothing for a text that is
+// - a count: convert::ReadCount's value (grouping noted), nothing for a text that is
 //   no count, noted;
 // - text as it stands.
 struct StaticRead {
@@ -78,7 +66,7 @@ QString WritePart(landrecordfile::PartCoding coding, const QVariant& value);
 // current row; `text` is null for a part the record lacks (an encumbrance
 // then reads as code 0, any other part is left empty). A value that cannot
 // be read (an encumbrance code that is not a whole number from 0 to 9 by
-// ReadCount's rule, a signed flag other than "1" or "0") is left out and
+// convert::ReadCount's rule, a signed flag other than "1" or "0") is left out and
 // noted against `where`.
 void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const QString* text, const QString& where);
 

@@ -283,6 +283,17 @@ DecimalRead ReadDecimal(const QString& text, bool whole)
     return r;
 }
 
+CountRead ReadCount(const QString& text)
+{
+    const DecimalRead r = ReadDecimal(text, true);
+    if (!r.plain)
+        return {};
+    const std::optional<qint32> n = WholeNumber(*r.plain, WholeNumberForm::DigitsOnly);
+    if (!n)
+        return {};
+    return {n, r.grouped};
+}
+
 double ToDouble(const QString& text)
 {
     const auto ascii = numberText(text);

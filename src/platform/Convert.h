@@ -43,6 +43,17 @@ struct DecimalRead {
 };
 DecimalRead ReadDecimal(const QString& text, bool whole = false);
 
+// A count read from a file (a number of records, a page number) by the
+// same rule: a whole number of 0 or more, plain ("3", "3.0", blanks at the
+// ends) or with thousands grouping ("1,000": `grouped` set); nothing for any
+// other text ("1e3", "+3", "-1", "2.5", "3 4", a blank, a number beyond
+// 2,147,483,647).
+struct CountRead {
+    std::optional<qint32> value;
+    bool grouped = false;
+};
+CountRead ReadCount(const QString& text);
+
 // The whole text as a number; raises RuntimeError 13 (Type mismatch) on an
 // empty text or one that is no number.
 double ToDouble(const QString& text);

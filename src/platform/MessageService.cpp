@@ -169,6 +169,20 @@ int DefaultAnswer(const Request& r)
     return buttons[position < buttons.size() ? position : 0].answer;
 }
 
+QString AnswerCaption(int answer)
+{
+    switch (answer) {
+    case vbOK: return QStringLiteral("OK");
+    case vbCancel: return QStringLiteral("Cancel");
+    case vbAbort: return QStringLiteral("Abort");
+    case vbRetry: return QStringLiteral("Retry");
+    case vbIgnore: return QStringLiteral("Ignore");
+    case vbYes: return QStringLiteral("Yes");
+    case vbNo: return QStringLiteral("No");
+    }
+    return QString();
+}
+
 Redirect::Redirect(std::function<int(const Request&)> answer) : m_answer(std::move(answer)), m_outer(currentRedirect())
 {
     currentRedirect() = this;

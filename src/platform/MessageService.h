@@ -47,6 +47,8 @@ void SetHandler(std::function<int(const Request&)> handler);
 // The answer of the box's default button (vbDefaultButton2 and 3 pick the
 // second and third of its buttons, else the first).
 int DefaultAnswer(const Request& r);
+// The caption of the button an answer stands for ("OK", "Yes", ...).
+QString AnswerCaption(int answer);
 
 // While a redirect stands, every box MsgBox would show goes to it instead,
 // neither shown nor handed to the handler above: the redirect answers it.

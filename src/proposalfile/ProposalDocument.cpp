@@ -339,21 +339,6 @@ void Read(ReadStep step)
 
 namespace {
 
-// The button a box's answer stands for, as a note names it.
-QString answerName(int answer)
-{
-    switch (answer) {
-    case msg::vbOK: return QStringLiteral("OK");
-    case msg::vbCancel: return QStringLiteral("Cancel");
-    case msg::vbAbort: return QStringLiteral("Abort");
-    case msg::vbRetry: return QStringLiteral("Retry");
-    case msg::vbIgnore: return QStringLiteral("Ignore");
-    case msg::vbYes: return QStringLiteral("Yes");
-    case msg::vbNo: return QStringLiteral("No");
-    }
-    return QString();
-}
-
 // While the read loop runs, a message a window's handler would show as a
 // value is set (a check the value fails) is not shown: the fault box is
 // the one box of the reading. The message becomes a line of it, naming
@@ -367,7 +352,7 @@ int messageAsFault(const msg::Request& r)
     prompt.replace(QLatin1Char('\n'), QLatin1Char(' '));
     Fault(place.isEmpty() ? QStringLiteral("reading") : place,
           QStringLiteral("the message \"%1\" (%2) came up and was not shown; taken as answered %3")
-              .arg(prompt, convert::TrimBlanks(r.title), answerName(answer)));
+              .arg(prompt, convert::TrimBlanks(r.title), msg::AnswerCaption(answer)));
     return answer;
 }
 
