@@ -46,7 +46,7 @@ struct Block {
     std::optional<double> areaNumber;   // the area when it is a number
     // The owners the block names: those its area division begins with, or
     // its order when the area division names none.
-    QString names() const { return area[0].isEmpty() ? order[0] : area[0]; }
+    QString names() const;
 };
 
 QStringList emptyValues(std::size_t n)
@@ -352,6 +352,24 @@ void rebuildTables()
 
 // ---- which extract each block belongs to ----------------------------------
 
+// The people a text of owners' names names: each name trimmed, letter case
+// and the names' order not counting (" POOJA RANE , meena chavan " names
+// the people of "Meena Chavan,Pooja Rane"); empty for a text naming nobody.
+QString peopleOf(const QString& names)
+{
+    QStringList people;
+    for (const QString& name : names.split(QLatin1Char(',')))
+        if (const QString person = name.trimmed().toCaseFolded(); !person.isEmpty())
+            people << person;
+    people.sort();
+    return people.join(QLatin1Char(','));
+}
+
+QString Block::names() const
+{
+    return peopleOf(area[0]).isEmpty() ? order[0] : area[0];
+}
+
 // An extract the land-record readers read: its number in the area division
 // (the property cards after the 7/12 extracts), its owners as the area
 // division names them and its area.
@@ -361,6 +379,7 @@ struct Extract {
     qint32 ofKind = 0;   // 3 for the third 7/12 extract or card
     QString names;
     double area = 0;
+    QString people;      // peopleOf(names)
     QString title() const
     {
         return card ? QStringLiteral("property card %1").arg(ofKind) : QStringLiteral("7/12 extract %1").arg(ofKind);
@@ -394,8 +413,10 @@ void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const Recor
                 ownerRows[n.toInt()].append(row);
         }
     }
-    for (qint32 k = 1; k <= count; ++k)
-        out.append({offset + k, card, k, mdlProject::OwnerNames(*owners, ownerRows.value(k)), areas.value(k, 0.0)});
+    for (qint32 k = 1; k <= count; ++k) {
+        const QString names = mdlProject::OwnerNames(*owners, ownerRows.value(k));
+        out.append({offset + k, card, k, names, areas.value(k, 0.0), peopleOf(names)});
+    }
 }
 
 // A row of the tables to be: the extract, and the block whose orders it
@@ -403,7 +424,7 @@ void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const Recor
 struct Placed {
     qint32 extNo = 0;
     const Block* block = nullptr;
-    QString names;        // for empty orders
+    QString names;        // for empty orders; for a block naming the extract's owners written otherwise, the extract's
     double area = 0;      // when the block's area is no number, or for empty orders
 };
 
@@ -422,83 +443,106 @@ bool isKnownType(const QString& docType)
     return isCardType(docType) || docType.compare(QLatin1String(kDocType712), Qt::CaseInsensitive) == 0;
 }
 
-// Every block goes to the extract whose owners (and area) it names, however
-// it is placed, numbered or typed; where the names cannot decide (the block
-// names no owners and every extract has some, or it names the owners of
-// more than one extract) its number decides, then its place. Claims decided
-// by the names alone go first; then, among extracts of the same owners, the
-// claims by number, by place, and the first extract of those owners still
-// without a block; last the claims of blocks naming no owners, by number,
-// then by place. A block that names no extract present, or whose extract
-// took another block's orders, is left out. Each block placed elsewhere
-// than by its place, each DOCTYPE other than '712' or 'PRC' or not that of
-// the extract the block went to, each block left out and the extracts left
-// without a block (given empty orders) are noted. The extracts are those
-// numbered 1, 2, ... in their order; no step walks all of them for a block.
+// Every block goes to the extract it has the strongest claim on, however
+// it is placed, numbered or typed. A claim is stronger by what it matches:
+// - the owners' names, compared as the people they name (peopleOf), and
+//   where more than one extract has those owners, the area among them;
+// - then the block's number and its place together, then its number, then
+//   its place; last, the first extract of the owners named still without a
+//   block;
+// - a block naming no owners claims by its area (where one extract alone
+//   has it), then by its number, then by its place, an extract of its area
+//   before one of another.
+// Reading order decides only between equal claims. A block whose names are
+// those of no extract present, or whose every claim went to a stronger
+// one, is left out. Each block placed elsewhere than by its place, named
+// by names written otherwise than the extract's (the extract's are taken),
+// each DOCTYPE other than '712' or 'PRC' or not that of the extract the
+// block went to, each block left out and the extracts left without a block
+// (given empty orders) are noted. The extracts are those numbered 1, 2, ...
+// in their order; no step walks all of them for a block.
 QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extracts, const FaultSink& fault, const QString& where)
 {
-    enum class By { Names, NamesAndArea, Number, Place, FirstOfNames };
+    enum class By { Names, NamesAndArea, FirstOfNames, Area, Number, Place };
     struct Claim {
         int block, extract;
-        int score;   // 0 its number, 1 its place, 2 neither
+        int rank;   // the weaker the claim, the higher
         By by;
     };
     const auto general = [](double v) { return convert::FormatGeneral(v); };
-    // The extracts of each owners' names, and of each names and area, in
-    // their order.
-    QHash<QString, QList<int>> byNames;
-    QHash<std::pair<QString, QString>, QList<int>> byNamesAndArea;
+    // The extracts of each owners' people, of each people and area, and of
+    // each area, in their order.
+    QHash<QString, QList<int>> byPeople;
+    QHash<std::pair<QString, QString>, QList<int>> byPeopleAndArea;
+    QHash<QString, QList<int>> byArea;
     for (int x = 0; x < extracts.size(); ++x) {
-        byNames[extracts[x].names].append(x);
-        byNamesAndArea[{extracts[x].names, general(extracts[x].area)}].append(x);
+        const QString area = general(extracts[x].area);
+        byArea[area].append(x);
+        if (!extracts[x].people.isEmpty()) {
+            byPeople[extracts[x].people].append(x);
+            byPeopleAndArea[{extracts[x].people, area}].append(x);
+        }
     }
     // The extract numbered n, if there is one.
     const auto numbered = [&extracts](std::optional<qint32> n) {
         return n && *n >= 1 && *n <= extracts.size() && extracts[*n - 1].extNo == *n ? *n - 1 : -1;
     };
+    // Number and place together, the number, the place, neither.
+    const auto byPosition = [&](const Block& b, int x) {
+        const bool number = b.number == extracts[x].extNo, place = b.place == extracts[x].extNo;
+        return number && place ? 0 : number ? 1 : place ? 2 : 3;
+    };
 
-    QList<Claim> byNamesAlone, byNumberOrPlace, nameless;
+    QList<Claim> byNames, nameless;
     QList<QList<int>> named(blocks.size());   // the extracts each block names by its owners (and area)
+    QList<QString> people(blocks.size());
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
-        const QString names = b.names();
-        QList<int> candidates = byNames.value(names);
-        if (candidates.isEmpty()) {
-            if (names.isEmpty()) {
-                if (const int x = numbered(b.number); x >= 0)
-                    nameless.append({i, x, 0, By::Number});
-                if (const int x = numbered(b.place); x >= 0)
-                    nameless.append({i, x, 1, By::Place});
+        people[i] = peopleOf(b.names());
+        if (people[i].isEmpty()) {
+            // The area, then the number, then the place.
+            const std::optional<QString> area = b.areaNumber ? std::optional(general(*b.areaNumber)) : std::nullopt;
+            const auto ofArea = [&](int x) { return area && general(extracts[x].area) == *area ? 0 : 10; };
+            if (area) {
+                const QList<int> same = byArea.value(*area);
+                if (same.size() == 1)
+                    nameless.append({i, same[0], byPosition(b, same[0]), By::Area});
             }
+            if (const int x = numbered(b.number); x >= 0)
+                nameless.append({i, x, ofArea(x) + byPosition(b, x), By::Number});
+            if (const int x = numbered(b.place); x >= 0)
+                nameless.append({i, x, ofArea(x) + byPosition(b, x), By::Place});
             continue;
         }
+        QList<int> candidates = byPeople.value(people[i]);
+        if (candidates.isEmpty())
+            continue;
         By decided = By::Names;
         if (candidates.size() > 1 && b.areaNumber) {
-            const QList<int> same = byNamesAndArea.value({names, general(*b.areaNumber)});
+            const QList<int> same = byPeopleAndArea.value({people[i], general(*b.areaNumber)});
             if (!same.isEmpty() && same.size() < candidates.size()) {
                 candidates = same;
                 decided = By::NamesAndArea;
             }
         }
         named[i] = candidates;
-        const auto score = [&](int x) { return b.number == extracts[x].extNo ? 0 : b.place == extracts[x].extNo ? 1 : 2; };
         if (candidates.size() == 1) {
-            byNamesAlone.append({i, candidates[0], score(candidates[0]), decided});
+            byNames.append({i, candidates[0], byPosition(b, candidates[0]), decided});
             continue;
         }
         // One of these candidates when it is numbered so.
         const auto among = [&](int x) {
-            return x >= 0 && extracts[x].names == names
+            return x >= 0 && extracts[x].people == people[i]
                    && (decided != By::NamesAndArea || general(extracts[x].area) == general(*b.areaNumber));
         };
         if (const int x = numbered(b.number); among(x))
-            byNumberOrPlace.append({i, x, 0, By::Number});
-        if (const int x = numbered(b.place); among(x))
-            byNumberOrPlace.append({i, x, 1, By::Place});
+            byNames.append({i, x, byPosition(b, x), By::Number});
+        if (const int x = numbered(b.place); among(x) && x != numbered(b.number))
+            byNames.append({i, x, byPosition(b, x), By::Place});
     }
     const auto inOrder = [](QList<Claim>& claims) {
         std::stable_sort(claims.begin(), claims.end(),
-                         [](const Claim& a, const Claim& b) { return std::tie(a.score, a.block) < std::tie(b.score, b.block); });
+                         [](const Claim& a, const Claim& b) { return std::tie(a.rank, a.block) < std::tie(b.rank, b.block); });
     };
     QList<std::optional<Claim>> taken(blocks.size());
     QList<int> holder(extracts.size(), -1);   // the block each extract took
@@ -510,10 +554,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             holder[c.extract] = c.block;
         }
     };
-    inOrder(byNamesAlone);
-    grant(byNamesAlone);
-    inOrder(byNumberOrPlace);
-    grant(byNumberOrPlace);
+    inOrder(byNames);
+    grant(byNames);
     {
         // The first extract of the owners named still without a block; an
         // extract once taken stays taken, so each list is walked once.
@@ -526,7 +568,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             while (k < candidates.size() && holder[candidates[k]] >= 0)
                 ++k;
             if (k < candidates.size())
-                grant({Claim{i, candidates[k], 2, By::FirstOfNames}});
+                grant({Claim{i, candidates[k], 3, By::FirstOfNames}});
         }
     }
     inOrder(nameless);
@@ -536,6 +578,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         if (fault)
             fault(where + QLatin1Char('/') + b.name, what);
     };
+    QList<QString> writtenOtherwise(blocks.size());   // the extract's names, for a block naming them otherwise
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const QString names = b.names();
@@ -558,8 +601,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                                   .arg(other.place)
                             : QStringLiteral("the orders for %1 belong to %2, each of which took another block's; left out")
                                   .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))));
-            } else if (names.isEmpty()) {
-                note(b, QStringLiteral("the orders name no owners, and no extract without a block has their number or their "
+            } else if (people[i].isEmpty()) {
+                note(b, QStringLiteral("the orders name no owners, and no extract without a block has their area, number or "
                                        "place (block %1 of the section); left out")
                             .arg(b.place));
             } else {
@@ -569,25 +612,32 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         }
         const Claim& c = *taken[i];
         const Extract& e = extracts[c.extract];
+        if (!people[i].isEmpty() && names != e.names) {
+            writtenOtherwise[i] = e.names;
+            note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
+        }
         if (e.extNo == b.place)
             continue;
         QString why;
         switch (c.by) {
         case By::Names:
-            why = names.isEmpty() ? QStringLiteral("which has no owners either") : QStringLiteral("whose owners it names");
+            why = QStringLiteral("whose owners it names");
             break;
         case By::NamesAndArea:
             why = QStringLiteral("whose owners and area it names");
             break;
+        case By::FirstOfNames:
+            why = QStringLiteral("the first without a block of the extracts whose owners it names");
+            break;
+        case By::Area:
+            why = QStringLiteral("by its area: it names no owners");
+            break;
         case By::Number:
-            why = names.isEmpty() ? QStringLiteral("by its number: it names no owners")
-                                  : QStringLiteral("by its number: more than one extract has the owners it names");
+            why = people[i].isEmpty() ? QStringLiteral("by its number: it names no owners")
+                                      : QStringLiteral("by its number: more than one extract has the owners it names");
             break;
         case By::Place:
             why = QStringLiteral("by its place");
-            break;
-        case By::FirstOfNames:
-            why = QStringLiteral("the first without a block of the extracts whose owners it names");
             break;
         }
         note(b, QStringLiteral("block %1 of the section was read for %2, %3").arg(b.place).arg(e.title(), why));
@@ -598,7 +648,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
     for (int x = 0; x < extracts.size(); ++x) {
         const Extract& e = extracts[x];
         if (holder[x] >= 0) {
-            placed.append({e.extNo, &blocks[holder[x]], QString(), e.area});
+            placed.append({e.extNo, &blocks[holder[x]], writtenOtherwise[holder[x]], e.area});
         } else {
             placed.append({e.extNo, nullptr, e.names, e.area});
             bare << e.title();
@@ -649,7 +699,14 @@ void applySection(const Section& s, const QList<Placed>& rows)
 
     for (const Placed& row : rows) {
         const qint32 ext = row.extNo;
-        const Block b = row.block ? *row.block : emptyOrders(row.names);
+        Block b = row.block ? *row.block : emptyOrders(row.names);
+        if (row.block && !row.names.isEmpty()) {
+            // The owners named otherwise than the extract has them: as it has.
+            const QString people = peopleOf(row.names);
+            for (QString* names : {&b.area[0], &b.order[0]})
+                if (peopleOf(*names) == people)
+                    *names = row.names;
+        }
         const double area = row.block && row.block->areaNumber ? *row.block->areaNumber : row.area;
 
         rsAreaDivision->addNew();

@@ -308,19 +308,64 @@ private slots:
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           at.arg(5) + "block 4 of the section was read for 7/12 extract 5, by its number: it names no owners",
+                           at.arg(5) + "block 4 of the section was read for 7/12 extract 5, by its area: it names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
+            << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-: block 4 of the section was read for 7/12 extract 5, by its area: it "
+                           "names no owners",
+                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
+                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+        QTest::newRow("a block without names, number or an extract's area after a deleted one")
+            << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
+                      {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            "NTS/ULCORDER-SCRUTINY/EXTRACT-: the orders name no owners, and no extract without a block has their "
-                           "number or their place (block 4 of the section); left out",
+                           "area, number or place (block 4 of the section); left out",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
                            "they were given empty orders"};
+
+        // Every name blanked and the second block tagged as the third's: the
+        // third block has the third extract's number and place, the second
+        // block the second extract's place (and area).
+        Damage nameless;
+        for (const QString& id : kExtracts)
+            for (const char* part : {"<AREADIVISION>", "<ULCORDER>"})
+                nameless.append({(part + ownersOf(id) + "#").toLatin1(), QByteArray(part) + "#"});
+        const Damage secondTaggedThird{{"<EXTRACT-2 ", "<EXTRACT-3 "}, {"</EXTRACT-2>", "</EXTRACT-3>"}};
+        QTest::newRow("no names; the second block tagged as the third") << nameless + secondTaggedThird << kExtracts << QStringList{};
+        Damage noAreas;
+        for (const QString& id : kExtracts)
+            noAreas.append({("<AREADIVISION>#" + areaOf(id) + "#").toLatin1(), "<AREADIVISION>##"});
+        QTest::newRow("no names or areas; the second block tagged as the third")
+            << nameless + noAreas + secondTaggedThird << kExtracts << QStringList{};
+
+        // A copy of the third block with orders of its own in place of the
+        // second: the original, with its names, number and place, keeps its
+        // extract; the copy is left out and the second extract has none.
+        QTest::newRow("a copy of the third block in place of the second")
+            << Damage{{block(2), QByteArray(block(3)).replace("ORD/L3", "ULC/DUP/3")}}
+            << QStringList{"L1", "", "L3", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{at.arg(3) + "the orders for \"Land Owner 3A,Land Owner 3B\" belong to 7/12 extract 3, which took "
+                                       "those of block 3; left out",
+                           bare.arg("7/12 extract 2")};
+
+        // Owners written in another order, letter case and blanks: the same
+        // people, so the same extract, whose names the block takes.
+        QTest::newRow("owners written differently, the block moved")
+            << Damage{{block(3) + block(4), block(4) + block(3)},
+                      {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
+            << kExtracts
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+                           at.arg(3) + "the owners of 7/12 extract 3 written differently, \" LAND OWNER 3B , land owner 3a \"; "
+                                       "read as \"Land Owner 3A,Land Owner 3B\"",
+                           readFor.arg(3).arg(4).arg("7/12 extract 3")};
 
         // Two extracts with the same owners: the area, then the number, then
         // the place decides.
