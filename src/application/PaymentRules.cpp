@@ -24,6 +24,19 @@ QString RowAmount(const QString& area, const QString& rate)
     return mdlProject::CalcAmountText(area, rate).value_or(QString());
 }
 
+Reworked SaveReworks(const FeeRowBoxes& row, const QString& area, const QString& rate, const QString& amount)
+{
+    const auto empty = [](const QString& text) { return convert::TrimBlanks(text).isEmpty(); };
+    if (empty(amount) || !(convert::LeadingNumber(amount) > 0))
+        return {};
+    const bool byArea = empty(area);
+    const bool byRate = empty(rate) && row.rateWorksOutAsItChanges;
+    if (!byArea && !byRate)
+        return {};
+    // Both empty boxes are written 0.00; name each.
+    return {byArea, empty(rate)};
+}
+
 QString GrandTotal(const QStringList& amounts)
 {
     double sum = 0.0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // Rules of the payment window that are pure: the amounts and the total, the
@@ -14,6 +15,40 @@
 namespace payment {
 
 inline const QString SpecialCharacterMessage = QStringLiteral("Do not enter any special character [!@#$%^&*]");
+
+// The nine fee rows by the names of their boxes, in the window's order (the
+// unseen development-fee rows last). An area or rate works its row's amount
+// out as it changes, but for the unseen residential development rate,
+// which works it out when it is left.
+struct FeeRowBoxes {
+    const char* area;
+    const char* rate;
+    const char* amount;
+    bool rateWorksOutAsItChanges = true;
+};
+inline constexpr std::array<FeeRowBoxes, 9> kFeeRows{{
+    {"txtScrutinyRArea", "txtScrutinyRRate", "txtScrutinyRAmount"},
+    {"txtScrutinyCArea", "txtScrutinyCRate", "txtScrutinyCAmount"},
+    {"txtScrutinyIndArea", "txtScrutinyINDRate", "txtScrutinyINDAmount"},
+    {"txtScrutinyRArea2", "txtScrutinyRRate2", "txtScrutinyRAmount2"},
+    {"txtScrutinyCArea2", "txtScrutinyCRate2", "txtScrutinyCAmount2"},
+    {"txtScrutinyIndArea2", "txtScrutinyINDRate2", "txtScrutinyINDAmount2"},
+    {"txtArea", "txtRate", "txtTotal", false},
+    {"txtDevAreaC", "txtDevRateC", "txtDevAmtC"},
+    {"txtDevAreaI", "txtDevRateI", "txtDevAmtI"},
+}};
+
+// The boxes of a row whose emptiness makes a save work its amount out
+// again: the save writes every empty box as 0.00, and an empty area, or an
+// empty rate that works the amount out as it changes, so written makes the
+// amount 0.00. None when the amount holds nothing above 0 (nothing to lose)
+// or neither box does so.
+struct Reworked {
+    bool area = false;
+    bool rate = false;
+    explicit operator bool() const { return area || rate; }
+};
+Reworked SaveReworks(const FeeRowBoxes& row, const QString& area, const QString& rate, const QString& amount);
 
 // A box's text as an amount, "########0.00" (at least one whole digit, two
 // decimals, no grouping): "1875" gives "1875.00", ".5" gives "0.50". An

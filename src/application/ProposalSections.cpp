@@ -561,11 +561,21 @@ void readChecklistItem(int i, const checklist::ItemParts& item)
         Fault(here, Quoted(item.text) + (item.parts.size() == 1 ? QStringLiteral(" has no From and no To page")
                                                                 : QStringLiteral(" has no To page"))
                         + QStringLiteral(" (not flag-from-to); the parts given were read"));
+    // A page number given ticks its document as it arrives, whatever the
+    // flag says.
+    bool pagesTick = false;
+    for (const std::optional<QString>& page : item.pages)
+        pagesTick = pagesTick || (page && checklist::PageTicks(*page));
     Step(here, [&] {
         if (!item.ticked)
-            Bad(Quoted(item.text) + QStringLiteral(": the flag ") + Quoted(item.parts[0]) + QStringLiteral(" is not 1 or 0; left out"));
+            Bad(Quoted(item.text) + QStringLiteral(": the flag ") + Quoted(item.parts[0])
+                + (pagesTick ? QStringLiteral(" is not 1 or 0; left out, and the document is ticked by its pages")
+                             : QStringLiteral(" is not 1 or 0; left out")));
         if (*item.ticked)
             forms::SetValue(window, QStringLiteral("Check1"), 1, i);
+        else if (pagesTick)
+            Fault(here, Quoted(item.text) + QStringLiteral(": the flag 0 leaves the document unticked, but it has pages; the "
+                                                           "document is ticked by its pages"));
     });
     for (int p = 0; p < item.pages.size(); ++p) {
         Step(here, [&] {
@@ -675,10 +685,46 @@ void notePaymentRefusals()
     }
 }
 
+// An amount read while its row's area or rate is empty (none in the file,
+// or one not taken): the payment window's save writes the empty box as
+// 0.00 and works the amount out again from it, so the amount read does not
+// reach the next file. Noted at reading, naming the box and the amount, in
+// the file's order.
+void notePaymentAmountsReworked()
+{
+    const FieldSection& s = PaymentDetail();
+    const QString window = QLatin1String(s.window);
+    const auto elementOf = [&](const char* control) {
+        for (const Field& f : s.fields)
+            if (f.parts.size() == 1 && qstrcmp(f.parts.front().control, control) == 0)
+                return QLatin1String(f.element);
+        return QLatin1String(control);
+    };
+    for (const Field& f : s.fields) {
+        for (const payment::FeeRowBoxes& row : payment::kFeeRows) {
+            if (f.parts.size() != 1 || qstrcmp(f.parts.front().control, row.amount) != 0)
+                continue;
+            const QString amount = boxText(window, row.amount);
+            const payment::Reworked empty = payment::SaveReworks(row, boxText(window, row.area), boxText(window, row.rate), amount);
+            if (!empty)
+                continue;
+            const QString what = empty.area && empty.rate
+                                     ? QStringLiteral("the area and the rate are empty: the next save writes both as 0.00")
+                                 : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
+                                              : QStringLiteral("the rate is empty: the next save writes it as 0.00");
+            Fault(QLatin1String(s.element) + QLatin1Char('/') + elementOf(empty.area ? row.area : row.rate),
+                  QStringLiteral("%1 and works %2 (%3 read) out again%4")
+                      .arg(what, elementOf(row.amount), Quoted(amount),
+                           empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
+        }
+    }
+}
+
 void readPayment(const xml::XmlNode& node)
 {
     readFieldSection(PaymentDetail(), node);
     notePaymentRefusals();
+    notePaymentAmountsReworked();
 }
 
 // ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the

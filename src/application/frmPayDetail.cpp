@@ -39,17 +39,11 @@ frmPayDetail::frmPayDetail() : FormT(QStringLiteral("frmPayDetail"), Kind::MdiCh
 
 QList<frmPayDetail::FeeRow> frmPayDetail::feeRows() const
 {
-    return {
-        {txtScrutinyRArea, txtScrutinyRRate, txtScrutinyRAmount},
-        {txtScrutinyCArea, txtScrutinyCRate, txtScrutinyCAmount},
-        {txtScrutinyIndArea, txtScrutinyINDRate, txtScrutinyINDAmount},
-        {txtScrutinyRArea2, txtScrutinyRRate2, txtScrutinyRAmount2},
-        {txtScrutinyCArea2, txtScrutinyCRate2, txtScrutinyCAmount2},
-        {txtScrutinyIndArea2, txtScrutinyINDRate2, txtScrutinyINDAmount2},
-        {txtArea, txtRate, txtTotal},
-        {txtDevAreaC, txtDevRateC, txtDevAmtC},
-        {txtDevAreaI, txtDevRateI, txtDevAmtI},
-    };
+    const auto box = [this](const char* name) { return static_cast<TextBox*>(control(QLatin1String(name))); };
+    QList<FeeRow> rows;
+    for (const payment::FeeRowBoxes& r : payment::kFeeRows)
+        rows.append({box(r.area), box(r.rate), box(r.amount), r.rateWorksOutAsItChanges});
+    return rows;
 }
 
 // ---------------------------------------------------------------------------
@@ -72,10 +66,10 @@ void frmPayDetail::wireHandlers()
     // development row C1 has no Change handler; it computes when left.
     for (const FeeRow& fee : feeRows()) {
         fee.area->Change = [this, fee] { feeBox_Change(fee.area, fee.rate, fee.amount); };
-        if (fee.rate != txtRate)
+        if (fee.rateWorksOutAsItChanges)
             fee.rate->Change = [this, fee] { feeBox_Change(fee.rate, fee.area, fee.amount); };
         fee.area->LostFocus = [this, fee] { typedAmount_LostFocus(fee.area); };
-        if (fee.rate != txtRate)
+        if (fee.rateWorksOutAsItChanges)
             fee.rate->LostFocus = [this, fee] { typedAmount_LostFocus(fee.rate); };
         fee.amount->Change = [this, fee] { amount_Change(fee.amount); };
     }

@@ -111,13 +111,15 @@ public:
     // complete), it comes to the front with the focus in its first box.
     void ShowAfterSave();
 
-    // One fee row: its area, rate and amount boxes.
+    // One fee row: its area, rate and amount boxes, and whether the rate
+    // works the amount out as it changes (else when it is left).
     struct FeeRow {
         TextBox* area;
         TextBox* rate;
         TextBox* amount;
+        bool rateWorksOutAsItChanges;
     };
-    // The nine rows, the unseen development-fee rows last.
+    // The nine rows (payment::kFeeRows), the unseen development-fee rows last.
     QList<FeeRow> feeRows() const;
 
 protected:

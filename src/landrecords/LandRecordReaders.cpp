@@ -57,6 +57,7 @@ Kind kindOf(ExtractKind kind)
 struct Numbered {
     qint32 number;
     xml::XmlNode node;
+    qint32 place = 0;   // 1 for the first record of the prefix in the file
 };
 
 QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix)
@@ -70,7 +71,7 @@ QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix)
         bool ok = false;
         const qint32 n = name.mid(upper.size()).toInt(&ok);
         if (ok && n >= 1 && name == upper + QString::number(n))
-            records.append({n, kid});
+            records.append({n, kid, qint32(records.size()) + 1});
     }
     std::stable_sort(records.begin(), records.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
     return records;
@@ -466,8 +467,15 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
         const QList<Numbered> present = numberedRecords(record, prefix);
         qint32 read = 0;
-        for (const Numbered& r : present) {
+        for (qsizetype k = 0; k < present.size(); ++k) {
+            const Numbered& r = present[k];
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
+            // A record out of its order in the file is placed by its tag.
+            if (r.place != k + 1)
+                Fault(at, QStringLiteral("the record at place %1 of %2 was read by its tag as %3 %4")
+                              .arg(r.place)
+                              .arg(record.nodeName(), QLatin1String(what))
+                              .arg(read + 1));
             Step(at, [&] {
                 add(read + 1, r.node.text(), at);
                 ++read;
@@ -532,6 +540,42 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
 }
 
 
+// The plots of a relation as they number the extracts: plot by plot, as
+// many extracts as its count, the first plot's first.
+struct ExtractPlots {
+    struct Plot {
+        qint64 last = 0;   // the number of its last extract
+        qint32 srNo = 0;
+        QString name;
+    };
+    QList<Plot> plots;
+    // "plot 2 \"South Block\"", "plot 3" for the plot extract n is on.
+    QString of(qint32 n) const
+    {
+        const auto p = std::lower_bound(plots.cbegin(), plots.cend(), qint64(n),
+                                        [](const Plot& plot, qint64 v) { return plot.last < v; });
+        if (p == plots.cend())
+            return QStringLiteral("no plot");
+        return QStringLiteral("plot %1").arg(p->srNo) + (p->name.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(p->name));
+    }
+};
+
+ExtractPlots extractPlots(RecordTable& relation)
+{
+    ExtractPlots out;
+    relation.setFilter(QString());
+    const int srNo = relation.columnIndex(QStringLiteral("SrNo"));
+    const int name = relation.columnIndex(QStringLiteral("Plot Name"));
+    const int count = relation.columnIndex(QStringLiteral("No of PRC"));
+    qint64 last = 0;
+    for (const RecordTable::Bookmark row : relation.allRows()) {
+        last += qMax(0, mdlLandRecords::WholeCount(relation.valueOf(row, count)));
+        out.plots.append({last, mdlLandRecords::WholeCount(relation.valueOf(row, srNo)),
+                          convert::TrimBlanks(relation.valueOf(row, name).toString())});
+    }
+    return out;
+}
+
 // The extracts of one kind: as many as the plot relation gives (read
 // before, from the same records), the records present in the order of
 // their numbers, numbered 1, 2, ...; then the block's remark.
@@ -546,11 +590,21 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     const QList<Numbered> records = numberedRecords(block, b.layout.record);
     const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
-    for (qint32 i = 1; i <= wanted && i <= present; ++i) {
-        readExtractRecord(b, i, records[i - 1].node);
-        numbers.append(records[i - 1].number);
-    }
     const QString where = QLatin1String(b.layout.element);
+    const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();
+    for (qint32 i = 1; i <= wanted && i <= present; ++i) {
+        const Numbered& r = records[i - 1];
+        // A record out of its order in the file is placed by its tag.
+        if (r.place != i)
+            Fault(where + QLatin1Char('/') + r.node.nodeName(),
+                  QStringLiteral("the record at place %1 of %2 was read by its tag as %3 %4, of %5")
+                      .arg(r.place)
+                      .arg(where, kind == ExtractKind::Form712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
+                      .arg(i)
+                      .arg(plots.of(i)));
+        readExtractRecord(b, i, r.node);
+        numbers.append(r.number);
+    }
     if (present > wanted)
         Fault(where, QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out")
                          .arg(Counted(present - wanted, QStringLiteral("extract record"), QStringLiteral("extract records")))

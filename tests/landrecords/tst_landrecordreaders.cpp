@@ -563,6 +563,75 @@ private slots:
             << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
     }
+    // A record out of its order in the file (a 7/12 extract, a property
+    // card, an owner, a holder) is placed by its tag, and the note says
+    // where it stood, what it was read as and, for an extract, its plot;
+    // the save writes the records in their order, which open without a
+    // note.
+    void recordsOutOfOrderArePlacedByTheirTags()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const auto owners = [](const QStringList& tags, const QString& what) {
+            QString r;
+            for (const QString& tag : tags)
+                r += el(tag, what + " " + tag + (what == "Holder" ? "#1" : "#Sign#0"));
+            return r;
+        };
+        const auto extract = [&](int n, const QStringList& ownerTags, const QStringList& holderTags) {
+            return el(QStringLiteral("Extract%1").arg(n),
+                      el("Static", QStringLiteral("S%1#H%1#12/03/2009#F%1#%2#%1.5#%3").arg(n).arg(ownerTags.size()).arg(holderTags.size()))
+                          + el("NoOfOwner", QString::number(ownerTags.size())) + owners(ownerTags, "Owner")
+                          + el("NoOfPAH", QString::number(holderTags.size())) + owners(holderTags, "Holder"));
+        };
+        const auto card = [](int n) {
+            return el(QStringLiteral("PRC%1").arg(n), el("Static", QStringLiteral("C%1#T%1#02/02/2009#1#7%1.5#0").arg(n))
+                                                           + el("NoOfOwner", "1")
+                                                           + el("OWNER1", QStringLiteral("Card Owner %1##0#Individual").arg(n))
+                                                           + el("NoOfPAH", "0"));
+        };
+        QString doc = QString::fromLatin1(FileBytes(fixturePath("proposals/minimal.xml")));
+        doc.insert(doc.indexOf("<NTS>") + 5,
+                   el("a712Extract", el("NoOfExtract", "3") + extract(3, {"OWNER1"}, {"PAH2", "PAH1"})
+                                         + extract(2, {"OWNER1"}, {}) + extract(1, {"OWNER2", "OWNER1"}, {})
+                                         + el("Remark712", ""))
+                       + el("PRC", el("NoOfPRC", "2") + card(2) + card(1) + el("RemarkPRC", "")));
+        doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", "2^#^3^#^1$-$North$-$2@->2$-$South$-$1@->"));
+        doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", "1^#^2^#^1$-$City$-$2@->"));
+
+        QByteArray saved;
+        openAndSave(doc.toLatin1(), "out of order", dialogs, saved);
+        const QStringList shown = UnexpectedPrompts(messages);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().split('\n').mid(1),
+                 (QStringList{"a712Extract/Extract1: the record at place 3 of a712Extract was read by its tag as 7/12 extract 1, "
+                              "of plot 1 \"North\"",
+                              "a712Extract/Extract1/OWNER1: the record at place 2 of Extract1 was read by its tag as owner 1",
+                              "a712Extract/Extract1/OWNER2: the record at place 1 of Extract1 was read by its tag as owner 2",
+                              "a712Extract/Extract3: the record at place 1 of a712Extract was read by its tag as 7/12 extract 3, "
+                              "of plot 2 \"South\"",
+                              "a712Extract/Extract3/PAH1: the record at place 2 of Extract3 was read by its tag as holder 1",
+                              "a712Extract/Extract3/PAH2: the record at place 1 of Extract3 was read by its tag as holder 2",
+                              "PRC/PRC1: the record at place 2 of PRC was read by its tag as property card 1, of plot 1 \"City\"",
+                              "PRC/PRC2: the record at place 1 of PRC was read by its tag as property card 2, of plot 1 \"City\""}));
+        // Each record where its tag puts it.
+        QVERIFY2(saved.contains("<Extract1><Static>S1#H1#"), saved.constData());
+        QVERIFY(saved.indexOf("<Extract1>") < saved.indexOf("<Extract2>") && saved.indexOf("<Extract2>") < saved.indexOf("<Extract3>"));
+        QVERIFY(saved.contains("<OWNER1>Owner OWNER1#Sign#0</OWNER1><OWNER2>Owner OWNER2#Sign#0</OWNER2>"));
+        QVERIFY(saved.contains("<PAH1>Holder PAH1#1</PAH1><PAH2>Holder PAH2#1</PAH2>"));
+        QVERIFY2(saved.contains("<PRC1><Static>C1#T1#"), saved.constData());
+        QVERIFY(saved.indexOf("<PRC1>") < saved.indexOf("<PRC2>"));
+
+        // Opened again, nothing is noted; once its ULC section has settled
+        // (the empty order parts a first save writes), a save is a fixed point.
+        messages.clear();
+        QByteArray again, settled;
+        openAndSave(saved, "in order", dialogs, again);
+        openAndSave(again, "settled", dialogs, settled);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(settled == again, qPrintable(FirstDifference(again, settled)));
+    }
+
     void damagedValuesSettleInOneSave()
     {
         QFETCH(QByteArrayList, damage);

@@ -756,8 +756,11 @@ private slots:
                            "frmDocCheckList1.Check1(13)=0", "frmDocCheckList1.txtDocPageNo(26)="}
             << QStringList{"DOCCHKLIST item 3: \"1-12\" has no To page (not flag-from-to); the parts given were read",
                            "DOCCHKLIST item 4: \"1-0-0\" is ticked without its From and To pages; a save asks for it",
+                           "DOCCHKLIST item 5: \"0-5-0\": the flag 0 leaves the document unticked, but it has pages; the "
+                           "document is ticked by its pages",
                            "DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
-                           "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out",
+                           "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out, and the document is "
+                           "ticked by its pages",
                            "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
         QTest::newRow("short checklist")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>"
@@ -917,6 +920,23 @@ private slots:
         QTest::newRow("14 items, one damaged flag") << with(3, "y-0-0") << "10000001000100"
             << QStringList{"1=1-4", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 4: \"y-0-0\": the flag \"y\" is not 1 or 0; left out"};
+        // A page ticks its document whatever the flag says; the note says so.
+        QTest::newRow("14 items, a flag of 2 with pages") << with(4, "2-5-9") << "10001001000100"
+            << QStringList{"1=1-4", "5=5-9", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"2-5-9\": the flag \"2\" is not 1 or 0; left out, and the document is ticked by "
+                           "its pages"};
+        QTest::newRow("14 items, a flag that is no number, with pages") << with(9, "x-1-2") << "10000001010100"
+            << QStringList{"1=1-4", "8=7-9", "10=1-2", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 10: \"x-1-2\": the flag \"x\" is not 1 or 0; left out, and the document is ticked "
+                           "by its pages"};
+        QTest::newRow("14 items, a flag of 0 with pages") << with(4, "0-5-9") << "10001001000100"
+            << QStringList{"1=1-4", "5=5-9", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"0-5-9\": the flag 0 leaves the document unticked, but it has pages; the "
+                           "document is ticked by its pages"};
+        QTest::newRow("14 items, a flag of 2 with a To page alone") << with(4, "2-0-9") << "10001001000100"
+            << QStringList{"1=1-4", "5=-9", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"2-0-9\": the flag \"2\" is not 1 or 0; left out, and the document is ticked by "
+                           "its pages"};
         QTest::newRow("14 items, two-part items: noted at once, the parts given read")
             << with(4, "1-14").replace("1-11-12", "1") << "10001001000100" << QStringList{"1=1-4", "5=14-", "8=7-9"}
             << QStringList{"DOCCHKLIST item 5: \"1-14\" has no To page (not flag-from-to); the parts given were read",
@@ -1225,11 +1245,15 @@ private slots:
             << QStringList{"frmPayDetail.txtTotal=53237.50", "frmPayDetail.txtScrutinyRAmount=12905.00",
                            "frmPayDetail.txtGrandTotal=66142.50"}
             << QStringList{"PAYMENTDETAIL/AMTDEVRESI: \"53,237.50\" has thousands grouping; Total Residential FSI Amount "
-                           "(txtTotal) was given 53237.50"};
+                           "(txtTotal) was given 53237.50",
+                           "PAYMENTDETAIL/AREADEVRESI: the area and the rate are empty: the next save writes both as 0.00 and works "
+                           "AMTDEVRESI (\"53237.50\" read) out again"};
         QTest::newRow("payment: a rate with a letter is not taken, and no message comes up")
             << "PAYMENTDETAIL" << payment({"AREADEVCOM=106", "RATEDEVCOM=5.0x", "AMTDEVCOM=530.00", "TOTALAMOUNT=530.00"})
             << QStringList{"frmPayDetail.txtDevAreaC=106", "frmPayDetail.txtDevRateC=", "frmPayDetail.txtDevAmtC=530.00"}
-            << QStringList{"PAYMENTDETAIL/RATEDEVCOM: \"5.0x\" is not a number; Total Commercial FSI Rate (txtDevRateC)" + left};
+            << QStringList{"PAYMENTDETAIL/RATEDEVCOM: \"5.0x\" is not a number; Total Commercial FSI Rate (txtDevRateC)" + left,
+                           "PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
+                           "(\"530.00\" read) out again from it"};
         QTest::newRow("payment: Indian grouping; E notation, a comma, blanks inside and a sign alone are no number")
             << "PAYMENTDETAIL"
             << payment({"AREASCRUTINYCOM=12,34,567.50", "RATESCRUTINYCOM=1E2", "AREASCRUTINYIND=5,00", "RATESCRUTINYIND=1 000",
@@ -1363,6 +1387,99 @@ private slots:
         const QByteArray payment = written.mid(from, written.indexOf("</PAYMENTDETAIL>") - from);
         QVERIFY2(payment.contains("<AMTDEVRESI>53237.50</AMTDEVRESI>"), payment.constData());
         QVERIFY2(payment.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), payment.constData());
+    }
+
+    // An amount read beside an empty area or rate: the save writes the empty
+    // box as 0.00 and works the amount out again from it (the total falls
+    // with it), and the reading says so beforehand, naming the box and the
+    // amount read. Each fee row, its area or rate empty or not taken: the
+    // note comes exactly when the save changes the amount.
+    void amountsASaveWorksOutAgainAreNoted_data()
+    {
+        QTest::addColumn<QStringList>("row");       // area, rate, amount elements
+        QTest::addColumn<int>("damaged");           // 0 the area, 1 the rate
+        QTest::addColumn<QString>("value");         // what the damaged element holds
+        const QList<QStringList> rows{
+            {"AREADEVRESI", "RATEDEVRESI", "AMTDEVRESI"},
+            {"AREADEVCOM", "RATEDEVCOM", "AMTDEVCOM"},
+            {"AREADEVIND", "RATEDEVIND", "AMTDEVIND"},
+            {"AREASCRUTINYRESI", "RATESCRUTINYRESI", "AMTSCRUTINYRESI"},
+            {"AREASCRUTINYCOM", "RATESCRUTINYCOM", "AMTSCRUTINYCOM"},
+            {"AREASCRUTINYIND", "RATESCRUTINYIND", "AMTSCRUTINYIND"},
+            {"AREA-SCRUT-RESI-2", "RATE-SCRUT-RESI-2", "AMOUNT-SCRUT-RESI-2"},
+            {"AREA-SCRUT-COMM-2", "RATE-SCRUT-COMM-2", "AMOUNT-SCRUT-COMM-2"},
+            {"AREA-SCRUT-IND-2", "RATE-SCRUT-IND-2", "AMOUNT-SCRUT-IND-2"},
+        };
+        for (const QStringList& row : rows)
+            for (int damaged : {0, 1})
+                for (const QString& value : {QString(), QStringLiteral("5.0x")})
+                    QTest::addRow("%s %s", qPrintable(row[damaged]), value.isEmpty() ? "empty" : "not taken")
+                        << row << damaged << value;
+    }
+    void amountsASaveWorksOutAgainAreNoted()
+    {
+        QFETCH(QStringList, row);
+        QFETCH(int, damaged);
+        QFETCH(QString, value);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        QStringList values{row[0] + "=106", row[1] + "=5", row[2] + "=530.00", "TOTALAMOUNT=530.00"};
+        values[damaged] = row[damaged] + "=" + value;
+        dialogs.choose(writeFile("reworked.xml", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL",
+                                                                         FieldSectionWith("PAYMENTDETAIL", pairsOf(values))))));
+        TRIGGER_MENU(main, "mnuOpen");
+        QStringList notes;
+        for (const QString& p : messages.prompts())
+            for (const QString& line : p.split('\n'))
+                if (line.contains(" read) out again"))
+                    notes << line;
+        messages.clear();
+        const QString saved = m_dir.filePath("reworked saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray written = f.readAll();
+        const QByteArray amount = ("<" + row[2] + ">530.00</" + row[2] + ">").toLatin1();
+        const bool changed = !written.contains(amount);
+        QCOMPARE(notes.size(), changed ? 1 : 0);
+        if (changed) {
+            const QString box = damaged == 0 ? "area" : "rate";
+            QCOMPARE(notes.first(), QStringLiteral("PAYMENTDETAIL/%1: the %2 is empty: the next save writes it as 0.00 and works %3 "
+                                                   "(\"530.00\" read) out again from it")
+                                        .arg(row[damaged], box, row[2]));
+            QVERIFY2(written.contains("<TOTALAMOUNT>0.00</TOTALAMOUNT>"), written.constData());
+        }
+    }
+
+    // The issue's own case: an empty commercial development rate beside its
+    // amount; the note names the rate and the amount, and the total saved is
+    // the window's sum without it.
+    void anEmptyRateBesideItsAmountIsNoted()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        const QString fragment = FieldSectionWith(
+            "PAYMENTDETAIL", pairsOf({"AREADEVRESI=2129.5", "RATEDEVRESI=25", "AMTDEVRESI=53237.50", "AREADEVCOM=106",
+                                      "RATEDEVCOM=", "AMTDEVCOM=530.00", "AREASCRUTINYRESI=1032.4", "RATESCRUTINYRESI=12.5",
+                                      "AMTSCRUTINYRESI=12905.00", "TOTALAMOUNT=66672.50"}));
+        dialogs.choose(writeFile("empty rate.xml", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", fragment))));
+        TRIGGER_MENU(main, "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().prompt.split('\n').mid(1),
+                 QStringList{"PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
+                             "(\"530.00\" read) out again from it"});
+        QCOMPARE(ControlValue("frmPayDetail", "txtGrandTotal"), QStringLiteral("66672.50"));
+        const QString saved = m_dir.filePath("empty rate saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray written = f.readAll();
+        QVERIFY2(written.contains("<AMTDEVCOM>0.00</AMTDEVCOM>"), written.constData());
+        QVERIFY2(written.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), written.constData());
     }
 
     // The tables name every box whose keys are digits and "." (a decimal
