@@ -666,6 +666,24 @@ void writePayment(QString& doc)
 // character in a bank detail; the unseen rate takes a number only): noted
 // at reading, naming the box, so the user learns of it before a save stops
 // there and empties the box.
+// The position of the payment child a box's value goes to (-1: none).
+int paymentChildOf(const char* control)
+{
+    const std::vector<Field>& fields = PaymentDetail().fields;
+    for (int i = 0; i < int(fields.size()); ++i)
+        if (fields[i].parts.size() == 1 && qstrcmp(fields[i].parts.front().control, control) == 0)
+            return i;
+    return -1;
+}
+
+// "PAYMENTDETAIL/RATEDEVCOM" for the box txtDevRateC.
+QString paymentPlaceOf(const char* control)
+{
+    const int i = paymentChildOf(control);
+    return QLatin1String(PaymentDetail().element) + QLatin1Char('/')
+           + (i < 0 ? QLatin1String(control) : QLatin1String(PaymentDetail().fields[i].element));
+}
+
 void notePaymentRefusals()
 {
     const QString window = QLatin1String(PaymentDetail().window);
@@ -674,11 +692,7 @@ void notePaymentRefusals()
                                                                    text("txtBankNm"), text("txtBranchNm"));
     for (const payment::Refusal& r : refused) {
         const char* control = payment::BoxControl(r.box);
-        QString element;
-        for (const Field& f : PaymentDetail().fields)
-            if (f.parts.size() == 1 && qstrcmp(f.parts.front().control, control) == 0)
-                element = QLatin1String(f.element);
-        Fault(QLatin1String(PaymentDetail().element) + QLatin1Char('/') + element,
+        Fault(paymentPlaceOf(control),
               Quoted(text(control)) + QStringLiteral(": ") + payment::BoxCaption(r.box)
                   + QStringLiteral(" holds a character the payment window's save refuses ([!@#$%^&*]); a save stops "
                                    "there and empties the box"));
@@ -694,12 +708,6 @@ void notePaymentAmountsReworked()
 {
     const FieldSection& s = PaymentDetail();
     const QString window = QLatin1String(s.window);
-    const auto elementOf = [&](const char* control) {
-        for (const Field& f : s.fields)
-            if (f.parts.size() == 1 && qstrcmp(f.parts.front().control, control) == 0)
-                return QLatin1String(f.element);
-        return QLatin1String(control);
-    };
     for (const Field& f : s.fields) {
         for (const payment::FeeRowBoxes& row : payment::kFeeRows) {
             if (f.parts.size() != 1 || qstrcmp(f.parts.front().control, row.amount) != 0)
@@ -712,12 +720,41 @@ void notePaymentAmountsReworked()
                                      ? QStringLiteral("the area and the rate are empty: the next save writes both as 0.00")
                                  : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
                                               : QStringLiteral("the rate is empty: the next save writes it as 0.00");
-            Fault(QLatin1String(s.element) + QLatin1Char('/') + elementOf(empty.area ? row.area : row.rate),
+            const QString place = paymentPlaceOf(row.amount);
+            Fault(paymentPlaceOf(empty.area ? row.area : row.rate),
                   QStringLiteral("%1 and works %2 (%3 read) out again%4")
-                      .arg(what, elementOf(row.amount), Quoted(amount),
+                      .arg(what, place.mid(place.indexOf(QLatin1Char('/')) + 1), Quoted(amount),
                            empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
         }
     }
+}
+
+// The total read is not kept: the window sums the amounts and fees read
+// into it as they arrive (the second scrutiny set after the total). A
+// total that is not that sum is noted with the sum taken; one that is no
+// number was noted already.
+void notePaymentTotal(const xml::XmlNode& node)
+{
+    const FieldSection& s = PaymentDetail();
+    const char* const totalBox = "txtGrandTotal";
+    const int at = paymentChildOf(totalBox);
+    const QList<xml::XmlNode> kids = node.elements();
+    if (at < 0 || kids.size() < ChildCount(s))
+        return;
+    const QString read = kids[at].text();
+    const convert::DecimalRead number = convert::ReadDecimal(read);
+    const QString sum = boxText(QLatin1String(s.window), totalBox);
+    if ((!number.plain && !convert::TrimBlanks(read).isEmpty()) || !convert::IsNumber(sum))
+        return;
+    try {
+        const double total = number.plain ? convert::ToDouble(*number.plain) : 0.0;
+        if (qAbs(total - convert::ToDouble(sum)) < 0.005)
+            return;
+    } catch (const RuntimeError&) {
+        return;   // a figure too large to be a number is no total to compare
+    }
+    Fault(paymentPlaceOf(totalBox),
+          Quoted(read) + QStringLiteral(" is not the sum of the amounts and fees read; the window's sum, %1, was taken").arg(sum));
 }
 
 void readPayment(const xml::XmlNode& node)
@@ -725,6 +762,7 @@ void readPayment(const xml::XmlNode& node)
     readFieldSection(PaymentDetail(), node);
     notePaymentRefusals();
     notePaymentAmountsReworked();
+    notePaymentTotal(node);
 }
 
 // ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the

@@ -1482,6 +1482,48 @@ private slots:
         QVERIFY2(written.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), written.constData());
     }
 
+    // The window sums the amounts and fees it reads; a total read that is
+    // not that sum is noted with the sum taken, which the save writes.
+    void aTotalThatIsNotTheSumIsNoted_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("faults");
+        const QString notSum = "PAYMENTDETAIL/TOTALAMOUNT: \"%1\" is not the sum of the amounts and fees read; the window's sum, "
+                               "1042.50, was taken";
+        QTest::newRow("the sum") << "1042.50" << QStringList{};
+        QTest::newRow("the sum in another form") << "1042.5" << QStringList{};
+        QTest::newRow("the sum grouped")
+            << "1,042.50" << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1,042.50\" has thousands grouping; TOTAL AMOUNT : "
+                                         "(txtGrandTotal) was given 1042.50"};
+        QTest::newRow("more than the sum") << "1572.50" << QStringList{notSum.arg("1572.50")};
+        QTest::newRow("less than the sum") << "530.00" << QStringList{notSum.arg("530.00")};
+        QTest::newRow("empty") << "" << QStringList{notSum.arg("")};
+    }
+    void aTotalThatIsNotTheSumIsNoted()
+    {
+        QFETCH(QString, total);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        const QString fragment = FieldSectionWith(
+            "PAYMENTDETAIL", pairsOf({"AREADEVCOM=106", "RATEDEVCOM=5", "AMTDEVCOM=530.00", "COMPUNDFEES=12.50",
+                                      "TOTALAMOUNT=" + total, "AREA-SCRUT-COMM-2=100", "RATE-SCRUT-COMM-2=5",
+                                      "AMOUNT-SCRUT-COMM-2=500.00"}));
+        dialogs.choose(writeFile("total.xml", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", fragment))));
+        TRIGGER_MENU(main, "mnuOpen");
+        QCOMPARE(messages.shown().size(), faults.isEmpty() ? 0 : 1);
+        if (!faults.isEmpty())
+            QCOMPARE(messages.last().prompt.split('\n').mid(1), faults);
+        QCOMPARE(ControlValue("frmPayDetail", "txtGrandTotal"), QStringLiteral("1042.50"));
+        const QString saved = m_dir.filePath("total saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("<TOTALAMOUNT>1042.50</TOTALAMOUNT>"));
+    }
+
     // The tables name every box whose keys are digits and "." (a decimal
     // number) or digits only (a whole number) as a number slot of that kind,
     // so no reader puts a text into such a box that its user could not type;
