@@ -114,11 +114,6 @@ QString ItemText(const Document& document)
     return QStringLiteral("1") + dash + document.from + dash + document.to;
 }
 
-bool ItemParts::whole() const
-{
-    return parts.size() == 3 && ticked && pages.size() == 2 && pages[0] && pages[1];
-}
-
 ItemParts ParseItem(const QString& item)
 {
     ItemParts read;

@@ -66,9 +66,6 @@ struct ItemParts {
     QList<bool> grouped;            // per page given: written with thousands grouping
     bool tooManyParts() const { return parts.size() > 3; }   // nothing of it can be read
     bool tooFewParts() const { return parts.size() < 3; }    // the parts given can be read
-    // As the save writes an item: a flag of 1 or 0 and both pages, each a
-    // whole number.
-    bool whole() const;
 };
 ItemParts ParseItem(const QString& item);
 

@@ -22,7 +22,7 @@ namespace proposalfile {
 QString MissingPart();
 
 // A number read from the file for a box of the kind `kind` (its element
-// `where`), taken whole or not at all (NumberFromFile): what to put into
+// `where`), taken whole or not at all (ReadNumberValue): what to put into
 // the box, or nothing. A plain number is put in as the file holds it (so a
 // file saved again keeps its bytes), one grouped in thousands as the
 // number. A box whose keys are digits and "." also takes

@@ -22,7 +22,6 @@ public:
     using ExtractKind = mdlLandRecords::ExtractKind;
 
     ExtractForm(const QString& name, ExtractKind kind);
-    ExtractKind extractKind() const { return m_kind; }
     bool is712() const { return m_kind == ExtractKind::Form712; }
 
     // The tables of the window's kind.

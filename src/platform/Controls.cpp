@@ -1462,13 +1462,6 @@ Timer::Timer(QObject* parent, int intervalMs, bool enabled) : QObject(parent)
     setEnabled(enabled);
 }
 
-void Timer::setInterval(int ms)
-{
-    m_timer.setInterval(ms);
-    if (m_enabled)
-        m_timer.start();
-}
-
 void Timer::setEnabled(bool on)
 {
     m_enabled = on;

@@ -455,8 +455,6 @@ public:
     ControlKind kind() const override { return ControlKind::Timer; }
     QWidget* widget() override { return nullptr; }
     std::function<void()> Tick;
-    int interval() const { return m_timer.interval(); }
-    void setInterval(int ms);
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
 

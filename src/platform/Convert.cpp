@@ -305,11 +305,6 @@ double ToDouble(const QString& text)
     return value;
 }
 
-double RoundHalfAwayFromZero(double value)
-{
-    return std::round(value);
-}
-
 double RoundHalfEven(double value)
 {
     if (!std::isfinite(value))
@@ -639,12 +634,6 @@ bool isValidUtf8(QByteArrayView bytes)
 }
 
 } // namespace
-
-QByteArray EncodeWindows1252(const QString& text)
-{
-    return encode1252(
-        text, [](char32_t) { return true; }, [](QByteArray& out, char32_t) { out += '?'; });
-}
 
 QByteArray EncodeXmlWindows1252(const QString& documentText)
 {

@@ -58,9 +58,8 @@ CountRead ReadCount(const QString& text);
 // empty text or one that is no number.
 double ToDouble(const QString& text);
 
-// Rounding to a whole number: halves away from zero (the "#0" format) and
-// halves to the even neighbour (whole-number conversion: 2.5 -> 2, 3.5 -> 4).
-double RoundHalfAwayFromZero(double value);
+// Rounding to a whole number: halves to the even neighbour (whole-number
+// conversion: 2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
 
 // Whole-number conversions with the half-to-even rule; RuntimeError 6
@@ -92,9 +91,7 @@ std::optional<QString> FormatRegional(const QString& numberText);
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 
-// Windows-1252. EncodeWindows1252 writes a character outside the code page
-// as "?"; use it for plain text only.
-QByteArray EncodeWindows1252(const QString& text);
+// Windows-1252 bytes as text.
 QString DecodeWindows1252(const QByteArray& bytes);
 
 // A finished XML document text as Windows-1252 bytes, the form the proposal

@@ -570,11 +570,6 @@ void GridColumn::setButton(bool on)
     m_grid->m_view->viewport()->update();
 }
 
-bool GridColumn::yesNo() const
-{
-    return m_grid->m_model->isColumnYesNo(m_grid->requireColumn(m_index));
-}
-
 void GridColumn::setYesNo(bool on)
 {
     m_grid->m_model->setColumnYesNo(m_grid->requireColumn(m_index), on);
@@ -968,21 +963,6 @@ RecordTable::Bookmark DataGrid::bookmarkAtView(int viewRow) const
     return t->bookmarkAt(viewRow);
 }
 
-void DataGrid::setRow(int row)
-{
-    const int viewRow = topRow() + row;
-    if (viewRow < 0 || viewRow >= m_model->rowCount())
-        throw RuntimeError::InvalidPropertyValue();
-    codeMoveTo(viewRow, m_col);
-}
-
-void DataGrid::setCol(int col)
-{
-    if (col < 0 || col >= columnCount())
-        throw RuntimeError::InvalidPropertyValue();
-    codeMoveTo(currentViewRow(), col);
-}
-
 void DataGrid::setCurrentCell(int row, int col)
 {
     const int viewRow = topRow() + row;
@@ -999,15 +979,6 @@ QString DataGrid::text() const
 }
 
 void DataGrid::setText(const QString& text) { writeCell(requireColumn(m_col), text); }
-
-QVariant DataGrid::value() const
-{
-    if (columnCount() == 0)
-        return {};
-    return column(m_col).value();
-}
-
-void DataGrid::setValue(const QVariant& value) { writeCell(requireColumn(m_col), value); }
 
 void DataGrid::writeCell(int col, const QVariant& value)
 {

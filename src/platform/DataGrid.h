@@ -56,7 +56,6 @@ public:
     bool button() const;
     void setButton(bool on);
     // "Yes/No" display of a Boolean column (True shows "Yes", False "No").
-    bool yesNo() const;
     void setYesNo(bool on);
     // A number column whose typed text the window judges whole when the edit
     // is committed (BeforeColUpdate) instead of the grid key by key: its cell
@@ -94,7 +93,7 @@ private:
 //
 // The current cell. The grid keeps its own current row and column. The
 // user's moves (click, arrows, Tab) and code's moves through the grid
-// (setRow, setCol, setCurrentCell) make the table's current row follow, so
+// (setCurrentCell) make the table's current row follow, so
 // code that reads table->field() after a user's choice reads the user's row.
 // The other way round, only bind() and refresh() take the table's current
 // row as the grid's. Code that walks, filters or sorts the bound table (the
@@ -103,7 +102,7 @@ private:
 // row has left the view.
 //
 // Rows are counted like the old grid counted them, from the top visible row
-// (row(), setRow, rowTop); currentViewRow() counts from the first row of the
+// (row(), setCurrentCell, rowTop); currentViewRow() counts from the first row of the
 // view. Test for a current row with hasCurrentRow(): when the user has
 // scrolled the current row out of sight, row() may be negative.
 //
@@ -135,7 +134,7 @@ private:
 // AfterDelete follows and the row that followed becomes current.
 //
 // Events raised by the user run inside the action guard; events raised by
-// code calls (setRow, setCol, setCurrentCell, bind, refresh raise
+// code calls (setCurrentCell, bind, refresh raise
 // RowColChange) run at once and a failure reaches the calling code.
 //
 // The user's changes reach the window (Form::userEdited): typing in a cell,
@@ -186,14 +185,10 @@ public:
     int topRow() const;            // view position of the top visible row
     // Move the current cell (380 for a row or column the grid does not
     // have); RowColChange follows when the cell changed.
-    void setRow(int row);
-    void setCol(int col);
     void setCurrentCell(int row, int col);
-    // The current cell's text as shown and its value (see GridColumn).
+    // The current cell's text as shown (see GridColumn).
     QString text() const;
     void setText(const QString& text);
-    QVariant value() const;
-    void setValue(const QVariant& value);
 
     // ---- Editing --------------------------------------------------------------
     bool isEditing() const;
@@ -204,7 +199,6 @@ public:
     bool finishEntry() override;
 
     // ---- Row deletion by the user ---------------------------------------------
-    bool allowDelete() const { return m_allowDelete; }
     void setAllowDelete(bool on) { m_allowDelete = on; }
 
     // ---- Events (besides Click, KeyPress, KeyDown, GotFocus, LostFocus) ------

@@ -58,13 +58,4 @@ bool SelectMatching(ComboBox& editor, const QString& cellText, Match match)
     return false;
 }
 
-bool WriteBack(DataGrid& grid, int col, const ComboBox& editor)
-{
-    grid.column(col);
-    if (!grid.hasCurrentRow())
-        return false;
-    grid.column(col).setText(convert::TrimBlanks(editor.text()));
-    return true;
-}
-
 } // namespace floating

@@ -19,7 +19,7 @@ class QWidget;
 //                              floating::Match::Exact);
 //     ctl::SetFocus(cmbOwnSingingStatus);
 //     // cmbOwnSingingStatus->LostFocus: the choice back into the cell
-//     floating::WriteBack(*dgdOwner, 3, *cmbOwnSingingStatus);
+//     dgdOwner->column(3).setText(convert::TrimBlanks(cmbOwnSingingStatus->text()));
 namespace floating {
 
 // Brings the editor to the front, puts its left edge on the column's left
@@ -41,10 +41,5 @@ enum class Match {
 // list's Click); a blank cell text or one that matches no item leaves the
 // selection as it was. Returns whether an item matched.
 bool SelectMatching(ComboBox& editor, const QString& cellText, Match match);
-
-// Writes the editor's text, without its surrounding blanks, into the column's
-// cell of the grid's current row (and so into the bound row). Without a
-// current row nothing is written and the result is false.
-bool WriteBack(DataGrid& grid, int col, const ComboBox& editor);
 
 } // namespace floating

@@ -156,7 +156,6 @@ protected:
     virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int& /*keyAscii*/) {}
     virtual void Form_Resize() {}
-    virtual void Form_Activate() {}
     // Runs after a window that holds proposal data has been unloaded for a
     // new proposal: a window that keeps proposal values in its own member
     // variables (not in controls) resets them here.

@@ -92,24 +92,6 @@ void SetValue(const QString& window, const QString& control, int value, int inde
                                 .arg(controlLabel(window, control, index)));
 }
 
-int ListIndex(const QString& window, const QString& control, int index)
-{
-    Control& c = ControlOf(window, control, index);
-    if (auto* b = dynamic_cast<ComboBox*>(&c))
-        return b->listIndex();
-    throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
-                                .arg(controlLabel(window, control, index)));
-}
-
-void SetListIndex(const QString& window, const QString& control, int position, int index)
-{
-    Control& c = ControlOf(window, control, index);
-    if (auto* b = dynamic_cast<ComboBox*>(&c))
-        return b->setListIndex(position);
-    throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method (%1)")
-                                .arg(controlLabel(window, control, index)));
-}
-
 namespace {
 
 QHash<QString, std::function<bool()>>& procedures()

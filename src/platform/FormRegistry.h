@@ -48,10 +48,6 @@ void SetText(const QString& window, const QString& control, const QString& text,
 int Value(const QString& window, const QString& control, int index = -1);
 void SetValue(const QString& window, const QString& control, int value, int index = -1);
 
-// List position of a list (-1 for none); setting raises Click.
-int ListIndex(const QString& window, const QString& control, int index = -1);
-void SetListIndex(const QString& window, const QString& control, int position, int index = -1);
-
 // Public procedures other subsystems run by name, registered with one line
 // in the window's (or module's) .cpp:
 //

@@ -9,7 +9,6 @@ namespace fillers {
 namespace {
 
 struct Entry {
-    QString name;
     std::function<void()> fill;
 };
 
@@ -23,7 +22,7 @@ QMap<QString, Entry>& registry()
 
 bool Register(const QString& name, std::function<void()> fill)
 {
-    registry().insert(name.toLower(), Entry{name, std::move(fill)});
+    registry().insert(name.toLower(), Entry{std::move(fill)});
     return true;
 }
 
@@ -31,14 +30,6 @@ bool IsRegistered(const QString& name)
 {
     auto it = registry().constFind(name.toLower());
     return it != registry().constEnd() && it->fill;
-}
-
-QStringList RegisteredNames()
-{
-    QStringList names;
-    for (const Entry& e : registry())
-        names << e.name;
-    return names;
 }
 
 void Run(const QString& name)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -22,7 +21,6 @@ namespace fillers {
 // to case.
 bool Register(const QString& name, std::function<void()> fill);
 bool IsRegistered(const QString& name);
-QStringList RegisteredNames();
 
 // Runs the filler; a name nobody registered raises RuntimeError 91 naming it.
 // A failure inside the filler reaches the caller.

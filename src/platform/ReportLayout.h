@@ -33,17 +33,13 @@
 // header and footer show the first row printed on their page.
 namespace report {
 
-// A font: family, size in points, weight and style.
+// A font: family, size in points and weight.
 struct Font {
     QString family = QStringLiteral("Arial");
     double size = 8.25;
     bool isBold = false;
-    bool isItalic = false;
-    bool isUnderline = false;
 
     Font bold(bool on = true) const { Font f = *this; f.isBold = on; return f; }
-    Font italic(bool on = true) const { Font f = *this; f.isItalic = on; return f; }
-    Font underline(bool on = true) const { Font f = *this; f.isUnderline = on; return f; }
     bool operator==(const Font&) const = default;
 };
 
@@ -89,9 +85,8 @@ struct Control {
     bool isVisible = true;
     quint32 foreColor = Black;          // text, line and frame colour
     std::optional<quint32> backColor;   // transparent when not set
-    int lineWidth = 15;                 // lines, frames and borders
     QString controlName;                // how a rendered page names it (see name())
-    int keepGroup = 0;                  // controls of one group (not 0) print on one sheet (KeepTogether)
+    int keepGroup = 0;                  // controls of one group (not 0) print on one sheet (NewKeepGroup)
 
     // The name a rendered page gives the control: its own name when it has
     // one, else a text box's column name or a label's text.
@@ -105,29 +100,18 @@ struct Control {
     Control hidden(bool on = true) const { Control c = *this; c.isVisible = !on; return c; }
     Control fore(quint32 bgr) const { Control c = *this; c.foreColor = bgr; return c; }
     Control back(quint32 bgr) const { Control c = *this; c.backColor = bgr; return c; }
-    Control thickness(int twips) const { Control c = *this; c.lineWidth = twips; return c; }
     Control named(const QString& n) const { Control c = *this; c.controlName = n; return c; }
-    Control keptIn(int group) const { Control c = *this; c.keepGroup = group; return c; }
 };
 
 // A number for a new group of controls kept together, unique in the program.
+// Controls of one group stay on one sheet: when a band that grew taller than
+// a page is split between its controls, it is never split between these (a
+// question and its answer, a signature block); the group moves to the next
+// sheet as a whole. Only a group taller than a page is split after all.
 inline int NewKeepGroup()
 {
     static std::atomic<int> last{0};
     return ++last;
-}
-
-// The controls as one group that stays on one sheet: when a band that grew
-// taller than a page is split between its controls, it is never split
-// between these (a question and its answer, a signature block); the group
-// moves to the next sheet as a whole. Only a group taller than a page is
-// split after all.
-inline QList<Control> KeepTogether(QList<Control> controls)
-{
-    const int group = NewKeepGroup();
-    for (Control& c : controls)
-        c.keepGroup = group;
-    return controls;
 }
 
 inline Control control(Kind kind, const QString& text, int left, int top, int width, int height)

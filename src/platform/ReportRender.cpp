@@ -24,6 +24,8 @@ constexpr double PadY = 15.0;
 // A box at least this many lines of its font high wraps its text (a box
 // of 285 twips holds one line of 9 points, one of 432 two).
 constexpr double WrapLines = 1.7;
+// The width of lines, frames and borders.
+constexpr double LineWidth = 15.0;
 
 // Families the layouts name, and the metric-compatible families the program
 // installs in their place.
@@ -349,7 +351,6 @@ private:
             it.hasBorder = c->hasBorder;
             it.foreColor = c->foreColor;
             it.backColor = c->backColor;
-            it.lineWidth = c->lineWidth;
             it.keepGroup = c->keepGroup;
             double height = c->height;
             if (isText(c->kind)) {
@@ -608,7 +609,7 @@ void paintText(QPainter& painter, const Item& it)
         painter.restore();
     }
     if (it.hasBorder) {
-        QPen pen(colors::FromBGR(it.foreColor), it.lineWidth);
+        QPen pen(colors::FromBGR(it.foreColor), LineWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -693,8 +694,6 @@ QFont SheetFont(const Font& font, double points)
     QFont f(SheetFamily(font.family));
     f.setPixelSize(std::max(1, int(std::lround(points * 20.0))));
     f.setBold(font.isBold);
-    f.setItalic(font.isItalic);
-    f.setUnderline(font.isUnderline);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferOutline);
     f.setKerning(true);
@@ -727,7 +726,7 @@ void PaintPage(QPainter& painter, const Rendering& rendering, int page, const QR
             paintText(painter, it);
             break;
         case Kind::Line: {
-            QPen pen(fore, it.lineWidth);
+            QPen pen(fore, LineWidth);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
             painter.drawLine(QPointF(0, 0), QPointF(it.designRect.width(), it.designRect.height()));
@@ -737,7 +736,7 @@ void PaintPage(QPainter& painter, const Rendering& rendering, int page, const QR
             const QRectF box(QPointF(0, 0), it.designRect.size());
             if (it.backColor)
                 painter.fillRect(box, colors::FromBGR(*it.backColor));
-            QPen pen(fore, it.lineWidth);
+            QPen pen(fore, LineWidth);
             pen.setJoinStyle(Qt::MiterJoin);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);

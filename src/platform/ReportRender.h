@@ -35,7 +35,6 @@ struct Item {
     bool hasBorder = false;
     quint32 foreColor = Black;
     std::optional<quint32> backColor;
-    double lineWidth = 15; // scaled
     int keepGroup = 0;     // Control::keepGroup
 };
 

@@ -10,4 +10,3 @@ RuntimeError RuntimeError::TypeMismatch() { return {13, QStringLiteral("Type mis
 RuntimeError RuntimeError::Overflow() { return {6, QStringLiteral("Overflow")}; }
 RuntimeError RuntimeError::SubscriptOutOfRange() { return {9, QStringLiteral("Subscript out of range")}; }
 RuntimeError RuntimeError::InvalidPropertyValue() { return {380, QStringLiteral("Invalid property value")}; }
-RuntimeError RuntimeError::InvalidProcedureCall() { return {5, QStringLiteral("Invalid procedure call or argument")}; }

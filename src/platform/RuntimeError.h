@@ -19,7 +19,6 @@ public:
     static RuntimeError Overflow();              // 6
     static RuntimeError SubscriptOutOfRange();   // 9
     static RuntimeError InvalidPropertyValue();  // 380
-    static RuntimeError InvalidProcedureCall();  // 5
 
 private:
     int m_number;

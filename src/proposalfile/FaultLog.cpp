@@ -156,14 +156,6 @@ NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole)
     return {r.plain, QString()};
 }
 
-std::optional<QString> NumberFromFile(const QString& value, const QString& where, const QString& box, bool whole)
-{
-    const NumberNote n = ReadNumberValue(value, box, whole);
-    if (!n.note.isEmpty())
-        Fault(where, n.note);
-    return n.value;
-}
-
 void PutText(const QString& window, const QString& control, const QString& value, const QString& where, int index)
 {
     Control& c = forms::ControlOf(window, control, index);

@@ -69,8 +69,7 @@ QString WasWere(qint64 n);
 // noted; anything else is not taken, and noted: the box keeps what a new
 // window has. `box` names the box for the note ("Rate (txtDevRateC)"); an
 // empty value is taken as empty. `whole`: a fraction is no number either.
-std::optional<QString> NumberFromFile(const QString& value, const QString& where, const QString& box, bool whole = false);
-// The same, with the note made but not noted: the caller notes it.
+// The note is made but not noted: the caller notes it.
 struct NumberNote {
     std::optional<QString> value;
     QString note;    // empty when nothing is to be noted

@@ -38,12 +38,6 @@ std::optional<qint32> extractOf(const RecordTable& table, RecordTable::Bookmark 
 
 } // namespace
 
-std::optional<qint32> CurrentExtract()
-{
-    const std::optional<RecordTable::Bookmark> row = currentOrderRow();
-    return row ? extractOf(*mdlProject::rsULCDetails, *row) : std::nullopt;
-}
-
 std::optional<qint32> ShownExtract::take()
 {
     m_row = currentOrderRow();

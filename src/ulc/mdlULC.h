@@ -24,9 +24,6 @@ class QWidget;
 // relation save that renumbers the extracts takes it to the new number.
 namespace mdlULC {
 
-// The current extract; nothing when rsULCDetails has no row to stand on.
-std::optional<qint32> CurrentExtract();
-
 // The extract an order window shows: what its saves, rebuilds and prefills
 // work on, whichever extract the scrutiny window has moved on to since. It
 // holds the extract's row of rsULCDetails, whose ExtNo a relation save

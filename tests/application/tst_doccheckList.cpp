@@ -32,6 +32,13 @@ void fill(DocCheckListForm& f, int k, const QString& from, const QString& to)
 const QString kNineEmpty = QStringLiteral("0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0");
 const QString kFiveEmpty = QStringLiteral("#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0");
 
+// An item read whole, as the save writes one: a flag of 1 or 0 and both
+// pages, each a whole number.
+bool readWhole(const checklist::ItemParts& item)
+{
+    return item.parts.size() == 3 && item.ticked && item.pages.size() == 2 && item.pages[0] && item.pages[1];
+}
+
 } // namespace
 
 class TestDocCheckList : public QObject {
@@ -101,7 +108,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, pages);
         const checklist::ItemParts read = checklist::ParseItem(checklist::ItemText({0, ticked, from, to}));
-        QVERIFY(read.whole());
+        QVERIFY(readWhole(read));
         QCOMPARE(*read.ticked, ticked);
         QCOMPARE((QStringList{*read.pages[0], *read.pages[1]}), pages);
     }

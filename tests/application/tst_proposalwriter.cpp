@@ -66,10 +66,10 @@ void fillMinimal()
 {
     const QString a = "frmAnnexureA";
     type(a, "txtTitle", "Row houses");
-    forms::SetListIndex(a, "cboCaseType", 0);
-    forms::SetListIndex(a, "cboProposalTyp", 0);
-    forms::SetListIndex(a, "cboProposProj", 0);
-    forms::SetListIndex(a, "cboSector", 0);
+    SetListIndex(a, "cboCaseType", 0);
+    SetListIndex(a, "cboProposalTyp", 0);
+    SetListIndex(a, "cboProposProj", 0);
+    SetListIndex(a, "cboSector", 0);
     type(a, "txtpltno", "12");
     type(a, "txtFPNo", "4");
     type(a, "txtTikaNo", "1.5");
@@ -96,12 +96,12 @@ void fillFull()
     fillMinimal();
     const QString a = "frmAnnexureA", c = "AnnexureACont";
     type(a, "txtTitle", "Row houses <phase 2> \"Vasant\" O'Neil & café ‘€’");
-    forms::SetListIndex(a, "cboCaseType", 1);
+    SetListIndex(a, "cboCaseType", 1);
     type(a, "txtFileNo", "F/22");
     type(a, "txtRevNo", "3");
-    forms::SetListIndex(a, "cboProposalTyp", 1);
-    forms::SetListIndex(a, "cboProposProj", 3);
-    forms::SetListIndex(a, "cboSector", 2);
+    SetListIndex(a, "cboProposalTyp", 1);
+    SetListIndex(a, "cboProposProj", 3);
+    SetListIndex(a, "cboSector", 2);
     type(a, "txtApplicantNm", QString::fromUtf8("\u0930\u0935\u093F Patil"));
     choose(a, "OptLE");
     choose(a, "Opt1Y");
@@ -110,7 +110,7 @@ void fillFull()
     choose(a, "Opt3N");
     choose(a, "Opt4Y");
     type(a, "txtSanctionNo", "S-9");
-    forms::SetListIndex(a, "cboZone", 1);
+    SetListIndex(a, "cboZone", 1);
     choose(a, "Opt5Y");
     choose(a, "Opt6Y");
     choose(a, "Opt9Y");
@@ -163,7 +163,7 @@ void fillFull()
     const QString n = "frmNaOrder";
     type(n, "txtNaOrderNo", "NA/45");
     type(n, "txtLandArea", "510");
-    forms::SetListIndex(n, "cmbAreaForNA", 4);
+    SetListIndex(n, "cmbAreaForNA", 4);
     type(n, "txtArea1", "300");
     type(n, "txtArea2", "210");
     type(n, "txtNARemark", "order < 5 years");

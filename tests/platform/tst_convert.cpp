@@ -132,24 +132,21 @@ private slots:
     void rounding_data()
     {
         QTest::addColumn<double>("value");
-        QTest::addColumn<double>("awayFromZero");
         QTest::addColumn<double>("halfEven");
-        QTest::newRow("2.5") << 2.5 << 3.0 << 2.0;
-        QTest::newRow("3.5") << 3.5 << 4.0 << 4.0;
-        QTest::newRow("-2.5") << -2.5 << -3.0 << -2.0;
-        QTest::newRow("-3.5") << -3.5 << -4.0 << -4.0;
-        QTest::newRow("0.5") << 0.5 << 1.0 << 0.0;
-        QTest::newRow("1.4") << 1.4 << 1.0 << 1.0;
-        QTest::newRow("1.6") << 1.6 << 2.0 << 2.0;
-        QTest::newRow("-1.6") << -1.6 << -2.0 << -2.0;
-        QTest::newRow("whole") << 7.0 << 7.0 << 7.0;
+        QTest::newRow("2.5") << 2.5 << 2.0;
+        QTest::newRow("3.5") << 3.5 << 4.0;
+        QTest::newRow("-2.5") << -2.5 << -2.0;
+        QTest::newRow("-3.5") << -3.5 << -4.0;
+        QTest::newRow("0.5") << 0.5 << 0.0;
+        QTest::newRow("1.4") << 1.4 << 1.0;
+        QTest::newRow("1.6") << 1.6 << 2.0;
+        QTest::newRow("-1.6") << -1.6 << -2.0;
+        QTest::newRow("whole") << 7.0 << 7.0;
     }
     void rounding()
     {
         QFETCH(double, value);
-        QFETCH(double, awayFromZero);
         QFETCH(double, halfEven);
-        QCOMPARE(RoundHalfAwayFromZero(value), awayFromZero);
         QCOMPARE(RoundHalfEven(value), halfEven);
     }
 
@@ -485,32 +482,21 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(EncodeWindows1252(text), bytes);
+        QCOMPARE(EncodeXmlWindows1252(text), bytes);
         QCOMPARE(DecodeWindows1252(bytes), text);
     }
-    void windows1252OutsideBecomesQuestionMark_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("devanagari") << QString::fromUtf16(u"a\u0915b") << QByteArray("a?b");
-        QTest::newRow("C1 control without byte") << QString(QChar(0x0080)) << QByteArray("?");
-        QTest::newRow("one ? per emoji") << QString::fromUtf16(u"x\U0001F600y") << QByteArray("x?y");
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
-    }
-    void windows1252OutsideBecomesQuestionMark()
-    {
-        QFETCH(QString, text);
-        QFETCH(QByteArray, bytes);
-        QCOMPARE(EncodeWindows1252(text), bytes);
-    }
+    // Every byte a document may hold (all but the control characters other
+    // than tab, line feed and carriage return) is read and written back as
+    // itself.
     void windows1252EveryByteRoundTrips()
     {
         QByteArray all;
         for (int b = 0; b < 256; ++b)
-            all += char(b);
+            if (b >= 0x20 || b == 0x09 || b == 0x0A || b == 0x0D)
+                all += char(b);
         const QString text = DecodeWindows1252(all);
-        QCOMPARE(text.size(), 256);
-        QCOMPARE(EncodeWindows1252(text), all);
+        QCOMPARE(text.size(), all.size());
+        QCOMPARE(EncodeXmlWindows1252(text), all);
     }
 
     void decodeFileText_data()

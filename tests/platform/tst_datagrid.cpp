@@ -1,3 +1,4 @@
+#include "platform/Convert.h"
 #include "platform/DataGrid.h"
 #include "platform/FloatingEditor.h"
 #include "platform/Form.h"
@@ -21,6 +22,17 @@ namespace {
 
 // Columns of the owner-like table the grid shows.
 enum Col { ExtNo, OwnNo, Name, Status, Area, Signed };
+
+// A list editor's choice back into its cell, as a window's LostFocus
+// handler writes it: the text without its surrounding blanks, into the
+// current row; false, and nothing written, without one.
+bool writeBack(DataGrid& grid, int col, const ComboBox& editor)
+{
+    if (!grid.hasCurrentRow())
+        return false;
+    grid.column(col).setText(convert::TrimBlanks(editor.text()));
+    return true;
+}
 
 RecordTableRef makeOwners()
 {
@@ -344,11 +356,11 @@ private slots:
         QCOMPARE(g.text(), QString("Shyam"));
         QCOMPARE(m_owners->absolutePosition(), 2);   // the table follows the grid
         QCOMPARE(m_owners->field("Name").toString(), QString("Shyam"));
-        g.setRow(1);   // the same cell: no event
-        g.setCol(Status);
+        g.setCurrentCell(1, g.col());   // the same cell: no event
+        g.setCurrentCell(g.row(), Status);
         QCOMPARE(f.events, (QStringList{"RowColChange(0,1)", "RowColChange(1,2)"}));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, g.setRow(3));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, g.setCol(6));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, g.setCurrentCell(3, g.col()));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, g.setCurrentCell(g.row(), 6));
 
         // Writing through the current cell goes into the bound row.
         g.column(Signed).setValue(true);
@@ -487,7 +499,7 @@ private slots:
         } else if (leave == "focus") {
             ctl::SetFocus(f.txtAfter);
         } else {
-            g.setRow(1);
+            g.setCurrentCell(1, g.col());
         }
         QCoreApplication::processEvents();
         QVERIFY(!g.isEditing());
@@ -852,7 +864,7 @@ private slots:
         // Keys: F4 in a button column; Space in a locked one with a button.
         f.events.clear();
         press(Qt::Key_F4);
-        g.setCol(Signed);
+        g.setCurrentCell(g.row(), Signed);
         press(Qt::Key_Space);
         QCOMPARE(f.events, (QStringList{"ButtonClick(3)", "KeyUp(115)", "RowColChange(2,3)", "ButtonClick(5)", "KeyUp(32)"}));
     }
@@ -908,7 +920,7 @@ private slots:
         if (action == "code") {
             g.setCurrentCell(0, Name);
             g.column(Name).setText("Hari");
-            g.setValue("Hari Lal");
+            g.column(Name).setValue("Hari Lal");
             m_owners->addNew();
             m_owners->setField("ExtNo", 1);
             m_owners->update();
@@ -1005,9 +1017,9 @@ private slots:
         QCOMPARE(combo.listIndex(), chosen >= 0 ? chosen : 0);
 
         combo.setListIndex(1);
-        QVERIFY(!floating::WriteBack(g, Status, combo) || g.hasCurrentRow());
+        QVERIFY(!writeBack(g, Status, combo) || g.hasCurrentRow());
         g.setCurrentCell(1, Name);
-        QVERIFY(floating::WriteBack(g, Status, combo));
+        QVERIFY(writeBack(g, Status, combo));
         QCOMPARE(m_owners->valueAt(1, Status).toString(), QString("Signed"));
     }
 
@@ -1107,7 +1119,7 @@ private slots:
         m_owners->setFilter("ExtNo = 2");
         QVERIFY(!g.hasCurrentRow());
         QCOMPARE(g.row(), -1);
-        QVERIFY(!floating::WriteBack(g, Status, *f.cmbStatus));
+        QVERIFY(!writeBack(g, Status, *f.cmbStatus));
         QCOMPARE(columnTexts(g, Status), (QStringList{"---- Select ----", "---- Select ----"}));
         m_owners->setFilter("ExtNo = 1");
         QCOMPARE(g.column(Name).text(), QString("Shyam"));

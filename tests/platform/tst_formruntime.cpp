@@ -1543,8 +1543,8 @@ private slots:
         QCOMPARE(forms::Value("SampleForm", "optArr", 1), 1);
         QCOMPARE(forms::Value("SampleForm", "optArr", 0), 0);
         QCOMPARE(SampleForm::get().events, QStringList{"optArr_Click(1)"});
-        forms::SetListIndex("SampleForm", "cboList", 1);
-        QCOMPARE(forms::ListIndex("SampleForm", "cboList"), 1);
+        forms::ControlAs<ComboBox>("SampleForm", "cboList").setListIndex(1);
+        QCOMPARE(SampleForm::get().cboList->listIndex(), 1);
         forms::SetValue("SampleForm", "chkFlag", 1);
         QCOMPARE(SampleForm::get().chkFlag->value(), 1);
 
@@ -1561,7 +1561,7 @@ private slots:
         QVERIFY(failsWith(91, [] { forms::Text("SampleForm", "txtMissing"); }));
         QVERIFY(failsWith(91, [] { forms::Value("SampleForm", "optArr", 5); }));
         QVERIFY(failsWith(438, [] { forms::Value("SampleForm", "txtA"); }));
-        QVERIFY(failsWith(438, [] { forms::SetListIndex("SampleForm", "txtA", 0); }));
+        QVERIFY(failsWith(13, [] { forms::ControlAs<ComboBox>("SampleForm", "txtA"); }));
     }
 
     void proceduresAreRunByName()

@@ -45,6 +45,15 @@ const Layout& sampleLayout()
     return layout;
 }
 
+// The controls made one group, kept on one sheet.
+QList<report::Control> KeepTogether(QList<report::Control> controls)
+{
+    const int group = NewKeepGroup();
+    for (report::Control& c : controls)
+        c.keepGroup = group;
+    return controls;
+}
+
 RecordTableRef sampleTable(int rows)
 {
     auto t = std::make_shared<RecordTable>();

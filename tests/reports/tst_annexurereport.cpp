@@ -114,8 +114,8 @@ void setControl(const QString& window, const QString& control, int index, const 
     Control& c = forms::ControlOf(window, control, index);
     if (dynamic_cast<OptionButton*>(&c))
         forms::SetValue(window, control, value.toInt(), index);
-    else if (dynamic_cast<ComboBox*>(&c))
-        forms::SetListIndex(window, control, value.toInt(), index);
+    else if (auto* list = dynamic_cast<ComboBox*>(&c))
+        list->setListIndex(value.toInt());
     else if (auto* d = dynamic_cast<DatePicker*>(&c))
         d->setValue(QDate::fromString(value, "dd/MM/yyyy"));
     else

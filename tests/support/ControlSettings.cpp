@@ -59,4 +59,9 @@ QString ControlValue(const QString& window, const QString& nameWithIndex)
     return c.controlText();
 }
 
+void SetListIndex(const QString& window, const QString& control, int position, int index)
+{
+    forms::ControlAs<ComboBox>(window, control, index).setListIndex(position);
+}
+
 } // namespace testsupport

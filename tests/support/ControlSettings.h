@@ -16,4 +16,8 @@ void ApplySettings(const QString& window, const QStringList& settings);
 // position, date).
 QString ControlValue(const QString& window, const QString& nameWithIndex);
 
+// Chooses a list's position by the window's and the list's names, as the
+// user's choice would (its Click runs).
+void SetListIndex(const QString& window, const QString& control, int position, int index = -1);
+
 } // namespace testsupport
