@@ -325,17 +325,6 @@ void ProposalGenerator::fillDiscretion()
 
 namespace {
 
-// The digits of a typed text, at most `most` of them: a number the reader
-// takes as it stands (or an empty text).
-QString digitsOf(const QString& typed, int most)
-{
-    QString digits;
-    for (const QChar c : typed)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < most)
-            digits += c;
-    return digits;
-}
-
 // A typed text as a decimal number: its digits and its first point.
 QString decimalOf(const QString& typed)
 {
