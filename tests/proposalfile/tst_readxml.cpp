@@ -1426,21 +1426,14 @@ private slots:
         QWidget* main = annexuretest::MainWindow();
         QStringList values{row[0] + "=106", row[1] + "=5", row[2] + "=530.00", "TOTALAMOUNT=530.00"};
         values[damaged] = row[damaged] + "=" + value;
-        dialogs.choose(writeFile("reworked.xml", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL",
-                                                                         FieldSectionWith("PAYMENTDETAIL", pairsOf(values))))));
-        TRIGGER_MENU(main, "mnuOpen");
+        const QByteArray written = OpenAndSaveAs(
+            main, m_dir.path(), "reworked",
+            bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", FieldSectionWith("PAYMENTDETAIL", pairsOf(values)))), dialogs);
         QStringList notes;
-        for (const QString& p : messages.prompts())
+        for (const QString& p : UnexpectedPrompts(messages))
             for (const QString& line : p.split('\n'))
                 if (line.contains(" read) out again"))
                     notes << line;
-        messages.clear();
-        const QString saved = m_dir.filePath("reworked saved.xml");
-        dialogs.choose(saved);
-        TRIGGER_MENU(main, "mnuSaveAs");
-        QFile f(saved);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray written = f.readAll();
         const QByteArray amount = ("<" + row[2] + ">530.00</" + row[2] + ">").toLatin1();
         const bool changed = !written.contains(amount);
         QCOMPARE(notes.size(), changed ? 1 : 0);
@@ -1453,8 +1446,8 @@ private slots:
         }
     }
 
-    // The issue's own case: an empty commercial development rate beside its
-    // amount; the note names the rate and the amount, and the total saved is
+    // An empty commercial development rate beside its amount, among other
+    // rows: the note names the rate and the amount, and the total saved is
     // the window's sum without it.
     void anEmptyRateBesideItsAmountIsNoted()
     {
@@ -1475,9 +1468,7 @@ private slots:
         const QString saved = m_dir.filePath("empty rate saved.xml");
         dialogs.choose(saved);
         TRIGGER_MENU(main, "mnuSaveAs");
-        QFile f(saved);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray written = f.readAll();
+        const QByteArray written = FileBytes(saved);
         QVERIFY2(written.contains("<AMTDEVCOM>0.00</AMTDEVCOM>"), written.constData());
         QVERIFY2(written.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), written.constData());
     }
@@ -1510,18 +1501,14 @@ private slots:
             "PAYMENTDETAIL", pairsOf({"AREADEVCOM=106", "RATEDEVCOM=5", "AMTDEVCOM=530.00", "COMPUNDFEES=12.50",
                                       "TOTALAMOUNT=" + total, "AREA-SCRUT-COMM-2=100", "RATE-SCRUT-COMM-2=5",
                                       "AMOUNT-SCRUT-COMM-2=500.00"}));
-        dialogs.choose(writeFile("total.xml", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", fragment))));
-        TRIGGER_MENU(main, "mnuOpen");
-        QCOMPARE(messages.shown().size(), faults.isEmpty() ? 0 : 1);
+        const QByteArray written =
+            OpenAndSaveAs(main, m_dir.path(), "total", bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", fragment)), dialogs);
+        const QStringList shown = UnexpectedPrompts(messages);
+        QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
         if (!faults.isEmpty())
-            QCOMPARE(messages.last().prompt.split('\n').mid(1), faults);
+            QCOMPARE(shown.first().split('\n').mid(1), faults);
         QCOMPARE(ControlValue("frmPayDetail", "txtGrandTotal"), QStringLiteral("1042.50"));
-        const QString saved = m_dir.filePath("total saved.xml");
-        dialogs.choose(saved);
-        TRIGGER_MENU(main, "mnuSaveAs");
-        QFile f(saved);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("<TOTALAMOUNT>1042.50</TOTALAMOUNT>"));
+        QVERIFY2(written.contains("<TOTALAMOUNT>1042.50</TOTALAMOUNT>"), written.constData());
     }
 
     // The tables name every box whose keys are digits and "." (a decimal
