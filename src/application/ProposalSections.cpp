@@ -12,6 +12,7 @@
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -676,12 +677,17 @@ int paymentChildOf(const char* control)
     return -1;
 }
 
+// "RATEDEVCOM" for the box txtDevRateC.
+QString paymentElementOf(const char* control)
+{
+    const int i = paymentChildOf(control);
+    return i < 0 ? QLatin1String(control) : QLatin1String(PaymentDetail().fields[i].element);
+}
+
 // "PAYMENTDETAIL/RATEDEVCOM" for the box txtDevRateC.
 QString paymentPlaceOf(const char* control)
 {
-    const int i = paymentChildOf(control);
-    return QLatin1String(PaymentDetail().element) + QLatin1Char('/')
-           + (i < 0 ? QLatin1String(control) : QLatin1String(PaymentDetail().fields[i].element));
+    return QLatin1String(PaymentDetail().element) + QLatin1Char('/') + paymentElementOf(control);
 }
 
 void notePaymentRefusals()
@@ -706,26 +712,24 @@ void notePaymentRefusals()
 // the file's order.
 void notePaymentAmountsReworked()
 {
-    const FieldSection& s = PaymentDetail();
-    const QString window = QLatin1String(s.window);
-    for (const Field& f : s.fields) {
-        for (const payment::FeeRowBoxes& row : payment::kFeeRows) {
-            if (f.parts.size() != 1 || qstrcmp(f.parts.front().control, row.amount) != 0)
-                continue;
-            const QString amount = boxText(window, row.amount);
-            const payment::Reworked empty = payment::SaveReworks(row, boxText(window, row.area), boxText(window, row.rate), amount);
-            if (!empty)
-                continue;
-            const QString what = empty.area && empty.rate
-                                     ? QStringLiteral("the area and the rate are empty: the next save writes both as 0.00")
-                                 : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
-                                              : QStringLiteral("the rate is empty: the next save writes it as 0.00");
-            const QString place = paymentPlaceOf(row.amount);
-            Fault(paymentPlaceOf(empty.area ? row.area : row.rate),
-                  QStringLiteral("%1 and works %2 (%3 read) out again%4")
-                      .arg(what, place.mid(place.indexOf(QLatin1Char('/')) + 1), Quoted(amount),
-                           empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
-        }
+    const QString window = QLatin1String(PaymentDetail().window);
+    std::vector<payment::FeeRowBoxes> rows(payment::kFeeRows.begin(), payment::kFeeRows.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const payment::FeeRowBoxes& a, const payment::FeeRowBoxes& b) {
+        return paymentChildOf(a.amount) < paymentChildOf(b.amount);
+    });
+    for (const payment::FeeRowBoxes& row : rows) {
+        const QString amount = boxText(window, row.amount);
+        const payment::Reworked empty = payment::SaveReworks(row, boxText(window, row.area), boxText(window, row.rate), amount);
+        if (!empty)
+            continue;
+        const QString what = empty.area && empty.rate
+                                 ? QStringLiteral("the area and the rate are empty: the next save writes both as 0.00")
+                             : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
+                                          : QStringLiteral("the rate is empty: the next save writes it as 0.00");
+        Fault(paymentPlaceOf(empty.area ? row.area : row.rate),
+              QStringLiteral("%1 and works %2 (%3 read) out again%4")
+                  .arg(what, paymentElementOf(row.amount), Quoted(amount),
+                       empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
     }
 }
 

@@ -62,15 +62,7 @@ class TestReadXml : public QObject {
 
     QTemporaryDir m_dir;
 
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path));
-        f.write(bytes);
-        return path;
-    }
+    QString writeFile(const QString& name, const QByteArray& bytes) { return WriteBytes(m_dir.filePath(name), bytes); }
 
 private slots:
     // ---- every section has its owner --------------------------------------

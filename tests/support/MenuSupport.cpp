@@ -4,7 +4,6 @@
 #include "ScriptedServices.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <QAction>
 #include <QMenu>
@@ -32,12 +31,7 @@ QByteArray OpenAndSaveAs(QWidget* window, const QString& folder, const QString& 
 {
     const QString opened = QDir(folder).filePath(name + QStringLiteral(".xml"));
     const QString again = QDir(folder).filePath(name + QStringLiteral(" saved.xml"));
-    QFile f(opened);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(opened));
-    f.write(bytes);
-    f.close();
-    dialogs.choose(opened);
+    dialogs.choose(WriteBytes(opened, bytes));
     if (!TriggerMenu(window, QStringLiteral("mnuOpen")))
         return {};
     dialogs.choose(again);

@@ -95,13 +95,18 @@ QString ProposalDocument(const QStringList& sections)
     return QLatin1String(kDeclaration) + QLatin1String(kRootStart) + sections.join(QString()) + QStringLiteral("</INWARDINFO>");
 }
 
-QString WriteProposal(const QString& path, const QStringList& sections)
+QString WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    file.write(convert::EncodeXmlWindows1252(ProposalDocument(sections)) + "\r\n");
+    file.write(bytes);
     return path;
+}
+
+QString WriteProposal(const QString& path, const QStringList& sections)
+{
+    return WriteBytes(path, convert::EncodeXmlWindows1252(ProposalDocument(sections)) + "\r\n");
 }
 
 QStringList ReplaceSection(QStringList sections, const QString& element, const QString& replacement)

@@ -33,6 +33,9 @@ QString PlotRelationText(const QStringList& names, const QList<int>& counts);
 
 // The bytes of a file (none when it cannot be read).
 QByteArray FileBytes(const QString& path);
+// Writes the bytes as the file at the path (the test ends when it cannot);
+// returns the path.
+QString WriteBytes(const QString& path, const QByteArray& bytes);
 
 // Where two files first differ, with some context, for a failure message.
 QString FirstDifference(const QByteArray& first, const QByteArray& second);

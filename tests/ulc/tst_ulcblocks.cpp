@@ -180,15 +180,7 @@ class TestULCBlocks : public QObject {
         TRIGGER_MENU(main(), "mnuOpen");
     }
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path));
-        f.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return WriteBytes(m_dir.filePath(name), bytes); }
 
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
