@@ -50,80 +50,167 @@ Kind kindOf(ExtractKind kind)
     return {kPRCBlock, rsPlotRelPRC, rsPRCExtract, rsPRCOwner, rsPRCPAH, strPRCRemark};
 }
 
-// The records of a node named prefix + a number (Extract1, OWNER2, ...):
-// each with its number, in ascending number (records of one number in the
-// order the file gives them). A name whose number is not a plain whole
-// number from 1 on is no such record.
+// The records of a list of numbered elements (Extract1, OWNER2, ...): every
+// child whose name starts with the list's prefix, letter case aside, and
+// that is not one of the parent's other elements, whatever follows the
+// prefix. Each is given a number from 1 to the number of records:
+// - a record whose tag is a number from 1 to that count that no other
+//   record of the list also carries is placed by its tag;
+// - every other one (a tag that is no number, 0, a number with leading
+//   zeros, one beyond the count, or one another record also carries) takes
+//   its own place in the file when no record is placed there by its tag,
+//   else the first number still free.
+// So every record is read, and the records are numbered 1, 2, ... with no
+// number twice.
 struct Numbered {
-    qint32 number;
+    enum class Tag {
+        Number,    // placed by its tag
+        NoNumber,  // other than digits after the prefix, or nothing at all
+        Zero,      // numbered 0
+        Leading,   // a number written with leading zeros
+        Beyond,    // a number beyond the records of the list
+        Shared,    // a number another record of the list also carries
+    };
+    qint32 number = 0;   // what it is read as
     xml::XmlNode node;
-    qint32 place = 0;   // 1 for the first record of the prefix in the file
+    qint32 place = 0;    // 1 for the first record of the list in the file
+    Tag tag = Tag::Number;
+    qint64 tagNumber = 0;   // the tag's number, where it has one
 };
 
-QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix)
+QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix, std::initializer_list<const char*> others)
 {
     QList<Numbered> records;
     const QString upper = QString::fromLatin1(prefix).toUpper();
     for (const xml::XmlNode& kid : parent.elements()) {
         const QString name = kid.nodeName().toUpper();
-        if (!name.startsWith(upper))
+        if (!name.startsWith(upper) || std::any_of(others.begin(), others.end(), [&kid](const char* o) { return kid.isNamed(o); }))
             continue;
-        bool ok = false;
-        const qint32 n = name.mid(upper.size()).toInt(&ok);
-        if (ok && n >= 1 && name == upper + QString::number(n))
-            records.append({n, kid, qint32(records.size()) + 1});
+        Numbered r;
+        r.node = kid;
+        r.place = qint32(records.size()) + 1;
+        const QString digits = name.mid(upper.size());
+        const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        if (!allDigits) {
+            r.tag = Numbered::Tag::NoNumber;
+        } else if (digits.size() > 1 && digits.front() == QLatin1Char('0')) {
+            r.tag = digits.count(QLatin1Char('0')) == digits.size() ? Numbered::Tag::Zero : Numbered::Tag::Leading;
+        } else {
+            bool ok = false;
+            r.tagNumber = digits.toLongLong(&ok);
+            r.tag = !ok ? Numbered::Tag::Beyond : r.tagNumber == 0 ? Numbered::Tag::Zero : Numbered::Tag::Number;
+            if (!ok)
+                r.tagNumber = 0;
+        }
+        records.append(r);
     }
-    std::stable_sort(records.begin(), records.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+    const qint32 n = qint32(records.size());
+    QHash<qint64, int> carried;   // how many records carry each number
+    for (Numbered& r : records) {
+        if (r.tag == Numbered::Tag::Number && r.tagNumber > n)
+            r.tag = Numbered::Tag::Beyond;
+        if (r.tag == Numbered::Tag::Number)
+            ++carried[r.tagNumber];
+    }
+    QList<bool> taken(n + 1, false);
+    for (Numbered& r : records) {
+        if (r.tag != Numbered::Tag::Number)
+            continue;
+        if (carried.value(r.tagNumber) > 1) {
+            r.tag = Numbered::Tag::Shared;
+            continue;
+        }
+        r.number = qint32(r.tagNumber);
+        taken[r.number] = true;
+    }
+    qint32 firstFree = 1;
+    for (Numbered& r : records) {
+        if (r.tag == Numbered::Tag::Number)
+            continue;
+        if (!taken[r.place]) {
+            r.number = r.place;
+        } else {
+            while (taken[firstFree])
+                ++firstFree;
+            r.number = firstFree;
+        }
+        taken[r.number] = true;
+    }
+    std::sort(records.begin(), records.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
     return records;
+}
+
+// Notes a record read elsewhere than at its place, or as another number
+// than its tag: where it stood, why, and what it was read as (`readAs`:
+// "7/12 extract 3, of plot 2 \"South\"", "owner 2").
+void noteRecordPlace(const QString& where, const QString& container, qint32 records, const Numbered& r, const QString& readAs)
+{
+    // Read at its place as the number its tag gives: nothing to say (a tag
+    // another record also carries, where the record stands in its place).
+    if (r.number == r.place && (r.tag == Numbered::Tag::Number || (r.tag == Numbered::Tag::Shared && r.tagNumber == r.number)))
+        return;
+    const QString at = where + QLatin1Char('/') + r.node.nodeName();
+    const QString stood = QStringLiteral("the record at place %1 of %2").arg(r.place).arg(container);
+    QString why;
+    switch (r.tag) {
+    case Numbered::Tag::Number:
+        Fault(at, stood + QStringLiteral(" was read by its tag as ") + readAs);
+        return;
+    case Numbered::Tag::NoNumber:
+        why = QStringLiteral("whose tag is no number");
+        break;
+    case Numbered::Tag::Zero:
+        why = QStringLiteral("whose tag numbers it 0");
+        break;
+    case Numbered::Tag::Leading:
+        why = QStringLiteral("whose tag writes its number with a leading zero");
+        break;
+    case Numbered::Tag::Beyond: {
+        why = (r.tagNumber > 0 ? QStringLiteral("whose tag numbers it %1, beyond the ").arg(r.tagNumber)
+                               : QStringLiteral("whose tag's number is beyond the "))
+              + Counted(records, QStringLiteral("record"), QStringLiteral("records"));
+        break;
+    }
+    case Numbered::Tag::Shared:
+        why = QStringLiteral("whose tag another record also carries");
+        break;
+    }
+    Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs);
+}
+
+// Notes every child of a record or block that is neither one of its
+// elements nor a record of one of its lists; it is left out.
+void noteStrangers(const xml::XmlNode& parent, const QString& where, std::initializer_list<const char*> prefixes,
+                   std::initializer_list<const char*> elements)
+{
+    for (const xml::XmlNode& kid : parent.elements()) {
+        const QString name = kid.nodeName().toUpper();
+        const bool known = std::any_of(elements.begin(), elements.end(), [&kid](const char* e) { return kid.isNamed(e); })
+                           || std::any_of(prefixes.begin(), prefixes.end(), [&name](const char* p) {
+                                  return name.startsWith(QString::fromLatin1(p).toUpper());
+                              });
+        if (!known)
+            Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()));
+    }
 }
 
 // The extract records of a kind the file holds (none without the block).
 QList<Numbered> extractRecords(const Kind& b)
 {
-    return numberedRecords(NtsBlockOf(b.layout.element), b.layout.record);
+    return numberedRecords(NtsBlockOf(b.layout.element), b.layout.record, {b.layout.countElement, b.layout.remark});
 }
 
-// "Extract2", "Extract2, Extract5", "Extract2, Extract5, Extract7 and 4 more".
-QString recordNames(const char* prefix, const QList<qint32>& numbers)
+// The tags of records as the file writes them: "Extract2", "Extract2,
+// ExtractX", "Extract2, ExtractX, Extract7 and 4 more".
+QString recordNames(const QStringList& tags)
 {
     constexpr int kNamed = 3;
-    QStringList names;
-    for (int i = 0; i < numbers.size() && i < kNamed; ++i)
-        names << QLatin1String(prefix) + QString::number(numbers[i]);
-    QString out = names.join(QStringLiteral(", "));
-    if (numbers.size() > kNamed)
-        out += QStringLiteral(" and %1 more").arg(numbers.size() - kNamed);
+    QString out = QStringList(tags.mid(0, kNamed)).join(QStringLiteral(", "));
+    if (tags.size() > kNamed)
+        out += QStringLiteral(" and %1 more").arg(tags.size() - kNamed);
     return out;
-}
-
-// The numbers from first to last that are not in `present` (ascending),
-// the first few of them and how many in all.
-struct Missing {
-    QList<qint32> first;
-    qint64 count = 0;
-};
-
-Missing missingNumbers(qint64 first, qint64 last, const QList<qint32>& present)
-{
-    Missing m;
-    qint64 next = first;
-    const auto gap = [&](qint64 upTo) {
-        for (qint64 n = next; n < upTo; ++n) {
-            if (m.first.size() == 3)
-                break;
-            m.first.append(qint32(n));
-        }
-        if (upTo > next)
-            m.count += upTo - next;
-    };
-    for (const qint32 n : present) {
-        if (n < next)
-            continue;
-        gap(n);
-        next = qint64(n) + 1;
-    }
-    gap(last + 1);
-    return m;
 }
 
 // ---- the plot relations ----------------------------------------------------
@@ -137,12 +224,12 @@ Missing missingNumbers(qint64 first, qint64 last, const QList<qint32>& present)
 // program holds afterwards is one of the records read:
 // - every plot record is read, whatever the plot count says;
 // - a plot's count of extracts that is no whole number of 0 or more, or
-//   more than the highest extract record of the file, is not taken: the
-//   records the other plots leave go to it (to the first of several), and
-//   counts that together pass the records are cut to them;
+//   more than the extract records of the file, is not taken: the records
+//   the other plots leave go to it (to the first of several), and counts
+//   that together pass the records are cut to them;
 // - plot by plot, the counts give the numbers of the extract records each
-//   plot holds (plot 1 the first ones); a plot holds the records of its
-//   numbers that are present, so a missing record lowers its plot's count;
+//   plot holds (plot 1 the first ones), the numbers the records are read
+//   as (numberedRecords);
 // - records that no plot's count reaches go to the last plot (to a plot
 //   added for them when the relation has none);
 // - the total is the number of extract records.
@@ -167,7 +254,6 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     };
     const QList<Numbered> extracts = extractRecords(b);
     const qint32 recordCount = qint32(extracts.size());
-    const qint32 held = extracts.isEmpty() ? 0 : extracts.last().number;
 
     const QString text = node.text();
     QStringList parts = text.split(QLatin1String(kRelationParts));
@@ -201,7 +287,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         std::optional<QString> name;
         std::optional<qint32> extracts;
         QString unsettled;   // why the count was not taken
-        QList<qint32> numbers;   // the extract records it holds, by their numbers in the file
+        QList<qint32> numbers;   // the extract records it holds, by the numbers they are read as
         QString grouped;     // the count as the file writes it, with thousands grouping
         bool noted = false;  // a line was noted on the count
     };
@@ -223,14 +309,14 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             plot.grouped = values[2];
         if (!plot.extracts) {
             plot.unsettled = Quoted(values[2]) + QStringLiteral(" is not a number of extracts");
-        } else if (*plot.extracts > held) {
+        } else if (*plot.extracts > recordCount) {
             plot.unsettled = Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
                 + QStringLiteral(", but the file holds ")
-                + Counted(held, QStringLiteral("extract record"), QStringLiteral("extract records"));
+                + Counted(recordCount, QStringLiteral("extract record"), QStringLiteral("extract records"));
             plot.extracts.reset();
         }
     }
-    qint32 left = held;
+    qint32 left = recordCount;
     for (qint32 k = 1; k <= plotsRead; ++k) {
         Plot& plot = read[k - 1];
         if (!plot.extracts)
@@ -260,15 +346,17 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     // The records each plot's count reaches, in one walk of the records
     // (both ascending); the rest go to the last plot.
     QList<qint32> unclaimed;
+    QStringList unclaimedTags;   // their tags as the file writes them
     {
         qint32 p = 0;
         qint64 end = plotsRead > 0 ? *read[0].extracts : 0;   // the last number plot p counts
         for (const Numbered& r : extracts) {
             while (p + 1 < plotsRead && r.number > end)
                 end += *read[++p].extracts;
-            if (plotsRead == 0 || r.number > end)
+            if (plotsRead == 0 || r.number > end) {
                 unclaimed.append(r.number);
-            else
+                unclaimedTags.append(r.node.nodeName());
+            } else
                 read[p].numbers.append(r.number);
         }
     }
@@ -280,37 +368,21 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         plotsRead = 1;
         unclaimed.clear();
     }
-    qint64 first = 1;   // the first number the plot counts
+    // The counts taken leave no record twice and none missing: the records
+    // are numbered 1 to their count, and no plot counts more than they
+    // leave it.
     for (qint32 k = 1; k <= plotsRead; ++k) {
         Plot& plot = read[k - 1];
-        const qint64 last = first + *plot.extracts - 1;
-        QStringList why;
-        const Missing missing = missingNumbers(first, last, plot.numbers);
-        if (missing.count > 0) {
-            QString names = recordNames(b.layout.record, missing.first);
-            if (missing.count > 3)
-                names += QStringLiteral(" and %1 more").arg(missing.count - 3);
-            why << QStringLiteral("the file lacks ") + names;
-        }
-        QList<qint32> twice;
-        for (int i = 1; i < plot.numbers.size(); ++i)
-            if (plot.numbers[i] == plot.numbers[i - 1] && (twice.isEmpty() || twice.last() != plot.numbers[i]))
-                twice.append(plot.numbers[i]);
-        if (!twice.isEmpty())
-            why << QStringLiteral("the file holds %1 more than once").arg(recordNames(b.layout.record, twice));
         if (k == plotsRead && !unclaimed.isEmpty()) {
-            why << QStringLiteral("%1, which no plot counts, %2 to this last plot")
-                       .arg(recordNames(b.layout.record, unclaimed), unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go"));
             plot.numbers += unclaimed;
-        }
-        if (!why.isEmpty())
             Fault(where + QStringLiteral(" plot %1").arg(k),
                   Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
                       + QStringLiteral(", %1 %2 taken: ").arg(plot.numbers.size()).arg(WasWere(plot.numbers.size()))
-                      + why.join(QStringLiteral("; ")));
-        else if (!plot.grouped.isEmpty() && !plot.noted)
+                      + QStringLiteral("%1, which no plot counts, %2 to this last plot")
+                            .arg(recordNames(unclaimedTags), unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go")));
+        } else if (!plot.grouped.isEmpty() && !plot.noted) {
             Fault(where + QStringLiteral(" plot %1").arg(k), grouping(plot.grouped, countCaption, *plot.extracts));
-        first = last + 1;
+        }
     }
 
     PutText(window, QLatin1String(plotBox),
@@ -459,23 +531,20 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         });
     }
 
-    // Owners and holders: every record present, in the order of their
-    // numbered names (numbered 1, 2, ... as read); the stored counts are
-    // compared with them. Returns the records read.
+    // Owners and holders: every record present, in the order of the
+    // numbers they are read as (numberedRecords), numbered 1, 2, ... as
+    // read; the stored counts are compared with them. Returns the records
+    // read.
+    noteStrangers(record, where, {kOwner, kPAH}, {kStatic, kNoOfOwner, kNoOfPAH});
     const auto readNumbered = [&](const char* prefix, const char* countElement, const std::optional<StaticRead>& staticCount,
                                   const char* what, const char* caption,
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
-        const QList<Numbered> present = numberedRecords(record, prefix);
+        const QList<Numbered> present = numberedRecords(record, prefix, {kStatic, kNoOfOwner, kNoOfPAH});
         qint32 read = 0;
-        for (qsizetype k = 0; k < present.size(); ++k) {
-            const Numbered& r = present[k];
+        for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
-            // A record out of its order in the file is placed by its tag.
-            if (r.place != k + 1)
-                Fault(at, QStringLiteral("the record at place %1 of %2 was read by its tag as %3 %4")
-                              .arg(r.place)
-                              .arg(record.nodeName(), QLatin1String(what))
-                              .arg(read + 1));
+            noteRecordPlace(where, record.nodeName(), qint32(present.size()), r,
+                            QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1));
             Step(at, [&] {
                 add(read + 1, r.node.text(), at);
                 ++read;
@@ -587,21 +656,19 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
                                  .emplace();
     if (block.isNull())
         return;
-    const QList<Numbered> records = numberedRecords(block, b.layout.record);
+    const QList<Numbered> records = numberedRecords(block, b.layout.record, {b.layout.countElement, b.layout.remark});
     const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
     const QString where = QLatin1String(b.layout.element);
+    noteStrangers(block, where, {b.layout.record}, {b.layout.countElement, b.layout.remark});
     const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();
     for (qint32 i = 1; i <= wanted && i <= present; ++i) {
         const Numbered& r = records[i - 1];
-        // A record out of its order in the file is placed by its tag.
-        if (r.place != i)
-            Fault(where + QLatin1Char('/') + r.node.nodeName(),
-                  QStringLiteral("the record at place %1 of %2 was read by its tag as %3 %4, of %5")
-                      .arg(r.place)
-                      .arg(where, kind == ExtractKind::Form712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
-                      .arg(i)
-                      .arg(plots.of(i)));
+        noteRecordPlace(where, where, present, r,
+                        QStringLiteral("%1 %2, of %3")
+                            .arg(kind == ExtractKind::Form712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
+                            .arg(i)
+                            .arg(plots.of(i)));
         readExtractRecord(b, i, r.node);
         numbers.append(r.number);
     }

@@ -160,10 +160,10 @@ enum class Reading {
 };
 
 // The extract records the land-record readers took from the file, kind by
-// kind: the number each record had in the file (Extract3: 3), in the order
-// of the extract numbers they were given (ExtNo 1, 2, ...). The ULC reader,
-// which runs after them, pairs its blocks with these records. Emptied when
-// the read loop starts; a kind whose reader has not run is unset.
+// kind: the number each was read as (ExtNo 1, 2, ...; a record whose tag
+// could not number it is read at its place). The ULC reader, which runs
+// after them, pairs its blocks with these records. Emptied when the read
+// loop starts; a kind whose reader has not run is unset.
 struct ExtractsRead {
     std::optional<QList<qint32>> numbers712;
     std::optional<QList<qint32>> numbersPRC;

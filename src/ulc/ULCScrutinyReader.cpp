@@ -34,7 +34,7 @@ using proposalfile::WasWere;
 // next save writes its empty values ("########" for 8(4), the 17 empty
 // header values and 7 empty pairs for 20(a)(1)).
 struct Block {
-    QString name;                   // the tag, EXTRACT-n, for the notes
+    QString name;                   // the tag and the place, "EXTRACT-3 (block 2)", for the notes
     qint32 place = 0;               // 1 for the section's first block
     std::optional<qint32> number;   // the n of its tag
     QString docType;                // DOCTYPE, blanks at its ends left out
@@ -189,16 +189,19 @@ private:
 
     Block readBlock(const xml::XmlNode& node, qint32 place)
     {
-        const QString where = node.nodeName();
+        // Every note on a block names its place beside its tag: two blocks
+        // may carry one tag.
+        const QString tag = node.nodeName();
+        const QString where = tag + QStringLiteral(" (block %1)").arg(place);
         const QList<xml::XmlNode> kids = node.elements();
         Block b;
         b.name = where;
         b.place = place;
         {
-            const QString digits = where.mid(QLatin1String(kExtract).size());
+            const QString digits = tag.mid(QLatin1String(kExtract).size());
             bool ok = false;
             const qint32 n = digits.toInt(&ok);
-            if (ok && n >= 1 && where.compare(QLatin1String(kExtract) + QString::number(n), Qt::CaseInsensitive) == 0)
+            if (ok && n >= 1 && tag.compare(QLatin1String(kExtract) + QString::number(n), Qt::CaseInsensitive) == 0)
                 b.number = n;
         }
         b.docType = convert::TrimBlanks(node.attribute(kDocType));
@@ -352,14 +355,15 @@ void rebuildTables()
 
 // ---- which extract each block belongs to ----------------------------------
 
-// The people a text of owners' names names: each name trimmed, letter case
-// and the names' order not counting (" POOJA RANE , meena chavan " names
-// the people of "Meena Chavan,Pooja Rane"); empty for a text naming nobody.
+// The people a text of owners' names names: each name trimmed, every run of
+// blanks inside it one blank, letter case and the names' order not counting
+// (" POOJA  RANE , meena chavan " names the people of "Meena Chavan,Pooja
+// Rane"); empty for a text naming nobody.
 QString peopleOf(const QString& names)
 {
     QStringList people;
     for (const QString& name : names.split(QLatin1Char(',')))
-        if (const QString person = name.trimmed().toCaseFolded(); !person.isEmpty())
+        if (const QString person = name.simplified().toCaseFolded(); !person.isEmpty())
             people << person;
     people.sort();
     return people.join(QLatin1Char(','));
@@ -424,8 +428,11 @@ void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const Recor
 struct Placed {
     qint32 extNo = 0;
     const Block* block = nullptr;
-    QString names;        // for empty orders; for a block naming the extract's owners written otherwise, the extract's
+    // For empty orders, and for a block naming the extract's owners written
+    // otherwise or naming other owners, the extract's names.
+    QString names;
     double area = 0;      // when the block's area is no number, or for empty orders
+    bool otherOwners = false;   // the block's names won it no extract: the extract's names and area are taken
 };
 
 QString namesText(const QString& names)
@@ -451,11 +458,13 @@ bool isKnownType(const QString& docType)
 //   its place; last, the first extract of the owners named still without a
 //   block;
 // - a block naming no owners claims by its area (where one extract alone
-//   has it), then by its number, then by its place, an extract of its area
-//   before one of another.
-// Reading order decides only between equal claims. A block whose names are
-// those of no extract present, or whose every claim went to a stronger
-// one, is left out. Each block placed elsewhere than by its place, named
+//   has it), then by its number and place together, its number, its place,
+//   an extract of its area before one of another; so does a block whose
+//   names name no extract (one letter off, an owner missing or added) or
+//   whose named extracts all took a stronger block, below every claim by
+//   names; the extract's names are then taken, and the note gives both.
+// Reading order decides only between equal claims. A block left without a
+// claim is left out. Each block placed elsewhere than by its place, named
 // by names written otherwise than the extract's (the extract's are taken),
 // each DOCTYPE other than '712' or 'PRC' or not that of the extract the
 // block went to, each block left out and the extracts left without a block
@@ -492,6 +501,22 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         const bool number = b.number == extracts[x].extNo, place = b.place == extracts[x].extNo;
         return number && place ? 0 : number ? 1 : place ? 2 : 3;
     };
+    // The claims of a block as if it named no owners: its area (where one
+    // extract alone has it), then its number, then its place.
+    const auto claimsWithoutNames = [&](int i, QList<Claim>& claims) {
+        const Block& b = blocks[i];
+        const std::optional<QString> area = b.areaNumber ? std::optional(general(*b.areaNumber)) : std::nullopt;
+        const auto ofArea = [&](int x) { return area && general(extracts[x].area) == *area ? 0 : 10; };
+        if (area) {
+            const QList<int> same = byArea.value(*area);
+            if (same.size() == 1)
+                claims.append({i, same[0], byPosition(b, same[0]), By::Area});
+        }
+        if (const int x = numbered(b.number); x >= 0)
+            claims.append({i, x, ofArea(x) + byPosition(b, x), By::Number});
+        if (const int x = numbered(b.place); x >= 0)
+            claims.append({i, x, ofArea(x) + byPosition(b, x), By::Place});
+    };
 
     QList<Claim> byNames, nameless;
     QList<QList<int>> named(blocks.size());   // the extracts each block names by its owners (and area)
@@ -500,18 +525,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         const Block& b = blocks[i];
         people[i] = peopleOf(b.names());
         if (people[i].isEmpty()) {
-            // The area, then the number, then the place.
-            const std::optional<QString> area = b.areaNumber ? std::optional(general(*b.areaNumber)) : std::nullopt;
-            const auto ofArea = [&](int x) { return area && general(extracts[x].area) == *area ? 0 : 10; };
-            if (area) {
-                const QList<int> same = byArea.value(*area);
-                if (same.size() == 1)
-                    nameless.append({i, same[0], byPosition(b, same[0]), By::Area});
-            }
-            if (const int x = numbered(b.number); x >= 0)
-                nameless.append({i, x, ofArea(x) + byPosition(b, x), By::Number});
-            if (const int x = numbered(b.place); x >= 0)
-                nameless.append({i, x, ofArea(x) + byPosition(b, x), By::Place});
+            claimsWithoutNames(i, nameless);
             continue;
         }
         QList<int> candidates = byPeople.value(people[i]);
@@ -571,6 +585,14 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                 grant({Claim{i, candidates[k], 3, By::FirstOfNames}});
         }
     }
+    // A block whose names won it no extract claims as one naming nobody.
+    QList<bool> withoutNames(blocks.size(), false);
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (taken[i] || people[i].isEmpty())
+            continue;
+        withoutNames[i] = true;
+        claimsWithoutNames(i, nameless);
+    }
     inOrder(nameless);
     grant(nameless);
 
@@ -578,7 +600,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         if (fault)
             fault(where + QLatin1Char('/') + b.name, what);
     };
-    QList<QString> writtenOtherwise(blocks.size());   // the extract's names, for a block naming them otherwise
+    QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const QString names = b.names();
@@ -603,17 +625,48 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                                   .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))));
             } else if (people[i].isEmpty()) {
                 note(b, QStringLiteral("the orders name no owners, and no extract without a block has their area, number or "
-                                       "place (block %1 of the section); left out")
-                            .arg(b.place));
+                                       "place; left out"));
             } else {
-                note(b, QStringLiteral("the orders for %1 name no extract the file holds; left out").arg(namesText(names)));
+                note(b, QStringLiteral("the orders for %1 name no extract the file holds, and no extract without a block has "
+                                       "their area, number or place; left out")
+                            .arg(namesText(names)));
             }
             continue;
         }
         const Claim& c = *taken[i];
         const Extract& e = extracts[c.extract];
+        // How a claim without names found its extract.
+        const auto position = [&] {
+            if (c.by == By::Area)
+                return QStringLiteral("by its area");
+            const bool number = b.number == e.extNo, place = b.place == e.extNo;
+            return number && place ? QStringLiteral("by its number and place")
+                   : number        ? QStringLiteral("by its number")
+                                   : QStringLiteral("by its place");
+        };
+        if (withoutNames[i]) {
+            // The extract's owners and area are taken: the next Open finds
+            // the block by them.
+            namesTaken[i] = e.names;
+            QStringList takes;
+            if (people[i] != e.people) {
+                note(b, QStringLiteral("the owners %1 are not those of %2, %3").arg(namesText(names), e.title(), namesText(e.names)));
+                takes << QStringLiteral("owners");
+            } else if (names != e.names) {
+                note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
+                takes << QStringLiteral("owners");
+            }
+            if (b.areaNumber && general(*b.areaNumber) != general(e.area)) {
+                note(b, QStringLiteral("the area %1 is not that of %2, %3").arg(general(*b.areaNumber), e.title(), general(e.area)));
+                takes << QStringLiteral("area");
+            }
+            note(b, QStringLiteral("the orders were read for %1 %2%3")
+                        .arg(e.title(), position(),
+                             takes.isEmpty() ? QString() : QStringLiteral("; the next save writes its ") + takes.join(QStringLiteral(" and "))));
+            continue;
+        }
         if (!people[i].isEmpty() && names != e.names) {
-            writtenOtherwise[i] = e.names;
+            namesTaken[i] = e.names;
             note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
         }
         if (e.extNo == b.place)
@@ -640,7 +693,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             why = QStringLiteral("by its place");
             break;
         }
-        note(b, QStringLiteral("block %1 of the section was read for %2, %3").arg(b.place).arg(e.title(), why));
+        note(b, QStringLiteral("the orders were read for %1, %2").arg(e.title(), why));
     }
 
     QList<Placed> placed;
@@ -648,7 +701,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
     for (int x = 0; x < extracts.size(); ++x) {
         const Extract& e = extracts[x];
         if (holder[x] >= 0) {
-            placed.append({e.extNo, &blocks[holder[x]], writtenOtherwise[holder[x]], e.area});
+            const int i = holder[x];
+            placed.append({e.extNo, &blocks[i], namesTaken[i], e.area, withoutNames[i]});
         } else {
             placed.append({e.extNo, nullptr, e.names, e.area});
             bare << e.title();
@@ -700,14 +754,19 @@ void applySection(const Section& s, const QList<Placed>& rows)
     for (const Placed& row : rows) {
         const qint32 ext = row.extNo;
         Block b = row.block ? *row.block : emptyOrders(row.names);
-        if (row.block && !row.names.isEmpty()) {
+        if (row.block && row.otherOwners) {
+            // Orders read for an extract of other owners: its owners.
+            for (QString* names : {&b.area[0], &b.order[0]})
+                if (!peopleOf(*names).isEmpty())
+                    *names = row.names;
+        } else if (row.block && !row.names.isEmpty()) {
             // The owners named otherwise than the extract has them: as it has.
             const QString people = peopleOf(row.names);
             for (QString* names : {&b.area[0], &b.order[0]})
                 if (peopleOf(*names) == people)
                     *names = row.names;
         }
-        const double area = row.block && row.block->areaNumber ? *row.block->areaNumber : row.area;
+        const double area = row.block && row.block->areaNumber && !row.otherOwners ? *row.block->areaNumber : row.area;
 
         rsAreaDivision->addNew();
         rsAreaDivision->setField(QStringLiteral("ExtNo"), ext);

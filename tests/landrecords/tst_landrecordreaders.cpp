@@ -477,10 +477,15 @@ private slots:
         QTest::newRow("a plot left 1 extract")
             << "2^#^3^#^1$-$P$-$2@->2$-$Q$-$2@->" << block712(r3, 3)
             << QStringList{"PLOT-REL plot 2: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken"};
-        QTest::newRow("a plot lacking 1 record")
+        // The record left is read as the first: no note speaks of a record
+        // the file lacks.
+        QTest::newRow("a plot counting 1 record more than the file holds")
             << "1^#^2^#^1$-$P$-$2@->" << block712(extract712(2, s0, 0, 0), 2)
-            << QStringList{"PLOT-REL plot 1: 2 extracts, 1 was taken: the file lacks Extract1",
+            << QStringList{"PLOT-REL plot 1: 2 extracts, but the file holds 1 extract record; 1 was taken, the extract records "
+                           "of the file the other plots leave",
                            "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken",
+                           "a712Extract/Extract2: the record at place 1 of a712Extract, whose tag numbers it 2, beyond the 1 "
+                           "record, was read as 7/12 extract 1, of plot 1 \"P\"",
                            "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record"};
     }
     void countsInWords()
@@ -632,11 +637,13 @@ private slots:
         QVERIFY2(settled == again, qPrintable(FirstDifference(again, settled)));
     }
 
-    void damagedValuesSettleInOneSave()
+private:
+    // The sound proposal, damaged, opened and saved: the fault box says
+    // what was read; the save writes what the sound file with `as` applied
+    // saves as (the sound file itself without it); that save opens without
+    // a note and saves as the same bytes.
+    void settlesInOneSave(const QByteArrayList& damage, const QByteArrayList& as, const QStringList& faults)
     {
-        QFETCH(QByteArrayList, damage);
-        QFETCH(QByteArrayList, as);
-        QFETCH(QStringList, faults);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
         // The proposal as the program saves it once its ULC section has
@@ -655,6 +662,8 @@ private slots:
         openAndSave(replaced(sound, as), "expected", dialogs, expected);
         QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         QVERIFY(expected.contains("<a712Extract>") && expected.contains("<PRC>"));
+        if (as.isEmpty())
+            QVERIFY2(expected == sound, qPrintable(FirstDifference(sound, expected)));
         messages.clear();
 
         QByteArray saved;
@@ -663,7 +672,10 @@ private slots:
         QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
         if (!faults.isEmpty()) {
             QCOMPARE(messages.shown().first().title, proposalfile::kReadTitle);
-            QCOMPARE(shown.first().split('\n').mid(1), faults);
+            QStringList lines;   // as the box shows them
+            for (const QString& f : faults)
+                lines << proposalfile::ShortLine(f);
+            QCOMPARE(shown.first().split('\n').mid(1), lines);
         }
         QVERIFY2(saved == expected, qPrintable(FirstDifference(expected, saved)));
 
@@ -673,6 +685,79 @@ private slots:
         openAndSave(saved, "again", dialogs, again);
         QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
+    }
+
+private slots:
+    void damagedValuesSettleInOneSave()
+    {
+        QFETCH(QByteArrayList, damage);
+        QFETCH(QByteArrayList, as);
+        QFETCH(QStringList, faults);
+        settlesInOneSave(damage, as, faults);
+    }
+
+    // Every record of a numbered list is read whatever its tag: a tag that
+    // is no number, 0, a number with a leading zero, one beyond the records
+    // of the list or one another record also carries reads the record at
+    // its place, noted with the tag as the file writes it and what it was
+    // read as; the save gives back the sound file. A tag in another letter
+    // case is the tag. A child of no list is noted and left out.
+    void recordsAreReadWhateverTheirTags_data()
+    {
+        QTest::addColumn<QByteArrayList>("damage");
+        QTest::addColumn<QByteArrayList>("as");
+        QTest::addColumn<QStringList>("faults");
+        const auto retagged = [](const QByteArray& start, const QByteArray& tag, const QByteArray& to) {
+            return QByteArrayList{"<" + tag + ">" + start, "<" + to + ">" + start, "</" + tag + ">", "</" + to + ">"};
+        };
+        const QString second = "the record at place 2 of a712Extract, %1, was read as 7/12 extract 2, of plot 2 \"South\"";
+        for (const auto& [tag, why] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"ExtractX", "whose tag is no number"},
+                 {"Extract", "whose tag is no number"},
+                 {"Extract2b", "whose tag is no number"},
+                 {"Extract0", "whose tag numbers it 0"},
+                 {"Extract00", "whose tag numbers it 0"},
+                 {"Extract02", "whose tag writes its number with a leading zero"},
+                 {"Extract3", "whose tag numbers it 3, beyond the 2 records"},
+                 {"Extract99999999999999999999", "whose tag's number is beyond the 2 records"},
+                 {"Extract1", "whose tag another record also carries"}})
+            QTest::addRow("the second 7/12 extract tagged %s", tag)
+                << retagged("<Static>46#", "Extract2", tag) << QByteArrayList{}
+                << QStringList{"a712Extract/" + QString::fromLatin1(tag) + ": " + second.arg(why)};
+        QTest::newRow("the property card tagged PRCa")
+            << retagged("<Static>310#", "PRC1", "PRCa") << QByteArrayList{}
+            << QStringList{"PRC/PRCa: the record at place 1 of PRC, whose tag is no number, was read as property card 1, of plot "
+                           "1 \"City\""};
+        QTest::newRow("an owner tagged OWNERx")
+            << retagged("Owner B#", "OWNER2", "OWNERx") << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/OWNERx: the record at place 2 of Extract1, whose tag is no number, was read as "
+                           "owner 2"};
+        QTest::newRow("an owner carrying the first owner's tag")
+            << retagged("Owner B#", "OWNER2", "OWNER1") << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/OWNER1: the record at place 2 of Extract1, whose tag another record also "
+                           "carries, was read as owner 2"};
+        QTest::newRow("a holder tagged beyond the holders")
+            << retagged("Holder C#", "PAH1", "PAH2") << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/PAH2: the record at place 1 of Extract1, whose tag numbers it 2, beyond the 1 "
+                           "record, was read as holder 1"};
+        QTest::newRow("tags in another letter case")
+            << retagged("<Static>46#", "Extract2", "EXTRACT2") + retagged("Owner B#", "OWNER2", "owner2")
+                   + retagged("Holder C#", "PAH1", "Pah1") + retagged("<Static>310#", "PRC1", "prc1")
+            << QByteArrayList{} << QStringList{};
+        // An element of no list of a record or block is left out, and noted.
+        QTest::newRow("an element of no list in an extract record")
+            << QByteArrayList{"<NoOfPAH>1</NoOfPAH>", "<NoOfPAH>1</NoOfPAH><HOLDER2>Holder D#1</HOLDER2>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/HOLDER2: is no element of Extract1; left out"};
+        QTest::newRow("an element of no list in the property-card block")
+            << QByteArrayList{"<RemarkPRC>", "<Card2>x</Card2><RemarkPRC>"} << QByteArrayList{}
+            << QStringList{"PRC/Card2: is no element of PRC; left out"};
+    }
+    void recordsAreReadWhateverTheirTags()
+    {
+        QFETCH(QByteArrayList, damage);
+        QFETCH(QByteArrayList, as);
+        QFETCH(QStringList, faults);
+        settlesInOneSave(damage, as, faults);
     }
 };
 

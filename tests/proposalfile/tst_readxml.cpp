@@ -1082,12 +1082,17 @@ private slots:
             << QStringList{"a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records"};
         // The records present are the extracts, numbered on; the plot whose
         // record is missing holds one fewer.
+        // A record missing: the records present are the extracts, numbered
+        // on, the one beyond their count at its place; the plots hold them in
+        // their order, the last plot none.
         QTest::newRow("a record missing")
             << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                           + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
-            << QStringList{"PLOT-REL plot 1: 2 extracts, 1 was taken: the file lacks Extract2",
+            << QStringList{"PLOT-REL plot 2: 1 extract, where the extract records of the file leave 0 for it; 0 were taken",
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+                           "a712Extract/Extract3: the record at place 2 of a712Extract, whose tag numbers it 3, beyond the 2 "
+                           "records, was read as 7/12 extract 2, of plot 1 \"North\"",
                            "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records"};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
@@ -1144,15 +1149,21 @@ private slots:
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
             << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
-        QTest::newRow("a record held twice stays with its plot")
+        // A tag two records carry: the one at its place keeps it, the other
+        // takes the first number free, which no plot counts.
+        QTest::newRow("a record held twice goes to the first number free")
             << "<PLOT-REL>2^#^2^#^1$-$P$-$1@->2$-$Q$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(1, "9#9#09/09/2009#9#0#0#0", {}, {}) + record(2, "2#2#02/02/2002#2#0#0#0", {}, {})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|9|9|09/09/2009|9|0|0|0", "3|2|2|02/02/2002|2|0|0|0"} << QStringList{}
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0", "3|9|9|09/09/2009|9|0|0|0"} << QStringList{}
             << QStringList{} << ""
-            << QStringList{"PLOT-REL plot 1: 1 extract, 2 were taken: the file holds Extract1 more than once",
-                           "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken"};
+            << QStringList{"PLOT-REL plot 2: 1 extract, 2 were taken: Extract1, which no plot counts, goes to this last plot",
+                           "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
+                           "a712Extract/Extract2: the record at place 3 of a712Extract was read by its tag as 7/12 extract 2, of "
+                           "plot 2 \"Q\"",
+                           "a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, "
+                           "was read as 7/12 extract 3, of plot 2 \"Q\""};
         QTest::newRow("property cards with owner types")
             << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
             << "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"

@@ -7,6 +7,7 @@
 
 #include "app/mdiInterface.h"
 #include "application/ProposalFileFormat.h"
+#include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
 #include "platform/FormRegistry.h"
 
@@ -283,7 +284,7 @@ private slots:
                "read as \"Camp Road\"";
         QTest::newRow("^ in a value of an order under 20(a)(1)")
             << QByteArray("ULC-US-20a1") << QByteArray("##Plan^B###############") << QByteArray("##PlanB###############")
-            << "NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULC-US-20a1 value 3: \"Plan^B\" holds \"^\", which joins the figures of a "
+            << "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/ULC-US-20a1 value 3: \"Plan^B\" holds \"^\", which joins the figures of a "
                "scheme row; read as \"PlanB\"";
         QTest::newRow("no separator: markup, quotes, # and Devanagari stay")
             << QByteArray("TWOEIGHT-TEXT") << QByteArray("A &amp; &lt;b&gt; \"q\" 'r' #1 &#x915;")
@@ -484,10 +485,14 @@ private slots:
             {"PLOT-PRCDETAILS plot 1: 3 extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
              "file the other plots leave",
              total("PLOT-PRCDETAILS", 3, 2)});
-        // Records missing: the plot holds the others, the ULC block of the
-        // missing one is left out, and every other block goes with the
-        // extract whose owners it names.
-        const QString ulcReadFor = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1: block %2 of the section was read for %3, whose owners it names";
+        // Records missing: the records left are numbered on (one beyond
+        // their count at the first number free), the plots hold them in
+        // their order, the ULC block of the missing one is left out, and
+        // every other block goes with the extract whose owners it names.
+        const QString ulcAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
+        const QString ulcReadFor = ulcAt + "the orders were read for %2, whose owners it names";
+        const QString ulcLeftOut = ulcAt + "the orders for \"%2\" name no extract the file holds, and no extract without a block "
+                                           "has their area, number or place; left out";
         const auto without = [&sound](const QByteArray& element) {
             const qsizetype from = sound.indexOf("<" + element + ">");
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
@@ -496,22 +501,30 @@ private slots:
             {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
              total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
-             "NTS/ULCORDER-SCRUTINY/EXTRACT-6: the orders for \"Land Owner 6A,Land Owner 6B\" name no extract the file holds; left out",
-             ulcReadFor.arg(7).arg(7).arg("property card 1"), ulcReadFor.arg(8).arg(8).arg("property card 2")},
+             ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
+             ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
-            {"PLOT-REL plot 2: 2 extracts, 1 was taken: the file lacks Extract3", total("PLOT-REL", 6, 5),
+            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
+             total("PLOT-REL", 6, 5),
+             "a712Extract/Extract6: the record at place 5 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
+             "as 7/12 extract 3, of plot 2 \"South Block\"",
+             "a712Extract/Extract4: the record at place 3 of a712Extract was read by its tag as 7/12 extract 4, of plot 2 \"South "
+             "Block\"",
+             "a712Extract/Extract5: the record at place 4 of a712Extract was read by its tag as 7/12 extract 5, of plot 3 \"East "
+             "Wing\"",
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
-             "NTS/ULCORDER-SCRUTINY/EXTRACT-3: the orders for \"Land Owner 3A,Land Owner 3B\" name no extract the file holds; left out",
-             ulcReadFor.arg(4).arg(4).arg("7/12 extract 3"), ulcReadFor.arg(5).arg(5).arg("7/12 extract 4"),
-             ulcReadFor.arg(6).arg(6).arg("7/12 extract 5"), ulcReadFor.arg(7).arg(7).arg("property card 1"),
-             ulcReadFor.arg(8).arg(8).arg("property card 2")},
-            plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
+             ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
+             ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
+            plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
         row("the first property card missing", without("PRC1"),
-            {"PLOT-PRCDETAILS plot 1: 2 extracts, 1 was taken: the file lacks PRC1", total("PLOT-PRCDETAILS", 2, 1),
+            {"PLOT-PRCDETAILS plot 1: 2 extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
+             "file the other plots leave",
+             total("PLOT-PRCDETAILS", 2, 1),
+             "PRC/PRC2: the record at place 1 of PRC, whose tag numbers it 2, beyond the 1 record, was read as property card 1, of "
+             "plot 1 \"City Plot\"",
              "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record",
-             "NTS/ULCORDER-SCRUTINY/EXTRACT-7: the orders for \"Card Owner 1A,Card Owner 1B\" name no extract the file holds; left out",
-             ulcReadFor.arg(8).arg(8).arg("property card 1")},
+             ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"}, {"a712Extract/NoOfExtract: \"5\" where the block holds 6 Extract records"});
@@ -548,9 +561,9 @@ private slots:
         const QByteArray plots8 = "ORD/L1#land</ULCORDER><ULC-US-84>C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1</ULC-US-84>"
                                   "<NO-OF-PLOT>1</NO-OF-PLOT>";
         row("8(4) plot count below the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">0<")},
-            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 0 plots, the extract holds 1; that one was read"});
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: 0 plots, the extract holds 1; that one was read"});
         row("8(4) plot count above the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">2<")},
-            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1/NO-OF-PLOT: 2 plots, the extract holds 1; that one was read"});
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: 2 plots, the extract holds 1; that one was read"});
     }
     void damagedCountsKeepEveryRecord()
     {
@@ -573,8 +586,11 @@ private slots:
         openAndSaveAs(damaged, "counts", dialogs, after);
         const QStringList shown = UnexpectedPrompts(messages);
         QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
+        QStringList lines;   // as the box shows them
+        for (const QString& f : faults)
+            lines << proposalfile::ShortLine(f);
         if (!faults.isEmpty())
-            QCOMPARE(shown.first().split('\n').mid(1), faults);
+            QCOMPARE(shown.first().split('\n').mid(1), lines);
         QVERIFY2(after == saved, qPrintable(FirstDifference(saved, after)));
     }
 

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "ULCTestSupport.h"
 
+#include "proposalfile/FaultLog.h"
 #include "shell/SharedTables.h"
 
 #include <QTemporaryDir>
@@ -133,15 +134,24 @@ QString ordersHeld(int ext)
         .join(" ; ");
 }
 
-// What ordersHeld gives for an extract holding the orders of `id`, or empty
-// orders when `id` is empty.
-QString ordersOf(const QString& id)
+// The order number of the orders `held` names: "ORD/L3" for "L3", the one
+// after "@" for a copy of another order number ("L3@ULC/DUP/3").
+QString orderNumberOf(const QString& held)
 {
-    if (id.isEmpty())
+    return held.contains('@') ? held.section('@', 1) : "ORD/" + held;
+}
+
+// What ordersHeld gives for an extract holding the orders of `held` (an
+// extract, "L3", or a copy of its orders with another order number,
+// "L3@ULC/DUP/3"), or empty orders when `held` is empty.
+QString ordersOf(const QString& held)
+{
+    if (held.isEmpty())
         return "|| ;  ;  ; ^ ; |";
+    const QString id = held.section('@', 0, 0);
     const int kind = kindOf(id);
     const int n = numberOf(id);
-    return QStringList{QStringLiteral("%1|ORD/%2|R-%2").arg(kind == 0 ? QString() : QString::number(kind), id),
+    return QStringList{QStringLiteral("%1|%2|R-%3").arg(kind == 0 ? QString() : QString::number(kind), orderNumberOf(held), id),
                        kind == 1 ? "C-" + id : QString(), kind == 1 ? "V-" + id : QString(),
                        kind == 2 ? QStringLiteral("2^10") : QStringLiteral("^"),
                        kind == 3 ? QStringLiteral("10%1|5%1").arg(n) : QStringLiteral("|")}
@@ -192,9 +202,10 @@ private slots:
         QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
         const QByteArray sound = soundProposal();
         const auto block = [&sound](int n) { return ulcBlockText(sound, n); };
-        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1: ";
-        const QString readFor = at + "block %2 of the section was read for %3, whose owners it names";
-        const QString leftOut = at + "the orders for \"%2\" name no extract the file holds; left out";
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): ";
+        const QString readFor = at + "the orders were read for %3, whose owners it names";
+        const QString leftOut = at + "the orders for \"%3\" name no extract the file holds, and no extract without a block has "
+                                     "their area, number or place; left out";
         const QString bare = "NTS/ULCORDER-SCRUTINY: no block holds the orders of %1; it was given empty orders";
 
         QTest::newRow("sound") << Damage{} << kExtracts << QStringList{};
@@ -230,12 +241,12 @@ private slots:
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
             << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 9; those were read",
-                           leftOut.arg(9).arg("NobodyA,NobodyB")};
+                           leftOut.arg(9).arg(9).arg("NobodyA,NobodyB")};
         QTest::newRow("an extra copy of a block")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L2").replace("ORD/L2", "ORD/copy").toLatin1() + "</ULCORDER-SCRUTINY>"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"}}
             << kExtracts
-            << QStringList{at.arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
+            << QStringList{at.arg(9).arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
                                        "those of block 2; left out"};
 
         // Blocks renumbered or retyped: the names decide.
@@ -252,10 +263,10 @@ private slots:
             << kExtracts << QStringList{};
         QTest::newRow("a 7/12 block typed as a card's")
             << Damage{{"<EXTRACT-3 DOCTYPE = '712' >", "<EXTRACT-3 DOCTYPE = 'PRC' >"}} << kExtracts
-            << QStringList{at.arg(3) + "DOCTYPE 'PRC', but the orders are those of 7/12 extract 3; read for it"};
+            << QStringList{at.arg(3).arg(3) + "DOCTYPE 'PRC', but the orders are those of 7/12 extract 3; read for it"};
         QTest::newRow("a card's block of no known type")
             << Damage{{"<EXTRACT-7 DOCTYPE = 'PRC' >", "<EXTRACT-7 DOCTYPE = 'XYZ' >"}} << kExtracts
-            << QStringList{at.arg(7) + "DOCTYPE \"XYZ\" is neither '712' nor 'PRC'; the orders were read for property card 1"};
+            << QStringList{at.arg(7).arg(7) + "DOCTYPE \"XYZ\" is neither '712' nor 'PRC'; the orders were read for property card 1"};
         QTest::newRow("a block without a type, moved")
             << Damage{{block(1), ""},
                       {"</ULCORDER-SCRUTINY>", QByteArray(block(1)).replace(" DOCTYPE = '712' ", "") + "</ULCORDER-SCRUTINY>"}}
@@ -264,7 +275,7 @@ private slots:
                            readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"),
-                           at.arg(1) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
+                           at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
                            readFor.arg(1).arg(8).arg("7/12 extract 1")};
 
         // Extract records missing: the orders follow their owners.
@@ -275,21 +286,22 @@ private slots:
                       {"<Extract5>", "<Extract4>"}, {"</Extract5>", "</Extract4>"},
                       {"<Extract6>", "<Extract5>"}, {"</Extract6>", "</Extract5>"}}
             << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
                            readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
+        // Extract6, beyond the five records left, is read as the third; its
+        // orders go with it.
         QTest::newRow("Extract3 deleted, the others keep their names")
-            << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
-                           readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
+            << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L6", "L4", "L5", "C1", "C2"}
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(6).arg(6).arg("7/12 extract 3"),
                            readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
-            << QStringList{leftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1")};
+            << QStringList{leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1")};
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
-            << QStringList{leftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
+            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
                            readFor.arg(8).arg(8).arg("property card 2")};
 
         // Blocks that name no owners: their number decides, then their place.
@@ -300,14 +312,14 @@ private slots:
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           at.arg(5) + "block 4 of the section was read for 7/12 extract 5, by its area: it names no owners",
+                           at.arg(5).arg(4) + "the orders were read for 7/12 extract 5, by its area: it names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           "NTS/ULCORDER-SCRUTINY/EXTRACT-: block 4 of the section was read for 7/12 extract 5, by its area: it "
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
@@ -316,8 +328,8 @@ private slots:
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           "NTS/ULCORDER-SCRUTINY/EXTRACT-: the orders name no owners, and no extract without a block has their "
-                           "area, number or place (block 4 of the section); left out",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
+                           "has their area, number or place; left out",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
@@ -340,13 +352,60 @@ private slots:
 
         // A copy of the third block with orders of its own in place of the
         // second: the original, with its names, number and place, keeps its
-        // extract; the copy is left out and the second extract has none.
+        // extract; the copy, whose names won it nothing, claims by its place
+        // the second extract, which has no block, and takes its owners and
+        // area.
         QTest::newRow("a copy of the third block in place of the second")
             << Damage{{block(2), QByteArray(block(3)).replace("ORD/L3", "ULC/DUP/3")}}
-            << QStringList{"L1", "", "L3", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{at.arg(3) + "the orders for \"Land Owner 3A,Land Owner 3B\" belong to 7/12 extract 3, which took "
-                                       "those of block 3; left out",
-                           bare.arg("7/12 extract 2")};
+            << QStringList{"L1", "L3@ULC/DUP/3", "L3", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{at.arg(3).arg(2) + "the owners \"Land Owner 3A,Land Owner 3B\" are not those of 7/12 extract 2, "
+                                              "\"Land Owner 2A,Land Owner 2B\"",
+                           at.arg(3).arg(2) + "the area 300.5 is not that of 7/12 extract 2, 200.5",
+                           at.arg(3).arg(2) + "the orders were read for 7/12 extract 2 by its place; the next save writes its "
+                                              "owners and area"};
+
+        // Owners' names that name no extract: the block claims as one naming
+        // nobody, by its area, number and place, and takes the extract's
+        // names. Blanks inside a name count as one.
+        const auto namesOf3 = [](const QByteArray& names) {
+            return Damage{{"<AREADIVISION>Land Owner 3A,Land Owner 3B#", "<AREADIVISION>" + names + "#"},
+                          {"<ULCORDER>Land Owner 3A,Land Owner 3B#", "<ULCORDER>" + names + "#"}};
+        };
+        const auto otherOwners = [&](const QString& names, int tag, int place, const QString& by) {
+            return QStringList{at.arg(tag).arg(place) + "the owners \"" + names
+                                   + "\" are not those of 7/12 extract 3, \"Land Owner 3A,Land Owner 3B\"",
+                               at.arg(tag).arg(place) + "the orders were read for 7/12 extract 3 " + by
+                                   + "; the next save writes its owners"};
+        };
+        QTest::newRow("an owner's name one letter off")
+            << namesOf3("Land Ownar 3A,Land Owner 3B") << kExtracts
+            << otherOwners("Land Ownar 3A,Land Owner 3B", 3, 3, "by its area");
+        QTest::newRow("an owner missing") << namesOf3("Land Owner 3A") << kExtracts
+                                          << otherOwners("Land Owner 3A", 3, 3, "by its area");
+        QTest::newRow("an owner added")
+            << namesOf3("Land Owner 3A,Land Owner 3B,Ravi") << kExtracts
+            << otherOwners("Land Owner 3A,Land Owner 3B,Ravi", 3, 3, "by its area");
+        QTest::newRow("an owner missing, without an area")
+            << namesOf3("Land Owner 3A") + Damage{{"#300.5#1</AREADIVISION>", "##1</AREADIVISION>"}} << kExtracts
+            << otherOwners("Land Owner 3A", 3, 3, "by its number and place");
+        QTest::newRow("an owner missing, the block moved and renumbered")
+            << Damage{{block(3) + block(4), block(4) + block(3)}, {"EXTRACT-3", "EXTRACT-x"}} + namesOf3("Land Owner 3A")
+            << kExtracts
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4")}
+                   + otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x");
+        QTest::newRow("two blanks inside a name")
+            << namesOf3("Land  Owner 3A,Land Owner 3B") << kExtracts
+            << QStringList{at.arg(3).arg(3) + "the owners of 7/12 extract 3 written differently, \"Land  Owner 3A,Land Owner "
+                                              "3B\"; read as \"Land Owner 3A,Land Owner 3B\""};
+        // Two extracts of the same owners: the second block's area names the
+        // first extract, whose own block took it; the second claims the
+        // second extract by its number and place, and takes its area.
+        const Damage sameOwners{{"Land Owner 4A", "Land Owner 3A"}, {"Land Owner 4B", "Land Owner 3B"}};
+        QTest::newRow("an area naming the other extract of the same owners, taken")
+            << sameOwners + Damage{{"Land Owner 3B#400.5#", "Land Owner 3B#300.5#"}} << kExtracts
+            << QStringList{at.arg(4).arg(4) + "the area 300.5 is not that of 7/12 extract 4, 400.5",
+                           at.arg(4).arg(4) + "the orders were read for 7/12 extract 4 by its number and place; the next save "
+                                              "writes its area"};
 
         // Owners written in another order, letter case and blanks: the same
         // people, so the same extract, whose names the block takes.
@@ -355,28 +414,27 @@ private slots:
                       {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
             << kExtracts
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           at.arg(3) + "the owners of 7/12 extract 3 written differently, \" LAND OWNER 3B , land owner 3a \"; "
+                           at.arg(3).arg(4) + "the owners of 7/12 extract 3 written differently, \" LAND OWNER 3B , land owner 3a \"; "
                                        "read as \"Land Owner 3A,Land Owner 3B\"",
                            readFor.arg(3).arg(4).arg("7/12 extract 3")};
 
         // Two extracts with the same owners: the area, then the number, then
         // the place decides.
-        const Damage sameOwners{{"Land Owner 4A", "Land Owner 3A"}, {"Land Owner 4B", "Land Owner 3B"}};
         Damage sameArea = sameOwners;
         sameArea.append(std::pair<QByteArray, QByteArray>{"400.5", "300.5"});
-        const QString shared = "block %2 of the section was read for %3, by its number: more than one extract has the owners it names";
+        const QString shared = "the orders were read for %1, by its number: more than one extract has the owners it names";
         QTest::newRow("two extracts with the same owners") << sameOwners << kExtracts << QStringList{};
         QTest::newRow("two extracts with the same owners, the first block deleted")
             << sameOwners + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
-                           at.arg(4) + "block 3 of the section was read for 7/12 extract 4, whose owners and area it names",
+                           at.arg(4).arg(3) + "the orders were read for 7/12 extract 4, whose owners and area it names",
                            readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
                            readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
                            bare.arg("7/12 extract 3")};
         QTest::newRow("two extracts with the same owners and area, the first block deleted")
             << sameArea + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
-                           at.arg(4) + shared.arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
+                           at.arg(4).arg(3) + shared.arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
         QByteArray sameAreaFile = sound;
@@ -402,7 +460,10 @@ private slots:
             damaged.replace(from, to);
         }
         open(write("damaged.xml", damaged), dialogs);
-        QCOMPARE(ulcFaults(messages), faults);
+        QStringList lines;   // as the box shows them
+        for (const QString& f : faults)
+            lines << proposalfile::ShortLine(f);
+        QCOMPARE(ulcFaults(messages), lines);
         QCOMPARE(rsAreaDivision->recordCount(), held.size());
         for (int e = 1; e <= held.size(); ++e)
             QCOMPARE(ordersHeld(e), ordersOf(held[e - 1]));
@@ -417,7 +478,7 @@ private slots:
             QCOMPARE(FileBytes(saved), sound);
         for (int e = 1; e <= held.size(); ++e)
             if (!held[e - 1].isEmpty())
-                QVERIFY2(FileBytes(saved).contains(QStringLiteral("#ORD/%1#").arg(held[e - 1]).toLatin1()),
+                QVERIFY2(FileBytes(saved).contains(("#" + orderNumberOf(held[e - 1]) + "#").toLatin1()),
                          qPrintable(held[e - 1]));
         messages.clear();
         open(saved, dialogs);
@@ -458,7 +519,7 @@ private slots:
         open(write("many.xml", doc.toLatin1()), dialogs);
         QCOMPARE(messages.shown().size(), 1);
         const QStringList lines = messages.prompts().first().split('\n');
-        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1: block %2 of the section was read for 7/12 "
+        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): the orders were read for 7/12 "
                                                 "extract %1, by its number: it names no owners")
                                      .arg(kMissing + 1)
                                      .arg(kMissing));

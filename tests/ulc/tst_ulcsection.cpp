@@ -276,7 +276,7 @@ private slots:
         const QString text = section("1", 2, {block(1, "712", "A,B#120.5#1", "A,B#2#12/3#ok", kUS84Values.join('#'),
                                                     {kPlotText, kPlotText}, kEveryOrder20a1, "100#50"),
                                               block(2, "PRC", "Sita &amp; Co#x#0", "Sita &amp; Co###")});
-        QCOMPARE(readSection(text), QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-2/AREADIVISION value 2: \"x\" is not a number; "
+        QCOMPARE(readSection(text), QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2)/AREADIVISION value 2: \"x\" is not a number; "
                                                 "the Area of the area division was left as a new window has it"});
 
         QCOMPARE(RowsOf(rsAreaDivision, 1, {"Name", "Area", "DocStatus"}), QStringLiteral("A,B|120.5|1"));
@@ -375,7 +375,7 @@ private slots:
         const QString b = block(1, "712", "A#1#0", "A#1##", us84.join('#'), {}, us20a1.join('#') + '#', us22.join('#'));
         const QStringList faults = readSection(section("1", 1, {b}));
         const int kept = qMin(length, 32767);
-        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1/%1 value %2: %3 characters, "
+        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/%1 value %2: %3 characters, "
                                                                     "the box holds 32767; the rest was cut off")
                                                          .arg(element)
                                                          .arg(position + 1)
@@ -400,7 +400,7 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("fault");
-        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-1/";
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/";
         const QString grouped = "\"%1\" has thousands grouping; %2 was given %3";
         const QString notNumber = "\"%1\" is not a number; %2 was left as a new window has it";
         const QString notWhole = "\"%1\" is not a whole number; %2 was left as a new window has it";
