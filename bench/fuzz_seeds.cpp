@@ -409,6 +409,12 @@ void extractRecords()
     write("extract-records-out-of-order.xml",
           file712(two, 3, record("Extract3", "3#3#03/03/2003#3#0#0#0", {}, {}) + record("Extract1", "1#1#01/01/2001#1#1#0#0", {"A#PAH#4"}, {})
                               + record("extract2", "2#2#02/02/2002#2#0#0#0", {}, {})));
+    write("extract-records-odd-tags.xml",
+          file712(two, 3, record("ExtractX", "1#1#01/01/2001#1#0#0#0", {}, {}) + record("Extract02", "2#2#02/02/2002#2#0#0#0", {}, {})
+                              + record("Extract9", "3#3#03/03/2003#3#0#0#0", {}, {})));
+    write("extract-records-one-tag-twice.xml",
+          file712(two, 3, record("Extract2", "1#1#01/01/2001#1#0#0#0", {}, {}) + record("Extract2", "2#2#02/02/2002#2#0#0#0", {}, {})
+                              + record("Extract0", "3#3#03/03/2003#3#0#0#0", {}, {}) + Element("Extrct4", "x")));
     const QString prc = Element("PRC", Element("NoOfPRC", "2") + record("PRC1", "310#14#02/02/2009#1#88.25#0", {"Owner D##8#H - Holder", "E#Sign#1#X"}, {})
                                            + record("PRC2", "311#15", {}, {"H#1"}) + Element("RemarkPRC", " as typed "));
     write("extract-property-cards.xml",
