@@ -14,8 +14,10 @@
 #include "shell/docNTS.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -129,8 +131,24 @@ private:
 
     void fault(const QString& where, const QString& what) const
     {
+        m_noted.insert(where);
         if (m_fault)
             m_fault(m_where + QLatin1Char('/') + where, what);
+    }
+
+    // The values of a part as the next save writes them, without the
+    // blanks at their ends: one written otherwise, and not noted already,
+    // is noted with both. `first`: the first value the check takes (the
+    // owners' names go by the extract's).
+    void noteTrimmed(const QStringList& values, const QString& where, int first = 0,
+                     const std::function<QString(int)>& place = {}) const
+    {
+        for (int k = first; k < values.size(); ++k) {
+            const QString here = place ? place(k) : where + QStringLiteral(" value %1").arg(k + 1);
+            const QString written = convert::TrimBlanks(values[k]);
+            if (written != values[k] && !m_noted.contains(here) && !m_noted.contains(where))
+                fault(here, Quoted(values[k]) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+        }
     }
 
     // The text split on the separator into exactly n parts: parts the text
@@ -174,7 +192,8 @@ private:
         const proposalfile::NumberNote n = proposalfile::ReadNumberValue(value, box, whole);
         if (n.note.isEmpty())
             return;
-        fault(where, n.note);
+        // Not taken, the value is empty, as the next save writes it.
+        fault(where, n.value ? n.note : n.note + QStringLiteral("; ") + proposalfile::NextSaveWrites(QString()));
         value = n.value.value_or(QString());
     }
 
@@ -303,6 +322,22 @@ private:
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
+
+        // What the next save writes otherwise than read: every value but
+        // the section-22 figures without the blanks at its ends, the area
+        // as the number it is.
+        const QString areaPlace = value(at(kArea), 1);
+        if (b.areaNumber && !m_noted.contains(areaPlace) && convert::FormatGeneral(*b.areaNumber) != b.area[1])
+            fault(areaPlace, Quoted(b.area[1]) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(convert::FormatGeneral(*b.areaNumber)));
+        noteTrimmed(b.area, at(kArea), 2);
+        noteTrimmed(b.order, at(kOrder), 1);
+        noteTrimmed(b.us84, at(kUS84));
+        for (int r = 0; r < b.plots.size(); ++r)
+            noteTrimmed(b.plots[r], where + QLatin1Char('/') + kids[4 + r].nodeName());
+        noteTrimmed(b.us20a1, at(kUS20a1));
+        for (const std::optional<QStringList>* figures : {&b.fld2, &b.fld3})
+            if (*figures)
+                noteTrimmed(**figures, at(kUS20a1), 0, [&](int k) { return at(kUS20a1) + QStringLiteral(" scheme row %1").arg(k + 1); });
         return b;
     }
 
@@ -331,6 +366,7 @@ private:
 
     QString m_where;
     const FaultSink& m_fault;
+    mutable QSet<QString> m_noted;   // the places noted so far
 };
 
 template <std::size_t N>

@@ -414,15 +414,18 @@ private slots:
                                           << QStringList{e + "Static: 0 owners where the record holds 1 OWNER record; 1 was taken"};
         QTest::newRow("a Static text of 1 value")
             << one << block712(extract712(1, "7", 0, 0), 1)
-            << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing",
+            << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing; "
+                               "the next save writes \"7##" + today() + "##0##0\"",
                            e + "Static: no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a Static text of 2 values")
             << one << block712(extract712(1, "7#8", 0, 0), 1)
-            << QStringList{e + "Static: \"7#8\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing",
+            << QStringList{e + "Static: \"7#8\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing; "
+                               "the next save writes \"7#8#" + today() + "##0##0\"",
                            e + "Static: no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("an owner record of 1 value")
             << one << block712(el("Extract1", el("Static", "1#1#01/01/2001#1#1#0#0") + el("NoOfOwner", "1") + el("OWNER1", "A") + el("NoOfPAH", "0")), 1)
-            << QStringList{e + "OWNER1: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 are missing"};
+            << QStringList{e + "OWNER1: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 are missing; "
+                               "the next save writes \"A##0\""};
         for (const int n : {1, 2}) {
             QString records;
             for (int i = 1; i <= n; ++i)
@@ -536,7 +539,7 @@ private slots:
                                                                       "record holds 2 OWNER records"};
         QTest::newRow("encumbrance code in E notation")
             << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#8e0"} << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#0"}
-            << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out"};
+            << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out; the next save writes \"0\""};
         QTest::newRow("plot count grouped wrongly")
             << QByteArrayList{"North$-$1@->", "North$-$1,0@->"} << QByteArrayList{}
             << QStringList{"PLOT-REL plot 1: \"1,0\" is not a number of extracts; 1 was taken, the extract records of the "
@@ -551,11 +554,13 @@ private slots:
             << QStringList{s1 + "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a Static text without its date")
             << QByteArrayList{static1, "45#2/B"} << QByteArrayList{static1, "45#2/B#TODAY##2##1"}
-            << QStringList{s1 + "\"45#2/B\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing",
+            << QStringList{proposalfile::ShortLine(s1 + "\"45#2/B\" has 2 values joined by \"#\", 7 are read; the values after value "
+                                                   "2 are missing; the next save writes \"45#2/B#" + today() + "##2##1\""),
                            s1 + "no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a Static text left out")
             << QByteArrayList{static1, "x#" + static1} << QByteArrayList{static1, "##TODAY##2##1"}
-            << QStringList{s1 + "\"x#" + static1 + "\" has 8 values joined by \"#\", 7 are read; left out",
+            << QStringList{s1 + "\"x#" + static1 + "\" has 8 values joined by \"#\", 7 are read; left out; the next save writes "
+                                "\"##" + today() + "##2##1\"",
                            s1 + "no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("extracts no plot counts")
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}

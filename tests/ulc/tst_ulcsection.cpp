@@ -277,7 +277,8 @@ private slots:
                                                     {kPlotText, kPlotText}, kEveryOrder20a1, "100#50"),
                                               block(2, "PRC", "Sita &amp; Co#x#0", "Sita &amp; Co###")});
         QCOMPARE(readSection(text), QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-2/AREADIVISION value 2: \"x\" is not a number; "
-                                                "the Area of the area division was left as a new window has it"});
+                                                "the Area of the area division was left as a new window has it; the next "
+                                                "save writes it empty"});
 
         QCOMPARE(RowsOf(rsAreaDivision, 1, {"Name", "Area", "DocStatus"}), QStringLiteral("A,B|120.5|1"));
         QCOMPARE(RowsOf(rsAreaDivision, 2, {"Name", "Area", "DocStatus"}), QStringLiteral("Sita & Co|0|0"));
@@ -402,14 +403,18 @@ private slots:
         QTest::addColumn<QString>("fault");
         const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-1/";
         const QString grouped = "\"%1\" has thousands grouping; %2 was given %3";
-        const QString notNumber = "\"%1\" is not a number; %2 was left as a new window has it";
-        const QString notWhole = "\"%1\" is not a whole number; %2 was left as a new window has it";
+        const QString notNumber = "\"%1\" is not a number; %2 was left as a new window has it; the next save writes it empty";
+        const QString notWhole = "\"%1\" is not a whole number; %2 was left as a new window has it; the next save writes it empty";
         const QString area = "the Area of the area division";
         const auto row = [](const char* name, const QString& part, int index, const QString& value, const QString& table,
                             const QString& column, const QString& stored, const QString& fault, const QString& scheme = "2") {
             QTest::newRow(name) << part << index << value << scheme << table << column << stored << fault;
         };
-        row("area: plain", "area", 1, "120.50", "rsAreaDivision", "Area", "120.5", "");
+        row("area: plain", "area", 1, "120.50", "rsAreaDivision", "Area", "120.5",
+            at + "AREADIVISION value 2: \"120.50\" was read; the next save writes \"120.5\"");
+        row("area: the number as written", "area", 1, "120.5", "rsAreaDivision", "Area", "120.5", "");
+        row("8(4) case number: blanks around", "us84", 0, " C-1 ", "rsUS84", "CaseNo", " C-1 ",
+            at + "ULC-US-84 value 1: \" C-1 \" was read; the next save writes \"C-1\"");
         row("area: Indian grouping", "area", 1, "12,34,567.50", "rsAreaDivision", "Area", "1234567.5",
             at + "AREADIVISION value 2: " + grouped.arg("12,34,567.50", area, "1234567.50"));
         row("area: Western grouping", "area", 1, "1,234,567.5", "rsAreaDivision", "Area", "1234567.5",
