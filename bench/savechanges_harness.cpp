@@ -217,8 +217,11 @@ bool names(const QStringList& notes, const QString& element)
     for (const QString& line : notes) {
         const QString where = line.section(QStringLiteral(": "), 0, 0);
         static const QRegularExpression word(QStringLiteral("[/ ]"));
+        // Named where the line stands, or in what it says ("... and works
+        // AMTDEVCOM out again").
+        static const QRegularExpression words(QStringLiteral("[^A-Za-z0-9_\\-]"));
         if (where.split(word).contains(element) || where.startsWith(element + QLatin1Char(' ')) || where == element
-            || line.startsWith(QStringLiteral("\u2026 and")))
+            || line.section(QStringLiteral(": "), 1).split(words).contains(element) || line.startsWith(QStringLiteral("\u2026 and")))
             return true;
     }
     return false;

@@ -932,7 +932,9 @@ QStringList paymentSaveValues(const Field& f)
         const QString total = payment::GrandTotal(amounts);
         return {total.isEmpty() ? saved(slot.control) : total};
     }
-    return {saved(slot.control)};
+    // A box the save fills or works out again, or the value as its coding writes it.
+    const QString box = saved(slot.control);
+    return {box == boxText(window, slot.control) ? values.value(0) : box};
 }
 
 void readPayment(const xml::XmlNode& node)
@@ -944,6 +946,44 @@ void readPayment(const xml::XmlNode& node)
         notePaymentTotal(node, told);
         return told;
     });
+}
+
+// A box that a section read before and Annexure B both fill (txtAverage:
+// SECTION-II NINE-TEXT value 1 and ANNEXUREB Average): Annexure B, read
+// after, decides what the next save writes for both, and the value of the
+// earlier section it replaces is noted there.
+void noteBoxesFilledAgain(const QList<FieldRead>& read)
+{
+    const FieldSection& b = AnnexureB();
+    for (const FieldRead& r : read) {
+        const Field& field = b.fields[r.pos];
+        for (int k = 0; k < int(field.parts.size()) && k < r.parts.size(); ++k) {
+            const Slot& box = field.parts[k];
+            if (!r.parts[k].read || !box.control)
+                continue;
+            const char* window = box.window ? box.window : b.window;
+            for (const FieldSection* s : {&SectionI(), &SectionII(), &SectionIII(), &SectionIV(), &SectionV()}) {
+                const QList<xml::XmlNode> kids = Section(s->element).elements();
+                for (int pos = 0; pos < ChildCount(*s) && pos < kids.size(); ++pos) {
+                    const Field& f = s->fields[pos];
+                    for (int j = 0; j < int(f.parts.size()); ++j) {
+                        const Slot& other = f.parts[j];
+                        if (!other.control || qstrcmp(other.control, box.control) != 0
+                            || qstrcmp(other.window ? other.window : s->window, window) != 0)
+                            continue;
+                        const QStringList inFile = f.parts.size() == 1 ? QStringList{kids[pos].text()} : kids[pos].text().split(QLatin1Char('#'));
+                        const QStringList written = FieldValues(*s, f);
+                        if (j >= inFile.size() || j >= written.size() || inFile[j] == written[j])
+                            continue;
+                        const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element)
+                                              + (f.parts.size() == 1 ? QString() : QStringLiteral(" value %1").arg(j + 1));
+                        Fault(place, QStringLiteral("%1 was read; %2, as %3, read after it into the same box, holds")
+                                         .arg(Quoted(inFile[j]), NextSaveWrites(written[j]), r.parts[k].here));
+                    }
+                }
+            }
+        }
+    }
 }
 
 // ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the
@@ -971,6 +1011,7 @@ void readAnnexureB(const xml::XmlNode& node)
         read.append(readField(s, pos, texts));
     }
     noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return valuesFromControls(s, f); });
+    noteBoxesFilledAgain(read);
 }
 
 // The N.A. order's block of NTS: written by the N.A. order window's save;

@@ -46,6 +46,8 @@ struct Block {
     std::optional<QStringList> fld2, fld3;
     QStringList us22;
     std::optional<double> areaNumber;   // the area when it is a number
+    QString areaRead;                   // the area as the file holds it
+    QString areaNote;                   // what is wrong with it, noted once the area the save writes is known
     // The owners the block names: those its area division begins with, or
     // its order when the area division names none.
     QString names() const;
@@ -107,6 +109,8 @@ public:
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
             if (s.docControl == 0)
                 fault(QLatin1String(kDocControl), quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was"));
+            else
+                noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
         }
         // Every block present is read, whatever the count says.
         if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
@@ -120,6 +124,8 @@ public:
             else if (*wanted != n)
                 fault(QLatin1String(kNoOfExtract),
                       countNotHeld(*wanted, n, QStringLiteral("extract"), QStringLiteral("extracts"), QStringLiteral("the section")));
+            else
+                noteWritten(QLatin1String(kNoOfExtract), *s.noOfExtract, QString::number(n));
             for (int i = 0; i < n; ++i)
                 s.blocks.append(readBlock(blocks[i], i + 1));
         }
@@ -134,6 +140,14 @@ private:
         m_noted.insert(where);
         if (m_fault)
             m_fault(m_where + QLatin1Char('/') + where, what);
+    }
+
+    // A count or choice the next save writes as the number it is ("2.0",
+    // " 2" as "2"): noted with both.
+    void noteWritten(const QString& where, const QString& read, const QString& written) const
+    {
+        if (read != written)
+            fault(where, Quoted(read) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
     }
 
     // The values of a part as the next save writes them, without the
@@ -154,9 +168,18 @@ private:
     // The text split on the separator into exactly n parts: parts the text
     // does not have are empty; parts beyond n (a value that held the
     // separator) are left out, and noted.
-    QStringList parts(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#')) const
+    QStringList parts(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#'), int least = -1) const
     {
         QStringList p = text.split(separator);
+        // Fewer values than the writer writes (but for an empty part: no
+        // order): the rest are empty, as the next save writes them.
+        if (p.size() < (least < 0 ? n : least) && !text.isEmpty())
+            fault(where, QStringLiteral("%1 has %2, %3 are read; the values after value %4 were read as empty, as the next save "
+                                        "writes them")
+                             .arg(quoted(text), Counted(p.size(), QStringLiteral("value joined by \"%1\"").arg(separator),
+                                                        QStringLiteral("values joined by \"%1\"").arg(separator)))
+                             .arg(n)
+                             .arg(p.size()));
         if (p.size() > n)
             fault(where, QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
                              .arg(quoted(text))
@@ -226,14 +249,22 @@ private:
 
         b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
         {
+            // Noted with the area the next save writes, the extract's, once
+            // the block's extract is known (readSection).
             QString& area = b.area[1];
-            number(area, value(at(kArea), 1), QStringLiteral("the Area of the area division"));
+            b.areaRead = area;
+            m_noted.insert(value(at(kArea), 1));
+            const proposalfile::NumberNote n = proposalfile::ReadNumberValue(area, QStringLiteral("the Area of the area division"));
+            if (!n.note.isEmpty()) {
+                b.areaNote = n.note;
+                area = n.value.value_or(QString());
+            }
             if (!convert::TrimBlanks(area).isEmpty()) {
                 try {
                     b.areaNumber = convert::ToDouble(area);
                 } catch (const RuntimeError&) {
-                    fault(value(at(kArea), 1), Quoted(area) + QStringLiteral(" is too large a number; the Area of the area "
-                                                                             "division was left as a new window has it"));
+                    b.areaNote = Quoted(area) + QStringLiteral(" is too large a number; the Area of the area division was left as "
+                                                               "a new window has it");
                     area.clear();
                 }
             }
@@ -272,6 +303,8 @@ private:
             else if (*wanted != present)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
                       countNotHeld(*wanted, present, QStringLiteral("plot"), QStringLiteral("plots"), QStringLiteral("the extract")));
+            else
+                noteWritten(where + QLatin1Char('/') + QLatin1String(kNoOfPlot), count.text(), QString::number(present));
         }
         for (int r = 0; r < m; ++r) {
             const QString plot = where + QLatin1Char('/') + kids[4 + r].nodeName();
@@ -292,7 +325,8 @@ private:
             b.fld2 = emptyValues(kSchemeColumns.size());
             b.fld3 = emptyValues(kSchemeColumns.size());
         } else {
-            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1));
+            // The 17 header values, each with its "#"; the figures only when saved.
+            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1), QLatin1Char('#'), header + 1);
             b.us20a1 = all.mid(0, header);
             fitBoxes(b.us20a1, at(kUS20a1), header);
             for (int k = 0; k < header; ++k) {
@@ -306,6 +340,13 @@ private:
             }
             const QStringList figures = all.mid(header);
             if (std::any_of(figures.cbegin(), figures.cend(), [](const QString& f) { return f.contains(QLatin1Char('^')); })) {
+                // The writer writes the scheme rows all or none.
+                const qsizetype given = scheme.count(QLatin1Char('#')) + 1 - header;
+                if (given < qsizetype(kSchemeColumns.size()))
+                    fault(at(kUS20a1), QStringLiteral("%1 holds %2 of the 7 scheme rows; the others were read as empty, as the next "
+                                                      "save writes them")
+                                           .arg(quoted(scheme))
+                                           .arg(given));
                 b.fld2 = QStringList();
                 b.fld3 = QStringList();
                 for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
@@ -324,11 +365,8 @@ private:
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
 
         // What the next save writes otherwise than read: every value but
-        // the section-22 figures without the blanks at its ends, the area
-        // as the number it is.
-        const QString areaPlace = value(at(kArea), 1);
-        if (b.areaNumber && !m_noted.contains(areaPlace) && convert::FormatGeneral(*b.areaNumber) != b.area[1])
-            fault(areaPlace, Quoted(b.area[1]) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(convert::FormatGeneral(*b.areaNumber)));
+        // the section-22 figures without the blanks at its ends (the area
+        // is noted with its extract's).
         noteTrimmed(b.area, at(kArea), 2);
         noteTrimmed(b.order, at(kOrder), 1);
         noteTrimmed(b.us84, at(kUS84));
@@ -779,13 +817,35 @@ void applySection(const Section& s, const QList<Placed>& rows)
         window.optDocCtrlOwn[1]->setValue(true);
 }
 
+// The area of each block's area division as the next save writes it: the
+// area of its extract (read on its own: the block's, 0 without one); one
+// that is not the area read is noted with both, as is an area not taken.
+void noteAreas(const QList<Placed>& placed, bool byExtracts, const FaultSink& fault, const QString& where)
+{
+    if (!fault)
+        return;
+    for (const Placed& p : placed) {
+        const Block* b = p.block;
+        if (!b)
+            continue;
+        const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
+        const QString place = where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(kArea) + QStringLiteral(" value 2");
+        if (!b->areaNote.isEmpty())
+            fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)));
+        else if (written != b->areaRead)
+            fault(place, Quoted(b->areaRead) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+    }
+}
+
 void readSection(const xml::XmlNode& section, const FaultSink& fault, const proposalfile::ExtractsRead& read)
 {
     const QString where = QStringLiteral("NTS/") + QLatin1String(kSection);
     SectionReader reader(where, fault);
     const Section s = reader.read(section);
     if (!read.numbers712 && !read.numbersPRC) {
-        applySection(s, byPlace(s.blocks, fault, where));
+        const QList<Placed> placed = byPlace(s.blocks, fault, where);
+        noteAreas(placed, false, fault, where);
+        applySection(s, placed);
         return;
     }
     using namespace mdlProject;
@@ -794,7 +854,9 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
     QList<Extract> extracts;
     extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
     extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
-    applySection(s, placeBlocks(s.blocks, extracts, fault, where));
+    const QList<Placed> placed = placeBlocks(s.blocks, extracts, fault, where);
+    noteAreas(placed, true, fault, where);
+    applySection(s, placed);
 }
 
 } // namespace

@@ -335,6 +335,10 @@ private slots:
         QTest::newRow("a dependent answer after a No") << QByteArray("<SEVEN-RAD>0#1#2#2</SEVEN-RAD>")
             << QByteArray("<SEVEN-RAD>0#2#2#2</SEVEN-RAD>")
             << QStringList{"SECTION-II/SEVEN-RAD value 2: \"1\" was read; the next save writes \"2\""};
+        QTest::newRow("a box Annexure B fills again") << QByteArray("<NINE-TEXT>12.75###</NINE-TEXT>")
+            << QByteArray("<NINE-TEXT>12.5###</NINE-TEXT>")
+            << QStringList{"SECTION-II/NINE-TEXT value 1: \"12.75\" was read; the next save writes \"12.5\", as ANNEXUREB/Average, read "
+                           "after it into the same box, holds"};
         QTest::newRow("a value no box takes") << QByteArray("<TIKANO>7</TIKANO>") << QByteArray("<TIKANO></TIKANO>")
             << QStringList{"SECTION-I/TIKANO: \"7\" was not read, as the program keeps no value there; the next save writes it empty"};
         QTest::newRow("a width after a No") << QByteArray("<Section9a3536>2#5##3#1</Section9a3536>")
@@ -369,6 +373,13 @@ private slots:
             << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.50#0</AREADIVISION>")
             << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.5#0</AREADIVISION>")
             << QStringList{"/AREADIVISION value 2: \"1250.50\" was read; the next save writes \"1250.5\""};
+        QTest::newRow("a ULC area other than its extract's")
+            << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1300#0</AREADIVISION>")
+            << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.5#0</AREADIVISION>")
+            << QStringList{"/AREADIVISION value 2: \"1300\" was read; the next save writes \"1250.5\""};
+        QTest::newRow("a ULC count written otherwise") << QByteArray("<NOOFEXTRACT>2.0</NOOFEXTRACT>")
+            << QByteArray("<NOOFEXTRACT>2</NOOFEXTRACT>")
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"2.0\" was read; the next save writes \"2\""};
         QTest::newRow("a ULC value with blanks") << QByteArray("<ULC-US-84>C-1 ########</ULC-US-84>")
             << QByteArray("<ULC-US-84>C-1########</ULC-US-84>")
             << QStringList{"/ULC-US-84 value 1: \"C-1 \" was read; the next save writes \"C-1\""};

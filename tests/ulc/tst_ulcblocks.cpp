@@ -335,8 +335,15 @@ private slots:
         Damage noAreas;
         for (const QString& id : kExtracts)
             noAreas.append({("<AREADIVISION>#" + areaOf(id) + "#").toLatin1(), "<AREADIVISION>##"});
+        // The save writes each extract's area into its block: an area not
+        // given is noted with it.
+        QStringList areasGiven;
+        for (int b = 1; b <= kExtracts.size(); ++b)
+            areasGiven << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
+                              .arg(b == 2 ? 3 : b)   // the second block is tagged as the third
+                              .arg(areaOf(kExtracts[b - 1]));
         QTest::newRow("no names or areas; the second block tagged as the third")
-            << nameless + noAreas + secondTaggedThird << kExtracts << QStringList{};
+            << nameless + noAreas + secondTaggedThird << kExtracts << areasGiven;
 
         // A copy of the third block with orders of its own in place of the
         // second: the original, with its names, number and place, keeps its
