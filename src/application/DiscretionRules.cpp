@@ -159,6 +159,17 @@ void readNewCase(const xml::XmlNode& newCase)
         const QString kept = forms::Text(window, QStringLiteral("txtRule"), r);
         NoteSaveWrites(held, where, v[r], kept, cutToItsBox(v[r], kept));
     }
+    // Fewer remarks than the window's: the others keep what they hold, and
+    // the next save writes every one.
+    if (v.size() < kNewCaseRules) {
+        QStringList written;
+        for (int r = 0; r < kNewCaseRules; ++r)
+            written << forms::Text(window, QStringLiteral("txtRule"), r);
+        Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1, the window holds %2; the others were left as they were; %3")
+                                              .arg(Counted(v.size(), QStringLiteral("remark"), QStringLiteral("remarks")))
+                                              .arg(kNewCaseRules)
+                                              .arg(NextSaveWrites(written.join(QLatin1Char('#')))));
+    }
 }
 
 } // namespace

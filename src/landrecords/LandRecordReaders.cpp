@@ -710,6 +710,16 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     else if (storedCount.grouped)
         Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
               Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(present));
+    else {
+        // The 7/12 count is written from the relation editor's total box,
+        // the property cards' as their number.
+        const QString written = kind == ExtractKind::Form712
+                                    ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
+                                    : QString::number(present);
+        if (stored != written)
+            Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
+                  Quoted(stored) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+    }
     const xml::XmlNode remark = block.element(b.layout.remark);
     if (!remark.isNull()) {
         b.remarkText = remark.text();

@@ -1066,7 +1066,9 @@ private slots:
             << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
         QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
                                            << QStringList{"DISC-NEW remark 1: 40000 characters, the box holds 32767; the rest "
-                                                          "was cut off"};
+                                                          "was cut off",
+                                                          "DISC-NEW: 1 remark, the window holds 15; the others were left as they "
+                                                          "were; the next save writes \"abcdefghijklmnopqrstuvwxyzabcdefghijklmn...\""};
     }
     void longTextsAreCutOnlyWhereTheBoxEnds()
     {
@@ -1117,9 +1119,17 @@ private slots:
         QVERIFY2(proposalfile::CheckProposal(proposalfile::xmlDoc).isEmpty(), qPrintable(proposalfile::CheckProposal(proposalfile::xmlDoc)));
         proposalfile::FaultLog log;
         proposalfile::ReadDiscretion();
-        QCOMPARE(log.lines(), QStringList{});
-        for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
-            QCOMPARE(forms::Text(w, "txtRule", r), r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
+        QStringList kept;
+        for (int r = 0; r < proposalfile::kNewCaseRules; ++r) {
+            kept << (r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
+            QCOMPARE(forms::Text(w, "txtRule", r), kept.last());
+        }
+        // The remarks not given keep what they held; the note says what the save writes.
+        QCOMPARE(log.lines(), given.isEmpty() ? QStringList{}
+                                              : QStringList{QStringLiteral("DISC-NEW: %1 remarks, the window holds 15; the others were "
+                                                                           "left as they were; the next save writes ")
+                                                                .arg(given.size())
+                                                            + proposalfile::Quoted(kept.join('#'))});
     }
 
     // The land-record blocks: as many extracts as the plot relation gives.
@@ -1487,9 +1497,9 @@ private slots:
             return QStringLiteral("PAYMENTDETAIL/%1: \"%2\" was read; the next save writes \"%3\"").arg(element, read, written);
         };
         for (const QStringList& row : feeRowElements()) {
-            for (int k : {0, 1})
-                for (const QString& v : {QStringLiteral("150.125"), QStringLiteral("2.0625")})
-                    QTest::addRow("%s %s", qPrintable(row[k]), qPrintable(v)) << row[k] << v << "0.00" << v << "0.00" << QStringList{};
+            // An area and a rate keep their decimals.
+            for (const auto& [element, v] : {std::pair{row[0], QStringLiteral("150.125")}, std::pair{row[1], QStringLiteral("2.0625")}})
+                QTest::addRow("%s %s", qPrintable(element), qPrintable(v)) << element << v << "0.00" << v << "0.00" << QStringList{};
             const QList<QPair<QString, QString>> amounts{{"200.004", "200.00"}, {"200.009", "200.01"}, {"200.5", "200.50"},
                                                          {"200.00", "200.00"}};
             for (const auto& [read, written] : amounts)

@@ -366,6 +366,9 @@ private slots:
         QTest::newRow("an owner count written otherwise") << QByteArray("<NoOfOwner>2.0</NoOfOwner>")
             << QByteArray("<NoOfOwner>2</NoOfOwner>")
             << QStringList{"a712Extract/Extract1/NoOfOwner: \"2.0\" was read; the next save writes \"2\""};
+        QTest::newRow("an extract count with blanks") << QByteArray("<NoOfExtract> 2 </NoOfExtract>")
+            << QByteArray("<NoOfExtract>2</NoOfExtract>")
+            << QStringList{"a712Extract/NoOfExtract: \" 2 \" was read; the next save writes \"2\""};
         QTest::newRow("the 7/12 remark with blanks") << QByteArray("<Remark712> area &lt; 2 ha </Remark712>")
             << QByteArray("<Remark712>area &lt; 2 ha</Remark712>")
             << QStringList{"a712Extract/Remark712: \" area < 2 ha \" was read; the next save writes \"area < 2 ha\""};
