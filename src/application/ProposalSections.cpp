@@ -513,14 +513,14 @@ QString notReadBecause(const Field& f, int k)
         .arg(slot.gate + 1);
 }
 
+// Places whose note made already names the value the next save writes there.
+using Told = QHash<QString, QString>;
+
 // Every value of the fields read that the next save writes otherwise than
 // the file holds it is noted with what the save writes: a note on the value
 // already made (one not taken, or a part left out) says it at its end,
 // unless the value it names is the one written; any other change is a note
 // of its own, after the section's.
-// Places whose note made already names the value the next save writes there.
-using Told = QHash<QString, QString>;
-
 void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields, FaultLog& held, const SaveValues& saveValues,
                            const Told& told = {})
 {
