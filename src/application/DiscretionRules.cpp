@@ -144,10 +144,11 @@ void readRevisedCase(const xml::XmlNode& revised)
 // text gives none.
 void readNewCase(const xml::XmlNode& newCase)
 {
-    if (newCase.isNull() || convert::TrimBlanks(newCase.text()).isEmpty())
+    if (newCase.isNull())
         return;
     const QString window = QStringLiteral("frmDiscretionNewCase");
-    const QStringList v = newCase.text().split(QLatin1Char('#'));
+    // A blank text gives no remark.
+    const QStringList v = convert::TrimBlanks(newCase.text()).isEmpty() ? QStringList() : newCase.text().split(QLatin1Char('#'));
     if (v.size() > kNewCaseRules)
         Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2; the rest were left out")
                                               .arg(v.size())

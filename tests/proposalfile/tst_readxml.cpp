@@ -1096,7 +1096,8 @@ private slots:
     }
 
     // The new-case remarks: those the file gives replace the boxes' texts, a
-    // blank text gives none; no fault either way.
+    // blank text gives none; the others keep their texts, and the note says
+    // what the next save writes, every remark joined.
     void newCaseRemarksGivenReplaceOnlyTheirBoxes_data()
     {
         QTest::addColumn<QString>("text");
@@ -1125,11 +1126,10 @@ private slots:
             QCOMPARE(forms::Text(w, "txtRule", r), kept.last());
         }
         // The remarks not given keep what they held; the note says what the save writes.
-        QCOMPARE(log.lines(), given.isEmpty() ? QStringList{}
-                                              : QStringList{QStringLiteral("DISC-NEW: %1 remarks, the window holds 15; the others were "
-                                                                           "left as they were; the next save writes ")
-                                                                .arg(given.size())
-                                                            + proposalfile::Quoted(kept.join('#'))});
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("DISC-NEW: %1, the window holds 15; the others were left as they were; the "
+                                                         "next save writes ")
+                                              .arg(proposalfile::Counted(given.size(), "remark", "remarks"))
+                                          + proposalfile::Quoted(kept.join('#'))});
     }
 
     // The land-record blocks: as many extracts as the plot relation gives.
