@@ -3,6 +3,7 @@
 #include "application/ProposalFileFormat.h"
 #include "application/ProposalSections.h"
 #include "platform/Convert.h"
+#include "platform/FormRegistry.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
@@ -86,6 +87,14 @@ namespace {
 
 using namespace proposalfile;
 
+// A text cut where its box ends, as the note on it says: what the box keeps.
+std::optional<QString> cutToItsBox(const QString& read, const QString& kept)
+{
+    if (!kept.isEmpty() && kept.size() < read.size() && read.startsWith(kept))
+        return kept;
+    return std::nullopt;
+}
+
 // DISC-REV read back: rule row r into the revised case's row r.
 void readRevisedCase(const xml::XmlNode& revised)
 {
@@ -97,22 +106,37 @@ void readRevisedCase(const xml::XmlNode& revised)
         Fault(QStringLiteral("DISC-REV"), QStringLiteral("%1 rule rows, the window holds %2; the rows after %2 were left out")
                                               .arg(rows.size())
                                               .arg(kRevisedRules));
+    // Each row's note says what the next save writes in place of a value
+    // it changes (the boxes' texts joined by "#").
+    FaultLog held(true);
     for (int r = 0; r < rows.size() && r < kRevisedRules; ++r) {
         const QString where = QStringLiteral("DISC-REV/") + rows[r].nodeName();
+        const auto written = [&](const char* box) { return forms::Text(window, QLatin1String(box), r); };
+        const QStringList v = rows[r].text().split(QLatin1Char('#'));
+        if (v.size() != 3) {
+            Fault(where, Quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
+            NoteSaveWrites(held, where, rows[r].text(),
+                           QStringList{written("txtRule"), written("txtRuleC"), written("txtRuleD")}.join(QLatin1Char('#')));
+            continue;
+        }
+        std::optional<QString> given[3];
         Step(where, [&] {
-            const QStringList v = rows[r].text().split(QLatin1Char('#'));
-            if (v.size() != 3)
-                Bad(Quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
             // Columns B and C are figures (their keys are digits and "."):
             // a value that is no number is not put into its box.
             for (const int k : {0, 1}) {
                 const QString box = k == 0 ? QStringLiteral("txtRule") : QStringLiteral("txtRuleC");
                 const QString here = where + QStringLiteral(" value %1").arg(k + 1);
-                if (const std::optional<QString> figure = NumberForBox(v[k], here, window, box, r))
-                    PutText(window, box, *figure, here, r);
+                if ((given[k] = NumberForBox(v[k], here, window, box, r)))
+                    PutText(window, box, *given[k], here, r);
             }
             PutText(window, QStringLiteral("txtRuleD"), v[2], where, r);
         });
+        const char* const boxes[] = {"txtRule", "txtRuleC", "txtRuleD"};
+        for (int k = 0; k < 3; ++k) {
+            const QString kept = written(boxes[k]);
+            const std::optional<QString> cut = cutToItsBox(v[k], kept);
+            NoteSaveWrites(held, k < 2 ? where + QStringLiteral(" value %1").arg(k + 1) : where, v[k], kept, cut ? cut : given[k]);
+        }
     }
 }
 
@@ -120,17 +144,32 @@ void readRevisedCase(const xml::XmlNode& revised)
 // text gives none.
 void readNewCase(const xml::XmlNode& newCase)
 {
-    if (newCase.isNull() || convert::TrimBlanks(newCase.text()).isEmpty())
+    if (newCase.isNull())
         return;
     const QString window = QStringLiteral("frmDiscretionNewCase");
-    const QStringList v = newCase.text().split(QLatin1Char('#'));
+    // A blank text gives no remark.
+    const QStringList v = convert::TrimBlanks(newCase.text()).isEmpty() ? QStringList() : newCase.text().split(QLatin1Char('#'));
     if (v.size() > kNewCaseRules)
         Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2; the rest were left out")
                                               .arg(v.size())
                                               .arg(kNewCaseRules));
+    FaultLog held(true);
     for (int r = 0; r < v.size() && r < kNewCaseRules; ++r) {
         const QString where = QStringLiteral("DISC-NEW remark %1").arg(r + 1);
         Step(where, [&] { PutText(window, QStringLiteral("txtRule"), v[r], where, r); });
+        const QString kept = forms::Text(window, QStringLiteral("txtRule"), r);
+        NoteSaveWrites(held, where, v[r], kept, cutToItsBox(v[r], kept));
+    }
+    // Fewer remarks than the window's: the others keep what they hold, and
+    // the next save writes every one.
+    if (v.size() < kNewCaseRules) {
+        QStringList written;
+        for (int r = 0; r < kNewCaseRules; ++r)
+            written << forms::Text(window, QStringLiteral("txtRule"), r);
+        Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1, the window holds %2; the others were left as they were; %3")
+                                              .arg(Counted(v.size(), QStringLiteral("remark"), QStringLiteral("remarks")))
+                                              .arg(kNewCaseRules)
+                                              .arg(NextSaveWrites(written.join(QLatin1Char('#')))));
     }
 }
 

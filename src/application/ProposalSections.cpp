@@ -12,6 +12,8 @@
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -358,9 +360,12 @@ std::optional<QString> NumberForBox(const QString& value, const QString& where, 
     constexpr qsizetype kCaption = 50;
     const bool whole = kind == Number::Whole;
     NumberNote n;
+    // A value not taken is noted with what the next save writes in its
+    // place, at the end of the line: room is kept for it.
+    constexpr qsizetype kSaveWrites = 30;
     for (qsizetype longest = kCaption;; longest -= 4) {
         n = ReadNumberValue(value, boxName(window, control, index, longest), whole);
-        if (n.note.isEmpty() || where.size() + 2 + n.note.size() <= kLine || longest < 16)
+        if (n.note.isEmpty() || where.size() + 2 + n.note.size() + (n.value ? 0 : kSaveWrites) <= kLine || longest < 16)
             break;
     }
     if (!n.note.isEmpty())
@@ -413,19 +418,44 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
     return false;
 }
 
-void readField(const FieldSection& s, int pos, const QStringList& texts)
+// What the reader did with one field: the file's text and parts, and for
+// each part where its notes go, whether its control was set from the file
+// and the text given to its box.
+struct PartRead {
+    QString here;
+    bool read = false;
+    std::optional<QString> given;
+};
+struct FieldRead {
+    int pos = 0;
+    QString where;
+    QString text;
+    QStringList values;
+    bool leftOut = false;    // too few or too many parts: none was read
+    QList<PartRead> parts;
+};
+
+FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
 {
     const QString window = QLatin1String(s.window);
     const Field& f = s.fields[pos];
-    const QString where = QLatin1String(s.element) + QLatin1Char('/') + QLatin1String(f.element);
+    FieldRead out;
+    out.pos = pos;
+    out.where = QLatin1String(s.element) + QLatin1Char('/') + QLatin1String(f.element);
+    out.text = texts[pos];
+    const QString& where = out.where;
     const int most = int(f.parts.size());
-    const QStringList values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
+    out.values = most == 1 ? QStringList{texts[pos]} : texts[pos].split(QLatin1Char('#'));
+    const QStringList& values = out.values;
+    for (int k = 0; k < qMax(most, int(values.size())); ++k)
+        out.parts.append({most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1), false, std::nullopt});
     const int least = most - f.optionalParts;
     if (values.size() < least || values.size() > most) {
         Fault(where, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
                          .arg(Quoted(texts[pos]), Counted(values.size(), QStringLiteral("value"), QStringLiteral("values")),
                               least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
-        return;
+        out.leftOut = true;
+        return out;
     }
     for (int k = 0; k < values.size(); ++k) {
         const Slot& slot = f.parts[k];
@@ -437,7 +467,9 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
         if (slot.coding != C::YesNo && slot.gate >= 0
             && convert::WholeNumber(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
             continue;
-        const QString here = most == 1 ? where : where + QStringLiteral(" value %1").arg(k + 1);
+        PartRead& part = out.parts[k];
+        part.read = true;
+        const QString& here = part.here;
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
         Step(here, [&] {
             QString value = values[k];
@@ -452,13 +484,95 @@ void readField(const FieldSection& s, int pos, const QStringList& texts)
                 value = withoutSeparator(value, s.fieldSeparator, here);
             }
             readSlot(slotWindow, slot, value, here);
+            if (isText(slot.coding)) {
+                part.given = slot.coding == C::Applicant ? value.section(QLatin1Char('~'), 0, 0) : value;
+                // A text longer than its box is cut there, as its note says.
+                const QString held = boxText(slotWindow, slot.control);
+                if (!held.isEmpty() && held.size() < part.given->size() && part.given->startsWith(held))
+                    part.given = held;
+            }
         });
+    }
+    return out;
+}
+
+// What the next save writes for each part of a field, from the controls as
+// the reading left them.
+using SaveValues = std::function<QStringList(const Field&)>;
+
+// Why a part of the file was not read: the answer it belongs to.
+QString notReadBecause(const Field& f, int k)
+{
+    const Slot& slot = f.parts[k];
+    if (slot.coding == C::Empty)
+        return QStringLiteral("the program keeps no value there");
+    if (slot.coding == C::AreaAllowed)
+        return QStringLiteral("it counts only after a Yes to the ULC clearance (THREE-RAD value 2)");
+    return QStringLiteral("it counts only after a %1 to value %2")
+        .arg(slot.gateDigit == '0' ? QStringLiteral("No") : QStringLiteral("Yes"))
+        .arg(slot.gate + 1);
+}
+
+// Places whose note made already names the value the next save writes there.
+using Told = QHash<QString, QString>;
+
+// Every value of the fields read that the next save writes otherwise than
+// the file holds it is noted with what the save writes: a note on the value
+// already made (one not taken, or a part left out) says it at its end,
+// unless the value it names is the one written; any other change is a note
+// of its own, after the section's.
+void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields, FaultLog& held, const SaveValues& saveValues,
+                           const Told& told = {})
+{
+    for (const FieldRead& r : fields) {
+        const Field& f = s.fields[r.pos];
+        const QStringList written = saveValues(f);
+        if (r.leftOut) {
+            const QString all = written.join(QLatin1Char('#'));
+            if (all != r.text)
+                held.amend(held.lastAt(r.where), QStringLiteral("; ") + NextSaveWrites(all));
+            continue;
+        }
+        for (int k = 0; k < qMax(r.values.size(), written.size()); ++k) {
+            const std::optional<QString> inFile = k < r.values.size() ? std::optional(r.values[k]) : std::nullopt;
+            const std::optional<QString> saved = k < written.size() ? std::optional(written[k]) : std::nullopt;
+            if (inFile == saved)
+                continue;
+            const PartRead part = k < r.parts.size() ? r.parts[k] : PartRead{r.where + QStringLiteral(" value %1").arg(k + 1), false, std::nullopt};
+            if (saved && told.contains(part.here) && told.value(part.here) == *saved)
+                continue;
+            const qsizetype line = held.lastAt(part.here);
+            if (!saved) {
+                const QString leaves = QStringLiteral("the next save leaves it out");
+                if (line >= 0)
+                    held.amend(line, QStringLiteral("; ") + leaves);
+                else if (part.read || k >= int(f.parts.size()))
+                    Fault(part.here, QStringLiteral("%1 was read; %2").arg(Quoted(*inFile), leaves));
+                else
+                    Fault(part.here, QStringLiteral("%1 was not read, as %2; %3").arg(Quoted(*inFile), notReadBecause(f, k), leaves));
+            } else if (!inFile) {
+                Fault(part.here, QStringLiteral("the file gives no value %1; %2").arg(k + 1).arg(NextSaveWrites(*saved)));
+            } else if (!part.read && line < 0 && k < int(f.parts.size())) {
+                Fault(part.here, QStringLiteral("%1 was not read, as %2; %3").arg(Quoted(*inFile), notReadBecause(f, k), NextSaveWrites(*saved)));
+            } else {
+                NoteSaveWrites(held, part.here, *inFile, *saved, part.given);
+            }
+        }
     }
 }
 
 // ---- a section read by position ---------------------------------------------
 
-void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
+QStringList valuesFromControls(const FieldSection& s, const Field& f)
+{
+    return FieldValues(s, f);
+}
+
+// Reads the section's fields in its read order; then `beforeCheck` (notes
+// of the section's own) runs and every value the next save writes
+// otherwise is noted, the notes held until then.
+void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const SaveValues& saveValues = {},
+                      const std::function<Told()>& beforeCheck = {})
 {
     const QList<xml::XmlNode> kids = node.elements();
     if (kids.size() < ChildCount(s))
@@ -466,8 +580,19 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node)
     QStringList texts;
     for (int i = 0; i < ChildCount(s); ++i)
         texts << kids[i].text();
+    FaultLog held(true);
+    QList<FieldRead> read;
     for (int pos : s.readOrder)
-        readField(s, pos, texts);
+        read.append(readField(s, pos, texts));
+    // A child no control takes (TIKANO) is written empty.
+    for (int pos = 0; pos < ChildCount(s); ++pos) {
+        if (std::find(s.readOrder.begin(), s.readOrder.end(), pos) != s.readOrder.end())
+            continue;
+        const QString where = QLatin1String(s.element) + QLatin1Char('/') + QLatin1String(s.fields[pos].element);
+        read.append({pos, where, texts[pos], {texts[pos]}, false, {{where, false, std::nullopt}}});
+    }
+    const Told told = beforeCheck ? beforeCheck() : Told();
+    noteWhatTheSaveWrites(s, read, held, saveValues ? saveValues : [&s](const Field& f) { return valuesFromControls(s, f); }, told);
 }
 
 } // namespace
@@ -546,13 +671,14 @@ void clearChecklistDocument(int i)
     forms::SetText(window, QStringLiteral("txtDocPageNo"), QString(), 2 * i + 1);
 }
 
-void readChecklistItem(int i, const checklist::ItemParts& item)
+void readChecklistItem(int i, const checklist::ItemParts& item, FaultLog& log)
 {
     const QString here = QStringLiteral("DOCCHKLIST item %1").arg(i + 1);
     // The document holds what its item says, nothing of an earlier reading.
     Step(here, [&] { clearChecklistDocument(i); });
     if (item.tooManyParts()) {
-        Fault(here, Quoted(item.text) + QStringLiteral(" is not flag-from-to; left out"));
+        Fault(here, Quoted(item.text) + QStringLiteral(" is not flag-from-to; left out; ")
+                        + NextSaveWrites(checklist::ItemText({i, false, QString(), QString()})));
         return;
     }
     const QString window = ChecklistWindow(i);
@@ -589,14 +715,29 @@ void readChecklistItem(int i, const checklist::ItemParts& item)
                 PutText(window, QStringLiteral("txtDocPageNo"), *item.pages[p], here, 2 * i + p);
         });
     }
-    // A whole item ticked without a page (1-0-0) is read so, and noted now:
-    // a save asks for the page.
-    if (!item.tooFewParts() && item.ticked.value_or(false) && item.pages.size() == 2 && item.pages[0] && item.pages[1]
-        && (item.pages[0]->isEmpty() || item.pages[1]->isEmpty()))
-        Fault(here, Quoted(item.text) + QStringLiteral(" is ticked without its %1; a save asks for it")
-                        .arg(item.pages[0]->isEmpty() && item.pages[1]->isEmpty() ? QStringLiteral("From and To pages")
-                             : item.pages[0]->isEmpty()                             ? QStringLiteral("From page")
-                                                                                    : QStringLiteral("To page")));
+    // The document as the reading left it: ticked without a page (1-0-0,
+    // 1--, 1-5-, a two-part 1-5, 0-5- ticked by its page), it stops the next
+    // save, which asks for the page, and the item's note says so (the note
+    // on the page not read ends with it); otherwise the save writes its item
+    // as the checklists join it, and an item written otherwise than read is
+    // noted with both.
+    const bool ticked = forms::Value(window, QStringLiteral("Check1"), i) != 0;
+    const QString from = forms::Text(window, QStringLiteral("txtDocPageNo"), 2 * i);
+    const QString to = forms::Text(window, QStringLiteral("txtDocPageNo"), 2 * i + 1);
+    const bool noFrom = ticked && convert::TrimBlanks(from).isEmpty();
+    const bool noTo = ticked && convert::TrimBlanks(to).isEmpty();
+    const qsizetype line = log.lastAt(here);
+    if (noFrom || noTo) {
+        const QString missing = noFrom && noTo ? QStringLiteral("From and To pages")
+                                : noFrom       ? QStringLiteral("From page")
+                                               : QStringLiteral("To page");
+        if (line >= 0)
+            log.amend(line, QStringLiteral("; the document is ticked without its %1; a save asks for it").arg(missing));
+        else
+            Fault(here, Quoted(item.text) + QStringLiteral(" is ticked without its %1; a save asks for it").arg(missing));
+        return;
+    }
+    NoteSaveWrites(log, here, item.text, checklist::ItemText({i, ticked, from, to}));
 }
 
 // A checklist of another count than the windows' documents: an item was
@@ -646,8 +787,9 @@ void readChecklist(const xml::XmlNode& node)
             Step(QStringLiteral("DOCCHKLIST item %1").arg(i + 1), [&] { clearChecklistDocument(i); });
         return;
     }
+    FaultLog held(true);
     for (int i = 0; i < kChecklistItems; ++i)
-        readChecklistItem(i, items.items[i]);
+        readChecklistItem(i, items.items[i], held);
 }
 
 // PAYMENTDETAIL: the first children from the payment window's field
@@ -710,7 +852,7 @@ void notePaymentRefusals()
 // 0.00 and works the amount out again from it, so the amount read does not
 // reach the next file. Noted at reading, naming the box and the amount, in
 // the file's order.
-void notePaymentAmountsReworked()
+void notePaymentAmountsReworked(Told& told)
 {
     const QString window = QLatin1String(PaymentDetail().window);
     std::vector<payment::FeeRowBoxes> rows(payment::kFeeRows.begin(), payment::kFeeRows.end());
@@ -727,9 +869,11 @@ void notePaymentAmountsReworked()
                              : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
                                           : QStringLiteral("the rate is empty: the next save writes it as 0.00");
         Fault(paymentPlaceOf(empty.area ? row.area : row.rate),
-              QStringLiteral("%1 and works %2 (%3 read) out again%4")
+              QStringLiteral("%1 and works %2 (%3 read) out again%4, as 0.00")
                   .arg(what, paymentElementOf(row.amount), Quoted(amount),
                        empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
+        for (const char* box : {row.area, row.rate, row.amount})
+            told.insert(paymentPlaceOf(box), QStringLiteral("0.00"));
     }
 }
 
@@ -737,7 +881,7 @@ void notePaymentAmountsReworked()
 // into it as they arrive (the second scrutiny set after the total). A
 // total that is not that sum is noted with the sum taken; one that is no
 // number was noted already.
-void notePaymentTotal(const xml::XmlNode& node)
+void notePaymentTotal(const xml::XmlNode& node, Told& told)
 {
     const FieldSection& s = PaymentDetail();
     const char* const totalBox = "txtGrandTotal";
@@ -759,14 +903,87 @@ void notePaymentTotal(const xml::XmlNode& node)
     }
     Fault(paymentPlaceOf(totalBox),
           Quoted(read) + QStringLiteral(" is not the sum of the amounts and fees read; the window's sum, %1, was taken").arg(sum));
+    told.insert(paymentPlaceOf(totalBox), sum);
+}
+
+// What the payment window's save writes for a field: every blank box as
+// 0.00, the amount of a row whose area or rate is blank worked out again
+// (0.00), and the total as the sum of the amounts and fees so written.
+QStringList paymentSaveValues(const Field& f)
+{
+    const FieldSection& s = PaymentDetail();
+    const QString window = QLatin1String(s.window);
+    QStringList values = FieldValues(s, f);
+    const Slot& slot = f.parts.front();
+    if (slot.coding != C::Text && slot.coding != C::Trimmed)
+        return values;
+    const auto saved = [&](const char* box) {
+        for (const payment::FeeRowBoxes& row : payment::kFeeRows)
+            if (qstrcmp(row.amount, box) == 0
+                && payment::SaveReworks(row, boxText(window, row.area), boxText(window, row.rate), boxText(window, row.amount)))
+                return QStringLiteral("0.00");
+        const QString text = boxText(window, box);
+        return convert::TrimBlanks(text).isEmpty() ? QStringLiteral("0.00") : text;
+    };
+    if (qstrcmp(slot.control, "txtGrandTotal") == 0) {
+        QStringList amounts{saved("txtCompoundFees"), saved("txtOther")};
+        for (const payment::FeeRowBoxes& row : payment::kFeeRows)
+            amounts << saved(row.amount);
+        const QString total = payment::GrandTotal(amounts);
+        return {total.isEmpty() ? saved(slot.control) : total};
+    }
+    // A box the save fills or works out again, or the value as its coding writes it.
+    const QString box = saved(slot.control);
+    return {box == boxText(window, slot.control) ? values.value(0) : box};
 }
 
 void readPayment(const xml::XmlNode& node)
 {
-    readFieldSection(PaymentDetail(), node);
-    notePaymentRefusals();
-    notePaymentAmountsReworked();
-    notePaymentTotal(node);
+    readFieldSection(PaymentDetail(), node, paymentSaveValues, [&node] {
+        Told told;
+        notePaymentRefusals();
+        notePaymentAmountsReworked(told);
+        notePaymentTotal(node, told);
+        return told;
+    });
+}
+
+// A box that a section read before and Annexure B both fill (txtAverage:
+// SECTION-II NINE-TEXT value 1 and ANNEXUREB Average): Annexure B, read
+// after, decides what the next save writes for both, and the value of the
+// earlier section it replaces is noted there.
+void noteBoxesFilledAgain(const QList<FieldRead>& read)
+{
+    const FieldSection& b = AnnexureB();
+    for (const FieldRead& r : read) {
+        const Field& field = b.fields[r.pos];
+        for (int k = 0; k < int(field.parts.size()) && k < r.parts.size(); ++k) {
+            const Slot& box = field.parts[k];
+            if (!r.parts[k].read || !box.control)
+                continue;
+            const char* window = box.window ? box.window : b.window;
+            for (const FieldSection* s : {&SectionI(), &SectionII(), &SectionIII(), &SectionIV(), &SectionV()}) {
+                const QList<xml::XmlNode> kids = Section(s->element).elements();
+                for (int pos = 0; pos < ChildCount(*s) && pos < kids.size(); ++pos) {
+                    const Field& f = s->fields[pos];
+                    for (int j = 0; j < int(f.parts.size()); ++j) {
+                        const Slot& other = f.parts[j];
+                        if (!other.control || qstrcmp(other.control, box.control) != 0
+                            || qstrcmp(other.window ? other.window : s->window, window) != 0)
+                            continue;
+                        const QStringList inFile = f.parts.size() == 1 ? QStringList{kids[pos].text()} : kids[pos].text().split(QLatin1Char('#'));
+                        const QStringList written = FieldValues(*s, f);
+                        if (j >= inFile.size() || j >= written.size() || inFile[j] == written[j])
+                            continue;
+                        const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element)
+                                              + (f.parts.size() == 1 ? QString() : QStringLiteral(" value %1").arg(j + 1));
+                        Fault(place, QStringLiteral("%1 was read; %2, as %3, read after it into the same box, holds")
+                                         .arg(Quoted(inFile[j]), NextSaveWrites(written[j]), r.parts[k].here));
+                    }
+                }
+            }
+        }
+    }
 }
 
 // ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the
@@ -778,6 +995,8 @@ void readAnnexureB(const xml::XmlNode& node)
     QStringList texts;
     for (int i = 0; i < ChildCount(s); ++i)
         texts << QString();
+    FaultLog held(true);
+    QList<FieldRead> read;
     for (const xml::XmlNode& child : node.elements()) {
         int pos = -1;
         for (int i = 0; i < ChildCount(s) && pos < 0; ++i)
@@ -789,8 +1008,10 @@ void readAnnexureB(const xml::XmlNode& node)
             continue;
         }
         texts[pos] = child.text();
-        readField(s, pos, texts);
+        read.append(readField(s, pos, texts));
     }
+    noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return valuesFromControls(s, f); });
+    noteBoxesFilledAgain(read);
 }
 
 // The N.A. order's block of NTS: written by the N.A. order window's save;

@@ -469,8 +469,54 @@ QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
 }
 
 
+// A value as the writers escape it, back as the text it stands for.
+QString unescaped(QString text)
+{
+    return text.replace(QStringLiteral("&#xA;"), QStringLiteral("\n"))
+        .replace(QStringLiteral("&#xD;"), QStringLiteral("\r"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// Does a note name the value written ("... was given 0, as ...",
+// "... today's date, 13/12/2026")?
+bool namesValue(const QString& note, const QString& value)
+{
+    const QString v = QLatin1Char(' ') + value;
+    return note.endsWith(v) || note.contains(v + QLatin1Char(',')) || note.contains(v + QLatin1Char(';'));
+}
+
+// A value whose note said already what the next save writes there.
+constexpr qsizetype kTold = -2;
+
+// After a record's values were read: each that the next save writes
+// otherwise (`written`, escaped as the writer writes it) is noted with
+// both, at `where` " value k"; a note made on it already (`noted`: the
+// index of its line) ends with what the save writes, unless it named it.
+void noteRecordSaveWrites(FaultLog& log, const QString& where, const QStringList& read, const QStringList& written,
+                          const QList<qsizetype>& noted)
+{
+    for (int k = 0; k < written.size() && k < read.size(); ++k) {
+        if (Escape(read[k]) == written[k])
+            continue;
+        const QString value = unescaped(written[k]);
+        const qsizetype line = k < noted.size() ? noted[k] : -1;
+        if (line == kTold)
+            continue;
+        if (line >= 0) {
+            if (!namesValue(log.lines().at(line), value))
+                log.amend(line, QStringLiteral("; ") + NextSaveWrites(value));
+            continue;
+        }
+        Fault(where + QStringLiteral(" value %1").arg(k + 1), Quoted(read[k]) + QStringLiteral(" was read; ") + NextSaveWrites(value));
+    }
+}
+
 void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
 {
+    // The notes on the values wait until each value's written form is known.
+    FaultLog valueNotes(true);
     const QString where = QLatin1String(b.layout.element) + QLatin1Char('/') + record.nodeName();
     const QHash<QString, xml::XmlNode> kids = childrenByName(record);
     const bool is712 = &b.layout == &k712Block;
@@ -487,6 +533,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     const QStringList s = staticText.split(QLatin1Char('#'));
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
     const bool leftOut = s.size() > b.layout.staticParts;
+    const qsizetype staticShape = valueNotes.lines().size();   // the line on the Static's shape, if any
     if (leftOut)
         Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
                         .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
@@ -508,6 +555,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     };
     const QDate today = QDate::currentDate();
     std::optional<StaticRead> staticOwners, staticHolders;
+    QList<qsizetype> staticNoted(int(columns.size()), -1);
     for (int k = 0; k < int(columns.size()); ++k) {
         const QLatin1String column(columns[k].column);
         const int c = extracts.columnIndex(column);
@@ -526,8 +574,10 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             }
             if (v.value)
                 extracts.setField(c, *v.value);
-            if (!v.note.isEmpty())
+            if (!v.note.isEmpty()) {
+                staticNoted[k] = valueNotes.lines().size();
                 Fault(here, v.note);
+            }
         });
     }
 
@@ -560,6 +610,8 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         else if (storedCount.grouped)
             Fault(where + QLatin1Char('/') + QLatin1String(countElement),
                   Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(n));
+        else
+            NoteSaveWrites(valueNotes, where + QLatin1Char('/') + QLatin1String(countElement), stored, QString::number(n));
         if (staticCount && !staticCount->value)
             Fault(here, staticCount->note + QStringLiteral("; %1 was given %2, the number of %3 records read")
                                                 .arg(QLatin1String(caption))
@@ -593,9 +645,21 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         table.addNew();
         table.setField(QStringLiteral("ExtNo"), extNo);
         table.setField(QLatin1String(numberColumn), n);
-        for (int k = 0; k < count; ++k)
+        QList<qsizetype> noted(count, -1);
+        for (int k = 0; k < count; ++k) {
+            const qsizetype before = valueNotes.lines().size();
             ReadPart(table, parts[k], k < values.size() ? &values[k] : nullptr, here);
+            if (valueNotes.lines().size() > before)
+                noted[k] = valueNotes.lines().size() - 1;
+        }
         table.update();
+        QStringList written;
+        for (int k = 0; k < count; ++k)
+            written << WritePart(parts[k].coding, table.valueOf(table.bookmark(), table.columnIndex(QLatin1String(parts[k].column))));
+        if (values.size() == count)
+            noteRecordSaveWrites(valueNotes, here, values, written, noted);
+        else
+            NoteSaveWrites(valueNotes, here, text, unescaped(written.join(QLatin1Char('#'))));
     };
     const qint32 owners = readNumbered(kOwner, kNoOfOwner, staticOwners, "owner", captionOf(kOwnerCount), [&](qint32 j, const QString& text, const QString& here) {
         addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
@@ -606,6 +670,29 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     extracts.setField(QLatin1String(kOwnerCount), owners);
     extracts.setField(QLatin1String(kHolderCount), holders);
     extracts.update();
+
+    // The Static values as the next save writes them: a count as the
+    // records read (noted above when it differs), the area as a number.
+    QStringList written;
+    for (const StaticColumn& column : columns)
+        written << StaticValue(extracts, extracts.bookmark(), extracts.columnIndex(QLatin1String(column.column)));
+    if (s.size() != int(columns.size())) {
+        // The note on the Static's shape says what the save writes.
+        const QString whole = unescaped(written.join(QLatin1Char('#')));
+        if (valueNotes.lines().size() > staticShape && whole != staticText)
+            valueNotes.amend(staticShape, QStringLiteral("; ") + NextSaveWrites(whole));
+        return;
+    }
+    for (int k = 0; k < int(columns.size()); ++k) {
+        const QLatin1String column(columns[k].column);
+        const std::optional<StaticRead>& count = column == QLatin1String(kOwnerCount) ? staticOwners
+                                                 : column == QLatin1String(kHolderCount) ? staticHolders
+                                                                                         : std::optional<StaticRead>();
+        // A count that is no count, another number or grouped was noted with the records read.
+        if (count && (!count->value || count->value->toString() != unescaped(written[k]) || !count->note.isEmpty()))
+            staticNoted[k] = kTold;
+    }
+    noteRecordSaveWrites(valueNotes, here, s, written, staticNoted);
 }
 
 
@@ -690,9 +777,24 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     else if (storedCount.grouped)
         Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
               Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(present));
+    else {
+        // The 7/12 count is written from the relation editor's total box,
+        // the property cards' as their number.
+        const QString written = kind == ExtractKind::Form712
+                                    ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
+                                    : QString::number(present);
+        if (stored != written)
+            Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
+                  Quoted(stored) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+    }
     const xml::XmlNode remark = block.element(b.layout.remark);
-    if (!remark.isNull())
+    if (!remark.isNull()) {
         b.remarkText = remark.text();
+        // The 7/12 remark is written without the blanks at its ends.
+        if (kind == ExtractKind::Form712 && convert::TrimBlanks(b.remarkText) != b.remarkText)
+            Fault(where + QLatin1Char('/') + QLatin1String(b.layout.remark),
+                  Quoted(b.remarkText) + QStringLiteral(" was read; ") + NextSaveWrites(convert::TrimBlanks(b.remarkText)));
+    }
     for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders})
         (*t)->setFilter(QString());
 }

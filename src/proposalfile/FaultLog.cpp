@@ -23,21 +23,40 @@ FaultLog*& currentLog()
 
 } // namespace
 
-FaultLog::FaultLog() : m_outer(currentLog())
+FaultLog::FaultLog(bool hold) : m_outer(currentLog()), m_hold(hold)
 {
     currentLog() = this;
 }
 
 FaultLog::~FaultLog()
 {
-    if (m_outer)
-        m_outer->m_lines += m_lines;
     currentLog() = m_outer;
+    if (m_outer) {
+        m_outer->m_lines += m_lines;
+    } else if (m_hold) {
+        for (const QString& line : std::as_const(m_lines))
+            msg::MsgBox(ShortLine(line), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+    }
 }
 
 QStringList FaultLog::lines() const
 {
     return m_lines;
+}
+
+qsizetype FaultLog::lastAt(const QString& where) const
+{
+    const QString head = where + QStringLiteral(": ");
+    for (qsizetype i = m_lines.size() - 1; i >= 0; --i)
+        if (m_lines[i].startsWith(head))
+            return i;
+    return -1;
+}
+
+void FaultLog::amend(qsizetype line, const QString& more)
+{
+    if (line >= 0 && line < m_lines.size())
+        m_lines[line] += more;
 }
 
 void FaultLog::show(const QString& file) const
@@ -79,8 +98,31 @@ void Fault(const QString& where, const QString& what)
 QString Quoted(const QString& value)
 {
     constexpr qsizetype kLongest = 40;
-    const QString shown = value.size() <= kLongest ? value : value.left(kLongest) + QStringLiteral("...");
+    QString shown = value.size() <= kLongest ? value : value.left(kLongest) + QStringLiteral("...");
+    // A line break would break the note's line in the box: it shows as one mark.
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5")).replace(QLatin1Char('\n'), QChar(0x21B5)).replace(QLatin1Char('\r'), QChar(0x21B5));
     return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString NextSaveWrites(const QString& written)
+{
+    return written.isEmpty() ? QStringLiteral("the next save writes it empty") : QStringLiteral("the next save writes ") + Quoted(written);
+}
+
+void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, const QString& written,
+                    const std::optional<QString>& told)
+{
+    // A line break is one whether written CR LF or LF, as a multi-line box
+    // keeps it.
+    if (read == written || QString(read).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) == written)
+        return;
+    const qsizetype line = log.lastAt(where);
+    if (line < 0) {
+        Fault(where, Quoted(read) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+        return;
+    }
+    if (told != written)
+        log.amend(line, QStringLiteral("; ") + NextSaveWrites(written));
 }
 
 QString ShortLine(const QString& line)

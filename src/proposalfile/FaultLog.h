@@ -15,9 +15,20 @@ namespace proposalfile {
 // together in one box.
 class FaultLog {
 public:
-    FaultLog();      // starts collecting (nested logs collect into the outer one)
+    // Starts collecting: a nested log collects into the outer one when it
+    // ends. A log that holds (`hold`) keeps its lines while a reader still
+    // learns what they should say (what the next save writes in place of a
+    // value, known once the whole section is read); without an outer log
+    // it shows them when it ends, one box each, as Fault does.
+    explicit FaultLog(bool hold = false);
     ~FaultLog();
+    FaultLog(const FaultLog&) = delete;
+    FaultLog& operator=(const FaultLog&) = delete;
     QStringList lines() const;
+    // The last line noted at the place `where` (-1: none).
+    qsizetype lastAt(const QString& where) const;
+    // Adds `more` to the end of that line.
+    void amend(qsizetype line, const QString& more);
     // Shows the collected lines in one box titled kReadTitle, if any: the
     // first 20, each shortened on its own (ShortLine), as many of them as
     // the box shows whole on the screen (one at least), then "... and N
@@ -26,14 +37,28 @@ public:
 
 private:
     FaultLog* m_outer = nullptr;
+    bool m_hold = false;
     QStringList m_lines;
     friend void Fault(const QString& where, const QString& what);
 };
 // Notes a fault in the open log; without one it is shown at once.
 void Fault(const QString& where, const QString& what);
 
-// A value as a fault line quotes it: in quotes, cut after 40 characters.
+// After a value was read at `where` as the file holds it (`read`): when the
+// next save writes `written` in its place, the last line noted there so far
+// ends saying so, unless that line named `written` already (`told`), or a
+// line of its own says "\"200.004\" was read; the next save writes
+// \"200.00\"". A line break written CR LF and saved LF is no change.
+void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, const QString& written,
+                    const std::optional<QString>& told = std::nullopt);
+
+// A value as a fault line quotes it: in quotes, cut after 40 characters, a
+// line break shown as "↵" so the note stays one line.
 QString Quoted(const QString& value);
+
+// How a note says what the next save writes in place of a value read:
+// "the next save writes \"0.00\"", "the next save writes it empty".
+QString NextSaveWrites(const QString& written);
 
 // A line as a box shows it: one of more than 160 characters keeps its start
 // and its end (the place and what is wrong there) with "..." between, so a

@@ -14,8 +14,10 @@
 #include "shell/docNTS.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -44,6 +46,8 @@ struct Block {
     std::optional<QStringList> fld2, fld3;
     QStringList us22;
     std::optional<double> areaNumber;   // the area when it is a number
+    QString areaRead;                   // the area as the file holds it
+    QString areaNote;                   // what is wrong with it, noted once the area the save writes is known
     // The owners the block names: those its area division begins with, or
     // its order when the area division names none.
     QString names() const;
@@ -105,6 +109,8 @@ public:
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
             if (s.docControl == 0)
                 fault(QLatin1String(kDocControl), quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was"));
+            else
+                noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
         }
         // Every block present is read, whatever the count says.
         if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
@@ -118,6 +124,8 @@ public:
             else if (*wanted != n)
                 fault(QLatin1String(kNoOfExtract),
                       countNotHeld(*wanted, n, QStringLiteral("extract"), QStringLiteral("extracts"), QStringLiteral("the section")));
+            else
+                noteWritten(QLatin1String(kNoOfExtract), *s.noOfExtract, QString::number(n));
             for (int i = 0; i < n; ++i)
                 s.blocks.append(readBlock(blocks[i], i + 1));
         }
@@ -129,16 +137,49 @@ private:
 
     void fault(const QString& where, const QString& what) const
     {
+        m_noted.insert(where);
         if (m_fault)
             m_fault(m_where + QLatin1Char('/') + where, what);
+    }
+
+    // A count or choice the next save writes as the number it is ("2.0",
+    // " 2" as "2"): noted with both.
+    void noteWritten(const QString& where, const QString& read, const QString& written) const
+    {
+        if (read != written)
+            fault(where, Quoted(read) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+    }
+
+    // The values of a part as the next save writes them, without the
+    // blanks at their ends: one written otherwise, and not noted already,
+    // is noted with both. `first`: the first value the check takes (the
+    // owners' names go by the extract's).
+    void noteTrimmed(const QStringList& values, const QString& where, int first = 0,
+                     const std::function<QString(int)>& place = {}) const
+    {
+        for (int k = first; k < values.size(); ++k) {
+            const QString here = place ? place(k) : where + QStringLiteral(" value %1").arg(k + 1);
+            const QString written = convert::TrimBlanks(values[k]);
+            if (written != values[k] && !m_noted.contains(here) && !m_noted.contains(where))
+                fault(here, Quoted(values[k]) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+        }
     }
 
     // The text split on the separator into exactly n parts: parts the text
     // does not have are empty; parts beyond n (a value that held the
     // separator) are left out, and noted.
-    QStringList parts(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#')) const
+    QStringList parts(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#'), int least = -1) const
     {
         QStringList p = text.split(separator);
+        // Fewer values than the writer writes (but for an empty part: no
+        // order): the rest are empty, as the next save writes them.
+        if (p.size() < (least < 0 ? n : least) && !text.isEmpty())
+            fault(where, QStringLiteral("%1 has %2, %3 are read; the values after value %4 were read as empty, as the next save "
+                                        "writes them")
+                             .arg(quoted(text), Counted(p.size(), QStringLiteral("value joined by \"%1\"").arg(separator),
+                                                        QStringLiteral("values joined by \"%1\"").arg(separator)))
+                             .arg(n)
+                             .arg(p.size()));
         if (p.size() > n)
             fault(where, QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
                              .arg(quoted(text))
@@ -174,7 +215,8 @@ private:
         const proposalfile::NumberNote n = proposalfile::ReadNumberValue(value, box, whole);
         if (n.note.isEmpty())
             return;
-        fault(where, n.note);
+        // Not taken, the value is empty, as the next save writes it.
+        fault(where, n.value ? n.note : n.note + QStringLiteral("; ") + proposalfile::NextSaveWrites(QString()));
         value = n.value.value_or(QString());
     }
 
@@ -210,14 +252,22 @@ private:
 
         b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
         {
+            // Noted with the area the next save writes, the extract's, once
+            // the block's extract is known (readSection).
             QString& area = b.area[1];
-            number(area, value(at(kArea), 1), QStringLiteral("the Area of the area division"));
+            b.areaRead = area;
+            m_noted.insert(value(at(kArea), 1));
+            const proposalfile::NumberNote n = proposalfile::ReadNumberValue(area, QStringLiteral("the Area of the area division"));
+            if (!n.note.isEmpty()) {
+                b.areaNote = n.note;
+                area = n.value.value_or(QString());
+            }
             if (!convert::TrimBlanks(area).isEmpty()) {
                 try {
                     b.areaNumber = convert::ToDouble(area);
                 } catch (const RuntimeError&) {
-                    fault(value(at(kArea), 1), Quoted(area) + QStringLiteral(" is too large a number; the Area of the area "
-                                                                             "division was left as a new window has it"));
+                    b.areaNote = Quoted(area) + QStringLiteral(" is too large a number; the Area of the area division was left as "
+                                                               "a new window has it");
                     area.clear();
                 }
             }
@@ -256,6 +306,8 @@ private:
             else if (*wanted != present)
                 fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
                       countNotHeld(*wanted, present, QStringLiteral("plot"), QStringLiteral("plots"), QStringLiteral("the extract")));
+            else
+                noteWritten(where + QLatin1Char('/') + QLatin1String(kNoOfPlot), count.text(), QString::number(present));
         }
         for (int r = 0; r < m; ++r) {
             const QString plot = where + QLatin1Char('/') + kids[4 + r].nodeName();
@@ -276,7 +328,8 @@ private:
             b.fld2 = emptyValues(kSchemeColumns.size());
             b.fld3 = emptyValues(kSchemeColumns.size());
         } else {
-            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1));
+            // The 17 header values, each with its "#"; the figures only when saved.
+            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1), QLatin1Char('#'), header + 1);
             b.us20a1 = all.mid(0, header);
             fitBoxes(b.us20a1, at(kUS20a1), header);
             for (int k = 0; k < header; ++k) {
@@ -290,6 +343,13 @@ private:
             }
             const QStringList figures = all.mid(header);
             if (std::any_of(figures.cbegin(), figures.cend(), [](const QString& f) { return f.contains(QLatin1Char('^')); })) {
+                // The writer writes the scheme rows all or none.
+                const qsizetype given = scheme.count(QLatin1Char('#')) + 1 - header;
+                if (given < qsizetype(kSchemeColumns.size()))
+                    fault(at(kUS20a1), QStringLiteral("%1 holds %2 of the 7 scheme rows; the others were read as empty, as the next "
+                                                      "save writes them")
+                                           .arg(quoted(scheme))
+                                           .arg(given));
                 b.fld2 = QStringList();
                 b.fld3 = QStringList();
                 for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
@@ -306,6 +366,19 @@ private:
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
+
+        // What the next save writes otherwise than read: every value but
+        // the section-22 figures without the blanks at its ends (the area
+        // is noted with its extract's).
+        noteTrimmed(b.area, at(kArea), 2);
+        noteTrimmed(b.order, at(kOrder), 1);
+        noteTrimmed(b.us84, at(kUS84));
+        for (int r = 0; r < b.plots.size(); ++r)
+            noteTrimmed(b.plots[r], where + QLatin1Char('/') + kids[4 + r].nodeName());
+        noteTrimmed(b.us20a1, at(kUS20a1));
+        for (const std::optional<QStringList>* figures : {&b.fld2, &b.fld3})
+            if (*figures)
+                noteTrimmed(**figures, at(kUS20a1), 0, [&](int k) { return at(kUS20a1) + QStringLiteral(" scheme row %1").arg(k + 1); });
         return b;
     }
 
@@ -334,6 +407,7 @@ private:
 
     QString m_where;
     const FaultSink& m_fault;
+    mutable QSet<QString> m_noted;   // the places noted so far
 };
 
 template <std::size_t N>
@@ -645,24 +719,20 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                                    : QStringLiteral("by its place");
         };
         if (withoutNames[i]) {
-            // The extract's owners and area are taken: the next Open finds
-            // the block by them.
+            // The extract's owners are taken (its area too, as every save
+            // takes it, noted with the area division's values): the next
+            // Open finds the block by them.
             namesTaken[i] = e.names;
-            QStringList takes;
             if (people[i] != e.people) {
                 note(b, QStringLiteral("the owners %1 are not those of %2, %3").arg(namesText(names), e.title(), namesText(e.names)));
-                takes << QStringLiteral("owners");
-            } else if (names != e.names) {
+                note(b, QStringLiteral("the orders were read for %1 %2; the next save writes its owners").arg(e.title(), position()));
+                continue;
+            }
+            // Its owners, but an area that names their other extract, whose
+            // own block took it.
+            if (names != e.names)
                 note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
-                takes << QStringLiteral("owners");
-            }
-            if (b.areaNumber && general(*b.areaNumber) != general(e.area)) {
-                note(b, QStringLiteral("the area %1 is not that of %2, %3").arg(general(*b.areaNumber), e.title(), general(e.area)));
-                takes << QStringLiteral("area");
-            }
-            note(b, QStringLiteral("the orders were read for %1 %2%3")
-                        .arg(e.title(), position(),
-                             takes.isEmpty() ? QString() : QStringLiteral("; the next save writes its ") + takes.join(QStringLiteral(" and "))));
+            note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()));
             continue;
         }
         if (!people[i].isEmpty() && names != e.names) {
@@ -802,13 +872,35 @@ void applySection(const Section& s, const QList<Placed>& rows)
         window.optDocCtrlOwn[1]->setValue(true);
 }
 
+// The area of each block's area division as the next save writes it: the
+// area of its extract (read on its own: the block's, 0 without one); one
+// that is not the area read is noted with both, as is an area not taken.
+void noteAreas(const QList<Placed>& placed, bool byExtracts, const FaultSink& fault, const QString& where)
+{
+    if (!fault)
+        return;
+    for (const Placed& p : placed) {
+        const Block* b = p.block;
+        if (!b)
+            continue;
+        const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
+        const QString place = where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(kArea) + QStringLiteral(" value 2");
+        if (!b->areaNote.isEmpty())
+            fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)));
+        else if (written != b->areaRead)
+            fault(place, Quoted(b->areaRead) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+    }
+}
+
 void readSection(const xml::XmlNode& section, const FaultSink& fault, const proposalfile::ExtractsRead& read)
 {
     const QString where = QStringLiteral("NTS/") + QLatin1String(kSection);
     SectionReader reader(where, fault);
     const Section s = reader.read(section);
     if (!read.numbers712 && !read.numbersPRC) {
-        applySection(s, byPlace(s.blocks, fault, where));
+        const QList<Placed> placed = byPlace(s.blocks, fault, where);
+        noteAreas(placed, false, fault, where);
+        applySection(s, placed);
         return;
     }
     using namespace mdlProject;
@@ -817,7 +909,9 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
     QList<Extract> extracts;
     extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
     extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
-    applySection(s, placeBlocks(s.blocks, extracts, fault, where));
+    const QList<Placed> placed = placeBlocks(s.blocks, extracts, fault, where);
+    noteAreas(placed, true, fault, where);
+    applySection(s, placed);
 }
 
 } // namespace

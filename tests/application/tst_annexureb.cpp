@@ -239,9 +239,10 @@ private slots:
         QTest::addColumn<QStringList>("expected");   // Opt77Y, Opt77N, street, existing, trees, affected
         QTest::addColumn<int>("faults");
         QTest::newRow("Yes") << "<Section9a3536>1#6#4.5#12#3</Section9a3536>" << QStringList{"1", "0", "6", "4.5", "12", "3"} << 0;
-        QTest::newRow("No") << "<Section9a3536>0#6#4.5#12#3</Section9a3536>" << QStringList{"0", "1", "", "", "12", "3"} << 0;
+        // The widths not read are noted, each with what the save writes.
+        QTest::newRow("No") << "<Section9a3536>0#6#4.5#12#3</Section9a3536>" << QStringList{"0", "1", "", "", "12", "3"} << 2;
         QTest::newRow("no answer") << "<Section9a3536>2#6#4.5#12#3</Section9a3536>"
-                                   << QStringList{"0", "0", "9", "7", "12", "3"} << 0;
+                                   << QStringList{"0", "0", "9", "7", "12", "3"} << 2;
         QTest::newRow("name in capitals") << "<SECTION9A3536>1#6#4.5#12#3</SECTION9A3536>"
                                           << QStringList{"1", "0", "9", "7", "1", "0"} << 1;
     }

@@ -414,15 +414,18 @@ private slots:
                                           << QStringList{e + "Static: 0 owners where the record holds 1 OWNER record; 1 was taken"};
         QTest::newRow("a Static text of 1 value")
             << one << block712(extract712(1, "7", 0, 0), 1)
-            << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing",
+            << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing; "
+                               "the next save writes \"7##" + today() + "##0##0\"",
                            e + "Static: no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a Static text of 2 values")
             << one << block712(extract712(1, "7#8", 0, 0), 1)
-            << QStringList{e + "Static: \"7#8\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing",
+            << QStringList{e + "Static: \"7#8\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing; "
+                               "the next save writes \"7#8#" + today() + "##0##0\"",
                            e + "Static: no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("an owner record of 1 value")
             << one << block712(el("Extract1", el("Static", "1#1#01/01/2001#1#1#0#0") + el("NoOfOwner", "1") + el("OWNER1", "A") + el("NoOfPAH", "0")), 1)
-            << QStringList{e + "OWNER1: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 are missing"};
+            << QStringList{e + "OWNER1: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 are missing; "
+                               "the next save writes \"A##0\""};
         for (const int n : {1, 2}) {
             QString records;
             for (int i = 1; i <= n; ++i)
@@ -515,24 +518,37 @@ private slots:
         const QByteArray static1 = "45#2/B#12/03/2009#F-100#2#1250.5#1";
         const QString area = "Cumulative 7/12 Area in Sq.Mt";
         const auto areaOf = [&](const QByteArray& value) { return QByteArrayList{static1, QByteArray(static1).replace("1250.5", value)}; };
+        // The area division of the ULC section takes the extract's area at
+        // a save: read beside another, its area is noted so.
+        const auto ulcAreaOf = [](const QByteArray& value, const QByteArray& was = "Owner A,Owner B#1250.5#") {
+            return QByteArrayList{was, QByteArray(was).replace(was.mid(was.indexOf('#') + 1).chopped(1), value)};
+        };
+        const auto ulcArea = [](const QString& value, int block = 1, const QString& was = "1250.5") {
+            return QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1)/AREADIVISION value 2: \"%2\" was read; the next save writes \"%3\"")
+                .arg(block)
+                .arg(was, value);
+        };
         QTest::newRow("sound") << QByteArrayList{} << QByteArrayList{} << QStringList{};
         QTest::newRow("area grouped") << areaOf("1,250.5") << QByteArrayList{}
                                       << QStringList{s1 + "\"1,250.5\" has thousands grouping; " + area + " was given 1250.5"};
-        QTest::newRow("area grouped in lakhs") << areaOf("12,34,567.25") << areaOf("1234567.25")
+        QTest::newRow("area grouped in lakhs") << areaOf("12,34,567.25") << areaOf("1234567.25") + ulcAreaOf("1234567.25")
                                                << QStringList{s1 + "\"12,34,567.25\" has thousands grouping; " + area
-                                                              + " was given 1234567.25"};
-        QTest::newRow("area in E notation") << areaOf("1.2505e3") << areaOf("0")
+                                                              + " was given 1234567.25",
+                                                              ulcArea("1234567.25")};
+        QTest::newRow("area in E notation") << areaOf("1.2505e3") << areaOf("0") + ulcAreaOf("0")
                                             << QStringList{s1 + "\"1.2505e3\" is not a number; " + area
-                                                           + " was given 0, as a new extract has it"};
-        QTest::newRow("area with letters") << areaOf("1250.5 sq m") << areaOf("0")
+                                                           + " was given 0, as a new extract has it", ulcArea("0")};
+        QTest::newRow("area with letters") << areaOf("1250.5 sq m") << areaOf("0") + ulcAreaOf("0")
                                            << QStringList{s1 + "\"1250.5 sq m\" is not a number; " + area
-                                                          + " was given 0, as a new extract has it"};
-        QTest::newRow("area with a decimal comma") << areaOf("1250,5") << areaOf("0")
+                                                          + " was given 0, as a new extract has it", ulcArea("0")};
+        QTest::newRow("area with a decimal comma") << areaOf("1250,5") << areaOf("0") + ulcAreaOf("0")
                                                    << QStringList{s1 + "\"1250,5\" is not a number; " + area
-                                                                  + " was given 0, as a new extract has it"};
+                                                                  + " was given 0, as a new extract has it", ulcArea("0")};
         QTest::newRow("property card's area grouped")
-            << QByteArrayList{"1#75.5#0", "1#1,075.5#0"} << QByteArrayList{"1#75.5#0", "1#1075.5#0"}
-            << QStringList{c1 + "\"1,075.5\" has thousands grouping; Cumulative PRC Area was given 1075.5"};
+            << QByteArrayList{"1#75.5#0", "1#1,075.5#0"}
+            << QByteArrayList{"1#75.5#0", "1#1075.5#0"} + ulcAreaOf("1075.5", "Owner D#75.5#")
+            << QStringList{c1 + "\"1,075.5\" has thousands grouping; Cumulative PRC Area was given 1075.5",
+                           ulcArea("1075.5", 3, "75.5")};
         QTest::newRow("owner count in E notation") << QByteArrayList{"F-100#2#", "F-100#2e0#"} << QByteArrayList{}
                                                    << QStringList{s1 + "\"2e0\" is not a count; No of Owners was given 2, the "
                                                                        "number of OWNER records read"};
@@ -541,7 +557,7 @@ private slots:
                                                                       "record holds 2 OWNER records"};
         QTest::newRow("encumbrance code in E notation")
             << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#8e0"} << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#0"}
-            << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out"};
+            << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out; the next save writes \"0\""};
         QTest::newRow("plot count grouped wrongly")
             << QByteArrayList{"North$-$1@->", "North$-$1,0@->"} << QByteArrayList{}
             << QStringList{"PLOT-REL plot 1: \"1,0\" is not a number of extracts; 1 was taken, the extract records of the "
@@ -555,13 +571,15 @@ private slots:
             << QByteArrayList{"2/B#12/03/2009#", "2/B#31/02/2009#"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
             << QStringList{s1 + "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a Static text without its date")
-            << QByteArrayList{static1, "45#2/B"} << QByteArrayList{static1, "45#2/B#TODAY##2##1"}
-            << QStringList{s1 + "\"45#2/B\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing",
-                           s1 + "no date; Date of 7/12 was given today's date, " + today()};
+            << QByteArrayList{static1, "45#2/B"} << QByteArrayList{static1, "45#2/B#TODAY##2##1"} + ulcAreaOf("0")
+            << QStringList{proposalfile::ShortLine(s1 + "\"45#2/B\" has 2 values joined by \"#\", 7 are read; the values after value "
+                                                   "2 are missing; the next save writes \"45#2/B#" + today() + "##2##1\""),
+                           s1 + "no date; Date of 7/12 was given today's date, " + today(), ulcArea("0")};
         QTest::newRow("a Static text left out")
-            << QByteArrayList{static1, "x#" + static1} << QByteArrayList{static1, "##TODAY##2##1"}
-            << QStringList{s1 + "\"x#" + static1 + "\" has 8 values joined by \"#\", 7 are read; left out",
-                           s1 + "no date; Date of 7/12 was given today's date, " + today()};
+            << QByteArrayList{static1, "x#" + static1} << QByteArrayList{static1, "##TODAY##2##1"} + ulcAreaOf("0")
+            << QStringList{s1 + "\"x#" + static1 + "\" has 8 values joined by \"#\", 7 are read; left out; the next save writes "
+                                "\"##" + today() + "##2##1\"",
+                           s1 + "no date; Date of 7/12 was given today's date, " + today(), ulcArea("0")};
         QTest::newRow("extracts no plot counts")
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "1^#^2^#^1$-$$-$2@->"}

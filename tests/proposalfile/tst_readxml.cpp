@@ -36,6 +36,32 @@ QList<QPair<QString, QString>> pairsOf(const QStringList& lines)
     return pairs;
 }
 
+// The payment's fee rows by their elements: area, rate, amount.
+const QList<QStringList>& feeRowElements()
+{
+    static const QList<QStringList> rows{
+        {"AREADEVRESI", "RATEDEVRESI", "AMTDEVRESI"},
+        {"AREADEVCOM", "RATEDEVCOM", "AMTDEVCOM"},
+        {"AREADEVIND", "RATEDEVIND", "AMTDEVIND"},
+        {"AREASCRUTINYRESI", "RATESCRUTINYRESI", "AMTSCRUTINYRESI"},
+        {"AREASCRUTINYCOM", "RATESCRUTINYCOM", "AMTSCRUTINYCOM"},
+        {"AREASCRUTINYIND", "RATESCRUTINYIND", "AMTSCRUTINYIND"},
+        {"AREA-SCRUT-RESI-2", "RATE-SCRUT-RESI-2", "AMOUNT-SCRUT-RESI-2"},
+        {"AREA-SCRUT-COMM-2", "RATE-SCRUT-COMM-2", "AMOUNT-SCRUT-COMM-2"},
+        {"AREA-SCRUT-IND-2", "RATE-SCRUT-IND-2", "AMOUNT-SCRUT-IND-2"},
+    };
+    return rows;
+}
+
+// The lines of the fault box among the prompts shown.
+QStringList faultLines(const QStringList& prompts)
+{
+    QStringList lines;
+    for (const QString& p : prompts)
+        lines += p.split('\n').mid(1);
+    return lines;
+}
+
 QString sectionI(const QList<QPair<QString, QString>>& values) { return FieldSectionWith("SECTION-I", values); }
 
 QByteArray bytesOf(const QStringList& sections)
@@ -260,11 +286,12 @@ private slots:
             << QStringList{"cboCaseType=1", "txtFileNo=F-1", "txtRevNo=2"} << QStringList{};
         QTest::newRow("unknown case type left out")
             << "SECTION-I" << QStringList{"CASETYPE=RES"} << QStringList{"cboCaseType=-1"}
-            << QStringList{"SECTION-I/CASETYPE: \"RES\" is not a case type of the list"};
+            << QStringList{"SECTION-I/CASETYPE: \"RES\" is not a case type of the list; the next save writes \"NEW\""};
         QTest::newRow("proposal type by caption")
             << "SECTION-I" << QStringList{"PROPOSALTYPE=Resi+Comm "} << QStringList{"cboProposalTyp=1"} << QStringList{};
         QTest::newRow("proposal type in any case")
-            << "SECTION-I" << QStringList{"PROPOSALTYPE=residential"} << QStringList{"cboProposalTyp=0"} << QStringList{};
+            << "SECTION-I" << QStringList{"PROPOSALTYPE=residential"} << QStringList{"cboProposalTyp=0"}
+            << QStringList{"SECTION-I/PROPOSALTYPE: \"residential\" was read; the next save writes \"Residential\""};
         QTest::newRow("no proposal type") << "SECTION-I" << QStringList{"PROPOSALTYPE="} << QStringList{"cboProposalTyp=-1"}
                                           << QStringList{};
         QTest::newRow("proposed project by code")
@@ -274,12 +301,13 @@ private slots:
         QTest::newRow("invalid date left out")
             << "SECTION-I" << QStringList{"PROPOSALDATE=31/02/2020", "PLOTNO=7"}
             << QStringList{"DTPicker1=" + convert::FormatDate(QDate::currentDate()), "txtpltno=7"}
-            << QStringList{"SECTION-I/PROPOSALDATE: \"31/02/2020\" is not a date"};
+            << QStringList{"SECTION-I/PROPOSALDATE: \"31/02/2020\" is not a date; the next save writes \""
+                           + convert::FormatDate(QDate::currentDate()) + "\""};
         QTest::newRow("village by number") << "SECTION-I" << QStringList{"SECTOR=0102"} << QStringList{"cboSector=1"}
-                                           << QStringList{};
+                                           << QStringList{"SECTION-I/SECTOR: \"0102\" was read; the next save writes \"102\""};
         QTest::newRow("unknown village left out")
             << "SECTION-I" << QStringList{"SECTOR=999"} << QStringList{"cboSector=-1"}
-            << QStringList{"SECTION-I/SECTOR: the village number 999 is not in the village list"};
+            << QStringList{"SECTION-I/SECTOR: the village number 999 is not in the village list; the next save writes it empty"};
         QTest::newRow("professional and names")
             << "SECTION-I" << QStringList{"ARCHINFO=SE#Joshi#  Anil#R #CA/1"}
             << QStringList{"OptSE=1", "OptArch=0", "txtArchNm=Joshi", "txtArchFirstName=  Anil", "txtArchMiddName=R ",
@@ -287,28 +315,35 @@ private slots:
             << QStringList{};
         QTest::newRow("unknown professional, names still read")
             << "SECTION-I" << QStringList{"ARCHINFO=arch#N#F#M#R"} << QStringList{"OptArch=1", "txtArchNm=N", "txtRegNm=R"}
-            << QStringList{"SECTION-I/ARCHINFO value 1: \"arch\" is not ARCH, LE or SE"};
+            << QStringList{"SECTION-I/ARCHINFO value 1: \"arch\" is not ARCH, LE or SE; the next save writes \"ARCH\""};
         QTest::newRow("too few parts: nothing lands elsewhere")
             << "SECTION-I" << QStringList{"ARCHINFO=LE#Joshi"} << QStringList{"OptArch=1", "OptLE=0", "txtArchNm="}
-            << QStringList{"SECTION-I/ARCHINFO: \"LE#Joshi\" has 2 values joined by \"#\", 5 are read; left out"};
+            << QStringList{"SECTION-I/ARCHINFO: \"LE#Joshi\" has 2 values joined by \"#\", 5 are read; left out; the next save "
+                           "writes \"ARCH####\""};
         QTest::newRow("applicant up to ~") << "SECTION-I" << QStringList{"APPLICANTNM=Ravi~Sita"}
-                                           << QStringList{"txtApplicantNm=Ravi"} << QStringList{};
+                                           << QStringList{"txtApplicantNm=Ravi"}
+                                           << QStringList{"SECTION-I/APPLICANTNM: \"Ravi~Sita\" was read; the next save writes \"Ravi\""};
         QTest::newRow("ULC clearance No empties the area allowed")
             << "SECTION-I" << QStringList{"THREE-RAD=1#0", "THREE-TEXT=500#480#450"}
-            << QStringList{"Opt1Y=1", "Opt2N=1", "txtPltArea=500", "txtActualArea=480", "txtAreaAllowed="} << QStringList{};
+            << QStringList{"Opt1Y=1", "Opt2N=1", "txtPltArea=500", "txtActualArea=480", "txtAreaAllowed="}
+            << QStringList{"SECTION-I/THREE-TEXT value 3: \"450\" was not read, as it counts only after a Yes to the ULC clearance "
+                           "(THREE-RAD value 2); the next save leaves it out"};
         QTest::newRow("ULC clearance Yes works the area allowed out")
             << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#480#480"}
             << QStringList{"Opt1Y=0", "Opt1N=0", "Opt2Y=1", "txtAreaAllowed=480"} << QStringList{};
         QTest::newRow("the area allowed worked out anew, not as stored")
             << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#480#450"}
-            << QStringList{"Opt2Y=1", "txtActualArea=480", "txtAreaAllowed=480"} << QStringList{};
+            << QStringList{"Opt2Y=1", "txtActualArea=480", "txtAreaAllowed=480"}
+            << QStringList{"SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save writes \"480\""};
         QTest::newRow("the area allowed with too many values after Yes: left out")
             << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#450#45#0"}
             << QStringList{"txtPltArea=", "txtActualArea=", "txtAreaAllowed="}
-            << QStringList{"SECTION-I/THREE-TEXT: \"500#450#45#0\" has 4 values joined by \"#\", 2 or 3 are read; left out"};
+            << QStringList{"SECTION-I/THREE-TEXT: \"500#450#45#0\" has 4 values joined by \"#\", 2 or 3 are read; left out; the "
+                           "next save writes \"#\"",
+                           "SECTION-I/THREE-RAD value 2: \"1\" was read; the next save writes \"2\""};
         QTest::newRow("Yes/No digit out of range")
             << "SECTION-I" << QStringList{"THREE-RAD=1#3"} << QStringList{"Opt1Y=1", "Opt2Y=0", "Opt2N=0"}
-            << QStringList{"SECTION-I/THREE-RAD value 2: \"3\" is not 1, 0 or 2"};
+            << QStringList{"SECTION-I/THREE-RAD value 2: \"3\" is not 1, 0 or 2; the next save writes \"2\""};
         QTest::newRow("F.A.R") << "SECTION-I" << QStringList{"TOTALFSI=2.5"} << QStringList{"txtTikaNo=2.5"} << QStringList{};
         QTest::newRow("building types after No")
             << "SECTION-II" << QStringList{"SEVEN-RAD=0#2#2#2"} << QStringList{"Opt5N=1", "Opt6Y=0", "Opt6N=0"} << QStringList{};
@@ -318,18 +353,19 @@ private slots:
                            "txtWaste=none"}
             << QStringList{};
         QTest::newRow("zone code in any case") << "SECTION-II" << QStringList{"SIX-A=g3"} << QStringList{"cboZone=7"}
-                                               << QStringList{};
+                                               << QStringList{"SECTION-II/SIX-A: \"g3\" was read; the next save writes \"G3\""};
         QTest::newRow("zones with a trailing blank")
             << "SECTION-II" << QStringList{"SIX-A=R2"} << QStringList{"cboZone=1"} << QStringList{};
         QTest::newRow("zone C1") << "SECTION-II" << QStringList{"SIX-A=C1"} << QStringList{"cboZone=2"} << QStringList{};
         QTest::newRow("unknown zone left out") << "SECTION-II" << QStringList{"SIX-A=X9"} << QStringList{"cboZone=-1"}
-                                               << QStringList{"SECTION-II/SIX-A: \"X9\" is not a zone of the list"};
+                                               << QStringList{"SECTION-II/SIX-A: \"X9\" is not a zone of the list; the next save writes "
+                                                              "it empty"};
         QTest::newRow("sanction") << "SECTION-II" << QStringList{"FIVE-TEXT=1204#31/12/2023"}
                                   << QStringList{"txtSanctionNo=1204", "DTPicker2=31/12/2023"} << QStringList{};
         QTest::newRow("a sanction number that is no number: its box takes digits and \".\" only")
             << "SECTION-II" << QStringList{"FIVE-TEXT=S&1#31/12/2023"} << QStringList{"txtSanctionNo=", "DTPicker2=31/12/2023"}
             << QStringList{"SECTION-II/FIVE-TEXT value 1: \"S&1\" is not a number; Please State Sanction No. (txtSanctionNo) "
-                           "was left as a new window has it"};
+                           "was left as a new window has it; the next save writes it empty"};
         QTest::newRow("development rights") << "SECTION-III" << QStringList{"ELEVEN-RAD=1", "ELEVEN-TEXT=1#2#40#4"}
                                             << QStringList{"Opt18Y=1", "txtDevRights=40", "txtTotTene=4"} << QStringList{};
         QTest::newRow("remarks with line breaks and Devanagari")
@@ -534,8 +570,9 @@ private slots:
         const QStringList lines = messages.last().prompt.split('\n');
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[0].contains("faults.xml"));
-        QCOMPARE(lines[1], QStringLiteral("SECTION-I/PROPOSALDATE: \"32/13/2020\" is not a date"));
-        QCOMPARE(lines[2], QStringLiteral("SECTION-I/SECTOR: \"abc\" is not a village number"));
+        QCOMPARE(lines[1], "SECTION-I/PROPOSALDATE: \"32/13/2020\" is not a date; the next save writes \""
+                               + convert::FormatDate(QDate::currentDate()) + "\"");
+        QCOMPARE(lines[2], QStringLiteral("SECTION-I/SECTOR: \"abc\" is not a village number; the next save writes it empty"));
         QVERIFY(lines[3].startsWith("SECTION-II/SEVEN-RAD: \"1#1\" has 2 values"));
         frmAnnexureA& f = frmAnnexureA::get();
         QCOMPARE(f.txtTitle->text(), QStringLiteral("Sound"));
@@ -720,14 +757,16 @@ private slots:
         QTest::newRow("N.A. order with a bad date")
             << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"OrderNo=7", "OrderDate=next week"})) + "</NTS>"
             << QStringList{"frmNaOrder.txtNaOrderNo=7", "frmNaOrder.DTPicker1=" + convert::FormatDate(QDate::currentDate())}
-            << QStringList{"NAOrder/OrderDate: \"next week\" is not a date"};
+            << QStringList{"NAOrder/OrderDate: \"next week\" is not a date; the next save writes \""
+                           + convert::FormatDate(QDate::currentDate()) + "\""};
         QTest::newRow("revised case") << "DISC-REV" << "<DISC-REV><RULE-1>1500.00#1200.50#Within limits</RULE-1><RULE-2>##</RULE-2>"
                                                        "<RULE-3>a#b</RULE-3></DISC-REV>"
                                       << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00",
                                                      "frmDiscretionrevisedCase.txtRuleC(0)=1200.50",
                                                      "frmDiscretionrevisedCase.txtRuleD(0)=Within limits",
                                                      "frmDiscretionrevisedCase.txtRuleD(1)=", "frmDiscretionrevisedCase.txtRule(2)="}
-                                      << QStringList{"DISC-REV/RULE-3: \"a#b\" is not three values joined by \"#\""};
+                                      << QStringList{"DISC-REV/RULE-3: \"a#b\" is not three values joined by \"#\"; the next "
+                                                     "save writes \"##\""};
         QString twenty = "<DISC-REV>";
         for (int r = 1; r <= 20; ++r)
             twenty += QStringLiteral("<RULE-%1>%1##</RULE-%1>").arg(r);
@@ -746,14 +785,16 @@ private slots:
                            "frmDocCheckList1.Check1(9)=1", "frmDocCheckList1.txtDocPageNo(19)=9",
                            "frmDocCheckList1.txtDocPageNo(20)=1", "frmDocCheckList1.txtDocPageNo(21)=2",
                            "frmDocCheckList1.Check1(13)=0", "frmDocCheckList1.txtDocPageNo(26)="}
-            << QStringList{"DOCCHKLIST item 3: \"1-12\" has no To page (not flag-from-to); the parts given were read",
+            << QStringList{"DOCCHKLIST item 3: \"1-12\" has no To page (not flag-from-to); the parts given were read; the "
+                           "document is ticked without its To page; a save asks for it",
                            "DOCCHKLIST item 4: \"1-0-0\" is ticked without its From and To pages; a save asks for it",
                            "DOCCHKLIST item 5: \"0-5-0\": the flag 0 leaves the document unticked, but it has pages; the "
-                           "document is ticked by its pages",
-                           "DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out",
+                           "document is ticked by its pages; the document is ticked without its To page; a save asks for it",
+                           "DOCCHKLIST item 6: \"1-abc-4\": \"abc\" is not a page number; left out; the document is ticked "
+                           "without its From page; a save asks for it",
                            "DOCCHKLIST item 11: \"x-1-2\": the flag \"x\" is not 1 or 0; left out, and the document is "
-                           "ticked by its pages",
-                           "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out"};
+                           "ticked by its pages; the next save writes \"1-1-2\"",
+                           "DOCCHKLIST item 14: \"1-2-3-4\" is not flag-from-to; left out; the next save writes \"0-0-0\""};
         QTest::newRow("short checklist")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>"
             << QStringList{"frmDocCheckList.Check1(0)=0", "frmDocCheckList.txtDocPageNo(1)="}
@@ -763,7 +804,7 @@ private slots:
         QTest::newRow("payment")
             << "PAYMENTDETAIL"
             << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREASCRUTINYRESI=150.00", "RATESCRUTINYRESI=12.50",
-                                                          "AMTSCRUTINYRESI=1875.00", "PAYMODE=PAYORDER",
+                                                          "AMTSCRUTINYRESI=1875.00", "TOTALAMOUNT=1875.00", "PAYMODE=PAYORDER",
                                                           "PAYDATE=09/01/2010", "BANKNAME=State & Co", "AREA-SCRUT-IND-2=7"}))
             << QStringList{"frmPayDetail.txtScrutinyRArea=150.00", "frmPayDetail.txtScrutinyRAmount=1875.00", "frmPayDetail.OptCheque=1",
                            "frmPayDetail.DTPicker1=09/01/2010", "frmPayDetail.txtBankNm=State & Co", "frmPayDetail.txtScrutinyIndArea2=7"}
@@ -774,7 +815,7 @@ private slots:
                                                           "BANKNAME=Sahakari", "BRANCHNM=Pune!East"}))
             << QStringList{"frmPayDetail.txtRate=", "frmPayDetail.txtChqDraftNo=PO*1", "frmPayDetail.txtBranchNm=Pune!East"}
             << QStringList{"PAYMENTDETAIL/RATEDEVRESI: \"2%\" is not a number; Total Residential FSI Rate (txtRate) was left "
-                           "as a new window has it",
+                           "as a new window has it; the next save writes \"0.00\"",
                            "PAYMENTDETAIL/DRAFTCHQNO: \"PO*1\": Pay Order No" + refused,
                            "PAYMENTDETAIL/BRANCHNM: \"Pune!East\": Branch Name" + refused};
         QTest::newRow("payment in cash: the bank details are not refused")
@@ -783,7 +824,8 @@ private slots:
             << QStringList{"frmPayDetail.OptCash=1", "frmPayDetail.txtBankNm=Jadhav & Sahakari Bank"} << QStringList{};
         QTest::newRow("pay mode in lower case")
             << "PAYMENTDETAIL" << FieldSectionWith("PAYMENTDETAIL", pairsOf({"PAYMODE=cash"}))
-            << QStringList{"frmPayDetail.OptCash=1"} << QStringList{"PAYMENTDETAIL/PAYMODE: \"cash\" is not CASH or PAYORDER"};
+            << QStringList{"frmPayDetail.OptCash=1"}
+            << QStringList{"PAYMENTDETAIL/PAYMODE: \"cash\" is not CASH or PAYORDER; the next save writes \"CASH\""};
     }
     void otherSectionsByPosition()
     {
@@ -911,41 +953,71 @@ private slots:
             << QStringList{"DOCCHKLIST item 5: \"1-6-0\" is ticked without its To page; a save asks for it"};
         QTest::newRow("14 items, one damaged flag") << with(3, "y-0-0") << "10000001000100"
             << QStringList{"1=1-4", "8=7-9", "12=11-12"}
-            << QStringList{"DOCCHKLIST item 4: \"y-0-0\": the flag \"y\" is not 1 or 0; left out"};
+            << QStringList{"DOCCHKLIST item 4: \"y-0-0\": the flag \"y\" is not 1 or 0; left out; the next save writes \"0-0-0\""};
         // A page ticks its document whatever the flag says; the note says so.
         QTest::newRow("14 items, a flag of 2 with pages") << with(4, "2-5-9") << "10001001000100"
             << QStringList{"1=1-4", "5=5-9", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"2-5-9\": the flag \"2\" is not 1 or 0; left out, and the document is ticked by "
-                           "its pages"};
+                           "its pages; the next save writes \"1-5-9\""};
         QTest::newRow("14 items, a flag that is no number, with pages") << with(9, "x-1-2") << "10000001010100"
             << QStringList{"1=1-4", "8=7-9", "10=1-2", "12=11-12"}
             << QStringList{"DOCCHKLIST item 10: \"x-1-2\": the flag \"x\" is not 1 or 0; left out, and the document is ticked "
-                           "by its pages"};
+                           "by its pages; the next save writes \"1-1-2\""};
         QTest::newRow("14 items, a flag of 0 with pages") << with(4, "0-5-9") << "10001001000100"
             << QStringList{"1=1-4", "5=5-9", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"0-5-9\": the flag 0 leaves the document unticked, but it has pages; the "
-                           "document is ticked by its pages"};
+                           "document is ticked by its pages; the next save writes \"1-5-9\""};
         QTest::newRow("14 items, a flag of 2 with a To page alone") << with(4, "2-0-9") << "10001001000100"
             << QStringList{"1=1-4", "5=-9", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"2-0-9\": the flag \"2\" is not 1 or 0; left out, and the document is ticked by "
-                           "its pages"};
+                           "its pages; the document is ticked without its From page; a save asks for it"};
         QTest::newRow("14 items, two-part items: noted at once, the parts given read")
             << with(4, "1-14").replace("1-11-12", "1") << "10001001000100" << QStringList{"1=1-4", "5=14-", "8=7-9"}
-            << QStringList{"DOCCHKLIST item 5: \"1-14\" has no To page (not flag-from-to); the parts given were read",
-                           "DOCCHKLIST item 12: \"1\" has no From and no To page (not flag-from-to); the parts given were read"};
+            << QStringList{"DOCCHKLIST item 5: \"1-14\" has no To page (not flag-from-to); the parts given were read; the "
+                           "document is ticked without its To page; a save asks for it",
+                           "DOCCHKLIST item 12: \"1\" has no From and no To page (not flag-from-to); the parts given were read; "
+                           "the document is ticked without its From and To pages; a save asks for it"};
         QTest::newRow("14 items, too few parts beside a damaged page")
             << with(4, "1-x") << "10001001000100" << QStringList{"1=1-4", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"1-x\" has no To page (not flag-from-to); the parts given were read",
-                           "DOCCHKLIST item 5: \"1-x\": \"x\" is not a page number; left out"};
+                           "DOCCHKLIST item 5: \"1-x\": \"x\" is not a page number; left out; the document is ticked without "
+                           "its From and To pages; a save asks for it"};
         QTest::newRow("14 items, pages that are no whole number")
             << with(4, "1--3-4").replace("1-7-9", "1-7.5-1E1") << "10000001000100" << QStringList{"1=1-4", "12=11-12"}
-            << QStringList{"DOCCHKLIST item 5: \"1--3-4\" is not flag-from-to; left out",
+            << QStringList{"DOCCHKLIST item 5: \"1--3-4\" is not flag-from-to; left out; the next save writes \"0-0-0\"",
                            "DOCCHKLIST item 8: \"1-7.5-1E1\": \"7.5\" is not a page number; left out",
-                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"1E1\" is not a page number; left out"};
+                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"1E1\" is not a page number; left out; the document is ticked "
+                           "without its From and To pages; a save asks for it"};
         QTest::newRow("14 items, a page grouped in thousands")
             << with(4, "1-1,234-1,240") << "10001001000100" << QStringList{"1=1-4", "5=1234-1240", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"1-1,234-1,240\": \"1,234\" has thousands grouping; the page was read as 1234",
-                           "DOCCHKLIST item 5: \"1-1,234-1,240\": \"1,240\" has thousands grouping; the page was read as 1240"};
+                           "DOCCHKLIST item 5: \"1-1,234-1,240\": \"1,240\" has thousands grouping; the page was read as 1240; "
+                           "the next save writes \"1-1234-1240\""};
+        // A page missing or not read beside the tick stops the next save,
+        // which asks for it; a save writes an item otherwise read as it
+        // joins it.
+        QTest::newRow("14 items, ticked with both pages empty") << with(4, "1--") << "10001001000100"
+            << QStringList{"1=1-4", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1--\": \"\" is not a page number; left out",
+                           "DOCCHKLIST item 5: \"1--\": \"\" is not a page number; left out; the document is ticked without its "
+                           "From and To pages; a save asks for it"};
+        QTest::newRow("14 items, ticked with the To page empty") << with(4, "1-5-") << "10001001000100"
+            << QStringList{"1=1-4", "5=5-", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1-5-\": \"\" is not a page number; left out; the document is ticked without "
+                           "its To page; a save asks for it"};
+        QTest::newRow("14 items, ticked with the From page empty") << with(4, "1--7") << "10001001000100"
+            << QStringList{"1=1-4", "5=-7", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"1--7\": \"\" is not a page number; left out; the document is ticked without "
+                           "its From page; a save asks for it"};
+        QTest::newRow("14 items, a flag of 0 with a From page and the To page empty") << with(4, "0-5-") << "10001001000100"
+            << QStringList{"1=1-4", "5=5-", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \"0-5-\": the flag 0 leaves the document unticked, but it has pages; the "
+                           "document is ticked by its pages",
+                           "DOCCHKLIST item 5: \"0-5-\": \"\" is not a page number; left out; the document is ticked without "
+                           "its To page; a save asks for it"};
+        QTest::newRow("14 items, blanks around the flag and a page") << with(4, " 1 - 5-9") << "10001001000100"
+            << QStringList{"1=1-4", "5= 5-9", "8=7-9", "12=11-12"}
+            << QStringList{"DOCCHKLIST item 5: \" 1 - 5-9\" was read; the next save writes \"1- 5-9\""};
     }
     void checklistTicksStayOnTheirDocuments()
     {
@@ -994,7 +1066,9 @@ private slots:
             << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
         QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
                                            << QStringList{"DISC-NEW remark 1: 40000 characters, the box holds 32767; the rest "
-                                                          "was cut off"};
+                                                          "was cut off",
+                                                          "DISC-NEW: 1 remark, the window holds 15; the others were left as they "
+                                                          "were; the next save writes \"abcdefghijklmnopqrstuvwxyzabcdefghijklmn...\""};
     }
     void longTextsAreCutOnlyWhereTheBoxEnds()
     {
@@ -1022,7 +1096,8 @@ private slots:
     }
 
     // The new-case remarks: those the file gives replace the boxes' texts, a
-    // blank text gives none; no fault either way.
+    // blank text gives none; the others keep their texts, and the note says
+    // what the next save writes, every remark joined.
     void newCaseRemarksGivenReplaceOnlyTheirBoxes_data()
     {
         QTest::addColumn<QString>("text");
@@ -1045,9 +1120,16 @@ private slots:
         QVERIFY2(proposalfile::CheckProposal(proposalfile::xmlDoc).isEmpty(), qPrintable(proposalfile::CheckProposal(proposalfile::xmlDoc)));
         proposalfile::FaultLog log;
         proposalfile::ReadDiscretion();
-        QCOMPARE(log.lines(), QStringList{});
-        for (int r = 0; r < proposalfile::kNewCaseRules; ++r)
-            QCOMPARE(forms::Text(w, "txtRule", r), r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
+        QStringList kept;
+        for (int r = 0; r < proposalfile::kNewCaseRules; ++r) {
+            kept << (r < given.size() ? given[r] : QStringLiteral("typed %1").arg(r));
+            QCOMPARE(forms::Text(w, "txtRule", r), kept.last());
+        }
+        // The remarks not given keep what they held; the note says what the save writes.
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("DISC-NEW: %1, the window holds 15; the others were left as they were; the "
+                                                         "next save writes ")
+                                              .arg(proposalfile::Counted(given.size(), "remark", "remarks"))
+                                          + proposalfile::Quoted(kept.join('#'))});
     }
 
     // The land-record blocks: as many extracts as the plot relation gives.
@@ -1079,7 +1161,8 @@ private slots:
             << QStringList{"1|1|Owner A|Signed|BANK LOAN|", "1|2|Owner B|PAH Given|----------- Select----------|",
                            "2|1|D & E|Signed|WAHIWAT|"}
             << QStringList{"1|1|Holder C|true", "3|1|H|false"} << "area < 2 ha"
-            << QStringList{"a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records"};
+            << QStringList{"a712Extract/Extract2/OWNER1 value 2: \"sign\" was read; the next save writes \"Sign\"",
+                           "a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records"};
         // The records present are the extracts, numbered on; the plot whose
         // record is missing holds one fewer.
         // A record missing: the records present are the extracts, numbered
@@ -1104,13 +1187,13 @@ private slots:
             << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date; Date of 7/12 was given today's date, TODAY",
                            "a712Extract/Extract1/Static: \"x\" is not a number; Cumulative 7/12 Area in Sq.Mt was given 0, as a "
                            "new extract has it",
-                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; left out",
+                           "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; left out; the next save writes \"0\"",
                            "a712Extract/Extract1/OWNER3: \"C\" has 1 value joined by \"#\", 3 are read; the values after value 1 "
-                           "are missing",
+                           "are missing; the next save writes \"C##0\"",
                            "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; left out",
                            "a712Extract/Extract1/Static: \"two\" is not a count; No of Owners was given 3, the number of OWNER "
                            "records read",
-                           "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out",
+                           "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out; the next save writes \"0\"",
                            "a712Extract/Extract1/Static: 0 holders where the record holds 1 PAH record; 1 was taken"};
         QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
@@ -1118,14 +1201,14 @@ private slots:
                    + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|45|2/B|12/03/2009||0||0"} << QStringList{} << QStringList{} << ""
             << QStringList{"a712Extract/Extract1/Static: \"45#2/B#12/03/2009\" has 3 values joined by \"#\", 7 are read; the "
-                           "values after value 3 are missing"};
+                           "values after value 3 are missing; the next save writes \"45#2/B#12/03/2009##0##0\""};
         QTest::newRow("too many static values: left out")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "4#5#2/B#12/03/2009#F#0#0#0", {}, {})
                    + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|||TODAY||0||0"} << QStringList{} << QStringList{} << ""
             << QStringList{"a712Extract/Extract1/Static: \"4#5#2/B#12/03/2009#F#0#0#0\" has 8 values joined by \"#\", 7 are "
-                           "read; left out",
+                           "read; left out; the next save writes \"##TODAY##0##0\"",
                            "a712Extract/Extract1/Static: no date; Date of 7/12 was given today's date, TODAY"};
         QTest::newRow("owner count differs")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
@@ -1238,25 +1321,27 @@ private slots:
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<QStringList>("expected");   // window.control=value
         QTest::addColumn<QStringList>("faults");
-        const QString left = " was left as a new window has it";
         const auto payment = [](const QStringList& values) { return FieldSectionWith("PAYMENTDETAIL", pairsOf(values)); };
 
         QTest::newRow("payment: an amount grouped in thousands is counted whole")
             << "PAYMENTDETAIL"
-            << payment({"AMTDEVRESI=53,237.50", "AREASCRUTINYRESI=1032.4", "RATESCRUTINYRESI=12.5", "AMTSCRUTINYRESI=12905.00",
-                        "TOTALAMOUNT=66142.50"})
+            << payment({"AREADEVRESI=", "RATEDEVRESI=", "AMTDEVRESI=53,237.50", "AREASCRUTINYRESI=1032.4", "RATESCRUTINYRESI=12.5",
+                        "AMTSCRUTINYRESI=12905.00", "TOTALAMOUNT=66142.50"})
             << QStringList{"frmPayDetail.txtTotal=53237.50", "frmPayDetail.txtScrutinyRAmount=12905.00",
                            "frmPayDetail.txtGrandTotal=66142.50"}
             << QStringList{"PAYMENTDETAIL/AMTDEVRESI: \"53,237.50\" has thousands grouping; Total Residential FSI Amount "
                            "(txtTotal) was given 53237.50",
-                           "PAYMENTDETAIL/AREADEVRESI: the area and the rate are empty: the next save writes both as 0.00 and works "
-                           "AMTDEVRESI (\"53237.50\" read) out again"};
+                           "PAYMENTDETAIL/AREADEVRESI: the area and the rate are empty: the next save writes both as 0.00 and "
+                           "works AMTDEVRESI (\"53237.50\" read) out again, as 0.00",
+                           "PAYMENTDETAIL/TOTALAMOUNT: \"66142.50\" was read; the next save writes \"12905.00\""};
         QTest::newRow("payment: a rate with a letter is not taken, and no message comes up")
             << "PAYMENTDETAIL" << payment({"AREADEVCOM=106", "RATEDEVCOM=5.0x", "AMTDEVCOM=530.00", "TOTALAMOUNT=530.00"})
             << QStringList{"frmPayDetail.txtDevAreaC=106", "frmPayDetail.txtDevRateC=", "frmPayDetail.txtDevAmtC=530.00"}
-            << QStringList{"PAYMENTDETAIL/RATEDEVCOM: \"5.0x\" is not a number; Total Commercial FSI Rate (txtDevRateC)" + left,
+            << QStringList{"PAYMENTDETAIL/RATEDEVCOM: \"5.0x\" is not a number; Total Commercial FSI Rate (txtDevRateC) was "
+                           "left as a new window has it",
                            "PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
-                           "(\"530.00\" read) out again from it"};
+                           "(\"530.00\" read) out again from it, as 0.00",
+                           "PAYMENTDETAIL/TOTALAMOUNT: \"530.00\" was read; the next save writes \"0.00\""};
         QTest::newRow("payment: Indian grouping; E notation, a comma, blanks inside and a sign alone are no number")
             << "PAYMENTDETAIL"
             << payment({"AREASCRUTINYCOM=12,34,567.50", "RATESCRUTINYCOM=1E2", "AREASCRUTINYIND=5,00", "RATESCRUTINYIND=1 000",
@@ -1266,23 +1351,27 @@ private slots:
                            "frmPayDetail.txtScrutinyRArea2= 250.5 ", "frmPayDetail.txtScrutinyRRate2=2"}
             << QStringList{"PAYMENTDETAIL/AREASCRUTINYCOM: \"12,34,567.50\" has thousands grouping; Total Commercial FSI "
                            "(txtScrutinyCArea) was given 1234567.50",
-                           "PAYMENTDETAIL/RATESCRUTINYCOM: \"1E2\" is not a number; Total Commercial FSI Rate (txtScrutinyCRate)" + left,
-                           "PAYMENTDETAIL/AREASCRUTINYIND: \"5,00\" is not a number; Total Industrial FSI (txtScrutinyIndArea)" + left,
-                           "PAYMENTDETAIL/RATESCRUTINYIND: \"1 000\" is not a number; Total Industrial FSI Rate "
-                           "(txtScrutinyINDRate)" + left,
-                           "PAYMENTDETAIL/COMPUNDFEES: \"-\" is not a number; B . Compound Wall Fees (txtCompoundFees)" + left};
+                           "PAYMENTDETAIL/RATESCRUTINYCOM: \"1E2\" is not a number; Total Commercial FSI Rate "
+                           "(txtScrutinyCRate) was left as a new window has it; the next save writes \"0.00\"",
+                           "PAYMENTDETAIL/AREASCRUTINYIND: \"5,00\" is not a number; Total Industrial FSI (txtScrutinyIndArea) "
+                           "was left as a new window has it; the next save writes \"0.00\"",
+                           "PAYMENTDETAIL/RATESCRUTINYIND: \"1 000\" is not a number; Total Industrial... (txtScrutinyINDRate) "
+                           "was left as a new window has it; the next save writes \"0.00\"",
+                           "PAYMENTDETAIL/COMPUNDFEES: \"-\" is not a number; B . Compound Wall Fees (txtCompoundFees) was left "
+                           "as a new window has it; the next save writes \"0.00\""};
 
         QTest::newRow("payment: digits and points as the number keys type them; not in an amount the window works out")
             << "PAYMENTDETAIL" << payment({"AREASCRUTINYRESI=1.2.3", "RATESCRUTINYRESI=.", "AMTSCRUTINYRESI=1.2.3"})
             << QStringList{"frmPayDetail.txtScrutinyRArea=1.2.3", "frmPayDetail.txtScrutinyRRate=.",
                            "frmPayDetail.txtScrutinyRAmount="}
-            << QStringList{"PAYMENTDETAIL/AMTSCRUTINYRESI: \"1.2.3\" is not a number; Total Residential FSI Amount "
-                           "(txtScrutinyRAmount)" + left};
+            << QStringList{"PAYMENTDETAIL/AMTSCRUTINYRESI: \"1.2.3\" is not a number; Total Residential... (txtScrutinyRAmount) "
+                           "was left as a new window has it; the next save writes \"0.00\""};
 
         QTest::newRow("Annexure A: areas grouped, an F.A.R in E notation")
             << "SECTION-I" << FieldSectionWith("SECTION-I", pairsOf({"THREE-TEXT=1,250.5#1,200", "TOTALFSI=1E-05"}))
             << QStringList{"frmAnnexureA.txtPltArea=1250.5", "frmAnnexureA.txtActualArea=1200", "frmAnnexureA.txtTikaNo="}
-            << QStringList{"SECTION-I/TOTALFSI: \"1E-05\" is not a number; Proposed F.A.R (txtTikaNo)" + left,
+            << QStringList{"SECTION-I/TOTALFSI: \"1E-05\" is not a number; Proposed F.A.R (txtTikaNo) was left as a new window "
+                           "has it; the next save writes \"0\"",
                            "SECTION-I/THREE-TEXT value 1: \"1,250.5\" has thousands grouping; What is total area of the plot "
                            "according to the... (txtPltArea) was given 1250.5",
                            "SECTION-I/THREE-TEXT value 2: \"1,200\" has thousands grouping; What is actual area available on "
@@ -1293,29 +1382,34 @@ private slots:
                            "frmAnnexureA.txtAbvCentStreet=", "frmAnnexureA.txtWorkmen=1200", "frmAnnexureA.txtHPEmp=3 HP"}
             << QStringList{"SECTION-II/EIGHT-TEXT value 2: \"1,200\" has thousands grouping; Maximum number of workmen employed "
                            "per shift in... (txtWorkmen) was given 1200",
-                           "SECTION-II/NINE-TEXT value 2: \"9,0\" is not a number; 2.Street (txtPescribWidth)" + left,
-                           "SECTION-II/NINE-TEXT value 4: \"x\" is not a number; Above the center of street (txtAbvCentStreet)" + left};
+                           "SECTION-II/NINE-TEXT value 2: \"9,0\" is not a number; 2.Street (txtPescribWidth) was left as a new "
+                           "window has it; the next save writes it empty",
+                           "SECTION-II/NINE-TEXT value 4: \"x\" is not a number; Above the center of street (txtAbvCentStreet) "
+                           "was left as a new window has it; the next save writes it empty"};
         QTest::newRow("section III: areas; the overall F.A.R box holds text")
             << "SECTION-III" << FieldSectionWith("SECTION-III", pairsOf({"ELEVEN-TEXT=1,00,000#2e3#3,5#4"}))
             << QStringList{"frmAnnexureA.txtPlinthArea=100000", "frmAnnexureA.txtFloorArea=", "frmAnnexureA.txtDevRights=3,5",
                            "frmAnnexureA.txtTotTene=4"}
             << QStringList{"SECTION-III/ELEVEN-TEXT value 1: \"1,00,000\" has thousands grouping; Existing Plinth Area "
                            "(txtPlinthArea) was given 100000",
-                           "SECTION-III/ELEVEN-TEXT value 2: \"2e3\" is not a number; Existing total Floor Area (txtFloorArea)" + left};
+                           "SECTION-III/ELEVEN-TEXT value 2: \"2e3\" is not a number; Existing total Floor Area (txtFloorArea) "
+                           "was left as a new window has it; the next save writes it empty"};
         QTest::newRow("section IV: the count of lifts is a whole number")
             << "SECTION-IV" << FieldSectionWith("SECTION-IV", pairsOf({"ONESIX-TEXT=1,234#4.5", "ONESEVEN-TEXT=Hydraulic#8#2.5#Auto#none"}))
             << QStringList{"AnnexureACont.txtDiaInnerChowk=1234", "AnnexureACont.txtDiaOuterChowk=4.5", "AnnexureACont.txtNoLift=",
                            "AnnexureACont.txtLiftPassCap=8"}
             << QStringList{"SECTION-IV/ONESIX-TEXT value 1: \"1,234\" has thousands grouping; Dimension of inner chowk "
                            "(txtDiaInnerChowk) was given 1234",
-                           "SECTION-IV/ONESEVEN-TEXT value 3: \"2.5\" is not a whole number; No. of Lifts (txtNoLift)" + left};
+                           "SECTION-IV/ONESEVEN-TEXT value 3: \"2.5\" is not a whole number; No. of Lifts (txtNoLift) was left "
+                           "as a new window has it; the next save writes it empty"};
         QTest::newRow("section V: counts and heights")
             << "SECTION-V" << FieldSectionWith("SECTION-V", pairsOf({"THREEONE-TEXT=2#1,000#0x1#3", "TWOFOUR-TEXT=1.5"}))
             << QStringList{"AnnexureACont.txtWaterCloset=2", "AnnexureACont.txtNoBath=1000", "AnnexureACont.txtNoUrinal=",
                            "AnnexureACont.txtNoKitchen=3", "AnnexureACont.txtCompWallHgt=1.5"}
             << QStringList{"SECTION-V/THREEONE-TEXT value 2: \"1,000\" has thousands grouping; Number of Baths Existing "
                            "(txtNoBath) was given 1000",
-                           "SECTION-V/THREEONE-TEXT value 3: \"0x1\" is not a number; Number of Urinals Existing (txtNoUrinal)" + left};
+                           "SECTION-V/THREEONE-TEXT value 3: \"0x1\" is not a number; Number of Urinals Existing (txtNoUrinal) "
+                           "was left as a new window has it; the next save writes it empty"};
         QTest::newRow("Annexure B: by name, in both windows")
             << "ANNEXUREB"
             << "<ANNEXUREB><NetArea>4,500.25</NetArea><NoOfTenamentsPerAcre>12.5</NoOfTenamentsPerAcre><WhyNot>1,2</WhyNot>"
@@ -1324,24 +1418,27 @@ private slots:
                            "AnnexureACont.txtWidthOfFrontOpenSpace=", "frmAnnexureA.txtFstStreetWidth=6",
                            "frmAnnexureA.txtFstExistingWidth=", "AnnexureACont.txtHowManyTrees=12"}
             << QStringList{"ANNEXUREB/NetArea: \"4,500.25\" has thousands grouping; Net Area (txtNetArea) was given 4500.25",
-                           "ANNEXUREB/NoOfTenamentsPerAcre: \"12.5\" is not a whole number; What is the Number of tenaments "
-                           "per... (txtNoOfTenamentsPerAcre)" + left,
-                           "ANNEXUREB/WidthOfFrontOpenSpace: \"3 m\" is not a number; What is the width of the front open "
-                           "space? (txtWidthOfFrontOpenSpace)" + left,
-                           "ANNEXUREB/Section9a3536 value 3: \"4,5\" is not a number; 1. Street (txtFstExistingWidth)" + left};
+                           "ANNEXUREB/NoOfTenamentsPerAcre: \"12.5\" is not a whole number; txtNoOfTenamentsPerAcre was left as "
+                           "a new window has it; the next save writes it empty",
+                           "ANNEXUREB/WidthOfFrontOpenSpace: \"3 m\" is not a number; What is the... (txtWidthOfFrontOpenSpace) "
+                           "was left as a new window has it; the next save writes it empty",
+                           "ANNEXUREB/Section9a3536 value 3: \"4,5\" is not a number; 1. Street (txtFstExistingWidth) was left "
+                           "as a new window has it; the next save writes it empty"};
         QTest::newRow("N.A. order areas")
             << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"LandArea=1,200", "TxtArea1=60 sq", "TxtArea2=40"})) + "</NTS>"
             << QStringList{"frmNaOrder.txtLandArea=1200", "frmNaOrder.txtArea1=", "frmNaOrder.txtArea2=40"}
             << QStringList{"NAOrder/LandArea: \"1,200\" has thousands grouping; Land Area (txtLandArea) was given 1200",
-                           "NAOrder/TxtArea1: \"60 sq\" is not a number; Area Sq.Mtr. (txtArea1)" + left};
+                           "NAOrder/TxtArea1: \"60 sq\" is not a number; Area Sq.Mtr. (txtArea1) was left as a new window has "
+                           "it; the next save writes it empty"};
         QTest::newRow("revised case figures")
             << "DISC-REV" << "<DISC-REV><RULE-1>1,500.00#12O0#Within limits</RULE-1><RULE-2>7#.5#</RULE-2></DISC-REV>"
             << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00", "frmDiscretionrevisedCase.txtRuleC(0)=",
                            "frmDiscretionrevisedCase.txtRuleD(0)=Within limits", "frmDiscretionrevisedCase.txtRule(1)=7",
                            "frmDiscretionrevisedCase.txtRuleC(1)=.5"}
-            << QStringList{"DISC-REV/RULE-1 value 1: \"1,500.00\" has thousands grouping; Gross plot area (txtRule(0)) was given 1500.00",
-                           "DISC-REV/RULE-1 value 2: \"12O0\" is not a number; Gross plot area (C) in sanctioned drawing (txtRuleC(0))"
-                               + left};
+            << QStringList{"DISC-REV/RULE-1 value 1: \"1,500.00\" has thousands grouping; Gross plot area (txtRule(0)) was "
+                           "given 1500.00",
+                           "DISC-REV/RULE-1 value 2: \"12O0\" is not a number; Gross plot area (C) in... (txtRuleC(0)) was left "
+                           "as a new window has it; the next save writes it empty"};
     }
     void numbersAreTakenWholeOrNotAtAll()
     {
@@ -1392,6 +1489,87 @@ private slots:
         QVERIFY2(payment.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), payment.constData());
     }
 
+    // Payment values with more decimals than an amount is written with, or
+    // an amount written otherwise ("200.5"): an area, a rate and a fee are
+    // written as read, an amount as the window shows it (two decimals, the
+    // total as the window's sum of the amounts and fees). Each opened with
+    // File > Open and saved: a line names the value read and the value
+    // written exactly where the save changes it, and the saved file opens
+    // again without a note and saves to the same bytes.
+    void paymentDecimalsAreNotedWhereTheSaveChangesThem_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("total");       // TOTALAMOUNT in the file
+        QTest::addColumn<QString>("saved");       // the element as the save writes it
+        QTest::addColumn<QString>("savedTotal");
+        QTest::addColumn<QStringList>("faults");
+        const auto note = [](const QString& element, const QString& read, const QString& written) {
+            return QStringLiteral("PAYMENTDETAIL/%1: \"%2\" was read; the next save writes \"%3\"").arg(element, read, written);
+        };
+        for (const QStringList& row : feeRowElements()) {
+            // An area and a rate keep their decimals.
+            for (const auto& [element, v] : {std::pair{row[0], QStringLiteral("150.125")}, std::pair{row[1], QStringLiteral("2.0625")}})
+                QTest::addRow("%s %s", qPrintable(element), qPrintable(v)) << element << v << "0.00" << v << "0.00" << QStringList{};
+            const QList<QPair<QString, QString>> amounts{{"200.004", "200.00"}, {"200.009", "200.01"}, {"200.5", "200.50"},
+                                                         {"200.00", "200.00"}};
+            for (const auto& [read, written] : amounts)
+                QTest::addRow("%s %s", qPrintable(row[2]), qPrintable(read))
+                    << row[2] << read << read << written << written
+                    << (read == written               ? QStringList{}
+                        : row[2].endsWith(QLatin1String("-2")) // the second set follows the total in the file
+                            ? QStringList{note("TOTALAMOUNT", read, written), note(row[2], read, written)}
+                            : QStringList{note(row[2], read, written), note("TOTALAMOUNT", read, written)});
+        }
+        for (const char* fee : {"COMPUNDFEES", "OTHER"}) {
+            QTest::addRow("%s 200.004", fee) << fee << "200.004" << "200.004" << "200.004" << "200.00"
+                                             << QStringList{note("TOTALAMOUNT", "200.004", "200.00")};
+            QTest::addRow("%s 12.5", fee) << fee << "12.5" << "12.50" << "12.5" << "12.50" << QStringList{};
+        }
+        // The total beside an amount of 200.00.
+        QTest::newRow("TOTALAMOUNT 200.004") << "TOTALAMOUNT" << "200.004" << "" << "200.00" << "200.00"
+                                             << QStringList{note("TOTALAMOUNT", "200.004", "200.00")};
+        QTest::newRow("TOTALAMOUNT 200.000") << "TOTALAMOUNT" << "200.000" << "" << "200.00" << "200.00"
+                                             << QStringList{note("TOTALAMOUNT", "200.000", "200.00")};
+        QTest::newRow("TOTALAMOUNT 200.009: not the sum") << "TOTALAMOUNT" << "200.009" << "" << "200.00" << "200.00"
+            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"200.009\" is not the sum of the amounts and fees read; the window's "
+                           "sum, 200.00, was taken"};
+    }
+    void paymentDecimalsAreNotedWhereTheSaveChangesThem()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, value);
+        QFETCH(QString, total);
+        QFETCH(QString, saved);
+        QFETCH(QString, savedTotal);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        QWidget* main = annexuretest::MainWindow();
+        QStringList values{element + "=" + value};
+        if (element == QLatin1String("TOTALAMOUNT"))
+            values << "AMTSCRUTINYRESI=200.00";
+        else
+            values << "TOTALAMOUNT=" + total;
+        const QByteArray bytes =
+            bytesOf(ReplaceSection(MinimalSections(), "PAYMENTDETAIL", FieldSectionWith("PAYMENTDETAIL", pairsOf(values))));
+        QByteArray written;
+        {
+            ScriptedFileDialogs dialogs;
+            written = OpenAndSaveAs(main, m_dir.path(), "decimals", bytes, dialogs);
+        }
+        QCOMPARE(faultLines(UnexpectedPrompts(messages)), faults);
+        const auto has = [&written](const QString& e, const QString& v) {
+            return written.contains(("<" + e + ">" + v + "</" + e + ">").toLatin1());
+        };
+        QVERIFY2(has(element, saved), written.constData());
+        QVERIFY2(has("TOTALAMOUNT", savedTotal), written.constData());
+        messages.clear();
+        ScriptedFileDialogs dialogs;
+        const QByteArray again = OpenAndSaveAs(main, m_dir.path(), "decimals again", written, dialogs);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == written, qPrintable(FirstDifference(written, again)));
+    }
+
     // An amount read beside an empty area or rate: the save writes the empty
     // box as 0.00 and works the amount out again from it (the total falls
     // with it), and the reading says so beforehand, naming the box and the
@@ -1402,17 +1580,7 @@ private slots:
         QTest::addColumn<QStringList>("row");       // area, rate, amount elements
         QTest::addColumn<int>("damaged");           // 0 the area, 1 the rate
         QTest::addColumn<QString>("value");         // what the damaged element holds
-        const QList<QStringList> rows{
-            {"AREADEVRESI", "RATEDEVRESI", "AMTDEVRESI"},
-            {"AREADEVCOM", "RATEDEVCOM", "AMTDEVCOM"},
-            {"AREADEVIND", "RATEDEVIND", "AMTDEVIND"},
-            {"AREASCRUTINYRESI", "RATESCRUTINYRESI", "AMTSCRUTINYRESI"},
-            {"AREASCRUTINYCOM", "RATESCRUTINYCOM", "AMTSCRUTINYCOM"},
-            {"AREASCRUTINYIND", "RATESCRUTINYIND", "AMTSCRUTINYIND"},
-            {"AREA-SCRUT-RESI-2", "RATE-SCRUT-RESI-2", "AMOUNT-SCRUT-RESI-2"},
-            {"AREA-SCRUT-COMM-2", "RATE-SCRUT-COMM-2", "AMOUNT-SCRUT-COMM-2"},
-            {"AREA-SCRUT-IND-2", "RATE-SCRUT-IND-2", "AMOUNT-SCRUT-IND-2"},
-        };
+        const QList<QStringList>& rows = feeRowElements();
         for (const QStringList& row : rows)
             for (int damaged : {0, 1})
                 for (const QString& value : {QString(), QStringLiteral("5.0x")})
@@ -1443,7 +1611,7 @@ private slots:
         if (changed) {
             const QString box = damaged == 0 ? "area" : "rate";
             QCOMPARE(notes.first(), QStringLiteral("PAYMENTDETAIL/%1: the %2 is empty: the next save writes it as 0.00 and works %3 "
-                                                   "(\"530.00\" read) out again from it")
+                                                   "(\"530.00\" read) out again from it, as 0.00")
                                         .arg(row[damaged], box, row[2]));
             QVERIFY2(written.contains("<TOTALAMOUNT>0.00</TOTALAMOUNT>"), written.constData());
         }
@@ -1465,8 +1633,9 @@ private slots:
         TRIGGER_MENU(main, "mnuOpen");
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last().prompt.split('\n').mid(1),
-                 QStringList{"PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
-                             "(\"530.00\" read) out again from it"});
+                 (QStringList{"PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
+                              "(\"530.00\" read) out again from it, as 0.00",
+                              "PAYMENTDETAIL/TOTALAMOUNT: \"66672.50\" was read; the next save writes \"66142.50\""}));
         QCOMPARE(ControlValue("frmPayDetail", "txtGrandTotal"), QStringLiteral("66672.50"));
         const QString saved = m_dir.filePath("empty rate saved.xml");
         dialogs.choose(saved);
@@ -1485,7 +1654,8 @@ private slots:
         const QString notSum = "PAYMENTDETAIL/TOTALAMOUNT: \"%1\" is not the sum of the amounts and fees read; the window's sum, "
                                "1042.50, was taken";
         QTest::newRow("the sum") << "1042.50" << QStringList{};
-        QTest::newRow("the sum in another form") << "1042.5" << QStringList{};
+        QTest::newRow("the sum in another form")
+            << "1042.5" << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1042.5\" was read; the next save writes \"1042.50\""};
         QTest::newRow("the sum grouped")
             << "1,042.50" << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1,042.50\" has thousands grouping; TOTAL AMOUNT : "
                                          "(txtGrandTotal) was given 1042.50"};
@@ -1575,10 +1745,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("no plot area") << "#480"
             << "SECTION-I/THREE-RAD value 2: the message \"Enter Plot Area\" (Plot Area) came up and was not shown; taken "
-               "as answered OK";
+               "as answered OK; the next save writes \"2\"";
         QTest::newRow("no actual area") << "500#"
             << "SECTION-I/THREE-RAD value 2: the message \"Enter Actual Area measured.\" (Actual Area) came up and was "
-               "not shown; taken as answered OK";
+               "not shown; taken as answered OK; the next save writes \"2\"";
     }
     void aMessageWhileReadingIsALineOfTheFaultBox()
     {

@@ -315,6 +315,113 @@ private slots:
         QVERIFY2(after == expected, qPrintable(FirstDifference(expected, after)));
     }
 
+    // A value of the golden file written otherwise, one family of each
+    // section: the reading notes it with the value read and the value the
+    // next save writes (or says why it was not read, and what the save
+    // writes in its place), the save writes that value, and the saved file
+    // opens again without a note and saves to the same bytes.
+    void valuesTheSaveWritesOtherwiseAreNoted_data()
+    {
+        QTest::addColumn<QByteArray>("read");      // the element as the damaged file holds it (its first occurrence)
+        QTest::addColumn<QByteArray>("written");   // what the save writes instead
+        QTest::addColumn<QStringList>("notes");    // each held by one line of the fault box
+        QTest::newRow("a trimmed text with blanks around it") << QByteArray("<PLOTNO> 12 </PLOTNO>") << QByteArray("<PLOTNO>12</PLOTNO>")
+            << QStringList{"SECTION-I/PLOTNO: \" 12 \" was read; the next save writes \"12\""};
+        QTest::newRow("the F.A.R as the number it is") << QByteArray("<TOTALFSI>1.50</TOTALFSI>")
+            << QByteArray("<TOTALFSI>1.5</TOTALFSI>") << QStringList{"SECTION-I/TOTALFSI: \"1.50\" was read; the next save writes \"1.5\""};
+        QTest::newRow("a village number with a leading zero") << QByteArray("<SECTOR>0103</SECTOR>") << QByteArray("<SECTOR>103</SECTOR>")
+            << QStringList{"SECTION-I/SECTOR: \"0103\" was read; the next save writes \"103\""};
+        QTest::newRow("a zone code in lower case") << QByteArray("<SIX-A>r2</SIX-A>") << QByteArray("<SIX-A>R2</SIX-A>")
+            << QStringList{"SECTION-II/SIX-A: \"r2\" was read; the next save writes \"R2\""};
+        QTest::newRow("a dependent answer after a No") << QByteArray("<SEVEN-RAD>0#1#2#2</SEVEN-RAD>")
+            << QByteArray("<SEVEN-RAD>0#2#2#2</SEVEN-RAD>")
+            << QStringList{"SECTION-II/SEVEN-RAD value 2: \"1\" was read; the next save writes \"2\""};
+        QTest::newRow("a box Annexure B fills again") << QByteArray("<NINE-TEXT>12.75###</NINE-TEXT>")
+            << QByteArray("<NINE-TEXT>12.5###</NINE-TEXT>")
+            << QStringList{"SECTION-II/NINE-TEXT value 1: \"12.75\" was read; the next save writes \"12.5\", as ANNEXUREB/Average, read "
+                           "after it into the same box, holds"};
+        QTest::newRow("a value no box takes") << QByteArray("<TIKANO>7</TIKANO>") << QByteArray("<TIKANO></TIKANO>")
+            << QStringList{"SECTION-I/TIKANO: \"7\" was not read, as the program keeps no value there; the next save writes it empty"};
+        QTest::newRow("a width after a No") << QByteArray("<Section9a3536>2#5##3#1</Section9a3536>")
+            << QByteArray("<Section9a3536>2###3#1</Section9a3536>")
+            << QStringList{"ANNEXUREB/Section9a3536 value 2: \"5\" was not read, as it counts only after a Yes to value 1; the next "
+                           "save writes it empty"};
+        QTest::newRow("an amount as the window shows it") << QByteArray("<AMTSCRUTINYRESI>1875</AMTSCRUTINYRESI>")
+            << QByteArray("<AMTSCRUTINYRESI>1875.00</AMTSCRUTINYRESI>")
+            << QStringList{"PAYMENTDETAIL/AMTSCRUTINYRESI: \"1875\" was read; the next save writes \"1875.00\""};
+        QTest::newRow("a blank payment box") << QByteArray("<BRANCHNM> </BRANCHNM>") << QByteArray("<BRANCHNM>0.00</BRANCHNM>")
+            << QStringList{"PAYMENTDETAIL/BRANCHNM: \" \" was read; the next save writes \"0.00\""};
+        QTest::newRow("an N.A. order area with blanks") << QByteArray("<TxtArea1> 300</TxtArea1>") << QByteArray("<TxtArea1>300</TxtArea1>")
+            << QStringList{"NAOrder/TxtArea1: \" 300\" was read; the next save writes \"300\""};
+        QTest::newRow("a revised-case figure not taken") << QByteArray("<RULE-1>1e3##</RULE-1>") << QByteArray("<RULE-1>##</RULE-1>")
+            << QStringList{"DISC-REV/RULE-1 value 1: \"1e3\" is not a number;", "was left as a new window has it; the next save "
+                                                                                   "writes it empty"};
+        QTest::newRow("a checklist flag with blanks") << QByteArray("<DOCCHKLIST> 1-1-4#") << QByteArray("<DOCCHKLIST>1-1-4#")
+            << QStringList{"DOCCHKLIST item 1: \" 1-1-4\" was read; the next save writes \"1-1-4\""};
+        QTest::newRow("an extract's area as the number it is") << QByteArray("<Static>45#2/B#12/03/2009#F-100#2#1250.50#1</Static>")
+            << QByteArray("<Static>45#2/B#12/03/2009#F-100#2#1250.5#1</Static>")
+            << QStringList{"a712Extract/Extract1/Static value 6: \"1250.50\" was read; the next save writes \"1250.5\""};
+        QTest::newRow("a signing status in lower case") << QByteArray("<OWNER1>Owner A &amp; Sons#sign#1</OWNER1>")
+            << QByteArray("<OWNER1>Owner A &amp; Sons#Sign#1</OWNER1>")
+            << QStringList{"a712Extract/Extract1/OWNER1 value 2: \"sign\" was read; the next save writes \"Sign\""};
+        QTest::newRow("an owner count written otherwise") << QByteArray("<NoOfOwner>2.0</NoOfOwner>")
+            << QByteArray("<NoOfOwner>2</NoOfOwner>")
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2.0\" was read; the next save writes \"2\""};
+        QTest::newRow("an extract count with blanks") << QByteArray("<NoOfExtract> 2 </NoOfExtract>")
+            << QByteArray("<NoOfExtract>2</NoOfExtract>")
+            << QStringList{"a712Extract/NoOfExtract: \" 2 \" was read; the next save writes \"2\""};
+        QTest::newRow("the 7/12 remark with blanks") << QByteArray("<Remark712> area &lt; 2 ha </Remark712>")
+            << QByteArray("<Remark712>area &lt; 2 ha</Remark712>")
+            << QStringList{"a712Extract/Remark712: \" area < 2 ha \" was read; the next save writes \"area < 2 ha\""};
+        QTest::newRow("a ULC area as the number it is")
+            << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.50#0</AREADIVISION>")
+            << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.5#0</AREADIVISION>")
+            << QStringList{"/AREADIVISION value 2: \"1250.50\" was read; the next save writes \"1250.5\""};
+        QTest::newRow("a ULC area other than its extract's")
+            << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1300#0</AREADIVISION>")
+            << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.5#0</AREADIVISION>")
+            << QStringList{"/AREADIVISION value 2: \"1300\" was read; the next save writes \"1250.5\""};
+        QTest::newRow("a ULC count written otherwise") << QByteArray("<NOOFEXTRACT>2.0</NOOFEXTRACT>")
+            << QByteArray("<NOOFEXTRACT>2</NOOFEXTRACT>")
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"2.0\" was read; the next save writes \"2\""};
+        QTest::newRow("a ULC value with blanks") << QByteArray("<ULC-US-84>C-1 ########</ULC-US-84>")
+            << QByteArray("<ULC-US-84>C-1########</ULC-US-84>")
+            << QStringList{"/ULC-US-84 value 1: \"C-1 \" was read; the next save writes \"C-1\""};
+    }
+    void valuesTheSaveWritesOtherwiseAreNoted()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, notes);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray kept = FileBytes(fixturePath("proposals/full.xml"));
+        // The element's first occurrence, as the golden file holds it.
+        const QByteArray head = read.left(read.indexOf('>') + 1);
+        const qsizetype at = kept.indexOf(head);
+        QVERIFY(at >= 0);
+        const qsizetype end = head.startsWith("<DOCCHKLIST") ? at + written.size()
+                                                             : kept.indexOf("</" + head.mid(1), at) + head.size() + 1;
+        QByteArray damaged = kept;
+        damaged.replace(at, end - at, read);
+        QByteArray after;
+        openAndSaveAs(damaged, "otherwise", dialogs, after);
+        QStringList lines;
+        for (const QString& p : UnexpectedPrompts(messages))
+            lines += p.split('\n').mid(1);
+        QCOMPARE(lines.size(), 1);
+        for (const QString& n : notes)
+            QVERIFY2(lines.first().contains(n), qPrintable(lines.first()));
+        QByteArray expected = damaged;
+        expected.replace(at, read.size(), written);
+        QVERIFY2(after == expected, qPrintable(FirstDifference(expected, after)));
+        messages.clear();
+        QByteArray again;
+        openAndSaveAs(after, "otherwise again", dialogs, again);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+    }
+
     // Remarks longer together than a one-line box holds (the carriers of
     // sections IV and V hold every text of their section) open and save whole.
     void longRemarksOpenAndSaveWhole()

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(w().caption(), file);
         QVERIFY(w().mnuSave->isEnabled());
         QVERIFY(w().mnuSaveAs->isEnabled());
-        QVERIFY(frmPayDetail::get().txtArea->text().isEmpty());
+        QCOMPARE(frmPayDetail::get().txtArea->text(), QStringLiteral("0.00"));   // as the file holds it, not the 500 typed
         QVERIFY(strDiscNewXML.isEmpty());
         QVERIFY(rsAreaDivision712 && !rsAreaDivision712->isOpen());
     }

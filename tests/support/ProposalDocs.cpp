@@ -38,8 +38,15 @@ QString fieldsWith(const FieldSection& section, const QList<QPair<QString, QStri
     QString children;
     for (const Field& f : section.fields) {
         QStringList parts;
-        for (int k = 0; k < int(f.parts.size()) - f.optionalParts; ++k)
-            parts << freshValue(f.parts[k]);
+        for (int k = 0; k < int(f.parts.size()) - f.optionalParts; ++k) {
+            const Coding c = f.parts[k].coding;
+            // The payment window's save writes every blank box as 0.00.
+            const bool paymentBox = QLatin1String(section.element) == QLatin1String(PaymentDetail().element)
+                                    && (c == Coding::Text || c == Coding::Trimmed);
+            // The carriers of question 19 b hold "2" for no answer.
+            const bool carrier = qstrcmp(f.parts[k].control, "txtRightWay") == 0 || qstrcmp(f.parts[k].control, "txtAttachDoc") == 0;
+            parts << (paymentBox ? QStringLiteral("0.00") : carrier ? QStringLiteral("2") : freshValue(f.parts[k]));
+        }
         QString value = parts.join(QLatin1Char('#'));
         for (const auto& v : values)
             if (v.first == QLatin1String(f.element))

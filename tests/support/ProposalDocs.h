@@ -23,8 +23,9 @@ QString WriteProposal(const QString& path, const QStringList& sections);
 QStringList ReplaceSection(QStringList sections, const QString& element, const QString& replacement);
 
 // A section read by position with every child as a fresh window writes it
-// (texts empty, dates 01/04/2024, Yes/No "2", the first of each code) but
-// the ones given (child element name -> text, escaped by the caller).
+// (texts empty, the payment window's boxes 0.00, dates 01/04/2024, Yes/No
+// "2", the first of each code) but the ones given (child element name ->
+// text, escaped by the caller).
 QString FieldSectionWith(const QString& element, const QList<QPair<QString, QString>>& values = {});
 
 // A plot relation text (PLOT-REL, PLOT-PRCDETAILS) of plots named and

@@ -203,6 +203,9 @@ private slots:
         const QByteArray sound = soundProposal();
         const auto block = [&sound](int n) { return ulcBlockText(sound, n); };
         const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): ";
+        // The area division's area, which a save takes from the extract.
+        const QString areaAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2)/AREADIVISION value 2: \"%3\" was read; the next save "
+                               "writes \"%4\"";
         const QString readFor = at + "the orders were read for %3, whose owners it names";
         const QString leftOut = at + "the orders for \"%3\" name no extract the file holds, and no extract without a block has "
                                      "their area, number or place; left out";
@@ -347,8 +350,16 @@ private slots:
         Damage noAreas;
         for (const QString& id : kExtracts)
             noAreas.append({("<AREADIVISION>#" + areaOf(id) + "#").toLatin1(), "<AREADIVISION>##"});
+        // The save writes each extract's area into its block: an area not
+        // given is noted with it.
+        QStringList areasGiven;
+        for (int b = 1; b <= kExtracts.size(); ++b)
+            areasGiven << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
+                              .arg(b == 2 ? 3 : b)   // the second block is tagged as the third
+                              .arg(areaOf(kExtracts[b - 1]))
+                              .arg(b);
         QTest::newRow("no names or areas; the second block tagged as the third")
-            << nameless + noAreas + secondTaggedThird << kExtracts << QStringList{};
+            << nameless + noAreas + secondTaggedThird << kExtracts << areasGiven;
 
         // A copy of the third block with orders of its own in place of the
         // second: the original, with its names, number and place, keeps its
@@ -360,9 +371,9 @@ private slots:
             << QStringList{"L1", "L3@ULC/DUP/3", "L3", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{at.arg(3).arg(2) + "the owners \"Land Owner 3A,Land Owner 3B\" are not those of 7/12 extract 2, "
                                               "\"Land Owner 2A,Land Owner 2B\"",
-                           at.arg(3).arg(2) + "the area 300.5 is not that of 7/12 extract 2, 200.5",
                            at.arg(3).arg(2) + "the orders were read for 7/12 extract 2 by its place; the next save writes its "
-                                              "owners and area"};
+                                              "owners",
+                           areaAt.arg(3).arg(2).arg("300.5", "200.5")};
 
         // Owners' names that name no extract: the block claims as one naming
         // nobody, by its area, number and place, and takes the extract's
@@ -387,7 +398,8 @@ private slots:
             << otherOwners("Land Owner 3A,Land Owner 3B,Ravi", 3, 3, "by its area");
         QTest::newRow("an owner missing, without an area")
             << namesOf3("Land Owner 3A") + Damage{{"#300.5#1</AREADIVISION>", "##1</AREADIVISION>"}} << kExtracts
-            << otherOwners("Land Owner 3A", 3, 3, "by its number and place");
+            << otherOwners("Land Owner 3A", 3, 3, "by its number and place")
+                   + QStringList{areaAt.arg(3).arg(3).arg("", "300.5")};
         QTest::newRow("an owner missing, the block moved and renumbered")
             << Damage{{block(3) + block(4), block(4) + block(3)}, {"EXTRACT-3", "EXTRACT-x"}} + namesOf3("Land Owner 3A")
             << kExtracts
@@ -403,9 +415,9 @@ private slots:
         const Damage sameOwners{{"Land Owner 4A", "Land Owner 3A"}, {"Land Owner 4B", "Land Owner 3B"}};
         QTest::newRow("an area naming the other extract of the same owners, taken")
             << sameOwners + Damage{{"Land Owner 3B#400.5#", "Land Owner 3B#300.5#"}} << kExtracts
-            << QStringList{at.arg(4).arg(4) + "the area 300.5 is not that of 7/12 extract 4, 400.5",
-                           at.arg(4).arg(4) + "the orders were read for 7/12 extract 4 by its number and place; the next save "
-                                              "writes its area"};
+            << QStringList{at.arg(4).arg(4) + "the orders were read for 7/12 extract 4 by its number and place, of the same "
+                                              "owners",
+                           areaAt.arg(4).arg(4).arg("300.5", "400.5")};
 
         // Owners written in another order, letter case and blanks: the same
         // people, so the same extract, whose names the block takes.

@@ -277,7 +277,8 @@ private slots:
                                                     {kPlotText, kPlotText}, kEveryOrder20a1, "100#50"),
                                               block(2, "PRC", "Sita &amp; Co#x#0", "Sita &amp; Co###")});
         QCOMPARE(readSection(text), QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2)/AREADIVISION value 2: \"x\" is not a number; "
-                                                "the Area of the area division was left as a new window has it"});
+                                                "the Area of the area division was left as a new window has it; the next "
+                                                "save writes \"0\""});
 
         QCOMPARE(RowsOf(rsAreaDivision, 1, {"Name", "Area", "DocStatus"}), QStringLiteral("A,B|120.5|1"));
         QCOMPARE(RowsOf(rsAreaDivision, 2, {"Name", "Area", "DocStatus"}), QStringLiteral("Sita & Co|0|0"));
@@ -304,32 +305,55 @@ private slots:
         QCOMPARE(rsAreaDivision712, rsAreaDivision);
     }
 
+    // A part with fewer values than the writer writes: the rest are read as
+    // empty, and noted, as the next save writes them.
     void readerTakesMissingPartsAsEmpty_data()
     {
         QTest::addColumn<QString>("blockText");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("notes");   // what each line of the fault box says, after the place
         const QString area = el("AREADIVISION", "A#1#0") + el("ULCORDER", "A###");
         const QString rest = el("ULC-US-84", "") + el("NO-OF-PLOT", "0");
         QTest::newRow("an area division of one part")
             << el("AREADIVISION", "A") + el("ULCORDER", "") + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
-            << "rsAreaDivision" << QStringList{"Name", "Area", "DocStatus"} << "A|0|";
+            << "rsAreaDivision" << QStringList{"Name", "Area", "DocStatus"} << "A|0|"
+            << QStringList{"AREADIVISION: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 were read as "
+                           "empty, as the next save writes them",
+                           "AREADIVISION value 2: \"\" was read; the next save writes \"0\""};
         QTest::newRow("an order of two parts")
             << el("AREADIVISION", "A#1#0") + el("ULCORDER", "A#1") + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
-            << "rsULCDetails" << QStringList{"ULCOrderSelection", "OrderNo", "Remarks"} << "1||";
+            << "rsULCDetails" << QStringList{"ULCOrderSelection", "OrderNo", "Remarks"} << "1||"
+            << QStringList{"ULCORDER: \"A#1\" has 2 values joined by \"#\", 4 are read; the values after value 2 were read as "
+                           "empty, as the next save writes them"};
         QTest::newRow("a short 20(a)(1) header")
             << area + rest + el("ULC-US-20a1", "1#1") + el("ULC-US-22", "#")
-            << "rsULCUS20a1" << QStringList{"TypeOfScheme", "AMGSubmitted", "Details", "SpecDisc"} << "1|1||";
+            << "rsULCUS20a1" << QStringList{"TypeOfScheme", "AMGSubmitted", "Details", "SpecDisc"} << "1|1||"
+            << QStringList{"ULC-US-20a1: \"1#1\" has 2 values joined by \"#\", 24 are read; the values after value 2 were read "
+                           "as empty, as the next save writes them"};
         QTest::newRow("scheme pairs without ^")
             << area + rest + el("ULC-US-20a1", "#################7#8^9") + el("ULC-US-22", "#")
-            << "rsSchemeFLD3" << QStringList{"FLD1", "FLD2", "FLD3"} << "|9|";
+            << "rsSchemeFLD3" << QStringList{"FLD1", "FLD2", "FLD3"} << "|9|"
+            << QStringList{"ULC-US-20a1: \"#################7#8^9\" holds 2 of the 7 scheme rows; the others were read as empty, "
+                           "as the next save writes them",
+                           "ULC-US-20a1 scheme row 1: \"7\" has 1 value joined by \"^\", 2 are read; the values after value 1 were "
+                           "read as empty, as the next save writes them"};
         QTest::newRow("a section-22 value alone")
             << area + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "12")
-            << "rsULCUS22" << QStringList{"FLD1", "FLD2"} << "12|";
+            << "rsULCUS22" << QStringList{"FLD1", "FLD2"} << "12|"
+            << QStringList{"ULC-US-22: \"12\" has 1 value joined by \"#\", 2 are read; the values after value 1 were read as "
+                           "empty, as the next save writes them"};
         QTest::newRow("an 8(4) header of three parts")
             << area + el("ULC-US-84", "C#d#n") + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
-            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C|n|";
+            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C|n|"
+            << QStringList{"ULC-US-84: \"C#d#n\" has 3 values joined by \"#\", 9 are read; the values after value 3 were read as "
+                           "empty, as the next save writes them"};
+        // An order part written empty is no order: its row of empty values
+        // is what the next save writes, and nothing is noted.
+        QTest::newRow("an order part written empty")
+            << area + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
+            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "||" << QStringList{};
     }
     void readerTakesMissingPartsAsEmpty()
     {
@@ -337,9 +361,11 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QStringList, columns);
         QFETCH(QString, expected);
+        QFETCH(QStringList, notes);
         const QString text = "<ULCORDER-SCRUTINY>" + el("DOCCONTROLLINGOWNERSHIP", "1") + el("NOOFEXTRACT", "1")
                              + "<EXTRACT-1 DOCTYPE = '712' >" + blockText + "</EXTRACT-1></ULCORDER-SCRUTINY>";
-        QCOMPARE(readSection(text), QStringList());
+        notes.replaceInStrings(QRegularExpression("^"), "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/");
+        QCOMPARE(readSection(text), notes);
         const QMap<QString, RecordTableRef> tables{{"rsAreaDivision", rsAreaDivision}, {"rsULCDetails", rsULCDetails},
                                                    {"rsULCUS20a1", rsULCUS20a1},       {"rsSchemeFLD3", rsSchemeFLD3},
                                                    {"rsULCUS22", rsULCUS22},           {"rsUS84", rsUS84}};
@@ -402,23 +428,30 @@ private slots:
         QTest::addColumn<QString>("fault");
         const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/";
         const QString grouped = "\"%1\" has thousands grouping; %2 was given %3";
-        const QString notNumber = "\"%1\" is not a number; %2 was left as a new window has it";
-        const QString notWhole = "\"%1\" is not a whole number; %2 was left as a new window has it";
+        const QString notNumber = "\"%1\" is not a number; %2 was left as a new window has it; the next save writes it empty";
+        const QString notWhole = "\"%1\" is not a whole number; %2 was left as a new window has it; the next save writes it empty";
         const QString area = "the Area of the area division";
+        // Read on its own, the block's area is the one written, 0 without one.
+        const QString areaNotNumber = "\"%1\" is not a number; %2 was left as a new window has it; the next save writes \"0\"";
         const auto row = [](const char* name, const QString& part, int index, const QString& value, const QString& table,
                             const QString& column, const QString& stored, const QString& fault, const QString& scheme = "2") {
             QTest::newRow(name) << part << index << value << scheme << table << column << stored << fault;
         };
-        row("area: plain", "area", 1, "120.50", "rsAreaDivision", "Area", "120.5", "");
+        row("area: plain", "area", 1, "120.50", "rsAreaDivision", "Area", "120.5",
+            at + "AREADIVISION value 2: \"120.50\" was read; the next save writes \"120.5\"");
+        row("area: the number as written", "area", 1, "120.5", "rsAreaDivision", "Area", "120.5", "");
+        row("8(4) case number: blanks around", "us84", 0, " C-1 ", "rsUS84", "CaseNo", " C-1 ",
+            at + "ULC-US-84 value 1: \" C-1 \" was read; the next save writes \"C-1\"");
         row("area: Indian grouping", "area", 1, "12,34,567.50", "rsAreaDivision", "Area", "1234567.5",
-            at + "AREADIVISION value 2: " + grouped.arg("12,34,567.50", area, "1234567.50"));
+            at + "AREADIVISION value 2: " + grouped.arg("12,34,567.50", area, "1234567.50") + "; the next save writes \"1234567.5\"");
         row("area: Western grouping", "area", 1, "1,234,567.5", "rsAreaDivision", "Area", "1234567.5",
             at + "AREADIVISION value 2: " + grouped.arg("1,234,567.5", area, "1234567.5"));
         row("area: E notation", "area", 1, "1e3", "rsAreaDivision", "Area", "0",
-            at + "AREADIVISION value 2: " + notNumber.arg("1e3", area));
+            at + "AREADIVISION value 2: " + areaNotNumber.arg("1e3", area));
         row("area: a comma that is not grouping", "area", 1, "1,23", "rsAreaDivision", "Area", "0",
-            at + "AREADIVISION value 2: " + notNumber.arg("1,23", area));
-        row("area: empty", "area", 1, "", "rsAreaDivision", "Area", "0", "");
+            at + "AREADIVISION value 2: " + areaNotNumber.arg("1,23", area));
+        row("area: empty", "area", 1, "", "rsAreaDivision", "Area", "0",
+            at + "AREADIVISION value 2: \"\" was read; the next save writes \"0\"");
         row("8(4) total under ownership: grouped", "us84", 4, "53,237.50", "rsUS84", "TotalAreaUnderOwnerShip", "53237.50",
             at + "ULC-US-84 value 5: " + grouped.arg("53,237.50", "Total Area Under Ownership (txtTotAreaOwnerShip)", "53237.50"));
         row("8(4) deduction: letters", "us84", 5, "5.0x", "rsUS84", "AreaDeduction", "",

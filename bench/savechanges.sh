@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Damages every part of the golden proposal files in turn, opens and saves
+# each damaged file, and lists the values the save changed without a note at
+# Open (bench/savechanges_harness.cpp). Usage: bench/savechanges.sh [workers]
+# [files...]; the files default to tests/fixtures/proposals/{minimal,full}.xml.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+workers="${1:-$(nproc)}"
+shift || true
+files=("$@")
+[ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml)
+cmake --build build --target savechanges_harness -j"$(nproc)" >/dev/null
+out=build/bench/savechanges
+mkdir -p "$out"
+# A copy of the harness and the library it uses, so that the build may go on
+# while it runs.
+snap=$(mktemp -d)
+trap 'rm -rf "$snap"' EXIT
+cp build/bench/savechanges_harness build/libuzoviri_core.so "$snap"/
+export LD_LIBRARY_PATH="$snap${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+# The program keeps memory from one Open to the next: each worker runs its
+# share in processes of a few hundred runs each.
+chunk=100
+for file in "${files[@]}"; do
+  name=$(basename "$file" .xml)
+  for ((i = 0; i < workers; i++)); do
+    (
+      from=0
+      : >"$out/$name.$i.txt"
+      while :; do
+        rc=0
+        SAVECHANGES_FROM=$from SAVECHANGES_RUNS=$chunk QT_QPA_PLATFORM=offscreen \
+          "$snap"/savechanges_harness "$file" "$i/$workers" >>"$out/$name.$i.txt" 2>/dev/null || rc=$?
+        [ "$rc" -eq 3 ] || break
+        from=$((from + chunk))
+      done
+    ) &
+  done
+  wait
+  cat "$out/$name".*.txt | grep -v '^DONE' | sort >"$out/$name.txt" || true
+  echo "$name: $(wc -l <"$out/$name.txt") findings in $out/$name.txt"
+done

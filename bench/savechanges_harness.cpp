@@ -1,0 +1,372 @@
+// Finds the values a save changes without a word at Open:
+//   savechanges_harness <proposal.xml> [shard count] [-v]
+// takes a proposal file (the golden files of the tests) and, for every leaf
+// value and every part of it (split on "#", and on the separators inside a
+// part: a checklist item's "-", a scheme row's "^", a plot relation's
+// "^#^", "@->" and "$-$"), writes a damaged copy (blanks around the part,
+// another letter case, three decimals, a trailing ".5" or ".0", leading
+// zeros, "+5", "1e3", "1,000", "abc", nothing, a very long text, and each
+// of # $ ^ ~ & < and a line break added), opens it with File > Open and
+// saves it with File > Save As. It prints every part whose saved text
+// differs from the damaged text while no line of the fault box names its
+// element, every save that was refused, and every saved file that does not
+// open again without a note or does not save again to the same bytes.
+// Slow (minutes per file): run by bench/savechanges.sh, not by ctest.
+#include "../tests/application/AnnexureTestSupport.h"
+#include "MenuSupport.h"
+#include "ProposalDocs.h"
+#include "ScriptedServices.h"
+#include "TestSupport.h"
+
+#include "platform/Convert.h"
+#include "platform/Form.h"
+#include "proposalfile/ProposalDocument.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <cstdio>
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+// One leaf element of the document text: where its content stands.
+struct Leaf {
+    QString path;      // "INWARDINFO/SECTION-I/TITLE", a repeated name with [n]
+    QString name;      // "TITLE"
+    qsizetype from = 0, to = 0;   // the escaped content in the text
+};
+
+QString unescape(QString s)
+{
+    static const QRegularExpression ref(QStringLiteral("&#x([0-9A-Fa-f]+);"));
+    QRegularExpressionMatch m;
+    while ((m = ref.match(s)).hasMatch())
+        s.replace(m.capturedStart(), m.capturedLength(), QChar(char16_t(m.captured(1).toUInt(nullptr, 16))));
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    s.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    s.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    s.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return s;
+}
+
+// The leaves of a document written by the program (one line, no comments).
+QList<Leaf> leavesOf(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z0-9_.\\-]+)([^>]*)>"));
+    QList<Leaf> leaves;
+    QStringList stack;
+    QList<QHash<QString, int>> seen{{}};
+    qsizetype lastOpenEnd = -1;
+    bool lastWasOpen = false;
+    auto it = tag.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(2);
+        if (m.captured(3).startsWith(QLatin1Char('?')) || name.isEmpty())
+            continue;
+        if (m.captured(1).isEmpty()) {
+            const int n = ++seen.last()[name];
+            stack << (n == 1 ? name : QStringLiteral("%1[%2]").arg(name).arg(n));
+            seen.append(QHash<QString, int>());
+            lastOpenEnd = m.capturedEnd();
+            lastWasOpen = true;
+        } else {
+            if (lastWasOpen)
+                leaves.append(Leaf{stack.join(QLatin1Char('/')), name, lastOpenEnd, m.capturedStart()});
+            stack.removeLast();
+            seen.removeLast();
+            lastWasOpen = false;
+        }
+    }
+    return leaves;
+}
+
+QHash<QString, QString> valuesOf(const QString& text)
+{
+    QHash<QString, QString> out;
+    for (const Leaf& l : leavesOf(text))
+        out.insert(l.path, unescape(text.mid(l.from, l.to - l.from)));
+    return out;
+}
+
+// The separators a value of the element is cut at, outermost first.
+QStringList separatorsOf(const QString& name)
+{
+    if (name == QLatin1String("DOCCHKLIST"))
+        return {QStringLiteral("#"), QStringLiteral("-")};
+    if (name == QLatin1String("ULC-US-20a1"))
+        return {QStringLiteral("#"), QStringLiteral("^")};
+    if (name == QLatin1String("PLOT-REL") || name == QLatin1String("PLOT-PRCDETAILS"))
+        return {QStringLiteral("^#^"), QStringLiteral("@->"), QStringLiteral("$-$")};
+    return {QStringLiteral("#")};
+}
+
+// The parts of a value: "" the whole, "2" part 2, "2.1" part 1 of part 2.
+QStringList partPaths(const QString& value, const QStringList& seps, const QString& prefix = QString())
+{
+    QStringList out;
+    if (seps.isEmpty())
+        return out;
+    const QStringList parts = value.split(seps.first());
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString p = prefix.isEmpty() ? QString::number(i) : prefix + QLatin1Char('.') + QString::number(i);
+        if (parts.size() > 1)
+            out << p;
+        out += partPaths(parts[i], seps.mid(1), parts.size() > 1 ? p : prefix);
+    }
+    return out;
+}
+
+QString partAt(const QString& value, const QStringList& seps, const QStringList& path)
+{
+    if (path.isEmpty() || seps.isEmpty())
+        return value;
+    return partAt(value.split(seps.first()).value(path.first().toInt()), seps.mid(1), path.mid(1));
+}
+
+QString withPart(const QString& value, const QStringList& seps, const QStringList& path, const QString& part)
+{
+    if (path.isEmpty() || seps.isEmpty())
+        return part;
+    QStringList parts = value.split(seps.first());
+    const int i = path.first().toInt();
+    parts[i] = withPart(parts[i], seps.mid(1), path.mid(1), part);
+    return parts.join(seps.first());
+}
+
+// Every part of the value, flat, with its path.
+QList<QPair<QString, QString>> flatParts(const QString& value, const QStringList& seps, const QString& prefix = QString())
+{
+    QList<QPair<QString, QString>> out;
+    const QStringList parts = seps.isEmpty() ? QStringList{value} : value.split(seps.first());
+    if (parts.size() == 1 || seps.isEmpty()) {
+        if (seps.size() > 1)
+            return flatParts(value, seps.mid(1), prefix);
+        out.append({prefix, value});
+        return out;
+    }
+    for (int i = 0; i < parts.size(); ++i)
+        out += flatParts(parts[i], seps.mid(1), prefix.isEmpty() ? QString::number(i) : prefix + QLatin1Char('.') + QString::number(i));
+    return out;
+}
+
+bool numberLike(const QString& v)
+{
+    static const QRegularExpression n(QStringLiteral("^\\d+(\\.\\d*)?$"));
+    return n.match(v).hasMatch();
+}
+
+QList<QPair<QString, QString>> mutationsOf(const QString& x)
+{
+    QList<QPair<QString, QString>> m;
+    m.append({QStringLiteral("blanks"), QLatin1Char(' ') + x + QLatin1Char(' ')});
+    if (x.toUpper() != x)
+        m.append({QStringLiteral("upper"), x.toUpper()});
+    else if (x.toLower() != x)
+        m.append({QStringLiteral("lower"), x.toLower()});
+    if (numberLike(x)) {
+        const QString whole = x.section(QLatin1Char('.'), 0, 0);
+        m.append({QStringLiteral("3decimals"), whole + QStringLiteral(".004")});
+        m.append({QStringLiteral("3decimals-up"), whole + QStringLiteral(".009")});
+        m.append({QStringLiteral(".5"), whole + QStringLiteral(".5")});
+        m.append({QStringLiteral(".0"), whole + QStringLiteral(".0")});
+        m.append({QStringLiteral("zeros"), QStringLiteral("00") + x});
+    }
+    m.append({QStringLiteral("+5"), QStringLiteral("+5")});
+    m.append({QStringLiteral("1e3"), QStringLiteral("1e3")});
+    m.append({QStringLiteral("1,000"), QStringLiteral("1,000")});
+    m.append({QStringLiteral("abc"), QStringLiteral("abc")});
+    if (!x.isEmpty())
+        m.append({QStringLiteral("empty"), QString()});
+    m.append({QStringLiteral("long"), QString(40000, QLatin1Char('L'))});
+    for (const char* c : {"#", "$", "^", "~", "&", "<", "\n"})
+        m.append({QStringLiteral("char%1").arg(*c == '\n' ? QStringLiteral("LF") : QLatin1String(c)), x + QLatin1String(c) + QStringLiteral("z")});
+    return m;
+}
+
+QString shown(const QString& v)
+{
+    QString s = v.size() > 50 ? v.left(47) + QStringLiteral("...") : v;
+    s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QStringList noteLines(const ScriptedMessages& messages, QStringList* others)
+{
+    QStringList lines;
+    for (const msg::Request& r : messages.shown()) {
+        if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
+            continue;
+        if (r.title == proposalfile::kReadTitle)
+            lines += r.prompt.split(QLatin1Char('\n')).mid(1);
+        else if (others)
+            *others << r.prompt;
+    }
+    return lines;
+}
+
+// Does a note line name the element (the place before ": ")?
+bool names(const QStringList& notes, const QString& element)
+{
+    for (const QString& line : notes) {
+        const QString where = line.section(QStringLiteral(": "), 0, 0);
+        static const QRegularExpression word(QStringLiteral("[/ ]"));
+        // Named where the line stands, or in what it says ("... and works
+        // AMTDEVCOM out again").
+        static const QRegularExpression words(QStringLiteral("[^A-Za-z0-9_\\-]"));
+        if (where.split(word).contains(element) || where.startsWith(element + QLatin1Char(' ')) || where == element
+            || line.section(QStringLiteral(": "), 1).split(words).contains(element) || line.startsWith(QStringLiteral("\u2026 and")))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: savechanges_harness <proposal.xml> [shard/count] [-v]\n");
+        return 2;
+    }
+    int shard = 0, shards = 1;
+    if (args.size() > 1 && args[1].contains(QLatin1Char('/'))) {
+        shard = args[1].section(QLatin1Char('/'), 0, 0).toInt();
+        shards = args[1].section(QLatin1Char('/'), 1).toInt();
+    }
+    const bool verbose = args.contains(QStringLiteral("-v"));
+    // SAVECHANGES_ONLY="SECTION-I/TITLE[] blanks": the runs whose place and kind hold it.
+    const QString only = qEnvironmentVariable("SAVECHANGES_ONLY");
+    // The program keeps memory from one Open to the next: a process takes
+    // the runs of its shard from SAVECHANGES_FROM on, at most
+    // SAVECHANGES_RUNS of them, and ends with 3 while runs remain.
+    const int from = qEnvironmentVariableIntValue("SAVECHANGES_FROM");
+    const int most = qEnvironmentVariableIsSet("SAVECHANGES_RUNS") ? qEnvironmentVariableIntValue("SAVECHANGES_RUNS") : INT_MAX;
+    int mine = 0, done = 0;
+    bool more = false;
+    Form::setModalRunner([](Form&) {});
+    QWidget* main = annexuretest::MainWindow();
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+
+    const QByteArray original = FileBytes(args[0]);
+    const QString text = convert::DecodeWindows1252File(original).text;
+    const QByteArray tail = original.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray();
+    QString body = text;
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    const QList<Leaf> leaves = leavesOf(body);
+    int run = 0, findings = 0;
+    // SAVECHANGES_PATHS: a pattern the leaves damaged must match ("NTS/|PLOT-").
+    const QRegularExpression paths(qEnvironmentVariable("SAVECHANGES_PATHS"));
+    for (const Leaf& leaf : leaves) {
+        if (!paths.match(leaf.path).hasMatch())
+            continue;
+        const QString value = unescape(body.mid(leaf.from, leaf.to - leaf.from));
+        const QStringList seps = separatorsOf(leaf.name);
+        QStringList parts{QString()};
+        parts += partPaths(value, seps);
+        for (const QString& part : parts) {
+            const QStringList path = part.isEmpty() ? QStringList() : part.split(QLatin1Char('.'));
+            const QString x = partAt(value, seps, path);
+            for (const auto& [kind, mutated] : mutationsOf(x)) {
+                if (run++ % shards != shard)
+                    continue;
+                if (!only.isEmpty() && !(leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind).contains(only))
+                    continue;
+                if (mine++ < from)
+                    continue;
+                if (done >= most) {
+                    more = true;
+                    continue;
+                }
+                ++done;
+
+                const QString damagedValue = withPart(value, seps, path, mutated);
+                QString damaged = body;
+                damaged.replace(leaf.from, leaf.to - leaf.from, proposalfile::Escape(damagedValue));
+                const QByteArray bytes = convert::EncodeXmlWindows1252(damaged) + tail;
+                messages.clear();
+                // Fresh dialogs each time: a save refused leaves its answer unused.
+                std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+                const QByteArray saved = OpenAndSaveAs(main, dir.path(), QStringLiteral("damaged"), bytes, *dialogs);
+                QStringList others;
+                const QStringList notes = noteLines(messages, &others);
+                const QString head = QStringLiteral("%1[%2] %3 %4").arg(leaf.path, part, kind, shown(mutated));
+                if (verbose)
+                    std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
+                                qPrintable(others.join(QStringLiteral(" || "))));
+                if (saved.isEmpty()) {
+                    std::printf("REFUSED %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
+                                qPrintable(others.join(QStringLiteral(" || "))));
+                    ++findings;
+                    continue;
+                }
+                const QString savedText = convert::DecodeWindows1252File(saved).text;
+                const QHash<QString, QString> before = valuesOf(damaged), after = valuesOf(savedText);
+                for (const Leaf& l : leavesOf(damaged)) {
+                    const QString b = before.value(l.path);
+                    if (!after.contains(l.path)) {
+                        if (!names(notes, l.name)) {
+                            std::printf("GONE %s | %s %s\n", qPrintable(head), qPrintable(l.path), qPrintable(shown(b)));
+                            ++findings;
+                        }
+                        continue;
+                    }
+                    const QString a = after.value(l.path);
+                    if (a == b)
+                        continue;
+                    const auto pb = flatParts(b, separatorsOf(l.name)), pa = flatParts(a, separatorsOf(l.name));
+                    for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
+                        const QString vb = i < pb.size() ? pb[i].second : QStringLiteral("<none>");
+                        const QString va = i < pa.size() ? pa[i].second : QStringLiteral("<none>");
+                        if (vb == va)
+                            continue;
+                        if (!names(notes, l.name)) {
+                            std::printf("UNNOTED %s | %s[%s] read %s saved %s\n", qPrintable(head), qPrintable(l.path),
+                                        qPrintable(i < pb.size() ? pb[i].first : pa[i].first), qPrintable(shown(vb)),
+                                        qPrintable(shown(va)));
+                            ++findings;
+                        } else if (verbose) {
+                            std::printf("noted %s | %s read %s saved %s | %s\n", qPrintable(head), qPrintable(l.path),
+                                        qPrintable(shown(vb)), qPrintable(shown(va)), qPrintable(notes.join(QStringLiteral(" || "))));
+                        }
+                    }
+                }
+                for (const Leaf& l : leavesOf(savedText))
+                    if (!before.contains(l.path) && !names(notes, l.name)) {
+                        std::printf("NEW %s | %s\n", qPrintable(head), qPrintable(l.path));
+                        ++findings;
+                    }
+                // A saved file the save changed opens without a note and
+                // saves to the same bytes.
+                std::fflush(stdout);
+                if (saved == bytes)
+                    continue;
+                messages.clear();
+                dialogs.emplace();
+                const QByteArray again = OpenAndSaveAs(main, dir.path(), QStringLiteral("again"), saved, *dialogs);
+                QStringList said;
+                const QStringList notesAgain = noteLines(messages, &said);
+                if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved) {
+                    std::printf("UNSETTLED %s | notes: %s | said: %s | %s\n", qPrintable(head),
+                                qPrintable(notesAgain.join(QStringLiteral(" || "))), qPrintable(said.join(QStringLiteral(" || "))),
+                                again == saved ? "same bytes" : qPrintable(FirstDifference(saved, again).left(300)));
+                    ++findings;
+                }
+                std::fflush(stdout);
+            }
+        }
+    }
+    std::printf("DONE %d runs of %d, %d findings\n", done, run, findings);
+    return more ? 3 : 0;
+}
