@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -23,6 +24,12 @@ bool TriggerMenu(QWidget* window, const QString& name)
         }
     }
     action->trigger();
+    // Back in the event loop, as after a user's choice: the events the
+    // action posted are delivered and the windows it unloaded are deleted.
+    // Without it a test that opens many files keeps every unloaded window
+    // and posted event, and each open takes longer than the one before.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
 }
 
