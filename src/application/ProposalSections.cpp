@@ -704,10 +704,19 @@ void readChecklistItem(int i, const checklist::ItemParts& item, FaultLog& log)
             Fault(here, Quoted(item.text) + QStringLiteral(": the flag 0 leaves the document unticked, but it has pages; the "
                                                            "document is ticked by its pages"));
     });
+    // The pages that are no page number, in one note.
+    QStringList notPages;
+    for (int p = 0; p < item.pages.size(); ++p)
+        if (!item.pages[p])
+            notPages << Quoted(item.parts[p + 1]);
+    if (!notPages.isEmpty())
+        Fault(here, Quoted(item.text) + QStringLiteral(": ") + notPages.join(QStringLiteral(" and "))
+                        + (notPages.size() == 1 ? QStringLiteral(" is not a page number; left out")
+                                                : QStringLiteral(" are not page numbers; left out")));
     for (int p = 0; p < item.pages.size(); ++p) {
+        if (!item.pages[p])
+            continue;
         Step(here, [&] {
-            if (!item.pages[p])
-                Bad(Quoted(item.text) + QStringLiteral(": ") + Quoted(item.parts[p + 1]) + QStringLiteral(" is not a page number; left out"));
             if (item.grouped[p])
                 Fault(here, Quoted(item.text) + QStringLiteral(": ") + Quoted(item.parts[p + 1])
                                 + QStringLiteral(" has thousands grouping; the page was read as ") + *item.pages[p]);

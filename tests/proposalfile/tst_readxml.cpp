@@ -985,9 +985,8 @@ private slots:
         QTest::newRow("14 items, pages that are no whole number")
             << with(4, "1--3-4").replace("1-7-9", "1-7.5-1E1") << "10000001000100" << QStringList{"1=1-4", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"1--3-4\" is not flag-from-to; left out; the next save writes \"0-0-0\"",
-                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"7.5\" is not a page number; left out",
-                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"1E1\" is not a page number; left out; the document is ticked "
-                           "without its From and To pages; a save asks for it"};
+                           "DOCCHKLIST item 8: \"1-7.5-1E1\": \"7.5\" and \"1E1\" are not page numbers; left out; the document "
+                           "is ticked without its From and To pages; a save asks for it"};
         QTest::newRow("14 items, a page grouped in thousands")
             << with(4, "1-1,234-1,240") << "10001001000100" << QStringList{"1=1-4", "5=1234-1240", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"1-1,234-1,240\": \"1,234\" has thousands grouping; the page was read as 1234",
@@ -998,9 +997,8 @@ private slots:
         // joins it.
         QTest::newRow("14 items, ticked with both pages empty") << with(4, "1--") << "10001001000100"
             << QStringList{"1=1-4", "8=7-9", "12=11-12"}
-            << QStringList{"DOCCHKLIST item 5: \"1--\": \"\" is not a page number; left out",
-                           "DOCCHKLIST item 5: \"1--\": \"\" is not a page number; left out; the document is ticked without its "
-                           "From and To pages; a save asks for it"};
+            << QStringList{"DOCCHKLIST item 5: \"1--\": \"\" and \"\" are not page numbers; left out; the document is ticked "
+                           "without its From and To pages; a save asks for it"};
         QTest::newRow("14 items, ticked with the To page empty") << with(4, "1-5-") << "10001001000100"
             << QStringList{"1=1-4", "5=5-", "8=7-9", "12=11-12"}
             << QStringList{"DOCCHKLIST item 5: \"1-5-\": \"\" is not a page number; left out; the document is ticked without "
