@@ -625,13 +625,17 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             Fault(here, staticCount->note);
         return read;
     };
-    // An owner or holder record: a damaged value loses only itself; a record
-    // holding more values than read cannot say which is which and is left out.
+    // An owner or holder record: a damaged value loses only itself; of a
+    // record holding more values than read (a property card's owner in a
+    // 7/12 extract) the first are read, so no owner or holder is lost.
     const auto valuesOf = [](const QString& text, int wanted, const QString& here) {
         const QStringList v = text.split(QLatin1Char('#'));
         const QString values = Counted(v.size(), QStringLiteral("value"), QStringLiteral("values"));
-        if (v.size() > wanted)
-            Bad(QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out").arg(Quoted(text), values, QString::number(wanted)));
+        if (v.size() > wanted) {
+            Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the rest were left out")
+                            .arg(Quoted(text), values, QString::number(wanted)));
+            return v.mid(0, wanted);
+        }
         if (v.size() < wanted)
             Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the values after value %4 are missing")
                             .arg(Quoted(text), values, QString::number(wanted), QString::number(v.size())));
@@ -656,7 +660,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         QStringList written;
         for (int k = 0; k < count; ++k)
             written << WritePart(parts[k].coding, table.valueOf(table.bookmark(), table.columnIndex(QLatin1String(parts[k].column))));
-        if (values.size() == count)
+        if (text.count(QLatin1Char('#')) + 1 == count)
             noteRecordSaveWrites(valueNotes, here, values, written, noted);
         else
             NoteSaveWrites(valueNotes, here, text, unescaped(written.join(QLatin1Char('#'))));

@@ -1179,8 +1179,9 @@ private slots:
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2", "C", "E#Sign#0#1"}, {"D#maybe"})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|9|9|TODAY|9|3|0|1"}
-            << QStringList{"1|1|A|Signed|----------- Select----------|", "1|2|B|Signed|KULACHE NAV|", "1|3|C||----------- Select----------|"}
+            << QStringList{"1|9|9|TODAY|9|4|0|1"}
+            << QStringList{"1|1|A|Signed|----------- Select----------|", "1|2|B|Signed|KULACHE NAV|", "1|3|C||----------- Select----------|",
+                           "1|4|E|Signed|----------- Select----------|"}
             << QStringList{"1|1|D|"} << ""
             << QStringList{"a712Extract/Extract1/Static: \"31/02/2001\" is not a date; Date of 7/12 was given today's date, TODAY",
                            "a712Extract/Extract1/Static: \"x\" is not a number; Cumulative 7/12 Area in Sq.Mt was given 0, as a "
@@ -1188,8 +1189,9 @@ private slots:
                            "a712Extract/Extract1/OWNER1: \"x\" is not an encumbrance code; left out; the next save writes \"0\"",
                            "a712Extract/Extract1/OWNER3: \"C\" has 1 value joined by \"#\", 3 are read; the values after value 1 "
                            "are missing; the next save writes \"C##0\"",
-                           "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; left out",
-                           "a712Extract/Extract1/Static: \"two\" is not a count; No of Owners was given 3, the number of OWNER "
+                           "a712Extract/Extract1/OWNER4: \"E#Sign#0#1\" has 4 values joined by \"#\", 3 are read; the rest were "
+                           "left out; the next save writes \"E#Sign#0\"",
+                           "a712Extract/Extract1/Static: \"two\" is not a count; No of Owners was given 4, the number of OWNER "
                            "records read",
                            "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out; the next save writes \"0\"",
                            "a712Extract/Extract1/Static: 0 holders where the record holds 1 PAH record; 1 was taken"};
