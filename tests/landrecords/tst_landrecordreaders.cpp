@@ -558,6 +558,12 @@ private slots:
         QTest::newRow("encumbrance code in E notation")
             << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#8e0"} << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#0"}
             << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out; the next save writes \"0\""};
+        // A property card's owner in a 7/12 extract: the owner stays, its
+        // owner type is left out.
+        QTest::newRow("an owner record of a property card")
+            << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#8#Individual"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/OWNER2: \"Owner B#PAH#8#Individual\" has 4 values joined by \"#\", 3 are read; "
+                           "the rest were left out; the next save writes \"Owner B#PAH#8\""};
         QTest::newRow("plot count grouped wrongly")
             << QByteArrayList{"North$-$1@->", "North$-$1,0@->"} << QByteArrayList{}
             << QStringList{"PLOT-REL plot 1: \"1,0\" is not a number of extracts; 1 was taken, the extract records of the "
