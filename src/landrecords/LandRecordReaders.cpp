@@ -215,6 +215,80 @@ QString recordNames(const QStringList& tags)
 
 // ---- the plot relations ----------------------------------------------------
 
+// A value as the writers escape it, back as the text it stands for.
+QString unescaped(QString text)
+{
+    return text.replace(QStringLiteral("&#xA;"), QStringLiteral("\n"))
+        .replace(QStringLiteral("&#xD;"), QStringLiteral("\r"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// A relation as read, to be compared with the text the next save writes
+// once the editor has made it (after both relations are read): the parts
+// and plot records read, and which of them a note spoke of already.
+struct RelationRead {
+    bool read = false;
+    QString where;
+    QString text;
+    QStringList parts;          // split on "^#^"
+    QStringList records;        // the plot records
+    bool plotsNoted = false;    // the plot count
+    bool totalNoted = false;
+    qsizetype notRelation = -1; // the line saying the text is no relation
+};
+RelationRead relationRead712, relationReadPRC;
+
+// Every part of a relation read that the next save writes otherwise (a
+// count as the number it is, a plot numbered by its place, a name without
+// the blanks at its ends, a record split on "-") is noted with both: a
+// note made on it ends saying so, unless it named what the save writes (a
+// count taken), else a line of its own; a part after the plot records,
+// which the save leaves out, is noted too.
+void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
+{
+    if (!r.read || Escape(r.text) == writtenText)
+        return;
+    FaultLog* log = FaultLog::current();
+    const QString written = unescaped(writtenText);
+    const QStringList w = written.split(QLatin1String(kRelationParts));
+    if (r.notRelation >= 0 && log) {
+        log->amend(r.notRelation, QStringLiteral("; ") + NextSaveWrites(written));
+        return;
+    }
+    if (r.parts.size() < 2 || w.size() < 3) {
+        Fault(r.where, Quoted(r.text) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+        return;
+    }
+    if (!r.plotsNoted && r.parts[0] != w[0])
+        Fault(r.where, QStringLiteral("the plot count %1 was read; %2").arg(Quoted(r.parts[0]), NextSaveWrites(w[0])));
+    if (!r.totalNoted && r.parts[1] != w[1])
+        Fault(r.where, QStringLiteral("the total %1 was read; %2").arg(Quoted(r.parts[1]), NextSaveWrites(w[1])));
+    QStringList records = w[2].split(QLatin1String(kRelationRecordEnd));
+    if (!records.isEmpty() && records.last().isEmpty())
+        records.removeLast();
+    for (int k = 0; k < r.records.size() && k < records.size(); ++k) {
+        if (r.records[k] == records[k])
+            continue;
+        const QString at = r.where + QStringLiteral(" plot %1").arg(k + 1);
+        const qsizetype line = log ? log->lastAt(at) : -1;
+        if (line < 0) {
+            Fault(at, QStringLiteral("%1 was read; %2").arg(Quoted(r.records[k]), NextSaveWrites(records[k])));
+            continue;
+        }
+        // A note on the plot's count says the count taken.
+        const QStringList read = r.records[k].split(QLatin1String(kRelationValues));
+        const QStringList saved = records[k].split(QLatin1String(kRelationValues));
+        if (read.size() == 3 && saved.size() == 3 && read[0] == saved[0] && read[1] == saved[1])
+            continue;
+        log->amend(line, QStringLiteral("; ") + NextSaveWrites(records[k]));
+    }
+    if (r.parts.size() > 3)
+        Fault(r.where, QStringLiteral("%1 after the plot records was not read; the next save leaves it out")
+                           .arg(Quoted(QStringList(r.parts.mid(3)).join(QLatin1String(kRelationParts)))));
+}
+
 // One plot relation (PLOT-REL or PLOT-PRCDETAILS) into its table and the
 // relation editor's boxes, as the user would enter it: the plot count (the
 // editor makes the plot rows), then each plot's name and count, then the
@@ -257,9 +331,14 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
 
     const QString text = node.text();
     QStringList parts = text.split(QLatin1String(kRelationParts));
+    RelationRead& facts = is712 ? relationRead712 : relationReadPRC;
+    facts = {!node.isNull(), where, text, parts, {}, false, false, -1};
     if (text.isEmpty() || parts.size() < 2) {
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             Fault(where, Quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
+            if (const FaultLog* log = FaultLog::current())
+                facts.notRelation = log->lines().size() - 1;
+        }
         if (recordCount == 0)
             return;
         parts = QStringList{QStringLiteral("0"), QStringLiteral("0")};
@@ -268,7 +347,9 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
     qint32 plotsRead = qint32(records.size());
+    facts.records = records;
     const convert::CountRead plots = convert::ReadCount(parts[0]);
+    facts.plotsNoted = !plots.value || *plots.value != plotsRead || plots.grouped;
     if (!plots.value)
         Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 present %2 read")
                                             .arg(Counted(plotsRead, QStringLiteral("plot record"), QStringLiteral("plot records")),
@@ -365,6 +446,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
                          .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
                               unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         read.append(Plot{QString(), 0, QString(), unclaimed, QString(), false});
+        facts.plotsNoted = true;
         plotsRead = 1;
         unclaimed.clear();
     }
@@ -425,6 +507,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     if (total.value && *total.value == recordCount && !total.grouped) {
         PutText(window, QLatin1String(totalBox), parts[1], where);
     } else {
+        facts.totalNoted = true;
         if (total.value && *total.value == recordCount)
             Fault(where, grouping(parts[1], totalCaption, recordCount));
         else
@@ -456,6 +539,10 @@ void readRelationPRC(const xml::XmlNode& node)
         readRelation(node, ExtractKind::PRC, kRelationPRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
     }
     forms::Call(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("Save712ExtractRaltionShip"));
+    // The texts as the next save writes them, against the relations read.
+    noteRelationSaveWrites(relationRead712, mdlProject::strPlotRelXML);
+    noteRelationSaveWrites(relationReadPRC, mdlProject::strPlotPRCXML);
+    relationRead712 = relationReadPRC = {};
 }
 
 // ---- the extract blocks --------------------------------------------------------
@@ -469,15 +556,6 @@ QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
 }
 
 
-// A value as the writers escape it, back as the text it stands for.
-QString unescaped(QString text)
-{
-    return text.replace(QStringLiteral("&#xA;"), QStringLiteral("\n"))
-        .replace(QStringLiteral("&#xD;"), QStringLiteral("\r"))
-        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
 
 // Does a note name the value written ("... was given 0, as ...",
 // "... today's date, 13/12/2026")?

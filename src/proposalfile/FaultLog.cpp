@@ -39,6 +39,11 @@ FaultLog::~FaultLog()
     }
 }
 
+FaultLog* FaultLog::current()
+{
+    return currentLog();
+}
+
 QStringList FaultLog::lines() const
 {
     return m_lines;

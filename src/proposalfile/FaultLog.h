@@ -25,6 +25,8 @@ public:
     FaultLog(const FaultLog&) = delete;
     FaultLog& operator=(const FaultLog&) = delete;
     QStringList lines() const;
+    // The log noting now (the innermost one open), if any.
+    static FaultLog* current();
     // The last line noted at the place `where` (-1: none).
     qsizetype lastAt(const QString& where) const;
     // Adds `more` to the end of that line.

@@ -326,8 +326,12 @@ private slots:
             thousandPlots += QStringLiteral("%1$-$P%1$-$1@->").arg(k);
         QTest::newRow("plain counts") << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
                                       << QStringList{};
+        // The save writes each plot's count as the number it is (the total
+        // as its box holds it).
         QTest::newRow("plain counts with zero fractions")
-            << "2^#^3.0^#^1$-$A$-$2.00@->2$-$B$-$1.@->" << 3 << "3.0" << QStringList{"2", "3.0", "2", "1"} << QStringList{};
+            << "2^#^3.0^#^1$-$A$-$2.00@->2$-$B$-$1.@->" << 3 << "3.0" << QStringList{"2", "3.0", "2", "1"}
+            << QStringList{"PLOT-REL plot 1: \"1$-$A$-$2.00\" was read; the next save writes \"1$-$A$-$2\"",
+                           "PLOT-REL plot 2: \"2$-$B$-$1.\" was read; the next save writes \"2$-$B$-$1\""};
         QTest::newRow("grouped total and plot count")
             << "1^#^1,000^#^1$-$P$-$1,000@->" << 1000 << "1,000" << QStringList{"1", "1000", "1000"}
             << QStringList{"PLOT-REL plot 1: \"1,000\" has thousands grouping; No. of Extract was given 1000",
@@ -568,6 +572,25 @@ private slots:
             << QByteArrayList{"North$-$1@->", "North$-$1,0@->"} << QByteArrayList{}
             << QStringList{"PLOT-REL plot 1: \"1,0\" is not a number of extracts; 1 was taken, the extract records of the "
                            "file the other plots leave"};
+        // A plot record the save writes otherwise: numbered by its place, its
+        // name without blanks at its ends, its values joined by "$-$"; a part
+        // after the records is left out.
+        const QByteArray relation = "2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->";
+        const auto relationAs = [&](const QByteArray& text) { return QByteArrayList{relation, text}; };
+        const QString plot1 = "PLOT-REL plot 1: \"%1\" was read; the next save writes \"1$-$North$-$1\"";
+        QTest::newRow("a plot numbered otherwise") << relationAs("2^#^2^#^7$-$North$-$1@->2$-$South$-$1@->") << QByteArrayList{}
+                                                   << QStringList{plot1.arg("7$-$North$-$1")};
+        QTest::newRow("a plot name with blanks at its ends")
+            << relationAs("2^#^2^#^1$-$ North $-$1@->2$-$South$-$1@->") << QByteArrayList{}
+            << QStringList{plot1.arg("1$-$ North $-$1")};
+        QTest::newRow("a plot record joined by -") << relationAs("2^#^2^#^1-North-1@->2$-$South$-$1@->") << QByteArrayList{}
+                                                   << QStringList{plot1.arg("1-North-1")};
+        QTest::newRow("a part after the plot records")
+            << relationAs("2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->^#^x") << QByteArrayList{}
+            << QStringList{"PLOT-REL: \"x\" after the plot records was not read; the next save leaves it out"};
+        QTest::newRow("a plot count with a zero fraction")
+            << relationAs("2.0^#^2^#^1$-$North$-$1@->2$-$South$-$1@->") << QByteArrayList{}
+            << QStringList{"PLOT-REL: the plot count \"2.0\" was read; the next save writes \"2\""};
         QTest::newRow("no date") << QByteArrayList{"2/B#12/03/2009#", "2/B##"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
                                  << QStringList{s1 + "no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("no date of a property card")

@@ -669,9 +669,13 @@ private slots:
         QTest::newRow("smallest") << "0^#^0^#^" << 0 << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
         QTest::newRow("stored numbers not used")
             << "2^#^3^#^7$-$North$-$2@->9$-$South &amp; Co$-$1@->" << 3 << QStringList{"2", "3", "0"}
-            << QStringList{"1|North|2", "2|South & Co|1"} << QStringList{};
+            << QStringList{"1|North|2", "2|South & Co|1"}
+            << QStringList{"PLOT-REL plot 1: \"7$-$North$-$2\" was read; the next save writes \"1$-$North$-$2\"",
+                           "PLOT-REL plot 2: \"9$-$South & Co$-$1\" was read; the next save writes \"2$-$South & Co$-$1\""};
         QTest::newRow("record joined by - alone") << "1^#^2^#^1-East-2@->" << 2 << QStringList{"1", "2", "0"}
-                                                  << QStringList{"1|East|2"} << QStringList{};
+                                                  << QStringList{"1|East|2"}
+                                                  << QStringList{"PLOT-REL plot 1: \"1-East-2\" was read; the next save writes "
+                                                                 "\"1$-$East$-$2\""};
         QTest::newRow("name with - stays whole") << "1^#^1^#^1$-$A-B$-$1@->" << 1 << QStringList{"1", "1", "0"}
                                                  << QStringList{"1|A-B|1"} << QStringList{};
         QTest::newRow("count not a whole number: the records left")
@@ -681,7 +685,7 @@ private slots:
         QTest::newRow("a record that is no record: the records left")
             << "2^#^3^#^1$-$A$-$1@->B 2@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|1", "2||2"}
             << QStringList{"PLOT-REL plot 2: \"B 2\" is not number $-$ name $-$ count; 2 were taken, the extract records of "
-                           "the file the other plots leave"};
+                           "the file the other plots leave; the next save writes \"2$-$$-$2\""};
         QTest::newRow("fewer records than plots")
             << "2000000000^#^2^#^1$-$A$-$2@->" << 2 << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
             << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot record; 1 plot was read"};
@@ -697,7 +701,8 @@ private slots:
                            "PLOT-REL: \"2000000000\" is not a total of the 3 extract records of the file; the plots' sum, "
                            "3, was taken"};
         QTest::newRow("not a relation") << "nonsense" << 0 << QStringList{"0", "0", "1"} << QStringList{}
-                                        << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read"};
+                                        << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read; the "
+                                                       "next save writes \"0^#^0^#^\""};
     }
     void plotRelation()
     {
