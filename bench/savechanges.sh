@@ -18,8 +18,8 @@ snap=$(mktemp -d)
 trap 'rm -rf "$snap"' EXIT
 cp build/bench/savechanges_harness build/libuzoviri_core.so "$snap"/
 export LD_LIBRARY_PATH="$snap${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-# The program keeps memory from one Open to the next: each worker runs its
-# share in processes of a few hundred runs each.
+# Each worker runs its share in processes of a hundred runs each, so a run
+# that ends the process loses little.
 chunk=100
 for file in "${files[@]}"; do
   name=$(basename "$file" .xml)

@@ -246,8 +246,7 @@ int main(int argc, char** argv)
     const bool verbose = args.contains(QStringLiteral("-v"));
     // SAVECHANGES_ONLY="SECTION-I/TITLE[] blanks": the runs whose place and kind hold it.
     const QString only = qEnvironmentVariable("SAVECHANGES_ONLY");
-    // The program keeps memory from one Open to the next: a process takes
-    // the runs of its shard from SAVECHANGES_FROM on, at most
+    // A process takes the runs of its shard from SAVECHANGES_FROM on, at most
     // SAVECHANGES_RUNS of them, and ends with 3 while runs remain.
     const int from = qEnvironmentVariableIntValue("SAVECHANGES_FROM");
     const int most = qEnvironmentVariableIsSet("SAVECHANGES_RUNS") ? qEnvironmentVariableIntValue("SAVECHANGES_RUNS") : INT_MAX;
