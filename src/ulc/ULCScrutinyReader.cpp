@@ -507,6 +507,8 @@ struct Placed {
     QString names;
     double area = 0;      // when the block's area is no number, or for empty orders
     bool otherOwners = false;   // the block's names won it no extract: the extract's names and area are taken
+    QString extractNames;       // the owners' names of the extract, which the next save writes into the block
+    bool ownersNoted = false;   // a note said how the block's names stand to the extract's
 };
 
 QString namesText(const QString& names)
@@ -675,6 +677,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             fault(where + QLatin1Char('/') + b.name, what);
     };
     QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
+    QList<bool> ownersNoted(blocks.size(), false);
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const QString names = b.names();
@@ -723,6 +726,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             // takes it, noted with the area division's values): the next
             // Open finds the block by them.
             namesTaken[i] = e.names;
+            ownersNoted[i] = people[i] != e.people || names != e.names;
             if (people[i] != e.people) {
                 note(b, QStringLiteral("the owners %1 are not those of %2, %3").arg(namesText(names), e.title(), namesText(e.names)));
                 note(b, QStringLiteral("the orders were read for %1 %2; the next save writes its owners").arg(e.title(), position()));
@@ -737,6 +741,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         }
         if (!people[i].isEmpty() && names != e.names) {
             namesTaken[i] = e.names;
+            ownersNoted[i] = true;
             note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
         }
         if (e.extNo == b.place)
@@ -772,9 +777,9 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         const Extract& e = extracts[x];
         if (holder[x] >= 0) {
             const int i = holder[x];
-            placed.append({e.extNo, &blocks[i], namesTaken[i], e.area, withoutNames[i]});
+            placed.append({e.extNo, &blocks[i], namesTaken[i], e.area, withoutNames[i], e.names, ownersNoted[i]});
         } else {
-            placed.append({e.extNo, nullptr, e.names, e.area});
+            placed.append({e.extNo, nullptr, e.names, e.area, false, e.names, false});
             bare << e.title();
         }
     }
@@ -799,7 +804,7 @@ QList<Placed> byPlace(const QList<Block>& blocks, const FaultSink& fault, const 
     for (const Block& b : blocks) {
         if (!isKnownType(b.docType) && fault)
             fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)));
-        placed.append({b.place, &b, QString(), 0.0});
+        placed.append({b.place, &b, QString(), 0.0, false, QString(), false});
     }
     return placed;
 }
@@ -872,10 +877,12 @@ void applySection(const Section& s, const QList<Placed>& rows)
         window.optDocCtrlOwn[1]->setValue(true);
 }
 
-// The area of each block's area division as the next save writes it: the
-// area of its extract (read on its own: the block's, 0 without one); one
-// that is not the area read is noted with both, as is an area not taken.
-void noteAreas(const QList<Placed>& placed, bool byExtracts, const FaultSink& fault, const QString& where)
+// The values of each block that the next save takes from its extract: the
+// owners' names of its area division and its order, and the area (read on
+// its own: the block's, 0 without one). One that is not the value read is
+// noted with both, as is an area not taken; the names a note on the block
+// spoke of already are not noted again.
+void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const FaultSink& fault, const QString& where)
 {
     if (!fault)
         return;
@@ -883,12 +890,27 @@ void noteAreas(const QList<Placed>& placed, bool byExtracts, const FaultSink& fa
         const Block* b = p.block;
         if (!b)
             continue;
+        // The names the block's notes speak of: its area division's when
+        // they name anyone, else its order's.
+        const bool areaNames = !peopleOf(b->area[0]).isEmpty();
+        // The order's names, when they are the area division's, are told
+        // with them.
+        const auto names = [&](const char* element, const QString& read, bool spokenOf) {
+            if (!byExtracts || read == p.extractNames || (spokenOf && p.ownersNoted))
+                return;
+            if (element == kOrder && read == b->area[0])
+                return;
+            fault(where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(element) + QStringLiteral(" value 1"),
+                  Quoted(read) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(p.extractNames));
+        };
+        names(kArea, b->area[0], areaNames);
         const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
         const QString place = where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(kArea) + QStringLiteral(" value 2");
         if (!b->areaNote.isEmpty())
             fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)));
         else if (written != b->areaRead)
             fault(place, Quoted(b->areaRead) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+        names(kOrder, b->order[0], !areaNames);
     }
 }
 
@@ -899,7 +921,7 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
     const Section s = reader.read(section);
     if (!read.numbers712 && !read.numbersPRC) {
         const QList<Placed> placed = byPlace(s.blocks, fault, where);
-        noteAreas(placed, false, fault, where);
+        noteExtractValues(placed, false, fault, where);
         applySection(s, placed);
         return;
     }
@@ -910,7 +932,7 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
     extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
     extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
     const QList<Placed> placed = placeBlocks(s.blocks, extracts, fault, where);
-    noteAreas(placed, true, fault, where);
+    noteExtractValues(placed, true, fault, where);
     applySection(s, placed);
 }
 

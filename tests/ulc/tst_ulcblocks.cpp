@@ -165,7 +165,7 @@ QStringList ulcFaults(const ScriptedMessages& messages)
     for (const QString& p : messages.prompts())
         if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
             for (const QString& line : p.split('\n').mid(1))
-                if (line.startsWith(QLatin1String("NTS/ULCORDER-SCRUTINY")))
+                if (line.startsWith(QLatin1String("NTS/ULCORDER-SCRUTINY")) || line.startsWith(QStringLiteral("\u2026 and ")))
                     lines << line;
     return lines;
 }
@@ -308,16 +308,24 @@ private slots:
                            readFor.arg(8).arg(8).arg("property card 2")};
 
         // Blocks that name no owners: their number decides, then their place.
+        // The save writes the extract's owners into the block, noted.
         const QByteArray names5 = "Land Owner 5A,Land Owner 5B#";
+        const auto namesGiven = [](const QString& tag, int place, const QString& id) {
+            return QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2)/AREADIVISION value 1: \"\" was read; the next save "
+                                  "writes \"%3\"")
+                .arg(tag)
+                .arg(place)
+                .arg(ownersOf(id));
+        };
         QTest::newRow("a block without names")
-            << Damage{{names5, "#"}} << kExtracts << QStringList{};
+            << Damage{{names5, "#"}} << kExtracts << QStringList{namesGiven("5", 5, "L5")};
         QTest::newRow("a block without names after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            at.arg(5).arg(4) + "the orders were read for 7/12 extract 5, by its area: it names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
@@ -325,7 +333,7 @@ private slots:
                            "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5")};
         QTest::newRow("a block without names, number or an extract's area after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
@@ -346,7 +354,10 @@ private slots:
             for (const char* part : {"<AREADIVISION>", "<ULCORDER>"})
                 nameless.append({(part + ownersOf(id) + "#").toLatin1(), QByteArray(part) + "#"});
         const Damage secondTaggedThird{{"<EXTRACT-2 ", "<EXTRACT-3 "}, {"</EXTRACT-2>", "</EXTRACT-3>"}};
-        QTest::newRow("no names; the second block tagged as the third") << nameless + secondTaggedThird << kExtracts << QStringList{};
+        QStringList allNamesGiven;
+        for (int b = 1; b <= kExtracts.size(); ++b)
+            allNamesGiven << namesGiven(QString::number(b == 2 ? 3 : b), b, kExtracts[b - 1]);   // the second block is tagged as the third
+        QTest::newRow("no names; the second block tagged as the third") << nameless + secondTaggedThird << kExtracts << allNamesGiven;
         Damage noAreas;
         for (const QString& id : kExtracts)
             noAreas.append({("<AREADIVISION>#" + areaOf(id) + "#").toLatin1(), "<AREADIVISION>##"});
@@ -354,7 +365,7 @@ private slots:
         // given is noted with it.
         QStringList areasGiven;
         for (int b = 1; b <= kExtracts.size(); ++b)
-            areasGiven << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
+            areasGiven << allNamesGiven[b - 1] << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
                               .arg(b == 2 ? 3 : b)   // the second block is tagged as the third
                               .arg(areaOf(kExtracts[b - 1]))
                               .arg(b);
@@ -475,7 +486,15 @@ private slots:
         QStringList lines;   // as the box shows them
         for (const QString& f : faults)
             lines << proposalfile::ShortLine(f);
-        QCOMPARE(ulcFaults(messages), lines);
+        // A box of more lines than the screen shows ends with how many more.
+        const QStringList shown = ulcFaults(messages);
+        if (!shown.isEmpty() && shown.last().startsWith(QStringLiteral("\u2026 and "))) {
+            const qsizetype whole = shown.size() - 1;
+            QCOMPARE(shown.mid(0, whole), lines.mid(0, whole));
+            QCOMPARE(shown.last(), QStringLiteral("\u2026 and %1 more").arg(lines.size() - whole));
+        } else {
+            QCOMPARE(shown, lines);
+        }
         QCOMPARE(rsAreaDivision->recordCount(), held.size());
         for (int e = 1; e <= held.size(); ++e)
             QCOMPARE(ordersHeld(e), ordersOf(held[e - 1]));
