@@ -87,14 +87,6 @@ namespace {
 
 using namespace proposalfile;
 
-// A text cut where its box ends, as the note on it says: what the box keeps.
-std::optional<QString> cutToItsBox(const QString& read, const QString& kept)
-{
-    if (!kept.isEmpty() && kept.size() < read.size() && read.startsWith(kept))
-        return kept;
-    return std::nullopt;
-}
-
 // DISC-REV read back: rule row r into the revised case's row r.
 void readRevisedCase(const xml::XmlNode& revised)
 {
@@ -134,7 +126,7 @@ void readRevisedCase(const xml::XmlNode& revised)
         const char* const boxes[] = {"txtRule", "txtRuleC", "txtRuleD"};
         for (int k = 0; k < 3; ++k) {
             const QString kept = written(boxes[k]);
-            const std::optional<QString> cut = cutToItsBox(v[k], kept);
+            const std::optional<QString> cut = CutToItsBox(v[k], kept);
             NoteSaveWrites(held, k < 2 ? where + QStringLiteral(" value %1").arg(k + 1) : where, v[k], kept, cut ? cut : given[k]);
         }
     }
@@ -158,7 +150,7 @@ void readNewCase(const xml::XmlNode& newCase)
         const QString where = QStringLiteral("DISC-NEW remark %1").arg(r + 1);
         Step(where, [&] { PutText(window, QStringLiteral("txtRule"), v[r], where, r); });
         const QString kept = forms::Text(window, QStringLiteral("txtRule"), r);
-        NoteSaveWrites(held, where, v[r], kept, cutToItsBox(v[r], kept));
+        NoteSaveWrites(held, where, v[r], kept, CutToItsBox(v[r], kept));
     }
     // Fewer remarks than the window's: the others keep what they hold, and
     // the next save writes every one.

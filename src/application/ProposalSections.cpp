@@ -349,6 +349,13 @@ bool typedWithNumberKeys(const QString& value)
 
 } // namespace
 
+std::optional<QString> CutToItsBox(const QString& read, const QString& kept)
+{
+    if (!kept.isEmpty() && kept.size() < read.size() && read.startsWith(kept))
+        return kept;
+    return std::nullopt;
+}
+
 std::optional<QString> NumberForBox(const QString& value, const QString& where, const QString& window,
                                     const QString& control, int index, Number kind)
 {
@@ -487,9 +494,8 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
             if (isText(slot.coding)) {
                 part.given = slot.coding == C::Applicant ? value.section(QLatin1Char('~'), 0, 0) : value;
                 // A text longer than its box is cut there, as its note says.
-                const QString held = boxText(slotWindow, slot.control);
-                if (!held.isEmpty() && held.size() < part.given->size() && part.given->startsWith(held))
-                    part.given = held;
+                if (const std::optional<QString> cut = CutToItsBox(*part.given, boxText(slotWindow, slot.control)))
+                    part.given = cut;
             }
         });
     }
@@ -563,11 +569,6 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
 
 // ---- a section read by position ---------------------------------------------
 
-QStringList valuesFromControls(const FieldSection& s, const Field& f)
-{
-    return FieldValues(s, f);
-}
-
 // Reads the section's fields in its read order; then `beforeCheck` (notes
 // of the section's own) runs and every value the next save writes
 // otherwise is noted, the notes held until then.
@@ -592,7 +593,7 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const Sav
         read.append({pos, where, texts[pos], {texts[pos]}, false, {{where, false, std::nullopt}}});
     }
     const Told told = beforeCheck ? beforeCheck() : Told();
-    noteWhatTheSaveWrites(s, read, held, saveValues ? saveValues : [&s](const Field& f) { return valuesFromControls(s, f); }, told);
+    noteWhatTheSaveWrites(s, read, held, saveValues ? saveValues : [&s](const Field& f) { return FieldValues(s, f); }, told);
 }
 
 } // namespace
@@ -1019,7 +1020,7 @@ void readAnnexureB(const xml::XmlNode& node)
         texts[pos] = child.text();
         read.append(readField(s, pos, texts));
     }
-    noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return valuesFromControls(s, f); });
+    noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return FieldValues(s, f); });
     noteBoxesFilledAgain(read);
 }
 

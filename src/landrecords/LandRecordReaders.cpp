@@ -258,7 +258,7 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
         return;
     }
     if (r.parts.size() < 2 || w.size() < 3) {
-        Fault(r.where, Quoted(r.text) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+        Fault(r.where, SaveWritesOtherwise(r.text, written));
         return;
     }
     if (!r.plotsNoted && r.parts[0] != w[0])
@@ -274,7 +274,7 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
         const QString at = r.where + QStringLiteral(" plot %1").arg(k + 1);
         const qsizetype line = log ? log->lastAt(at) : -1;
         if (line < 0) {
-            Fault(at, QStringLiteral("%1 was read; %2").arg(Quoted(r.records[k]), NextSaveWrites(records[k])));
+            Fault(at, SaveWritesOtherwise(r.records[k], records[k]));
             continue;
         }
         // A note on the plot's count says the count taken.
@@ -587,7 +587,7 @@ void noteRecordSaveWrites(FaultLog& log, const QString& where, const QStringList
                 log.amend(line, QStringLiteral("; ") + NextSaveWrites(value));
             continue;
         }
-        Fault(where + QStringLiteral(" value %1").arg(k + 1), Quoted(read[k]) + QStringLiteral(" was read; ") + NextSaveWrites(value));
+        Fault(where + QStringLiteral(" value %1").arg(k + 1), SaveWritesOtherwise(read[k], value));
     }
 }
 
@@ -867,7 +867,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
                                     : QString::number(present);
         if (stored != written)
             Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
-                  Quoted(stored) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+                  SaveWritesOtherwise(stored, written));
     }
     const xml::XmlNode remark = block.element(b.layout.remark);
     if (!remark.isNull()) {
@@ -875,7 +875,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         // The 7/12 remark is written without the blanks at its ends.
         if (kind == ExtractKind::Form712 && convert::TrimBlanks(b.remarkText) != b.remarkText)
             Fault(where + QLatin1Char('/') + QLatin1String(b.layout.remark),
-                  Quoted(b.remarkText) + QStringLiteral(" was read; ") + NextSaveWrites(convert::TrimBlanks(b.remarkText)));
+                  SaveWritesOtherwise(b.remarkText, convert::TrimBlanks(b.remarkText)));
     }
     for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders})
         (*t)->setFilter(QString());

@@ -114,6 +114,11 @@ QString NextSaveWrites(const QString& written)
     return written.isEmpty() ? QStringLiteral("the next save writes it empty") : QStringLiteral("the next save writes ") + Quoted(written);
 }
 
+QString SaveWritesOtherwise(const QString& read, const QString& written)
+{
+    return Quoted(read) + QStringLiteral(" was read; ") + NextSaveWrites(written);
+}
+
 void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, const QString& written,
                     const std::optional<QString>& told)
 {
@@ -123,7 +128,7 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
         return;
     const qsizetype line = log.lastAt(where);
     if (line < 0) {
-        Fault(where, Quoted(read) + QStringLiteral(" was read; ") + NextSaveWrites(written));
+        Fault(where, SaveWritesOtherwise(read, written));
         return;
     }
     if (told != written)

@@ -62,6 +62,10 @@ QString Quoted(const QString& value);
 // "the next save writes \"0.00\"", "the next save writes it empty".
 QString NextSaveWrites(const QString& written);
 
+// A value read that the next save writes otherwise, as a note says it:
+// "\"200.004\" was read; the next save writes \"200.00\"".
+QString SaveWritesOtherwise(const QString& read, const QString& written);
+
 // A line as a box shows it: one of more than 160 characters keeps its start
 // and its end (the place and what is wrong there) with "..." between, so a
 // name of thousands of characters read from a file takes a few lines of

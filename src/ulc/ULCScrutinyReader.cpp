@@ -147,7 +147,7 @@ private:
     void noteWritten(const QString& where, const QString& read, const QString& written) const
     {
         if (read != written)
-            fault(where, Quoted(read) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+            fault(where, proposalfile::SaveWritesOtherwise(read, written));
     }
 
     // The values of a part as the next save writes them, without the
@@ -161,7 +161,7 @@ private:
             const QString here = place ? place(k) : where + QStringLiteral(" value %1").arg(k + 1);
             const QString written = convert::TrimBlanks(values[k]);
             if (written != values[k] && !m_noted.contains(here) && !m_noted.contains(where))
-                fault(here, Quoted(values[k]) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+                fault(here, proposalfile::SaveWritesOtherwise(values[k], written));
         }
     }
 
@@ -901,7 +901,7 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
             if (element == kOrder && read == b->area[0])
                 return;
             fault(where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(element) + QStringLiteral(" value 1"),
-                  Quoted(read) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(p.extractNames));
+                  proposalfile::SaveWritesOtherwise(read, p.extractNames));
         };
         names(kArea, b->area[0], areaNames);
         const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
@@ -909,7 +909,7 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
         if (!b->areaNote.isEmpty())
             fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)));
         else if (written != b->areaRead)
-            fault(place, Quoted(b->areaRead) + QStringLiteral(" was read; ") + proposalfile::NextSaveWrites(written));
+            fault(place, proposalfile::SaveWritesOtherwise(b->areaRead, written));
         names(kOrder, b->order[0], !areaNames);
     }
 }
