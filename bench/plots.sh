@@ -3,7 +3,9 @@
 # given counts), each plot with one 7/12 extract of one owner, opened as the
 # program does (load, check and every reader); the median of the runs per
 # size and the ratio of the larger to the smaller (aim: at most 4.5 for four
-# times the plots). Usage: bash bench/plots.sh [runs] [small] [large]
+# times the plots). Two rows: the sound files, and the same files with a
+# blank after every plot name of PLOT-REL, which Open notes plot by plot.
+# Usage: bash bench/plots.sh [runs] [small] [large]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3}"
@@ -13,17 +15,24 @@ bash scripts/build.sh >/dev/null
 bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The median Open time of the runs of n plots, in milliseconds.
+# The median Open time of the runs of n plots, in milliseconds; the second
+# argument "blank" damages every plot name.
 open_median() {
   local n="$1"
-  "$bin/proposal_bench" plots "$work/plots.xml" "$n" 2>/dev/null
+  "$bin/proposal_bench" plots "$work/plots.xml" "$n" ${2:-} 2>/dev/null
   echo "$n plots: $(wc -c <"$work/plots.xml") bytes" >&2
   for _ in $(seq "$runs"); do
     rm -f "$work/saved.xml"
     "$bin/proposal_bench" run "$work/plots.xml" "$work/saved.xml" 2>/dev/null | awk '/^open/ {print $2}'
   done | sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-a=$(open_median "$small")
-b=$(open_median "$large")
-echo "median of $runs runs: Open of $small plots $a ms, of $large plots $b ms"
-awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio %.2f (aim: at most 4.5)\n", b / a }'
+for row in sound blank; do
+  damage=""
+  [ "$row" = blank ] && damage=blank
+  a=$(open_median "$small" $damage)
+  b=$(open_median "$large" $damage)
+  label="sound names"
+  [ "$row" = blank ] && label="a blank after every plot name"
+  echo "$label: median of $runs runs: Open of $small plots $a ms, of $large plots $b ms"
+  awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio %.2f (aim: at most 4.5)\n", b / a }'
+done

@@ -1,8 +1,11 @@
 // Open and Save of a large proposal, as the program does them:
 //   proposal_bench generate <file>   writes a proposal with 50 plots, 1,000
 //                                    7/12 extracts and 5,000 owners
-//   proposal_bench plots <file> <n>  writes a proposal of n plots, each with
-//                                    one 7/12 extract of one owner
+//   proposal_bench plots <file> <n> [blank]
+//                                    writes a proposal of n plots, each with
+//                                    one 7/12 extract of one owner; with
+//                                    "blank", every plot name of PLOT-REL
+//                                    ends in a blank (one note a plot)
 //   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
 //                                    sequence into <out>; prints the two times
 //                                    in milliseconds ("open 123", "save 45")
@@ -74,14 +77,15 @@ int generate(const QString& path)
     return 0;
 }
 
-// n plots, each with one 7/12 extract of one owner and no holder.
-int generatePlots(const QString& path, int n)
+// n plots, each with one 7/12 extract of one owner and no holder; a name
+// with a blank at its end (`blank`) is noted at Open, plot by plot.
+int generatePlots(const QString& path, int n, bool blank)
 {
     using proposalfile::Element;
     QString text = QStringLiteral("%1^#^%1^#^").arg(n);
     QString block = Element("NoOfExtract", QString::number(n));
     for (int p = 1; p <= n; ++p) {
-        text += QStringLiteral("%1$-$Plot %1$-$1@->").arg(p);
+        text += QStringLiteral("%1$-$Plot %1%2$-$1@->").arg(p).arg(blank ? QStringLiteral(" ") : QString());
         const QString record = Element("Static", QStringLiteral("%1#%2#12/03/2009#F-%1#1#%1.5#0").arg(p).arg(p % 7))
                                + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(p))
                                + Element("NoOfPAH", "0");
@@ -148,13 +152,13 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("generate"))
         return generate(args[2]);
-    if (args.size() == 4 && args[1] == QLatin1String("plots"))
-        return generatePlots(args[2], args[3].toInt());
+    if ((args.size() == 4 || (args.size() == 5 && args[4] == QLatin1String("blank"))) && args[1] == QLatin1String("plots"))
+        return generatePlots(args[2], args[3].toInt(), args.size() == 5);
     if (args.size() == 4 && args[1] == QLatin1String("run")) {
         const int rc = run(args[2], args[3]);
         Form::unloadAll();
         return rc;
     }
-    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> | run <file> <out>\n");
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank] | run <file> <out>\n");
     return 2;
 }

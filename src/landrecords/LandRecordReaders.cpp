@@ -11,6 +11,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/RecordTable.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
@@ -50,96 +51,13 @@ Kind kindOf(ExtractKind kind)
     return {kPRCBlock, rsPlotRelPRC, rsPRCExtract, rsPRCOwner, rsPRCPAH, strPRCRemark};
 }
 
-// The records of a list of numbered elements (Extract1, OWNER2, ...): every
-// child whose name starts with the list's prefix, letter case aside, and
-// that is not one of the parent's other elements, whatever follows the
-// prefix. Each is given a number from 1 to the number of records:
-// - a record whose tag is a number from 1 to that count that no other
-//   record of the list also carries is placed by its tag;
-// - every other one (a tag that is no number, 0, a number with leading
-//   zeros, one beyond the count, or one another record also carries) takes
-//   its own place in the file when no record is placed there by its tag,
-//   else the first number still free.
-// So every record is read, and the records are numbered 1, 2, ... with no
-// number twice.
-struct Numbered {
-    enum class Tag {
-        Number,    // placed by its tag
-        NoNumber,  // other than digits after the prefix, or nothing at all
-        Zero,      // numbered 0
-        Leading,   // a number written with leading zeros
-        Beyond,    // a number beyond the records of the list
-        Shared,    // a number another record of the list also carries
-    };
-    qint32 number = 0;   // what it is read as
-    xml::XmlNode node;
-    qint32 place = 0;    // 1 for the first record of the list in the file
-    Tag tag = Tag::Number;
-    qint64 tagNumber = 0;   // the tag's number, where it has one
-};
+// The records of a list of numbered elements (Extract1, OWNER2, ...),
+// numbered 1 to their count (NumberRecords), in the order of their numbers.
+using Numbered = NumberedRecord;
 
 QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix, std::initializer_list<const char*> others)
 {
-    QList<Numbered> records;
-    const QString upper = QString::fromLatin1(prefix).toUpper();
-    for (const xml::XmlNode& kid : parent.elements()) {
-        const QString name = kid.nodeName().toUpper();
-        if (!name.startsWith(upper) || std::any_of(others.begin(), others.end(), [&kid](const char* o) { return kid.isNamed(o); }))
-            continue;
-        Numbered r;
-        r.node = kid;
-        r.place = qint32(records.size()) + 1;
-        const QString digits = name.mid(upper.size());
-        const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
-        if (!allDigits) {
-            r.tag = Numbered::Tag::NoNumber;
-        } else if (digits.size() > 1 && digits.front() == QLatin1Char('0')) {
-            r.tag = digits.count(QLatin1Char('0')) == digits.size() ? Numbered::Tag::Zero : Numbered::Tag::Leading;
-        } else {
-            bool ok = false;
-            r.tagNumber = digits.toLongLong(&ok);
-            r.tag = !ok ? Numbered::Tag::Beyond : r.tagNumber == 0 ? Numbered::Tag::Zero : Numbered::Tag::Number;
-            if (!ok)
-                r.tagNumber = 0;
-        }
-        records.append(r);
-    }
-    const qint32 n = qint32(records.size());
-    QHash<qint64, int> carried;   // how many records carry each number
-    for (Numbered& r : records) {
-        if (r.tag == Numbered::Tag::Number && r.tagNumber > n)
-            r.tag = Numbered::Tag::Beyond;
-        if (r.tag == Numbered::Tag::Number)
-            ++carried[r.tagNumber];
-    }
-    QList<bool> taken(n + 1, false);
-    for (Numbered& r : records) {
-        if (r.tag != Numbered::Tag::Number)
-            continue;
-        if (carried.value(r.tagNumber) > 1) {
-            r.tag = Numbered::Tag::Shared;
-            continue;
-        }
-        r.number = qint32(r.tagNumber);
-        taken[r.number] = true;
-    }
-    qint32 firstFree = 1;
-    for (Numbered& r : records) {
-        if (r.tag == Numbered::Tag::Number)
-            continue;
-        if (!taken[r.place]) {
-            r.number = r.place;
-        } else {
-            while (taken[firstFree])
-                ++firstFree;
-            r.number = firstFree;
-        }
-        taken[r.number] = true;
-    }
-    std::sort(records.begin(), records.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
-    return records;
+    return NumberRecords(ListRecords(parent, prefix, others), prefix);
 }
 
 // Notes a record read elsewhere than at its place, or as another number

@@ -660,7 +660,8 @@ DataGrid::DataGrid(QWidget* parent) : QFrame(parent)
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(4);
-    header->viewport()->installEventFilter(this);
+    m_headerViewport = header->viewport();
+    m_headerViewport->installEventFilter(this);
 
     layout->addWidget(m_caption);
     layout->addWidget(m_view, 1);
@@ -687,13 +688,17 @@ DataGrid::~DataGrid()
     // The view goes first, while the grid it reports to is still whole.
     m_pending.clear();
     disconnect(m_model, nullptr, this, nullptr);
+    // The view's parts send events while they go; none reaches the grid.
+    if (m_headerViewport)
+        m_headerViewport->removeEventFilter(this);
+    m_headerViewport = nullptr;
     delete m_view;
     m_view = nullptr;
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_view && watched == m_view->horizontalHeader()->viewport()) {
+    if (watched && watched == m_headerViewport) {
         if (event->type() == QEvent::MouseButtonPress)
             m_draggingHeader = true;
         else if (event->type() == QEvent::MouseButtonRelease)

@@ -316,5 +316,8 @@ private:
     bool m_flushing = false;
     bool m_settingWidths = false;
     bool m_draggingHeader = false;
+    // The header's viewport, whose presses the grid watches: known without
+    // asking the view, which may be part way through its destruction.
+    QPointer<QWidget> m_headerViewport;
     QList<std::function<void()>> m_pending;
 };

@@ -32,7 +32,10 @@ FaultLog::~FaultLog()
 {
     currentLog() = m_outer;
     if (m_outer) {
+        const qsizetype offset = m_outer->m_lines.size();
         m_outer->m_lines += m_lines;
+        for (auto it = m_lastAt.cbegin(); it != m_lastAt.cend(); ++it)
+            m_outer->m_lastAt.insert(it.key(), offset + it.value());
     } else if (m_hold) {
         for (const QString& line : std::as_const(m_lines))
             msg::MsgBox(ShortLine(line), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
@@ -51,11 +54,13 @@ QStringList FaultLog::lines() const
 
 qsizetype FaultLog::lastAt(const QString& where) const
 {
-    const QString head = where + QStringLiteral(": ");
-    for (qsizetype i = m_lines.size() - 1; i >= 0; --i)
-        if (m_lines[i].startsWith(head))
-            return i;
-    return -1;
+    return m_lastAt.value(where, -1);
+}
+
+void FaultLog::append(const QString& where, const QString& line)
+{
+    m_lines.append(line);
+    m_lastAt.insert(where, m_lines.size() - 1);
 }
 
 void FaultLog::amend(qsizetype line, const QString& more)
@@ -94,7 +99,7 @@ void Fault(const QString& where, const QString& what)
 {
     const QString line = where + QStringLiteral(": ") + what;
     if (FaultLog* log = currentLog()) {
-        log->m_lines.append(line);
+        log->append(where, line);
         return;
     }
     msg::MsgBox(ShortLine(line), msg::vbExclamation + msg::vbOKOnly, kReadTitle);

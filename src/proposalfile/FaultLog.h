@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,8 @@ public:
     QStringList lines() const;
     // The log noting now (the innermost one open), if any.
     static FaultLog* current();
-    // The last line noted at the place `where` (-1: none).
+    // The last line noted at the place `where` (-1: none), found without a
+    // walk of the lines: every note costs only its own line.
     qsizetype lastAt(const QString& where) const;
     // Adds `more` to the end of that line.
     void amend(qsizetype line, const QString& more);
@@ -41,6 +43,8 @@ private:
     FaultLog* m_outer = nullptr;
     bool m_hold = false;
     QStringList m_lines;
+    QHash<QString, qsizetype> m_lastAt;   // the last line of each place
+    void append(const QString& where, const QString& line);
     friend void Fault(const QString& where, const QString& what);
 };
 // Notes a fault in the open log; without one it is shown at once.
