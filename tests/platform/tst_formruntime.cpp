@@ -165,6 +165,12 @@ REGISTER_PROCEDURE(SampleProcedures, SaveSample);
 REGISTER_PROCEDURE(SampleProcedures, SaveChecked);
 REGISTER_CALL(SampleModule, makeSample, [] { sampleSaves += 10; });
 
+// The multi-line box's entry point for inserted mime data, reached as a
+// drop or paste reaches it: a pointer to the member, called on the box itself.
+struct Access : TextArea {
+    static auto mimeEntry() { return &Access::insertFromMimeData; }
+};
+
 class TestFormRuntime : public QObject {
     Q_OBJECT
 
@@ -555,8 +561,7 @@ private slots:
         f.txtRemark->setFocus();
         // The multi-line box inserts mime data through one entry point.
         QMetaObject::invokeMethod(f.txtRemark, [&] { f.txtRemark->insertPlainText(QString()); });
-        struct Access : TextArea { using TextArea::insertFromMimeData; };
-        static_cast<Access*>(f.txtRemark)->insertFromMimeData(&data);
+        (f.txtRemark->*Access::mimeEntry())(&data);
         QCOMPARE(f.txtRemark->text(), QStringLiteral("7a.5"));
     }
 
@@ -575,8 +580,7 @@ private slots:
         QCOMPARE(f.txtRemark->text(), QStringLiteral("xy"));
         QMimeData data;
         data.setText("1234567");
-        struct Access : TextArea { using TextArea::insertFromMimeData; };
-        static_cast<Access*>(f.txtRemark)->insertFromMimeData(&data);
+        (f.txtRemark->*Access::mimeEntry())(&data);
         QCOMPARE(f.txtRemark->text(), QStringLiteral("xy123"));
         f.txtRemark->setText(QStringLiteral("longer than five"));
         QCOMPARE(f.txtRemark->text(), QStringLiteral("longer than five"));
