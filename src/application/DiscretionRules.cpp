@@ -6,10 +6,12 @@
 #include "platform/FormRegistry.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace discretion {
@@ -87,28 +89,109 @@ namespace {
 
 using namespace proposalfile;
 
-// DISC-REV read back: rule row r into the revised case's row r.
+// The rule of the revised case numbered n (1 to 19), as a note names it:
+// "rule 3 (Proposed FSI)".
+QString ruleName(qint32 n)
+{
+    return QStringLiteral("rule %1 (%2)").arg(n).arg(convert::TrimBlanks(RevisedCaseItems().value(n - 1)));
+}
+
+// A rule row read as another rule than where it stands, or whose tag is
+// not RULE-n for the rule n it was read as: its tag as the file writes it,
+// its place, why and what it was read as.
+void noteRulePlace(const QString& where, const NumberedRecord& r)
+{
+    using Tag = NumberedRecord::Tag;
+    const QString stood = QStringLiteral("the row at place %1").arg(r.place);
+    QString why;
+    switch (r.tag) {
+    case Tag::Number:
+        Fault(where, stood + QStringLiteral(" was read by its tag as ") + ruleName(r.number));
+        return;
+    case Tag::NoNumber:
+        why = QStringLiteral("whose tag is no number");
+        break;
+    case Tag::Zero:
+        why = QStringLiteral("whose tag numbers it 0");
+        break;
+    case Tag::Leading:
+        why = QStringLiteral("whose tag writes its number with a leading zero");
+        break;
+    case Tag::Beyond:
+        why = QStringLiteral("whose tag numbers it beyond the %1 rules").arg(kRevisedRules);
+        break;
+    case Tag::Shared:
+        why = QStringLiteral("whose tag another row also carries");
+        break;
+    }
+    Fault(where, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + ruleName(r.number)
+                     + QStringLiteral("; the next save writes it as RULE-%1").arg(r.number));
+}
+
+// DISC-REV read back. The rule rows are read in order, each into the rule
+// its tag names where that tag is usable (RULE-1 to RULE-19, carried by no
+// other row), any other at its own place when no tag took that rule, else
+// at the first rule still free (NumberRecords). Rows beyond the 19 rules
+// are left out; a rule no row holds keeps what the window holds, which the
+// next save writes.
 void readRevisedCase(const xml::XmlNode& revised)
 {
     if (revised.isNull())
         return;
     const QString window = QStringLiteral("frmDiscretionrevisedCase");
-    const QList<xml::XmlNode> rows = revised.elements();
-    if (rows.size() > kRevisedRules)
-        Fault(QStringLiteral("DISC-REV"), QStringLiteral("%1 rule rows, the window holds %2; the rows after %2 were left out")
-                                              .arg(rows.size())
-                                              .arg(kRevisedRules));
+    QList<NumberedRecord> rows = NumberRecords(revised.elements(), "RULE-", kRevisedRules);
+    // Noted in the file's order.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const NumberedRecord& a, const NumberedRecord& b) { return a.place < b.place; });
+    {
+        QStringList leftOut;   // "RULE-X (row 1)"
+        bool after = true;     // only rows after the 19th were left out
+        for (const NumberedRecord& r : rows) {
+            if (r.number != 0)
+                continue;
+            leftOut << QStringLiteral("%1 (row %2)").arg(r.node.nodeName()).arg(r.place);
+            after = after && r.place > kRevisedRules;
+        }
+        if (!leftOut.isEmpty()) {
+            const QString head = QStringLiteral("%1 rule rows, the window holds %2; ").arg(rows.size()).arg(kRevisedRules);
+            constexpr int kNamed = 3;
+            QString named = QStringList(leftOut.mid(0, kNamed)).join(QStringLiteral(", "));
+            if (leftOut.size() > kNamed)
+                named += QStringLiteral(" and %1 more").arg(leftOut.size() - kNamed);
+            Fault(QStringLiteral("DISC-REV"),
+                  head + (after ? QStringLiteral("the rows after %1 were left out").arg(kRevisedRules)
+                                : QStringLiteral("the rows read as no rule were left out: %1").arg(named)));
+        }
+    }
     // Each row's note says what the next save writes in place of a value
     // it changes (the boxes' texts joined by "#").
     FaultLog held(true);
-    for (int r = 0; r < rows.size() && r < kRevisedRules; ++r) {
-        const QString where = QStringLiteral("DISC-REV/") + rows[r].nodeName();
+    // What the next save writes for rule row r: its boxes' texts joined by "#".
+    const auto writes = [&window](int r) {
+        return QStringList{forms::Text(window, QStringLiteral("txtRule"), r), forms::Text(window, QStringLiteral("txtRuleC"), r),
+                           forms::Text(window, QStringLiteral("txtRuleD"), r)}
+            .join(QLatin1Char('#'));
+    };
+    QList<bool> filled(kRevisedRules, false);   // the rules a row of the file holds
+    for (const NumberedRecord& row : rows) {
+        if (row.number == 0)
+            continue;
+        const int r = row.number - 1;
+        filled[r] = true;
+        const QString tag = row.node.nodeName();
+        // A row read at its place by its own tag is named by its tag alone;
+        // any other by its place too (two rows may carry one tag).
+        const bool own =
+            row.place == row.number && tag.compare(QStringLiteral("RULE-%1").arg(row.number), Qt::CaseInsensitive) == 0;
+        const QString where = QStringLiteral("DISC-REV/") + tag + (own ? QString() : QStringLiteral(" (row %1)").arg(row.place));
+        if (!own)
+            noteRulePlace(where, row);
+        const QString text = row.node.text();
         const auto written = [&](const char* box) { return forms::Text(window, QLatin1String(box), r); };
-        const QStringList v = rows[r].text().split(QLatin1Char('#'));
+        const QStringList v = text.split(QLatin1Char('#'));
         if (v.size() != 3) {
-            Fault(where, Quoted(rows[r].text()) + QStringLiteral(" is not three values joined by \"#\""));
-            NoteSaveWrites(held, where, rows[r].text(),
-                           QStringList{written("txtRule"), written("txtRuleC"), written("txtRuleD")}.join(QLatin1Char('#')));
+            Fault(where, Quoted(text) + QStringLiteral(" is not three values joined by \"#\""));
+            NoteSaveWrites(held, where, text, writes(r));
             continue;
         }
         std::optional<QString> given[3];
@@ -129,6 +212,23 @@ void readRevisedCase(const xml::XmlNode& revised)
             const std::optional<QString> cut = CutToItsBox(v[k], kept);
             NoteSaveWrites(held, k < 2 ? where + QStringLiteral(" value %1").arg(k + 1) : where, v[k], kept, cut ? cut : given[k]);
         }
+    }
+    // The rules no row holds keep what the window holds, and the next save
+    // writes it: one note for each run of such rules that write the same.
+    for (int r = 0; r < kRevisedRules; ++r) {
+        if (filled[r])
+            continue;
+        const QString text = writes(r);
+        int last = r;
+        while (last + 1 < kRevisedRules && !filled[last + 1] && writes(last + 1) == text)
+            ++last;
+        Fault(QStringLiteral("DISC-REV"),
+              last == r ? QStringLiteral("no row holds rule %1; it was left as it was; %2").arg(r + 1).arg(NextSaveWrites(text))
+                        : QStringLiteral("no row holds rules %1 to %2; they were left as they were; %3 for each")
+                              .arg(r + 1)
+                              .arg(last + 1)
+                              .arg(NextSaveWrites(text)));
+        r = last;
     }
 }
 

@@ -97,7 +97,13 @@ QString countNotHeld(qint64 wanted, qint64 held, const QString& one, const QStri
 
 class SectionReader {
 public:
-    SectionReader(const QString& where, const FaultSink& fault) : m_where(where), m_fault(fault) {}
+    // `extracts`: the number of extracts the section's blocks go to, for
+    // each of which the next save writes a block (read on its own, the
+    // section's blocks are its extracts).
+    SectionReader(const QString& where, const FaultSink& fault, std::optional<qsizetype> extracts = std::nullopt)
+        : m_where(where), m_fault(fault), m_extracts(extracts)
+    {
+    }
 
     Section read(const xml::XmlNode& section)
     {
@@ -107,25 +113,25 @@ public:
             const QString text = kids[0].text();
             const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
-            if (s.docControl == 0)
-                fault(QLatin1String(kDocControl), quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was"));
-            else
+            if (s.docControl == 0) {
+                // The save writes the option the window stands on: a window
+                // not loaded yet starts on the 7/12 extract.
+                const frmScrutinyULC& window = frmScrutinyULC::instance();
+                const bool card = window.isLoaded() && window.optDocCtrlOwn[1]->value();
+                fault(QLatin1String(kDocControl),
+                      quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
+                          + proposalfile::NextSaveWrites(card ? QStringLiteral("2") : QStringLiteral("1")));
+            } else {
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
+            }
         }
         // Every block present is read, whatever the count says.
         if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
             s.noOfExtract = kids[1].text();
             const QList<xml::XmlNode> blocks = kids.mid(2);
             const int n = int(blocks.size());
-            const std::optional<qint32> wanted = convert::WholeNumber(*s.noOfExtract);
-            if (!wanted)
-                fault(QLatin1String(kNoOfExtract), quoted(*s.noOfExtract) + QStringLiteral(" is not a whole number; ")
-                                                       + presentRead(n, QStringLiteral("extract"), QStringLiteral("extracts")));
-            else if (*wanted != n)
-                fault(QLatin1String(kNoOfExtract),
-                      countNotHeld(*wanted, n, QStringLiteral("extract"), QStringLiteral("extracts"), QStringLiteral("the section")));
-            else
-                noteWritten(QLatin1String(kNoOfExtract), *s.noOfExtract, QString::number(n));
+            noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, n, m_extracts.value_or(n), QStringLiteral("extract"),
+                      QStringLiteral("extracts"), QStringLiteral("the section"));
             for (int i = 0; i < n; ++i)
                 s.blocks.append(readBlock(blocks[i], i + 1));
         }
@@ -138,6 +144,13 @@ private:
     void fault(const QString& where, const QString& what) const
     {
         m_noted.insert(where);
+        tell(where, what);
+    }
+
+    // A note that says nothing of the values at `where` (a tag read by its
+    // place): the values are still noted on their own.
+    void tell(const QString& where, const QString& what) const
+    {
         if (m_fault)
             m_fault(m_where + QLatin1Char('/') + where, what);
     }
@@ -148,6 +161,24 @@ private:
     {
         if (read != written)
             fault(where, proposalfile::SaveWritesOtherwise(read, written));
+    }
+
+    // A count of the section's blocks or of a block's plot rows (`read`, as
+    // the file holds it) against the `held` elements present, every one of
+    // which is read; the next save writes `written`. A count that is no
+    // whole number, or not that of the elements, is noted with what the
+    // save writes; one written otherwise than its number as well.
+    void noteCount(const QString& where, const QString& read, qint64 held, qint64 written, const QString& one,
+                   const QString& many, const QString& holder) const
+    {
+        const QString writes = QStringLiteral("; ") + proposalfile::NextSaveWrites(QString::number(written));
+        const std::optional<qint32> wanted = convert::WholeNumber(read);
+        if (!wanted)
+            fault(where, quoted(read) + QStringLiteral(" is not a whole number; ") + presentRead(held, one, many) + writes);
+        else if (*wanted != held)
+            fault(where, quoted(read) + QStringLiteral(" counts ") + countNotHeld(*wanted, held, one, many, holder) + writes);
+        else
+            noteWritten(where, read, QString::number(written));
     }
 
     // The values of a part as the next save writes them, without the
@@ -221,12 +252,101 @@ private:
     }
 
     // The child at the position, or a null node (noted) when the block has none.
-    xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block) const
+    xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block,
+                       const std::optional<QString>& written = std::nullopt) const
     {
         if (i < kids.size())
             return kids[i];
-        fault(block, QStringLiteral("%1 is missing; its values were read as empty").arg(QLatin1String(name)));
+        missing(name, block, written);
         return {};
+    }
+
+    // What the next save writes for a part of n values all empty.
+    static QString emptyPart(std::size_t n) { return QString(qsizetype(n) - 1, QLatin1Char('#')); }
+
+    // A part the block lacks, read as empty; `written`: what the next save
+    // writes in its place, when the block alone decides it.
+    void missing(const char* name, const QString& block, const std::optional<QString>& written = std::nullopt) const
+    {
+        fault(block, QStringLiteral("%1 is missing; its values were read as empty").arg(QLatin1String(name))
+                         + (written ? QStringLiteral("; ") + proposalfile::NextSaveWrites(*written) : QString()));
+    }
+
+    // The children of a block after NO-OF-PLOT as the parts they are read
+    // as. The 20(a)(1) element is known by its name from the block's end
+    // (the last child so named); without one, by its place: the child
+    // before the last one named ULC-US-22, else the last but one child (the
+    // last, when only one follows the plot rows). The section-22 element is
+    // the first child after it named so, else the one right after it. A
+    // child whose tag is that of a plot row is never taken by its place
+    // for either. Every child between NO-OF-PLOT and the 20(a)(1) element
+    // (the section-22 element, the block's end, when there is none) is a
+    // plot row, whatever its tag, and is read as plot r by its place r; a
+    // plot row after them is read as the last. Any other child is no part.
+    struct Rows {
+        QList<xml::XmlNode> plots;
+        QList<bool> plotsAfter;          // the plot row stands after the 20(a)(1) or section-22 element
+        std::optional<int> us20a1, us22; // their places among the children, when the block has them
+        QList<xml::XmlNode> strays;      // children read as no part
+    };
+    static Rows rowsOf(const QList<xml::XmlNode>& kids)
+    {
+        constexpr int first = 4;   // the child after NO-OF-PLOT
+        const int n = int(kids.size());
+        const auto plotTag = [&kids](int i) { return kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive); };
+        const auto lastNamed = [&kids, n](const char* name) {
+            for (int i = n - 1; i >= first; --i)
+                if (kids[i].isNamed(name))
+                    return i;
+            return -1;
+        };
+        int i20 = lastNamed(kUS20a1), i22 = -1;
+        if (i20 >= 0) {
+            for (int i = i20 + 1; i < n && i22 < 0; ++i)
+                if (kids[i].isNamed(kUS22))
+                    i22 = i;
+            if (i22 < 0 && i20 + 1 < n && !plotTag(i20 + 1))
+                i22 = i20 + 1;
+        } else if ((i22 = lastNamed(kUS22)) >= 0) {
+            if (i22 - 1 >= first && !plotTag(i22 - 1))
+                i20 = i22 - 1;
+        } else if (n - 1 >= first && !plotTag(n - 1)) {
+            if (n - 2 >= first && !plotTag(n - 2)) {
+                i20 = n - 2;
+                i22 = n - 1;
+            } else {
+                i20 = n - 1;
+            }
+        }
+        Rows rows;
+        const int plotsEnd = i20 >= 0 ? i20 : i22 >= 0 ? i22 : n;
+        for (int i = first; i < plotsEnd; ++i) {
+            rows.plots.append(kids[i]);
+            rows.plotsAfter.append(false);
+        }
+        for (int i = plotsEnd; i < n; ++i) {
+            if (i == i20 || i == i22)
+                continue;
+            if (plotTag(i)) {
+                rows.plots.append(kids[i]);
+                rows.plotsAfter.append(true);
+            } else {
+                rows.strays.append(kids[i]);
+            }
+        }
+        if (i20 >= 0)
+            rows.us20a1 = i20;
+        if (i22 >= 0)
+            rows.us22 = i22;
+        return rows;
+    }
+
+    // A part taken by its place whose tag is not its name: noted.
+    void notePartTag(const xml::XmlNode& node, const char* name, const QString& block) const
+    {
+        if (!node.isNamed(name))
+            tell(block + QLatin1Char('/') + node.nodeName(),
+                  QStringLiteral("read as %1 by its place; the next save writes it as %1").arg(QLatin1String(name)));
     }
 
     Block readBlock(const xml::XmlNode& node, qint32 place)
@@ -276,7 +396,8 @@ private:
 
         // Written empty when the extract has no 8(4) header: one row of
         // empty values.
-        b.us84 = parts(child(kids, 2, kUS84, where).text(), int(kUS84Columns.size()), at(kUS84));
+        b.us84 =
+            parts(child(kids, 2, kUS84, where, emptyPart(kUS84Columns.size())).text(), int(kUS84Columns.size()), at(kUS84));
         fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
@@ -290,28 +411,31 @@ private:
                 number(b.us84[f.k], value(at(kUS84), f.k), QLatin1String(f.box));
         }
 
-        // The plot elements follow NO-OF-PLOT; every one present is read,
-        // whatever the count says.
-        int present = 0;
-        while (4 + present < kids.size() && kids[4 + present].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive))
-            ++present;
-        const int m = present;
-        const xml::XmlNode count = child(kids, 3, kNoOfPlot, where);
-        if (!count.isNull()) {
-            const std::optional<qint32> wanted = convert::WholeNumber(count.text());
-            if (!wanted)
-                fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
-                      quoted(count.text()) + QStringLiteral(" is not a whole number; ")
-                          + presentRead(present, QStringLiteral("plot"), QStringLiteral("plots")));
-            else if (*wanted != present)
-                fault(where + QLatin1Char('/') + QLatin1String(kNoOfPlot),
-                      countNotHeld(*wanted, present, QStringLiteral("plot"), QStringLiteral("plots"), QStringLiteral("the extract")));
-            else
-                noteWritten(where + QLatin1Char('/') + QLatin1String(kNoOfPlot), count.text(), QString::number(present));
-        }
+        // The plot rows follow NO-OF-PLOT, whatever their tags; every one
+        // present is read, whatever the count says.
+        const Rows rows = rowsOf(kids);
+        const int m = int(rows.plots.size());
+        const xml::XmlNode count = child(kids, 3, kNoOfPlot, where, QString::number(m));
+        if (!count.isNull())
+            noteCount(at(kNoOfPlot), count.text(), m, m, QStringLiteral("plot"), QStringLiteral("plots"),
+                      QStringLiteral("the extract"));
+        // Where the notes on each plot row point: its tag, and its place
+        // beside a tag other than US-84-PLOT-r for its place r.
+        QStringList plotPlaces;
         for (int r = 0; r < m; ++r) {
-            const QString plot = where + QLatin1Char('/') + kids[4 + r].nodeName();
-            QStringList values = parts(kids[4 + r].text(), int(kPlotColumns.size()), plot);
+            const QString tag = rows.plots[r].nodeName();
+            const QString written = QLatin1String(kPlot) + QString::number(r + 1);
+            const bool sound = !rows.plotsAfter[r] && tag.compare(written, Qt::CaseInsensitive) == 0;
+            const QString plot = where + QLatin1Char('/') + tag + (sound ? QString() : QStringLiteral(" (row %1)").arg(r + 1));
+            plotPlaces << plot;
+            if (rows.plotsAfter[r])
+                tell(plot, QStringLiteral("a plot row after the 20(a)(1) or section-22 part; read as plot %1, the last; the next "
+                                          "save writes it as %2, before them")
+                               .arg(r + 1)
+                               .arg(written));
+            else if (!sound)
+                tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written));
+            QStringList values = parts(rows.plots[r].text(), int(kPlotColumns.size()), plot);
             // The plot areas are summed into the total under the grid.
             number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
             b.plots.append(values);
@@ -321,7 +445,16 @@ private:
         // the writer writes pairs (each with its "^") only for saved figures.
         // A header value cannot hold the "^" of the pairs: it is left out.
         // Written empty, the part is one row of empty values in each table.
-        const QString scheme = child(kids, 4 + m, kUS20a1, where).text();
+        QString scheme;
+        if (rows.us20a1) {
+            notePartTag(kids[*rows.us20a1], kUS20a1, where);
+            scheme = kids[*rows.us20a1].text();
+        } else {
+            // The 17 empty header values, each with its "#", and 7 empty pairs.
+            missing(kUS20a1, where,
+                    QString(qsizetype(kUS20a1Columns.size()), QLatin1Char('#'))
+                        + QStringList(qsizetype(kSchemeColumns.size()), QStringLiteral("^")).join(QLatin1Char('#')));
+        }
         const int header = int(kUS20a1Columns.size());
         if (convert::TrimBlanks(scheme).isEmpty()) {
             b.us20a1 = emptyValues(kUS20a1Columns.size());
@@ -362,10 +495,20 @@ private:
         }
         readSchemeCounts(b, at(kUS20a1));
 
-        b.us22 = parts(child(kids, 5 + m, kUS22, where).text(), int(kUS22Columns.size()), at(kUS22));
+        QString us22;
+        if (rows.us22) {
+            notePartTag(kids[*rows.us22], kUS22, where);
+            us22 = kids[*rows.us22].text();
+        } else {
+            missing(kUS22, where, emptyPart(kUS22Columns.size()));
+        }
+        b.us22 = parts(us22, int(kUS22Columns.size()), at(kUS22));
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
+        for (const xml::XmlNode& stray : rows.strays)
+            fault(where + QLatin1Char('/') + stray.nodeName(),
+                  QStringLiteral("is no part of the block where it stands; left out; the next save leaves it out"));
 
         // What the next save writes otherwise than read: every value but
         // the section-22 figures without the blanks at its ends (the area
@@ -374,7 +517,7 @@ private:
         noteTrimmed(b.order, at(kOrder), 1);
         noteTrimmed(b.us84, at(kUS84));
         for (int r = 0; r < b.plots.size(); ++r)
-            noteTrimmed(b.plots[r], where + QLatin1Char('/') + kids[4 + r].nodeName());
+            noteTrimmed(b.plots[r], plotPlaces[r]);
         noteTrimmed(b.us20a1, at(kUS20a1));
         for (const std::optional<QStringList>* figures : {&b.fld2, &b.fld3})
             if (*figures)
@@ -407,6 +550,7 @@ private:
 
     QString m_where;
     const FaultSink& m_fault;
+    std::optional<qsizetype> m_extracts;
     mutable QSet<QString> m_noted;   // the places noted so far
 };
 
@@ -735,14 +879,16 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             // Its owners, but an area that names their other extract, whose
             // own block took it.
             if (names != e.names)
-                note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
+                note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3, which the next save writes")
+                            .arg(e.title(), Quoted(names), Quoted(e.names)));
             note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()));
             continue;
         }
         if (!people[i].isEmpty() && names != e.names) {
             namesTaken[i] = e.names;
             ownersNoted[i] = true;
-            note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3").arg(e.title(), Quoted(names), Quoted(e.names)));
+            note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3, which the next save writes")
+                            .arg(e.title(), Quoted(names), Quoted(e.names)));
         }
         if (e.extNo == b.place)
             continue;
@@ -917,20 +1063,25 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
 void readSection(const xml::XmlNode& section, const FaultSink& fault, const proposalfile::ExtractsRead& read)
 {
     const QString where = QStringLiteral("NTS/") + QLatin1String(kSection);
-    SectionReader reader(where, fault);
+    // After the land-record readers the blocks go to the extracts read, and
+    // the next save writes one block for each extract.
+    const bool byExtracts = read.numbers712 || read.numbersPRC;
+    QList<Extract> extracts;
+    if (byExtracts) {
+        using namespace mdlProject;
+        const qint32 count712 = read.numbers712 ? qint32(read.numbers712->size()) : 0;
+        const qint32 countPRC = read.numbersPRC ? qint32(read.numbersPRC->size()) : 0;
+        extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
+        extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
+    }
+    SectionReader reader(where, fault, byExtracts ? std::optional<qsizetype>(extracts.size()) : std::nullopt);
     const Section s = reader.read(section);
-    if (!read.numbers712 && !read.numbersPRC) {
+    if (!byExtracts) {
         const QList<Placed> placed = byPlace(s.blocks, fault, where);
         noteExtractValues(placed, false, fault, where);
         applySection(s, placed);
         return;
     }
-    using namespace mdlProject;
-    const qint32 count712 = read.numbers712 ? qint32(read.numbers712->size()) : 0;
-    const qint32 countPRC = read.numbersPRC ? qint32(read.numbersPRC->size()) : 0;
-    QList<Extract> extracts;
-    extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
-    extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
     const QList<Placed> placed = placeBlocks(s.blocks, extracts, fault, where);
     noteExtractValues(placed, true, fault, where);
     applySection(s, placed);

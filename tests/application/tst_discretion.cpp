@@ -1,18 +1,23 @@
 #include "AnnexureTestSupport.h"
 #include "InputHelpers.h"
 #include "MenuSupport.h"
+#include "ProposalDocs.h"
 #include "ProposalGenerator.h"
 #include "ScriptedServices.h"
 #include "application/DiscretionRules.h"
 #include "application/frmDiscretionNewCase.h"
 #include "application/frmDiscretionrevisedCase.h"
+#include "platform/Convert.h"
 #include "platform/DataReport.h"
 #include "platform/ReportOutput.h"
 #include "platform/Twips.h"
+#include "proposalfile/FaultLog.h"
 #include "shell/ProposalState.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <utility>
 
 using namespace annexuretest;
 using namespace testsupport;
@@ -56,7 +61,37 @@ void typeAndTab(QWidget* box, const QString& text)
 
 DataReport& reportNamed(const char* name) { return DataReport::byName(QString::fromLatin1(name)); }
 
+// A revised case's rows: pairs of a tag and the text of the row, in file order.
+using Rows = QList<std::pair<QString, QString>>;
+
+// The rows of the revised case a proposal might hold: rule n's figures n
+// and n.5, and its remark "Rn".
+Rows soundRows()
+{
+    Rows rows;
+    for (int n = 1; n <= 19; ++n)
+        rows.append({QStringLiteral("RULE-%1").arg(n), QStringLiteral("%1#%1.5#R%1").arg(n)});
+    return rows;
+}
+
+QString revisedSection(const Rows& rows)
+{
+    QString s = QStringLiteral("<DISC-REV>");
+    for (const auto& [tag, text] : rows)
+        s += QStringLiteral("<%1>%2</%1>").arg(tag, text);
+    return s + QStringLiteral("</DISC-REV>");
+}
+
+// The text of the DISC-REV element of a file.
+QByteArray revisedOf(const QByteArray& file)
+{
+    const qsizetype from = file.indexOf("<DISC-REV>");
+    return from < 0 ? QByteArray() : file.mid(from, file.indexOf("</DISC-REV>", from) + 11 - from);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Rows)
 
 class TestDiscretion : public QObject {
     Q_OBJECT
@@ -290,6 +325,103 @@ private slots:
         QCOMPARE(frmDiscretionNewCase::get().txtRule[1]->text(), QString());
         QCOMPARE(frmDiscretionrevisedCase::get().txtRule[2]->text(), QStringLiteral("1500.00"));
         QCOMPARE(frmDiscretionrevisedCase::get().txtRuleD[2]->text(), QStringLiteral("<within> limits"));
+    }
+
+    // The rule rows of a revised case opened: each row goes to the rule its
+    // tag names where that tag is usable (RULE-1 to RULE-19, carried by no
+    // other row), any other to its own place when no tag took that rule,
+    // else to the first rule still free; rows left without a rule are left
+    // out. Each row read as another rule than where it stands is noted with
+    // its tag, its place and the rule it was read as, and so is each rule no
+    // row holds, with what the save writes. Tags alone damaged, the save
+    // writes the sound rows; the saved file opens quietly and saves the same.
+    void ruleRowsGoToTheRulesTheirTagsName_data()
+    {
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<Rows>("saved");          // the rows the save writes
+        QTest::addColumn<QStringList>("faults");
+        const Rows sound = soundRows();
+        QTest::newRow("sound") << sound << sound << QStringList{};
+        Rows swapped = sound;
+        swapped.swapItemsAt(1, 2);
+        QTest::newRow("rule 3's row before rule 2's")
+            << swapped << sound
+            << QStringList{"DISC-REV/RULE-3 (row 2): the row at place 2 was read by its tag as rule 3 (Proposed FSI)",
+                           "DISC-REV/RULE-2 (row 3): the row at place 3 was read by its tag as rule 2 (Permissible FSI)"};
+        Rows numberless = sound;
+        numberless[4].first = "RULE-";
+        QTest::newRow("a tag without its number")
+            << numberless << sound
+            << QStringList{"DISC-REV/RULE- (row 5): the row at place 5, whose tag is no number, was read as rule 5 (Margin); the "
+                           "next save writes it as RULE-5"};
+        Rows twice = sound;
+        twice[6].first = "RULE-6";
+        QTest::newRow("two rows of one tag")
+            << twice << sound
+            << QStringList{"DISC-REV/RULE-6 (row 7): the row at place 7, whose tag another row also carries, was read as rule 7 "
+                           "(Demolition area); the next save writes it as RULE-7"};
+        Rows leading = sound;
+        leading[8].first = "RULE-09";
+        QTest::newRow("a tag with a leading zero")
+            << leading << sound
+            << QStringList{"DISC-REV/RULE-09 (row 9): the row at place 9, whose tag writes its number with a leading zero, was "
+                           "read as rule 9 (Number of substructures); the next save writes it as RULE-9"};
+        // Twenty rows, the one without a number among the first nineteen:
+        // every tag that names a rule takes it, and the row left without
+        // one is left out.
+        Rows extra = sound;
+        extra.insert(18, {"RULE-X", "7#7#extra"});
+        QTest::newRow("a twentieth row without a number")
+            << extra << sound
+            << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows read as no rule were left out: RULE-X (row 19)",
+                           "DISC-REV/RULE-19 (row 20): the row at place 20 was read by its tag as rule 19 (Number of tenements)"};
+        // Rows missing: the rules no row holds keep what the window holds,
+        // which the save writes.
+        Rows beyond{sound[0], sound[1], {"RULE-25", "25#25.5#R25"}};
+        Rows three{sound[0], sound[1], {"RULE-3", "25#25.5#R25"}};
+        for (int n = 4; n <= 19; ++n)
+            three.append({QStringLiteral("RULE-%1").arg(n), "##"});
+        QTest::newRow("three rows, the third numbered beyond the rules")
+            << beyond << three
+            << QStringList{"DISC-REV/RULE-25 (row 3): the row at place 3, whose tag numbers it beyond the 19 rules, was read as "
+                           "rule 3 (Proposed FSI); the next save writes it as RULE-3",
+                           "DISC-REV: no row holds rules 4 to 19; they were left as they were; the next save writes \"##\" for "
+                           "each"};
+        // Rule 19's row in rule 2's place, which no row holds.
+        Rows moved = sound;
+        moved.removeAt(18);
+        moved[1] = sound[18];
+        Rows kept = sound;
+        kept[1].second = "##";
+        QTest::newRow("rule 19's row in place of rule 2's")
+            << moved << kept
+            << QStringList{"DISC-REV/RULE-19 (row 2): the row at place 2 was read by its tag as rule 19 (Number of tenements)",
+                           "DISC-REV: no row holds rule 2; it was left as it was; the next save writes \"##\""};
+    }
+    void ruleRowsGoToTheRulesTheirTagsName()
+    {
+        QFETCH(Rows, rows);
+        QFETCH(Rows, saved);
+        QFETCH(QStringList, faults);
+        ScriptedMessages msgs;
+        ScriptedFileDialogs dialogs;
+        QTemporaryDir dir;
+        const QByteArray file = convert::EncodeXmlWindows1252(
+                                    ProposalDocument(ReplaceSection(MinimalSections(), "DISC-REV", revisedSection(rows))))
+                                + "\r\n";
+        const QByteArray first = OpenAndSaveAs(MainWindow(), dir.path(), "rules", file, dialogs);
+        const QStringList shown = UnexpectedPrompts(msgs);
+        QCOMPARE(shown.size(), faults.isEmpty() ? 0 : 1);
+        QStringList lines;   // as the box shows them
+        for (const QString& f : faults)
+            lines << proposalfile::ShortLine(f);
+        if (!faults.isEmpty())
+            QCOMPARE(shown.first().split('\n').mid(1), lines);
+        QCOMPARE(revisedOf(first), revisedSection(saved).toLatin1());
+        msgs.clear();
+        const QByteArray again = OpenAndSaveAs(MainWindow(), dir.path(), "again", first, dialogs);
+        QVERIFY2(UnexpectedPrompts(msgs).isEmpty(), qPrintable(UnexpectedPrompts(msgs).join('|')));
+        QVERIFY2(again == first, qPrintable(FirstDifference(first, again)));
     }
 
     // --- reports ------------------------------------------------------------------------

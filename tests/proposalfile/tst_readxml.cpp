@@ -771,7 +771,9 @@ private slots:
                                                      "frmDiscretionrevisedCase.txtRuleD(0)=Within limits",
                                                      "frmDiscretionrevisedCase.txtRuleD(1)=", "frmDiscretionrevisedCase.txtRule(2)="}
                                       << QStringList{"DISC-REV/RULE-3: \"a#b\" is not three values joined by \"#\"; the next "
-                                                     "save writes \"##\""};
+                                                     "save writes \"##\"",
+                                                     "DISC-REV: no row holds rules 4 to 19; they were left as they were; the next "
+                                                     "save writes \"##\" for each"};
         QString twenty = "<DISC-REV>";
         for (int r = 1; r <= 20; ++r)
             twenty += QStringLiteral("<RULE-%1>%1##</RULE-%1>").arg(r);
@@ -1443,7 +1445,9 @@ private slots:
             << QStringList{"DISC-REV/RULE-1 value 1: \"1,500.00\" has thousands grouping; Gross plot area (txtRule(0)) was "
                            "given 1500.00",
                            "DISC-REV/RULE-1 value 2: \"12O0\" is not a number; Gross plot area (C) in... (txtRuleC(0)) was left "
-                           "as a new window has it; the next save writes it empty"};
+                           "as a new window has it; the next save writes it empty",
+                           "DISC-REV: no row holds rules 3 to 19; they were left as they were; the next save writes \"##\" for "
+                           "each"};
     }
     void numbersAreTakenWholeOrNotAtAll()
     {

@@ -598,6 +598,8 @@ private slots:
         // every other block goes with the extract whose owners it names.
         const QString ulcAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
         const QString ulcReadFor = ulcAt + "the orders were read for %2, whose owners it names";
+        // The next save writes a block for each extract read.
+        const QString ulcCount = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" was read; the next save writes \"7\"";
         const QString ulcLeftOut = ulcAt + "the orders for \"%2\" name no extract the file holds, and no extract without a block "
                                            "has their area, number or place; left out";
         const auto without = [&sound](const QByteArray& element) {
@@ -608,7 +610,7 @@ private slots:
             {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
              total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
-             ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
+             ulcCount, ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
              ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
@@ -621,7 +623,7 @@ private slots:
              "a712Extract/Extract5: the record at place 4 of a712Extract was read by its tag as 7/12 extract 5, of plot 3 \"East "
              "Wing\"",
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
-             ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
+             ulcCount, ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
              ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
         row("the first property card missing", without("PRC1"),
@@ -631,7 +633,7 @@ private slots:
              "PRC/PRC2: the record at place 1 of PRC, whose tag numbers it 2, beyond the 1 record, was read as property card 1, of "
              "plot 1 \"City Plot\"",
              "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record",
-             ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
+             ulcCount, ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"}, {"a712Extract/NoOfExtract: \"5\" where the block holds 6 Extract records"});
@@ -662,15 +664,19 @@ private slots:
             {"a712Extract/Extract2/NoOfPAH: \"2\" where the record holds 1 PAH record"});
         // The ULC section's counts.
         row("ULC extract count below the blocks", {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>5<"},
-            {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 5 extracts, the section holds 8; those were read"});
+            {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"5\" counts 5 extracts, the section holds 8; those were read; the next save "
+             "writes \"8\""});
         row("ULC extract count above the blocks", {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"},
-            {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 9 extracts, the section holds 8; those were read"});
+            {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"9\" counts 9 extracts, the section holds 8; those were read; the next save "
+             "writes \"8\""});
         const QByteArray plots8 = "ORD/L1#land</ULCORDER><ULC-US-84>C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1</ULC-US-84>"
                                   "<NO-OF-PLOT>1</NO-OF-PLOT>";
         row("8(4) plot count below the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">0<")},
-            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: 0 plots, the extract holds 1; that one was read"});
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: \"0\" counts 0 plots, the extract holds 1; that one was read; "
+             "the next save writes \"1\""});
         row("8(4) plot count above the plot rows", {plots8, QByteArray(plots8).replace(">1<", ">2<")},
-            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: 2 plots, the extract holds 1; that one was read"});
+            {"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: \"2\" counts 2 plots, the extract holds 1; that one was read; "
+             "the next save writes \"1\""});
     }
     void damagedCountsKeepEveryRecord()
     {

@@ -210,23 +210,30 @@ private slots:
         const QString leftOut = at + "the orders for \"%3\" name no extract the file holds, and no extract without a block has "
                                      "their area, number or place; left out";
         const QString bare = "NTS/ULCORDER-SCRUTINY: no block holds the orders of %1; it was given empty orders";
+        // The count of blocks the file holds: the next save writes one block
+        // for each extract.
+        const QString fewerBlocks = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 7; those were "
+                                    "read; the next save writes \"8\"";
+        const QString countWritten = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"";
 
         QTest::newRow("sound") << Damage{} << kExtracts << QStringList{};
 
         // Blocks missing, moved, swapped, added.
         QTest::newRow("the third 7/12 block deleted")
             << Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
+            << QStringList{fewerBlocks,
                            readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
         QTest::newRow("the last block deleted, its count with it")
             << Damage{{block(8), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
-            << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C1", ""} << QStringList{bare.arg("property card 2")};
+            << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C1", ""}
+            << QStringList{countWritten.arg(7).arg(8), bare.arg("property card 2")};
         QTest::newRow("two blocks deleted")
             << Damage{{block(2), ""}, {block(7), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>6<"}}
             << QStringList{"L1", "", "L3", "L4", "L5", "L6", "", "C2"}
-            << QStringList{readFor.arg(3).arg(2).arg("7/12 extract 3"), readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{countWritten.arg(6).arg(8), readFor.arg(3).arg(2).arg("7/12 extract 3"),
+                           readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
                            readFor.arg(8).arg(6).arg("property card 2"),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 2, property card 1); "
@@ -243,14 +250,16 @@ private slots:
         QTest::newRow("an extra block naming nobody")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
-            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 9; those were read",
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 9; those were read; "
+                           "the next save writes \"8\"",
                            leftOut.arg(9).arg(9).arg("NobodyA,NobodyB")};
         QTest::newRow("an extra copy of a block")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L2").replace("ORD/L2", "ORD/copy").toLatin1() + "</ULCORDER-SCRUTINY>"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"}}
             << kExtracts
-            << QStringList{at.arg(9).arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
-                                       "those of block 2; left out"};
+            << QStringList{countWritten.arg(9).arg(8),
+                           at.arg(9).arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
+                                              "those of block 2; left out"};
 
         // Blocks renumbered or retyped: the names decide.
         QByteArray renumbered = sound;
@@ -289,22 +298,26 @@ private slots:
                       {"<Extract5>", "<Extract4>"}, {"</Extract5>", "</Extract4>"},
                       {"<Extract6>", "<Extract5>"}, {"</Extract6>", "</Extract5>"}}
             << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+            << QStringList{countWritten.arg(8).arg(7),
+                           leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
                            readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
         // Extract6, beyond the five records left, is read as the third; its
         // orders go with it.
         QTest::newRow("Extract3 deleted, the others keep their names")
             << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L6", "L4", "L5", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(6).arg(6).arg("7/12 extract 3"),
+            << QStringList{countWritten.arg(8).arg(7),
+                           leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(6).arg(6).arg("7/12 extract 3"),
                            readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
-            << QStringList{leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1")};
+            << QStringList{countWritten.arg(8).arg(7),
+                           leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1")};
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
-            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
+            << QStringList{countWritten.arg(8).arg(7),
+                           leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
                            readFor.arg(8).arg(8).arg("property card 2")};
 
         // Blocks that name no owners: their number decides, then their place.
@@ -322,14 +335,14 @@ private slots:
         QTest::newRow("a block without names after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{countWritten.arg(7).arg(8), readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            at.arg(5).arg(4) + "the orders were read for 7/12 extract 5, by its area: it names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{countWritten.arg(7).arg(8), readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
@@ -338,7 +351,7 @@ private slots:
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{countWritten.arg(7).arg(8), readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
                            "has their area, number or place; left out",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
@@ -419,7 +432,7 @@ private slots:
         QTest::newRow("two blanks inside a name")
             << namesOf3("Land  Owner 3A,Land Owner 3B") << kExtracts
             << QStringList{at.arg(3).arg(3) + "the owners of 7/12 extract 3 written differently, \"Land  Owner 3A,Land Owner "
-                                              "3B\"; read as \"Land Owner 3A,Land Owner 3B\""};
+                                              "3B\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes"};
         // Two extracts of the same owners: the second block's area names the
         // first extract, whose own block took it; the second claims the
         // second extract by its number and place, and takes its area.
@@ -438,7 +451,7 @@ private slots:
             << kExtracts
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            at.arg(3).arg(4) + "the owners of 7/12 extract 3 written differently, \" LAND OWNER 3B , land owner 3a \"; "
-                                       "read as \"Land Owner 3A,Land Owner 3B\"",
+                                       "read as \"Land Owner 3A,Land Owner 3B\", which the next save writes",
                            readFor.arg(3).arg(4).arg("7/12 extract 3")};
 
         // Two extracts with the same owners: the area, then the number, then
@@ -449,14 +462,14 @@ private slots:
         QTest::newRow("two extracts with the same owners") << sameOwners << kExtracts << QStringList{};
         QTest::newRow("two extracts with the same owners, the first block deleted")
             << sameOwners + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
+            << QStringList{fewerBlocks,
                            at.arg(4).arg(3) + "the orders were read for 7/12 extract 4, whose owners and area it names",
                            readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
                            readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
                            bare.arg("7/12 extract 3")};
         QTest::newRow("two extracts with the same owners and area, the first block deleted")
             << sameArea + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: 8 extracts, the section holds 7; those were read",
+            << QStringList{fewerBlocks,
                            at.arg(4).arg(3) + shared.arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
                            readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
@@ -521,6 +534,83 @@ private slots:
         QCOMPARE(FileBytes(again), FileBytes(saved));
     }
 
+    // Tags and counts damaged and nothing else: every part is read by its
+    // place into its own extract, each difference is noted with the value
+    // read and what the next save writes, and the save gives back the sound
+    // file byte for byte.
+    void damagedTagsAndCountsSaveAsTheSoundFile_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
+        const QByteArray sound = soundProposal();
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1)/";
+        // An element of a block retagged.
+        const auto retagged = [&sound](int n, const QByteArray& tag, const QByteArray& to) {
+            const QByteArray b = ulcBlockText(sound, n);
+            return Damage{{b, QByteArray(b).replace("<" + tag + ">", "<" + to + ">").replace("</" + tag + ">", "</" + to + ">")}};
+        };
+        const auto counted = [&sound](int n, const QByteArray& count) {
+            const QByteArray b = ulcBlockText(sound, n);
+            return Damage{{b, QByteArray(b).replace("<NO-OF-PLOT>1<", "<NO-OF-PLOT>" + count + "<")}};
+        };
+        QTest::newRow("a plot row's tag one letter short")
+            << retagged(8, "US-84-PLOT-1", "US-84-PLT-1")
+            << QStringList{at.arg(8) + "US-84-PLT-1 (row 1): read as plot 1 by its place; the next save writes it as US-84-PLOT-1"};
+        QTest::newRow("a plot row numbered 2")
+            << retagged(1, "US-84-PLOT-1", "US-84-PLOT-2")
+            << QStringList{at.arg(1) + "US-84-PLOT-2 (row 1): read as plot 1 by its place; the next save writes it as US-84-PLOT-1"};
+        QTest::newRow("a 20(a)(1) order's tag mistyped")
+            << retagged(5, "ULC-US-20a1", "ULC-US-20-a1")
+            << QStringList{at.arg(5) + "ULC-US-20-a1: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1"};
+        QTest::newRow("a section-22 order's tag mistyped")
+            << retagged(3, "ULC-US-22", "ULC-US22")
+            << QStringList{at.arg(3) + "ULC-US22: read as ULC-US-22 by its place; the next save writes it as ULC-US-22"};
+        QTest::newRow("a plot count with a fraction")
+            << counted(8, "2.005")
+            << QStringList{at.arg(8) + "NO-OF-PLOT: \"2.005\" is not a whole number; the 1 plot present was read; the next save "
+                                       "writes \"1\""};
+        QTest::newRow("a plot count above the rows")
+            << counted(1, "3")
+            << QStringList{at.arg(1) + "NO-OF-PLOT: \"3\" counts 3 plots, the extract holds 1; that one was read; the next save "
+                                       "writes \"1\""};
+        QTest::newRow("an extract count below the blocks")
+            << Damage{{"<NOOFEXTRACT>8<", "<NOOFEXTRACT>3<"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"3\" counts 3 extracts, the section holds 8; those were read; the "
+                           "next save writes \"8\""};
+        QTest::newRow("an extract count with a fraction")
+            << Damage{{"<NOOFEXTRACT>8<", "<NOOFEXTRACT>2.005<"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"2.005\" is not a whole number; the 8 extracts present were read; "
+                           "the next save writes \"8\""};
+        QTest::newRow("a document controlling ownership that is neither")
+            << Damage{{"<DOCCONTROLLINGOWNERSHIP>1<", "<DOCCONTROLLINGOWNERSHIP>2.004<"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: \"2.004\" is neither 1 nor 2; the option was left as "
+                           "it was; the next save writes \"1\""};
+    }
+    void damagedTagsAndCountsSaveAsTheSoundFile()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = soundProposal();
+        QByteArray damaged = sound;
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(damaged.count(from) == 1, from.constData());
+            damaged.replace(from, to);
+        }
+        open(write("damaged.xml", damaged), dialogs);
+        QStringList lines;   // as the box shows them
+        for (const QString& f : faults)
+            lines << proposalfile::ShortLine(f);
+        QCOMPARE(ulcFaults(messages), lines);
+        for (int e = 1; e <= kExtracts.size(); ++e)
+            QCOMPARE(ordersHeld(e), ordersOf(kExtracts[e - 1]));
+        const QString saved = m_dir.filePath("saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QCOMPARE(FileBytes(saved), sound);
+    }
+
     // Many extracts of the same owners (none entered, as in a proposal whose
     // owners are still to come): their blocks go by number, one block
     // missing leaves one extract with empty orders, and the reading takes
@@ -550,11 +640,17 @@ private slots:
         open(write("many.xml", doc.toLatin1()), dialogs);
         QCOMPARE(messages.shown().size(), 1);
         const QStringList lines = messages.prompts().first().split('\n');
-        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): the orders were read for 7/12 "
+        // The count, which the next save writes as the number of extracts;
+        // then a note for each block after the missing one and one for the
+        // extract without a block.
+        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"")
+                                     .arg(kExtractCount - 1)
+                                     .arg(kExtractCount));
+        QCOMPARE(lines.value(2), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): the orders were read for 7/12 "
                                                 "extract %1, by its number: it names no owners")
                                      .arg(kMissing + 1)
                                      .arg(kMissing));
-        QVERIFY2(lines.last().endsWith(QStringLiteral(" and %1 more").arg(kExtractCount - kMissing + 1 - lines.size() + 2)),
+        QVERIFY2(lines.last().endsWith(QStringLiteral(" and %1 more").arg(1 + kExtractCount - kMissing + 1 - lines.size() + 2)),
                  qPrintable(lines.last()));
         rsAreaDivision->setFilter(QString());
         QCOMPARE(rsAreaDivision->recordCount(), kExtractCount);

@@ -26,6 +26,9 @@ using namespace ulctest;
 using namespace mdlProject;
 using Setup = std::function<void()>;
 Q_DECLARE_METATYPE(Setup)
+// Pairs of a text and what takes its place (every occurrence).
+using Damage = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Damage)
 
 namespace {
 
@@ -519,18 +522,48 @@ private slots:
         QCOMPARE(RowsOf(tables[table], 1, {column}), stored);
     }
 
+    // The counts give way to the blocks and plot rows present: each count
+    // that is no whole number or not theirs is noted with the value read
+    // and what the next save writes, the number of those read.
     void readerNotesCountsItCannotFollow_data()
     {
         QTest::addColumn<QString>("noOfExtract");
         QTest::addColumn<QString>("noOfPlot");
         QTest::addColumn<int>("extractsRead");
         QTest::addColumn<int>("plotsRead");
-        QTest::addColumn<int>("faults");
-        QTest::newRow("fewer extracts than blocks: every block is read") << "2" << "1" << 3 << 1 << 1;
-        QTest::newRow("more extracts than blocks") << "5" << "1" << 3 << 1 << 1;
-        QTest::newRow("an extract count that is no number") << "two" << "1" << 3 << 1 << 1;
-        QTest::newRow("more plots than elements") << "3" << "4" << 3 << 1 << 3;
-        QTest::newRow("a plot count that is no number") << "3" << "-1" << 3 << 1 << 3;
+        QTest::addColumn<QStringList>("faults");
+        const QString at = "NTS/ULCORDER-SCRUTINY/";
+        const auto everyBlock = [&](const QString& what) {
+            QStringList lines;
+            for (int n = 1; n <= 3; ++n)
+                lines << at + QStringLiteral("EXTRACT-%1 (block %1)/NO-OF-PLOT: ").arg(n) + what;
+            return lines;
+        };
+        QTest::newRow("fewer extracts than blocks: every block is read")
+            << "2" << "1" << 3 << 1
+            << QStringList{at + "NOOFEXTRACT: \"2\" counts 2 extracts, the section holds 3; those were read; the next save writes \"3\""};
+        QTest::newRow("more extracts than blocks")
+            << "5" << "1" << 3 << 1
+            << QStringList{at + "NOOFEXTRACT: \"5\" counts 5 extracts, the section holds 3; those were read; the next save writes \"3\""};
+        QTest::newRow("an extract count that is no number")
+            << "two" << "1" << 3 << 1
+            << QStringList{at + "NOOFEXTRACT: \"two\" is not a whole number; the 3 extracts present were read; the next save "
+                                "writes \"3\""};
+        QTest::newRow("an extract count with a fraction")
+            << "2.005" << "1" << 3 << 1
+            << QStringList{at + "NOOFEXTRACT: \"2.005\" is not a whole number; the 3 extracts present were read; the next save "
+                                "writes \"3\""};
+        QTest::newRow("an extract count written otherwise")
+            << " 3.0" << "1" << 3 << 1 << QStringList{at + "NOOFEXTRACT: \" 3.0\" was read; the next save writes \"3\""};
+        QTest::newRow("more plots than elements")
+            << "3" << "4" << 3 << 1
+            << everyBlock("\"4\" counts 4 plots, the extract holds 1; that one was read; the next save writes \"1\"");
+        QTest::newRow("a plot count that is no number")
+            << "3" << "-1" << 3 << 1
+            << everyBlock("\"-1\" is not a whole number; the 1 plot present was read; the next save writes \"1\"");
+        QTest::newRow("a plot count with a fraction")
+            << "3" << "2.005" << 3 << 1
+            << everyBlock("\"2.005\" is not a whole number; the 1 plot present was read; the next save writes \"1\"");
     }
     void readerNotesCountsItCannotFollow()
     {
@@ -538,7 +571,7 @@ private slots:
         QFETCH(QString, noOfPlot);
         QFETCH(int, extractsRead);
         QFETCH(int, plotsRead);
-        QFETCH(int, faults);
+        QFETCH(QStringList, faults);
         QString blocks;
         for (int n = 1; n <= 3; ++n)
             blocks += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(n) + el("AREADIVISION", "A#1#0")
@@ -547,12 +580,125 @@ private slots:
                       + QStringLiteral("</EXTRACT-%1>").arg(n);
         const QString text = "<ULCORDER-SCRUTINY>" + el("DOCCONTROLLINGOWNERSHIP", "1")
                              + el("NOOFEXTRACT", noOfExtract) + blocks + "</ULCORDER-SCRUTINY>";
-        QCOMPARE(readSection(text).size(), faults);
+        QCOMPARE(readSection(text), faults);
         rsAreaDivision->setFilter("");
         QCOMPARE(rsAreaDivision->recordCount(), extractsRead);
         QCOMPARE(RowsOf(rsUS84Table, 1, {"No"}).split('/').size(), plotsRead);
         // What follows the plots is still found in its place.
         QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("7|8"));
+        // The save writes the counts of what was read.
+        const QString saved = mdlULC::ULCScrutinySection(false, 1, 0);
+        QVERIFY2(saved.contains(el("NOOFEXTRACT", QString::number(extractsRead))), qPrintable(saved));
+        QCOMPARE(saved.count(el("NO-OF-PLOT", QString::number(plotsRead))), extractsRead);
+    }
+
+    // The children of a block are read by their places: AREADIVISION,
+    // ULCORDER, ULC-US-84 and NO-OF-PLOT; then the plot rows, whatever their
+    // tags; then the 20(a)(1) element, known by its name from the block's
+    // end (else by its place), and ULC-US-22. A plot row is read as plot r
+    // at its place r, and a tag other than US-84-PLOT-r is noted; no value
+    // of one part is read into another. A block whose tags alone were
+    // damaged is saved as the sound block; every save reads back quietly
+    // as itself.
+    void readerTakesEachPartOfABlockByItsPlace_data()
+    {
+        QTest::addColumn<QStringList>("plots");    // the villages of the block's plot rows, each its own row
+        QTest::addColumn<Damage>("damage");        // on the sound block's text
+        QTest::addColumn<QString>("read");         // No|Village of each plot row read; the scheme type; section 22
+        QTest::addColumn<QStringList>("notes");    // after the block's tag and place
+        QTest::addColumn<bool>("sound");           // the save writes the sound block
+        const QStringList one{"P1"}, two{"P1", "P2"};
+        const QString both = "1|P1/2|P2 ; 2 ; 100|50";
+        const auto tag = [](const QString& from, const QString& to) {
+            return Damage{{"<" + from + ">", "<" + to + ">"}, {"</" + from + ">", "</" + to + ">"}};
+        };
+        const auto plotAt = [](const QString& tag, int row, int r) {
+            return QStringLiteral("/%1 (row %2): read as plot %3 by its place; the next save writes it as US-84-PLOT-%3")
+                .arg(tag)
+                .arg(row)
+                .arg(r);
+        };
+        QTest::newRow("sound") << two << Damage{} << both << QStringList{} << true;
+        QTest::newRow("the plot row's tag mistyped, one row")
+            << one << tag("US-84-PLOT-1", "US-84-PLT-1") << "1|P1 ; 2 ; 100|50" << QStringList{plotAt("US-84-PLT-1", 1, 1)}
+            << true;
+        QTest::newRow("the first plot row's tag mistyped, two rows")
+            << two << tag("US-84-PLOT-1", "US-84-PLT-1") << both << QStringList{plotAt("US-84-PLT-1", 1, 1)} << true;
+        QTest::newRow("the second plot row's tag mistyped, two rows")
+            << two << tag("US-84-PLOT-2", "PLOT") << both << QStringList{plotAt("PLOT", 2, 2)} << true;
+        // The values of a row read by its place are noted as any others.
+        QTest::newRow("the plot row's tag mistyped, a value with blanks")
+            << one << tag("US-84-PLOT-1", "US-84-PLT-1") + Damage{{">P1#", "> P1 #"}} << "1| P1  ; 2 ; 100|50"
+            << QStringList{plotAt("US-84-PLT-1", 1, 1), "/US-84-PLT-1 (row 1) value 1: \" P1 \" was read; the next save writes \"P1\""}
+            << true;
+        QTest::newRow("a plot row's tag in small letters") << one << tag("US-84-PLOT-1", "us-84-plot-1") << "1|P1 ; 2 ; 100|50"
+                                                         << QStringList{} << true;
+        QTest::newRow("two plot rows of one number")
+            << two << tag("US-84-PLOT-2", "US-84-PLOT-1") << both << QStringList{plotAt("US-84-PLOT-1", 2, 2)} << true;
+        QTest::newRow("plot rows numbered out of order")
+            << two << tag("US-84-PLOT-1", "x") + tag("US-84-PLOT-2", "US-84-PLOT-1") + tag("x", "US-84-PLOT-2") << both
+            << QStringList{plotAt("US-84-PLOT-2", 1, 1), plotAt("US-84-PLOT-1", 2, 2)} << true;
+        QTest::newRow("the 20(a)(1) tag mistyped")
+            << two << tag("ULC-US-20a1", "ULC-US-20a") << both
+            << QStringList{"/ULC-US-20a: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1"} << true;
+        QTest::newRow("the 20(a)(1) and section-22 tags mistyped")
+            << two << tag("ULC-US-20a1", "US20") + tag("ULC-US-22", "US22") << both
+            << QStringList{"/US20: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
+                           "/US22: read as ULC-US-22 by its place; the next save writes it as ULC-US-22"}
+            << true;
+        QTest::newRow("the 20(a)(1) tag mistyped, no section 22")
+            << two << tag("ULC-US-20a1", "ULC-US-20a") + Damage{{el("ULC-US-22", "100#50"), ""}} << "1|P1/2|P2 ; 2 ; |"
+            << QStringList{"/ULC-US-20a: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
+                           ": ULC-US-22 is missing; its values were read as empty; the next save writes \"#\""}
+            << false;
+        QTest::newRow("no section 22")
+            << two << Damage{{el("ULC-US-22", "100#50"), ""}} << "1|P1/2|P2 ; 2 ; |"
+            << QStringList{": ULC-US-22 is missing; its values were read as empty; the next save writes \"#\""} << false;
+        QTest::newRow("no 20(a)(1) element")
+            << two << Damage{{el("ULC-US-20a1", kEveryOrder20a1), ""}} << "1|P1/2|P2 ;  ; 100|50"
+            << QStringList{": ULC-US-20a1 is missing; its values were read as empty; the next save writes "
+                           "\"#################^#^#^#^#^#^#^\""}
+            << false;
+        QTest::newRow("a plot row after section 22")
+            << two << Damage{{el("US-84-PLOT-2", kPlotText).replace("Wakad", "P2"), ""},
+                             {"</EXTRACT-1>", el("US-84-PLOT-2", kPlotText).replace("Wakad", "P2") + "</EXTRACT-1>"}}
+            << both
+            << QStringList{"/US-84-PLOT-2 (row 2): a plot row after the 20(a)(1) or section-22 part; read as plot 2, the last; "
+                           "the next save writes it as US-84-PLOT-2, before them"}
+            << true;
+        QTest::newRow("an element after section 22")
+            << two << Damage{{"</EXTRACT-1>", el("REMARK", "x") + "</EXTRACT-1>"}} << both
+            << QStringList{"/REMARK: is no part of the block where it stands; left out; the next save leaves it out"} << true;
+    }
+    void readerTakesEachPartOfABlockByItsPlace()
+    {
+        QFETCH(QStringList, plots);
+        QFETCH(Damage, damage);
+        QFETCH(QString, read);
+        QFETCH(QStringList, notes);
+        QFETCH(bool, sound);
+        QStringList rows;
+        for (const QString& village : plots)
+            rows << QString(kPlotText).replace("Wakad", village);
+        const QString soundText = section("1", 1, {block(1, "712", "A#1#0", "A#1##", kUS84Values.join('#'), rows, kEveryOrder20a1,
+                                                         "100#50")});
+        QString text = soundText;
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(text.contains(from), qPrintable(from));
+            text.replace(from, to);
+        }
+        notes.replaceInStrings(QRegularExpression("^"), "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)");
+        QCOMPARE(readSection(text), notes);
+        QCOMPARE(QStringList({RowsOf(rsUS84Table, 1, {"No", "Village"}), RowsOf(rsULCUS20a1, 1, {"TypeOfScheme"}),
+                              RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"})})
+                     .join(" ; "),
+                 read);
+        QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo", "NoOfPlots"}), "C-1|" + QString::number(plots.size()));
+        const QString saved = mdlULC::ULCScrutinySection(false, 1, 0);
+        if (sound)
+            QCOMPARE(saved, soundText);
+        QCOMPARE(readSection(saved), QStringList());
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), saved);
     }
 
     void fileWithoutTheSectionLeavesTheTablesEmpty()
