@@ -492,9 +492,9 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             for (qsizetype i = 0; i < plot.numbers.size(); ++i)
                 if (plot.fileNumbers[i] == 0)
                     unnumbered.append(extracts[plot.numbers[i] - 1].node.nodeName());
-            Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": %1, which the file numbers not, %2 with the record before")
+            Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": its records hold %1, whose %2 no number")
                                                          .arg(recordNames(unnumbered),
-                                                              unnumbered.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go")));
+                                                              unnumbered.size() == 1 ? QStringLiteral("tag gives") : QStringLiteral("tags give")));
         } else if (!plot.grouped.isEmpty()) {
             Fault(at, grouping(plot.grouped, countCaption, got));
         }
@@ -848,8 +848,9 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     const ExtractPlots& inFile = is712 ? filePlots712 : filePlotsPRC;
     // The file's ULC blocks number the property cards after the 7/12
     // extracts the relation counts (or the file numbers, past them).
+    constexpr qint64 kMost = std::numeric_limits<qint32>::max();
     if (is712)
-        extractsRead.cardsAfter = inFile.plots.isEmpty() ? 0 : qint32(qMin(inFile.plots.last().last, qint64(std::numeric_limits<qint32>::max())));
+        extractsRead.cardsAfter = inFile.plots.isEmpty() ? 0 : qint32(qMin(inFile.plots.last().last, kMost));
     if (block.isNull())
         return;
     const BlockRecords children = blockRecords(b, block);
@@ -866,9 +867,13 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         QString plot = plots.of(i);
         if (r.tag == Numbered::Tag::Gap) {
             const ExtractPlots::Plot* was = inFile.holding(r.fileNumber);
-            plot += !was                            ? QStringLiteral("; in the file no plot counts it")
-                    : inFile.of(r.fileNumber) == plot ? QStringLiteral(", its plot in the file")
-                                                      : QStringLiteral("; in the file it was of ") + inFile.of(r.fileNumber);
+            const ExtractPlots::Plot* now = plots.holding(i);
+            if (!was)
+                plot += QStringLiteral("; in the file no plot counts it");
+            else if (now && now->srNo == was->srNo)
+                plot += QStringLiteral(", its plot in the file");
+            else
+                plot += QStringLiteral("; in the file it was of ") + inFile.of(r.fileNumber);
         }
         noteRecordPlace(where, where, present, r,
                         QStringLiteral("%1 %2, of %3")
@@ -876,7 +881,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
                             .arg(i)
                             .arg(plot));
         readExtractRecord(b, i, r.node);
-        fileNumbers.append(qint32(qMin(r.fileNumber, qint64(std::numeric_limits<qint32>::max()))));
+        fileNumbers.append(qint32(qMin(r.fileNumber, kMost)));
         if (is712)
             extractsRead.cardsAfter = qMax(extractsRead.cardsAfter, fileNumbers.last());
     }

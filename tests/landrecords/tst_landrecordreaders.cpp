@@ -491,6 +491,23 @@ private slots:
         QTest::newRow("a plot left 1 extract")
             << "2^#^3^#^1$-$P$-$2@->2$-$Q$-$2@->" << block712(r3, 3)
             << QStringList{"PLOT-REL plot 2: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken"};
+        // Tags that ascend past the records close up; a record between two
+        // numbers that follow each other gets no number of the file and
+        // stays with the record before it, and one past every plot goes to
+        // the last plot.
+        QTest::newRow("a record without a number among records closed up")
+            << "2^#^4^#^1$-$P$-$2@->2$-$Q$-$2@->"
+            << block712(extract712(1, s0, 0, 0) + el("ExtractX", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0"))
+                            + extract712(2, s0, 0, 0) + extract712(5, s0, 0, 0),
+                        4)
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: its records hold ExtractX, whose tag gives no number",
+                           "PLOT-REL plot 2: \"2\" extracts, 1 was taken: Extract5, which no plot counts, goes to this last plot",
+                           "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
+                           "extract 2, of plot 1 \"P\"",
+                           "a712Extract/Extract2: the record at place 3 of a712Extract, whose tag numbers it 2, was read as 7/12 "
+                           "extract 3, of plot 1 \"P\", its plot in the file",
+                           "a712Extract/Extract5: the record at place 4 of a712Extract, whose tag numbers it 5, beyond the 4 "
+                           "records, was read as 7/12 extract 4, of plot 2 \"Q\"; in the file no plot counts it"};
         // The record left is read as the first: no note speaks of a record
         // the file lacks.
         QTest::newRow("a plot counting 1 record more than the file holds")
@@ -598,6 +615,45 @@ private slots:
         QTest::newRow("a plot count with a zero fraction")
             << relationAs("2.0^#^2^#^1$-$North$-$1@->2$-$South$-$1@->") << QByteArrayList{}
             << QStringList{"PLOT-REL: the plot count \"2.0\" was read; the next save writes \"2\""};
+        // A count that is no whole number or not that of the records: the
+        // note quotes it as the file holds it and says what the save
+        // writes (or the count it was given).
+        const QString save = "; the next save writes \"%1\"";
+        QTest::newRow("owner element counting 3 of 2")
+            << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>3<"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records" + save.arg(2)};
+        QTest::newRow("owner element counting 2.005")
+            << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>2.005<"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2.005\" where the record holds 2 OWNER records" + save.arg(2)};
+        QTest::newRow("holder element with a zero fraction")
+            << QByteArrayList{"<NoOfPAH>1<", "<NoOfPAH>1.0<"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfPAH: \"1.0\" was read" + save.arg(1)};
+        QTest::newRow("Static owner count 3 of 2")
+            << QByteArrayList{"F-100#2#", "F-100#3#"} << QByteArrayList{}
+            << QStringList{s1 + "No of Owners \"3\" where the record holds 2 OWNER records" + save.arg(2)};
+        QTest::newRow("Static holder count 1.005")
+            << QByteArrayList{"1250.5#1<", "1250.5#1.005<"} << QByteArrayList{}
+            << QStringList{s1 + "\"1.005\" is not a count; No Of PAHs was given 1, the number of PAH records read"};
+        QTest::newRow("7/12 block count 2.005")
+            << QByteArrayList{"<NoOfExtract>2<", "<NoOfExtract>2.005<"} << QByteArrayList{}
+            << QStringList{"a712Extract/NoOfExtract: \"2.005\" where the block holds 2 Extract records" + save.arg(2)};
+        QTest::newRow("property-card block count with a zero fraction")
+            << QByteArrayList{"<NoOfPRC>1<", "<NoOfPRC>1.0<"} << QByteArrayList{}
+            << QStringList{"PRC/NoOfPRC: \"1.0\" was read" + save.arg(1)};
+        QTest::newRow("plot count 2.005")
+            << QByteArrayList{"2^#^2^#^1$-$North", "2.005^#^2^#^1$-$North"} << QByteArrayList{}
+            << QStringList{"PLOT-REL: \"2.005\" is not a number of plots; the 2 plot records present were read" + save.arg(2)};
+        QTest::newRow("plot count 3 of 2")
+            << QByteArrayList{"2^#^2^#^1$-$North", "3^#^2^#^1$-$North"} << QByteArrayList{}
+            << QStringList{"PLOT-REL: \"3\" plots, but 2 plot records; 2 plots were read" + save.arg(2)};
+        QTest::newRow("a plot's count 1.005")
+            << QByteArrayList{"North$-$1@->", "North$-$1.005@->"} << QByteArrayList{}
+            << QStringList{"PLOT-REL plot 1: \"1.005\" is not a number of extracts; 1 was taken, the extract records of the file "
+                           "the other plots leave"};
+        QTest::newRow("a property-card plot counting 2 of 1")
+            << QByteArrayList{"City$-$1@->", "City$-$2@->"} << QByteArrayList{}
+            << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract "
+                           "records of the file the other plots leave"};
         QTest::newRow("no date") << QByteArrayList{"2/B#12/03/2009#", "2/B##"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
                                  << QStringList{s1 + "no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("no date of a property card")

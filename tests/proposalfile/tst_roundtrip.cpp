@@ -645,6 +645,11 @@ private slots:
                 + closedUp(2) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
                 + ordersFollow(1),
             plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
+        // A tag beyond the records out of their order is no gap: the record
+        // is read at its place, and the file saves as it was.
+        row("a 7/12 record tagged beyond the records, out of order", {"<Extract4>", "<Extract9>", "</Extract4>", "</Extract9>"},
+            {"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 records, was read "
+             "as 7/12 extract 4, of plot 2 \"South Block\""});
         row("the first property card missing", without("PRC1"),
             {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave",
