@@ -862,18 +862,21 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();
     for (qint32 i = 1; i <= wanted && i <= present; ++i) {
         const Numbered& r = records[i - 1];
-        // A record the list closed up keeps the plot its number in the
-        // file falls in: the note says so, or where it went.
+        // A record read as another number than its tag's: the note says
+        // the plot the tag's number falls in in the file, the record's
+        // when the list closed up, or that no plot counts it.
         QString plot = plots.of(i);
-        if (r.tag == Numbered::Tag::Gap) {
-            const ExtractPlots::Plot* was = inFile.holding(r.fileNumber);
+        if (r.tag == Numbered::Tag::Gap || (r.tag == Numbered::Tag::Beyond && r.tagNumber > 0)) {
+            const ExtractPlots::Plot* was = inFile.holding(r.tagNumber);
             const ExtractPlots::Plot* now = plots.holding(i);
-            if (!was)
-                plot += QStringLiteral("; in the file no plot counts it");
-            else if (now && now->srNo == was->srNo)
+            if (!was) {
+                if (r.tag == Numbered::Tag::Gap)
+                    plot += QStringLiteral("; in the file no plot counts it");
+            } else if (now && now->srNo == was->srNo) {
                 plot += QStringLiteral(", its plot in the file");
-            else
-                plot += QStringLiteral("; in the file it was of ") + inFile.of(r.fileNumber);
+            } else {
+                plot += QStringLiteral("; in the file it was of ") + inFile.of(r.tagNumber);
+            }
         }
         noteRecordPlace(where, where, present, r,
                         QStringLiteral("%1 %2, of %3")

@@ -650,6 +650,19 @@ private slots:
         row("a 7/12 record tagged beyond the records, out of order", {"<Extract4>", "<Extract9>", "</Extract4>", "</Extract9>"},
             {"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 records, was read "
              "as 7/12 extract 4, of plot 2 \"South Block\""});
+        // A record deleted and the last moved into its place: out of order,
+        // the last is read at that place, noted with the plot its tag gave
+        // it in the file.
+        const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
+        row("a 7/12 record missing, the last in its place", {extract6[0], "", extract3[0], extract6[0]},
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken",
+             total("PLOT-REL", 6, 5),
+             "a712Extract/Extract6: the record at place 3 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
+             "as 7/12 extract 3, of plot 2 \"South Block\"; in the file it was of plot 3 \"East Wing\"",
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
+             ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
+             ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
+            plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
         row("the first property card missing", without("PRC1"),
             {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave",
