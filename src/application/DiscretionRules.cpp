@@ -123,6 +123,12 @@ void noteRulePlace(const QString& where, const NumberedRecord& r)
     case Tag::Shared:
         why = QStringLiteral("whose tag another row also carries");
         break;
+    case Tag::Stranger:
+        why = QStringLiteral("whose tag is no RULE-n");
+        break;
+    case Tag::Gap:   // rules are fixed: their rows never close up
+        why = QStringLiteral("whose tag numbers it %1").arg(r.tagNumber);
+        break;
     }
     Fault(where, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + ruleName(r.number)
                      + QStringLiteral("; the next save writes it as RULE-%1").arg(r.number));

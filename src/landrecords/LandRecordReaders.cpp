@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -55,11 +56,6 @@ Kind kindOf(ExtractKind kind)
 // numbered 1 to their count (NumberRecords), in the order of their numbers.
 using Numbered = NumberedRecord;
 
-QList<Numbered> numberedRecords(const xml::XmlNode& parent, const char* prefix, std::initializer_list<const char*> others)
-{
-    return NumberRecords(ListRecords(parent, prefix, others), prefix);
-}
-
 // Notes a record read elsewhere than at its place, or as another number
 // than its tag: where it stood, why, and what it was read as (`readAs`:
 // "7/12 extract 3, of plot 2 \"South\"", "owner 2").
@@ -85,50 +81,74 @@ void noteRecordPlace(const QString& where, const QString& container, qint32 reco
     case Numbered::Tag::Leading:
         why = QStringLiteral("whose tag writes its number with a leading zero");
         break;
-    case Numbered::Tag::Beyond: {
+    case Numbered::Tag::Beyond:
         why = (r.tagNumber > 0 ? QStringLiteral("whose tag numbers it %1, beyond the ").arg(r.tagNumber)
                                : QStringLiteral("whose tag's number is beyond the "))
               + Counted(records, QStringLiteral("record"), QStringLiteral("records"));
         break;
-    }
+    case Numbered::Tag::Gap:   // closed up after a gap in the numbers
+        why = QStringLiteral("whose tag numbers it %1").arg(r.tagNumber);
+        if (r.tagNumber > records)
+            why += QStringLiteral(", beyond the ") + Counted(records, QStringLiteral("record"), QStringLiteral("records"));
+        break;
     case Numbered::Tag::Shared:
         why = QStringLiteral("whose tag another record also carries");
+        break;
+    case Numbered::Tag::Stranger:
+        why = QStringLiteral("whose tag names no element of %1").arg(container);
         break;
     }
     Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs);
 }
 
 // Notes every child of a record or block that is neither one of its
-// elements nor a record of one of its lists; it is left out.
-void noteStrangers(const xml::XmlNode& parent, const QString& where, std::initializer_list<const char*> prefixes,
-                   std::initializer_list<const char*> elements)
+// elements nor a record of one of its lists (SortChildren); it is left out.
+void noteStrangers(const xml::XmlNode& parent, const QString& where, const QList<xml::XmlNode>& strangers)
 {
-    for (const xml::XmlNode& kid : parent.elements()) {
-        const QString name = kid.nodeName().toUpper();
-        const bool known = std::any_of(elements.begin(), elements.end(), [&kid](const char* e) { return kid.isNamed(e); })
-                           || std::any_of(prefixes.begin(), prefixes.end(), [&name](const char* p) {
-                                  return name.startsWith(QString::fromLatin1(p).toUpper());
-                              });
-        if (!known)
-            Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()));
-    }
+    for (const xml::XmlNode& kid : strangers)
+        Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()));
+}
+
+// The extract records of a block (numbered), and the children it leaves
+// out.
+struct BlockRecords {
+    QList<Numbered> records;
+    QList<xml::XmlNode> strangers;
+};
+
+BlockRecords blockRecords(const Kind& b, const xml::XmlNode& block)
+{
+    SortedChildren children = SortChildren(block, {{b.layout.record, b.layout.countElement}},
+                                           {b.layout.countElement, b.layout.remark});
+    return {NumberRecords(children.records.value(0), b.layout.record), std::move(children.strangers)};
 }
 
 // The extract records of a kind the file holds (none without the block).
 QList<Numbered> extractRecords(const Kind& b)
 {
-    return numberedRecords(NtsBlockOf(b.layout.element), b.layout.record, {b.layout.countElement, b.layout.remark});
+    return blockRecords(b, NtsBlockOf(b.layout.element)).records;
 }
 
 // The tags of records as the file writes them: "Extract2", "Extract2,
-// ExtractX", "Extract2, ExtractX, Extract7 and 4 more".
-QString recordNames(const QStringList& tags)
+// ExtractX", "Extract2, ExtractX, Extract7 and 4 more" (`total` records,
+// of which `tags` are the first).
+constexpr int kNamed = 3;
+
+QString recordNames(const QStringList& tags, qint64 total = -1)
 {
-    constexpr int kNamed = 3;
+    if (total < 0)
+        total = tags.size();
     QString out = QStringList(tags.mid(0, kNamed)).join(QStringLiteral(", "));
-    if (tags.size() > kNamed)
-        out += QStringLiteral(" and %1 more").arg(tags.size() - kNamed);
+    if (total > kNamed)
+        out += QStringLiteral(" and %1 more").arg(total - kNamed);
     return out;
+}
+
+// A count as the file writes it, with the word it counts: "\"2\"
+// extracts", "\"1.0\" extract".
+QString quotedCount(const QString& text, qint64 n, const QString& one, const QString& many)
+{
+    return Quoted(text) + QLatin1Char(' ') + (n == 1 ? one : many);
 }
 
 // ---- the plot relations ----------------------------------------------------
@@ -152,11 +172,41 @@ struct RelationRead {
     QString text;
     QStringList parts;          // split on "^#^"
     QStringList records;        // the plot records
-    bool plotsNoted = false;    // the plot count
+    bool plotsNoted = false;    // the plot count, with what the save writes
+    qsizetype plotsLine = -1;   // the line on the plot count, to end with what the save writes
     bool totalNoted = false;
     qsizetype notRelation = -1; // the line saying the text is no relation
 };
 RelationRead relationRead712, relationReadPRC;
+
+// The plots of a relation as they number the extracts: plot by plot, the
+// run of numbers its count covers, the first plot's first.
+struct ExtractPlots {
+    struct Plot {
+        qint64 last = 0;   // the number of its last extract
+        qint32 srNo = 0;
+        QString name;
+    };
+    QList<Plot> plots;
+    // The plot whose run holds n; none past the last.
+    const Plot* holding(qint64 n) const
+    {
+        const auto p = std::lower_bound(plots.cbegin(), plots.cend(), n, [](const Plot& plot, qint64 v) { return plot.last < v; });
+        return p == plots.cend() ? nullptr : &*p;
+    }
+    // "plot 2 \"South Block\"", "plot 3" for the plot extract n is on.
+    QString of(qint64 n) const
+    {
+        const Plot* p = holding(n);
+        if (!p)
+            return QStringLiteral("no plot");
+        return QStringLiteral("plot %1").arg(p->srNo) + (p->name.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(p->name));
+    }
+};
+
+// The plots of each relation as the file gives them, by the numbers the
+// file names its records by (readRelation), for the extract readers.
+ExtractPlots filePlots712, filePlotsPRC;
 
 // Every part of a relation read that the next save writes otherwise (a
 // count as the number it is, a plot numbered by its place, a name without
@@ -179,8 +229,12 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
         Fault(r.where, SaveWritesOtherwise(r.text, written));
         return;
     }
-    if (!r.plotsNoted && r.parts[0] != w[0])
-        Fault(r.where, QStringLiteral("the plot count %1 was read; %2").arg(Quoted(r.parts[0]), NextSaveWrites(w[0])));
+    if (r.parts[0] != w[0]) {
+        if (r.plotsLine >= 0 && log)
+            log->amend(r.plotsLine, QStringLiteral("; ") + NextSaveWrites(w[0]));
+        else if (!r.plotsNoted)
+            Fault(r.where, QStringLiteral("the plot count %1 was read; %2").arg(Quoted(r.parts[0]), NextSaveWrites(w[0])));
+    }
     if (!r.totalNoted && r.parts[1] != w[1])
         Fault(r.where, QStringLiteral("the total %1 was read; %2").arg(Quoted(r.parts[1]), NextSaveWrites(w[1])));
     QStringList records = w[2].split(QLatin1String(kRelationRecordEnd));
@@ -215,14 +269,15 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
 // The relation is built from the records present, and every count the
 // program holds afterwards is one of the records read:
 // - every plot record is read, whatever the plot count says;
+// - plot by plot, the counts give the run of numbers each plot holds in
+//   the file (plot 1 the first ones), and each extract record goes to the
+//   plot whose run holds the number the file names it by (its file
+//   number: its tag's, NumberRecords), so a record keeps its plot when
+//   another is missing; a plot's count becomes the records it got;
 // - a plot's count of extracts that is no whole number of 0 or more, or
-//   more than the extract records of the file, is not taken: the records
-//   the other plots leave go to it (to the first of several), and counts
-//   that together pass the records are cut to them;
-// - plot by plot, the counts give the numbers of the extract records each
-//   plot holds (plot 1 the first ones), the numbers the records are read
-//   as (numberedRecords);
-// - records that no plot's count reaches go to the last plot (to a plot
+//   more than the extract records of the file, is not taken: its run is
+//   the numbers the other plots leave (to the first of several);
+// - records that no plot's run reaches go to the last plot (to a plot
 //   added for them when the relation has none);
 // - the total is the number of extract records.
 // So every extract record of the file stays, no count makes rows the file
@@ -246,11 +301,18 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     };
     const QList<Numbered> extracts = extractRecords(b);
     const qint32 recordCount = qint32(extracts.size());
+    // The numbers the file names its records by run from 1 to the
+    // records, or to the highest tag of a list that closed up.
+    qint64 span = recordCount;
+    for (const Numbered& r : extracts)
+        span = qMax(span, r.fileNumber);
+    ExtractPlots& inFile = is712 ? filePlots712 : filePlotsPRC;
+    inFile = {};
 
     const QString text = node.text();
     QStringList parts = text.split(QLatin1String(kRelationParts));
     RelationRead& facts = is712 ? relationRead712 : relationReadPRC;
-    facts = {!node.isNull(), where, text, parts, {}, false, false, -1};
+    facts = {!node.isNull(), where, text, parts, {}, false, -1, false, -1};
     if (text.isEmpty() || parts.size() < 2) {
         if (!text.isEmpty()) {
             Fault(where, Quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
@@ -267,28 +329,39 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     qint32 plotsRead = qint32(records.size());
     facts.records = records;
     const convert::CountRead plots = convert::ReadCount(parts[0]);
-    facts.plotsNoted = !plots.value || *plots.value != plotsRead || plots.grouped;
-    if (!plots.value)
+    // Notes on the plot count end with what the save writes, once the
+    // relation text is made (noteRelationSaveWrites).
+    const auto plotsLine = [&facts] {
+        if (const FaultLog* log = FaultLog::current())
+            facts.plotsLine = log->lines().size() - 1;
+    };
+    if (!plots.value) {
         Fault(where, Quoted(parts[0]) + QStringLiteral(" is not a number of plots; the %1 present %2 read")
                                             .arg(Counted(plotsRead, QStringLiteral("plot record"), QStringLiteral("plot records")),
                                                  WasWere(plotsRead)));
-    else if (*plots.value != plotsRead)
-        Fault(where, Counted(*plots.value, QStringLiteral("plot"), QStringLiteral("plots")) + QStringLiteral(", but ")
+        plotsLine();
+    } else if (*plots.value != plotsRead) {
+        Fault(where, quotedCount(parts[0], *plots.value, QStringLiteral("plot"), QStringLiteral("plots")) + QStringLiteral(", but ")
                          + Counted(plotsRead, QStringLiteral("plot record"), QStringLiteral("plot records")) + QStringLiteral("; ")
                          + Counted(plotsRead, QStringLiteral("plot was read"), QStringLiteral("plots were read")));
-    else if (plots.grouped)
+        plotsLine();
+    } else if (plots.grouped) {
         Fault(where, grouping(parts[0], plotCaption, plotsRead));
+        facts.plotsNoted = true;
+    }
 
     // Each plot's name and count as the record gives them. A count that
     // cannot be taken (no whole number, or more than the file holds) is
-    // settled once the others are known: the records they leave.
+    // settled once the others are known: the numbers they leave.
     struct Plot {
         std::optional<QString> name;
         std::optional<qint32> extracts;
+        QString countText;   // the count as the file writes it
         QString unsettled;   // why the count was not taken
+        qint64 run = 0;      // how many numbers of the file it holds
         QList<qint32> numbers;   // the extract records it holds, by the numbers they are read as
+        QList<qint64> fileNumbers;   // and by the numbers the file names them by (0: none)
         QString grouped;     // the count as the file writes it, with thousands grouping
-        bool noted = false;  // a line was noted on the count
     };
     QList<Plot> read(plotsRead);
     for (qint32 k = 1; k <= plotsRead; ++k) {
@@ -302,6 +375,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             continue;
         }
         plot.name = values[1];
+        plot.countText = values[2];
         const convert::CountRead count = convert::ReadCount(values[2]);
         plot.extracts = count.value;
         if (count.grouped)
@@ -309,80 +383,122 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         if (!plot.extracts) {
             plot.unsettled = Quoted(values[2]) + QStringLiteral(" is not a number of extracts");
         } else if (*plot.extracts > recordCount) {
-            plot.unsettled = Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
+            plot.unsettled = quotedCount(values[2], *plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
                 + QStringLiteral(", but the file holds ")
                 + Counted(recordCount, QStringLiteral("extract record"), QStringLiteral("extract records"));
             plot.extracts.reset();
         }
     }
-    qint32 left = recordCount;
-    for (qint32 k = 1; k <= plotsRead; ++k) {
-        Plot& plot = read[k - 1];
-        if (!plot.extracts)
-            continue;
-        if (*plot.extracts > left) {
-            Fault(where + QStringLiteral(" plot %1").arg(k),
-                  Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
-                      + QStringLiteral(", where the extract records of the file leave %1 for it; %1 %2 taken").arg(left).arg(WasWere(left)));
-            plot.extracts = left;
-            plot.noted = true;
+    {
+        qint64 counted = 0;
+        for (const Plot& plot : read)
+            counted += plot.extracts.value_or(0);
+        bool first = true;
+        for (Plot& plot : read) {
+            if (plot.extracts) {
+                plot.run = *plot.extracts;
+            } else if (first) {
+                plot.run = qMax(qint64(0), span - counted);
+                first = false;
+            }
         }
-        left -= *plot.extracts;
-    }
-    for (qint32 k = 1; k <= plotsRead; ++k) {
-        Plot& plot = read[k - 1];
-        if (plot.unsettled.isEmpty())
-            continue;
-        plot.extracts = left;
-        left = 0;
-        plot.noted = true;
-        Fault(where + QStringLiteral(" plot %1").arg(k),
-              plot.unsettled + QStringLiteral("; %1 %2 taken, the extract records of the file the other plots leave")
-                                   .arg(*plot.extracts)
-                                   .arg(WasWere(*plot.extracts)));
     }
 
-    // The records each plot's count reaches, in one walk of the records
-    // (both ascending); the rest go to the last plot.
+    // The records each plot's run holds, in one walk of the records (both
+    // ascending); the rest go to the last plot. A record the file names by
+    // no number goes with the record before it.
     QList<qint32> unclaimed;
     QStringList unclaimedTags;   // their tags as the file writes them
+    QList<qint64> unclaimedFileNumbers;
     {
         qint32 p = 0;
-        qint64 end = plotsRead > 0 ? *read[0].extracts : 0;   // the last number plot p counts
+        qint64 end = plotsRead > 0 ? read[0].run : 0;   // the last number plot p holds
+        qint64 at = 1;
         for (const Numbered& r : extracts) {
-            while (p + 1 < plotsRead && r.number > end)
-                end += *read[++p].extracts;
-            if (plotsRead == 0 || r.number > end) {
+            if (r.fileNumber > 0)
+                at = r.fileNumber;
+            while (p + 1 < plotsRead && at > end)
+                end += read[++p].run;
+            if (plotsRead == 0 || at > end) {
                 unclaimed.append(r.number);
                 unclaimedTags.append(r.node.nodeName());
-            } else
+                unclaimedFileNumbers.append(r.fileNumber);
+            } else {
                 read[p].numbers.append(r.number);
+                read[p].fileNumbers.append(r.fileNumber);
+            }
+        }
+    }
+    {
+        qint64 end = 0;
+        for (qint32 k = 1; k <= plotsRead; ++k) {
+            const Plot& plot = read[k - 1];
+            end += plot.run;
+            inFile.plots.append({end, k, convert::TrimBlanks(plot.name.value_or(QString()))});
         }
     }
     if (!unclaimed.isEmpty() && plotsRead == 0) {
         Fault(where, QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2")
                          .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
                               unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
-        read.append(Plot{QString(), 0, QString(), unclaimed, QString(), false});
-        facts.plotsNoted = true;
+        read.append(Plot{QString(), qint32(unclaimed.size()), QString(), QString(), 0, unclaimed, unclaimedFileNumbers, QString()});
         plotsRead = 1;
         unclaimed.clear();
     }
-    // The counts taken leave no record twice and none missing: the records
-    // are numbered 1 to their count, and no plot counts more than they
-    // leave it.
+    // Each plot's count that is not the records it got is noted, with why.
+    const QString tag = QLatin1String(b.layout.record);
+    qint64 start = 1;   // the first number of the plot's run
     for (qint32 k = 1; k <= plotsRead; ++k) {
         Plot& plot = read[k - 1];
+        const QString at = where + QStringLiteral(" plot %1").arg(k);
+        const qint32 got = qint32(plot.numbers.size() + (k == plotsRead ? unclaimed.size() : 0));
+        const QString taken = QStringLiteral("%1 %2 taken").arg(got).arg(WasWere(got));
+        const QString count = plot.extracts ? quotedCount(plot.countText, *plot.extracts, QStringLiteral("extract"),
+                                                          QStringLiteral("extracts"))
+                                            : QString();
         if (k == plotsRead && !unclaimed.isEmpty()) {
             plot.numbers += unclaimed;
-            Fault(where + QStringLiteral(" plot %1").arg(k),
-                  Counted(*plot.extracts, QStringLiteral("extract"), QStringLiteral("extracts"))
-                      + QStringLiteral(", %1 %2 taken: ").arg(plot.numbers.size()).arg(WasWere(plot.numbers.size()))
-                      + QStringLiteral("%1, which no plot counts, %2 to this last plot")
-                            .arg(recordNames(unclaimedTags), unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go")));
-        } else if (!plot.grouped.isEmpty() && !plot.noted) {
-            Fault(where + QStringLiteral(" plot %1").arg(k), grouping(plot.grouped, countCaption, *plot.extracts));
+            plot.fileNumbers += unclaimedFileNumbers;
+            if (got != plot.extracts.value_or(-1))
+                Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": %1, which no plot counts, %2 to this last plot")
+                                                             .arg(recordNames(unclaimedTags),
+                                                                  unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go")));
+        } else if (!plot.unsettled.isEmpty()) {
+            Fault(at, plot.unsettled + QStringLiteral("; %1, the extract records of the file the other plots leave").arg(taken));
+        } else if (got < *plot.extracts) {
+            // The numbers of its run the file holds no record of; past the
+            // last, the records of the file leave it no more.
+            const qint64 last = qMin(start + plot.run - 1, span);
+            qint64 held = 0;
+            for (const qint64 n : plot.fileNumbers)
+                held += n >= start && n <= last ? 1 : 0;
+            QStringList missing;   // the first few
+            qsizetype i = 0;
+            for (qint64 n = start; n <= last && missing.size() < kNamed; ++n) {
+                while (i < plot.fileNumbers.size() && plot.fileNumbers[i] < n)
+                    ++i;
+                if (i == plot.fileNumbers.size() || plot.fileNumbers[i] != n)
+                    missing.append(tag + QString::number(n));
+            }
+            if (!missing.isEmpty())
+                Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": the file holds no ")
+                              + recordNames(missing, qMax(qint64(0), last - start + 1) - held));
+            else
+                Fault(at, count + QStringLiteral(", where the extract records of the file leave %1 for it; %2").arg(got).arg(taken));
+        } else if (got > *plot.extracts) {
+            // Records the file names by no number, gone with the record
+            // before them.
+            QStringList unnumbered;
+            for (qsizetype i = 0; i < plot.numbers.size(); ++i)
+                if (plot.fileNumbers[i] == 0)
+                    unnumbered.append(extracts[plot.numbers[i] - 1].node.nodeName());
+            Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": its records hold %1, whose %2 no number")
+                                                         .arg(recordNames(unnumbered),
+                                                              unnumbered.size() == 1 ? QStringLiteral("tag gives") : QStringLiteral("tags give")));
+        } else if (!plot.grouped.isEmpty()) {
+            Fault(at, grouping(plot.grouped, countCaption, got));
         }
+        start += plot.run;
     }
 
     PutText(window, QLatin1String(plotBox),
@@ -452,6 +568,7 @@ void readRelationPRC(const xml::XmlNode& node)
 {
     // Without the element the property-card table stays as the caller left
     // it, unless the file holds property cards, which then need a plot.
+    filePlotsPRC = {};
     if (!node.isNull() || !extractRecords(kindOf(ExtractKind::PRC)).isEmpty()) {
         docNTS::createRsPlotRelPRC();
         readRelation(node, ExtractKind::PRC, kRelationPRC, "txtNoOfPlot", "txtNoOfPrc", "cmdAddPlotPRC");
@@ -551,6 +668,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     };
     const QDate today = QDate::currentDate();
     std::optional<StaticRead> staticOwners, staticHolders;
+    QString staticOwnersText, staticHoldersText;   // as the file writes them
     QList<qsizetype> staticNoted(int(columns.size()), -1);
     for (int k = 0; k < int(columns.size()); ++k) {
         const QLatin1String column(columns[k].column);
@@ -562,10 +680,12 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             const StaticRead v = ReadStaticValue(extracts.columnType(c), columns[k], present ? s[k] : QString(), today);
             if (column == QLatin1String(kOwnerCount)) {
                 staticOwners = v;
+                staticOwnersText = s[k];
                 return;
             }
             if (column == QLatin1String(kHolderCount)) {
                 staticHolders = v;
+                staticHoldersText = s[k];
                 return;
             }
             if (v.value)
@@ -577,15 +697,17 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         });
     }
 
-    // Owners and holders: every record present, in the order of the
-    // numbers they are read as (numberedRecords), numbered 1, 2, ... as
-    // read; the stored counts are compared with them. Returns the records
-    // read.
-    noteStrangers(record, where, {kOwner, kPAH}, {kStatic, kNoOfOwner, kNoOfPAH});
-    const auto readNumbered = [&](const char* prefix, const char* countElement, const std::optional<StaticRead>& staticCount,
-                                  const char* what, const char* caption,
+    // Owners and holders: every record present (a child of a mistyped tag
+    // among a list's records is one of them), in the order of the numbers
+    // they are read as (NumberRecords), numbered 1, 2, ... as read; the
+    // stored counts are compared with them, each that differs noted with
+    // what the next save writes. Returns the records read.
+    const SortedChildren children = SortChildren(record, {{kOwner, kNoOfOwner}, {kPAH, kNoOfPAH}}, {kStatic, kNoOfOwner, kNoOfPAH});
+    noteStrangers(record, where, children.strangers);
+    const auto readNumbered = [&](int list, const char* prefix, const char* countElement, const std::optional<StaticRead>& staticCount,
+                                  const QString& staticText, const char* what, const char* caption,
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
-        const QList<Numbered> present = numberedRecords(record, prefix, {kStatic, kNoOfOwner, kNoOfPAH});
+        const QList<Numbered> present = NumberRecords(children.records.value(list), prefix);
         qint32 read = 0;
         for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
@@ -601,22 +723,23 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         const QString held = Counted(n, records, records + QLatin1Char('s'));
         const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
         const convert::CountRead storedCount = convert::ReadCount(stored);
-        if (storedCount.value != n)
-            Fault(where + QLatin1Char('/') + QLatin1String(countElement), Quoted(stored) + QStringLiteral(" where the record holds ") + held);
-        else if (storedCount.grouped)
-            Fault(where + QLatin1Char('/') + QLatin1String(countElement),
-                  Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(n));
-        else
-            NoteSaveWrites(valueNotes, where + QLatin1Char('/') + QLatin1String(countElement), stored, QString::number(n));
+        const QString at = where + QLatin1Char('/') + QLatin1String(countElement);
+        std::optional<QString> told;
+        if (storedCount.value != n) {
+            Fault(at, Quoted(stored) + QStringLiteral(" where the record holds ") + held);
+        } else if (storedCount.grouped) {
+            Fault(at, Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(n));
+            told = QString::number(n);
+        }
+        NoteSaveWrites(valueNotes, at, stored, QString::number(read), told);
         if (staticCount && !staticCount->value)
             Fault(here, staticCount->note + QStringLiteral("; %1 was given %2, the number of %3 records read")
                                                 .arg(QLatin1String(caption))
                                                 .arg(read)
                                                 .arg(QLatin1String(prefix)));
         else if (staticCount && staticCount->value->toLongLong() != n)
-            Fault(here, Counted(staticCount->value->toLongLong(), QLatin1String(what), QLatin1String(what) + QLatin1Char('s'))
-                            + QStringLiteral(" where the record holds ") + held
-                            + QStringLiteral("; %1 %2 taken").arg(read).arg(WasWere(read)));
+            Fault(here, QStringLiteral("%1 %2 where the record holds %3; %4")
+                            .arg(QLatin1String(caption), Quoted(staticText), held, NextSaveWrites(QString::number(read))));
         else if (staticCount && !staticCount->note.isEmpty())
             Fault(here, staticCount->note);
         return read;
@@ -661,12 +784,14 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         else
             NoteSaveWrites(valueNotes, here, text, unescaped(written.join(QLatin1Char('#'))));
     };
-    const qint32 owners = readNumbered(kOwner, kNoOfOwner, staticOwners, "owner", captionOf(kOwnerCount), [&](qint32 j, const QString& text, const QString& here) {
-        addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
-    });
-    const qint32 holders = readNumbered(kPAH, kNoOfPAH, staticHolders, "holder", captionOf(kHolderCount), [&](qint32 k, const QString& text, const QString& here) {
-        addRecord(*b.holders, "PAHNo", k, kHolderRecord.data(), int(kHolderRecord.size()), text, here);
-    });
+    const qint32 owners = readNumbered(0, kOwner, kNoOfOwner, staticOwners, staticOwnersText, "owner", captionOf(kOwnerCount),
+                                       [&](qint32 j, const QString& text, const QString& here) {
+                                           addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
+                                       });
+    const qint32 holders = readNumbered(1, kPAH, kNoOfPAH, staticHolders, staticHoldersText, "holder", captionOf(kHolderCount),
+                                        [&](qint32 k, const QString& text, const QString& here) {
+                                            addRecord(*b.holders, "PAHNo", k, kHolderRecord.data(), int(kHolderRecord.size()), text, here);
+                                        });
     extracts.setField(QLatin1String(kOwnerCount), owners);
     extracts.setField(QLatin1String(kHolderCount), holders);
     extracts.update();
@@ -696,26 +821,6 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
 }
 
 
-// The plots of a relation as they number the extracts: plot by plot, as
-// many extracts as its count, the first plot's first.
-struct ExtractPlots {
-    struct Plot {
-        qint64 last = 0;   // the number of its last extract
-        qint32 srNo = 0;
-        QString name;
-    };
-    QList<Plot> plots;
-    // "plot 2 \"South Block\"", "plot 3" for the plot extract n is on.
-    QString of(qint32 n) const
-    {
-        const auto p = std::lower_bound(plots.cbegin(), plots.cend(), qint64(n),
-                                        [](const Plot& plot, qint64 v) { return plot.last < v; });
-        if (p == plots.cend())
-            return QStringLiteral("no plot");
-        return QStringLiteral("plot %1").arg(p->srNo) + (p->name.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(p->name));
-    }
-};
-
 ExtractPlots extractPlots(RecordTable& relation)
 {
     ExtractPlots out;
@@ -738,26 +843,50 @@ ExtractPlots extractPlots(RecordTable& relation)
 void readExtracts(ExtractKind kind, const xml::XmlNode& block)
 {
     const Kind b = kindOf(kind);
-    QList<qint32>& numbers = (kind == ExtractKind::Form712 ? proposalfile::extractsRead.numbers712
-                                                          : proposalfile::extractsRead.numbersPRC)
-                                 .emplace();
+    const bool is712 = kind == ExtractKind::Form712;
+    QList<qint32>& fileNumbers = (is712 ? extractsRead.fileNumbers712 : extractsRead.fileNumbersPRC).emplace();
+    const ExtractPlots& inFile = is712 ? filePlots712 : filePlotsPRC;
+    // The file's ULC blocks number the property cards after the 7/12
+    // extracts the relation counts (or the file numbers, past them).
+    constexpr qint64 kMost = std::numeric_limits<qint32>::max();
+    if (is712)
+        extractsRead.cardsAfter = inFile.plots.isEmpty() ? 0 : qint32(qMin(inFile.plots.last().last, kMost));
     if (block.isNull())
         return;
-    const QList<Numbered> records = numberedRecords(block, b.layout.record, {b.layout.countElement, b.layout.remark});
+    const BlockRecords children = blockRecords(b, block);
+    const QList<Numbered>& records = children.records;
     const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
     const QString where = QLatin1String(b.layout.element);
-    noteStrangers(block, where, {b.layout.record}, {b.layout.countElement, b.layout.remark});
+    noteStrangers(block, where, children.strangers);
     const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();
     for (qint32 i = 1; i <= wanted && i <= present; ++i) {
         const Numbered& r = records[i - 1];
+        // A record read as another number than its tag's: the note says
+        // the plot the tag's number falls in in the file, the record's
+        // when the list closed up, or that no plot counts it.
+        QString plot = plots.of(i);
+        if (r.tag == Numbered::Tag::Gap || (r.tag == Numbered::Tag::Beyond && r.tagNumber > 0)) {
+            const ExtractPlots::Plot* was = inFile.holding(r.tagNumber);
+            const ExtractPlots::Plot* now = plots.holding(i);
+            if (!was) {
+                if (r.tag == Numbered::Tag::Gap)
+                    plot += QStringLiteral("; in the file no plot counts it");
+            } else if (now && now->srNo == was->srNo) {
+                plot += QStringLiteral(", its plot in the file");
+            } else {
+                plot += QStringLiteral("; in the file it was of ") + inFile.of(r.tagNumber);
+            }
+        }
         noteRecordPlace(where, where, present, r,
                         QStringLiteral("%1 %2, of %3")
-                            .arg(kind == ExtractKind::Form712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
+                            .arg(is712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
                             .arg(i)
-                            .arg(plots.of(i)));
+                            .arg(plot));
         readExtractRecord(b, i, r.node);
-        numbers.append(r.number);
+        fileNumbers.append(qint32(qMin(r.fileNumber, kMost)));
+        if (is712)
+            extractsRead.cardsAfter = qMax(extractsRead.cardsAfter, fileNumbers.last());
     }
     if (present > wanted)
         Fault(where, QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out")
@@ -768,30 +897,30 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         Fault(where, QStringLiteral("the plot relation gives %1; the file holds %2")
                          .arg(Counted(wanted, QStringLiteral("extract"), QStringLiteral("extracts")),
                               Counted(present, QStringLiteral("extract record"), QStringLiteral("extract records"))));
+    // The count as the next save writes it: the 7/12 count from the
+    // relation editor's total box, the property cards' as their number.
+    const QString at = where + QLatin1Char('/') + QLatin1String(b.layout.countElement);
     const QString stored = block.element(b.layout.countElement).text();
     const convert::CountRead storedCount = convert::ReadCount(stored);
     const QString named = QLatin1String(b.layout.record) + QStringLiteral(" record");
-    if (storedCount.value != present)
-        Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
-              Quoted(stored) + QStringLiteral(" where the block holds ") + Counted(present, named, named + QLatin1Char('s')));
-    else if (storedCount.grouped)
-        Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
-              Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(present));
-    else {
-        // The 7/12 count is written from the relation editor's total box,
-        // the property cards' as their number.
-        const QString written = kind == ExtractKind::Form712
-                                    ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
-                                    : QString::number(present);
-        if (stored != written)
-            Fault(where + QLatin1Char('/') + QLatin1String(b.layout.countElement),
-                  SaveWritesOtherwise(stored, written));
+    const QString written = is712 ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
+                                  : QString::number(present);
+    std::optional<QString> told;
+    if (storedCount.value != present) {
+        Fault(at, Quoted(stored) + QStringLiteral(" where the block holds ") + Counted(present, named, named + QLatin1Char('s')));
+    } else if (storedCount.grouped) {
+        Fault(at, Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(present));
+        told = QString::number(present);
     }
+    if (FaultLog* log = FaultLog::current())
+        NoteSaveWrites(*log, at, stored, written, told);
+    else if (stored != written)
+        Fault(at, SaveWritesOtherwise(stored, written));
     const xml::XmlNode remark = block.element(b.layout.remark);
     if (!remark.isNull()) {
         b.remarkText = remark.text();
         // The 7/12 remark is written without the blanks at its ends.
-        if (kind == ExtractKind::Form712 && convert::TrimBlanks(b.remarkText) != b.remarkText)
+        if (is712 && convert::TrimBlanks(b.remarkText) != b.remarkText)
             Fault(where + QLatin1Char('/') + QLatin1String(b.layout.remark),
                   SaveWritesOtherwise(b.remarkText, convert::TrimBlanks(b.remarkText)));
     }

@@ -1,6 +1,7 @@
 #include "proposalfile/NumberedRecords.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -19,6 +20,38 @@ QList<xml::XmlNode> ListRecords(const xml::XmlNode& parent, const char* prefix, 
     return records;
 }
 
+SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
+                            std::initializer_list<const char*> elements)
+{
+    SortedChildren out;
+    out.records.resize(qsizetype(lists.size()));
+    QStringList prefixes;
+    for (const RecordList& list : lists)
+        prefixes.append(QString::fromLatin1(list.prefix).toUpper());
+    qsizetype standing = -1;   // the list whose records stand here, after its count
+    for (const xml::XmlNode& kid : parent.elements()) {
+        if (std::any_of(elements.begin(), elements.end(), [&kid](const char* e) { return kid.isNamed(e); })) {
+            standing = -1;
+            qsizetype k = 0;
+            for (const RecordList& list : lists) {
+                if (kid.isNamed(list.count))
+                    standing = k;
+                ++k;
+            }
+            continue;
+        }
+        const QString name = kid.nodeName().toUpper();
+        const auto named = std::find_if(prefixes.cbegin(), prefixes.cend(), [&name](const QString& p) { return name.startsWith(p); });
+        if (named != prefixes.cend())
+            out.records[named - prefixes.cbegin()].append(kid);
+        else if (standing >= 0)
+            out.records[standing].append(kid);
+        else
+            out.strangers.append(kid);
+    }
+    return out;
+}
+
 QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char* prefix, qint32 numbers)
 {
     using Tag = NumberedRecord::Tag;
@@ -33,7 +66,9 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
         const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
-        if (!allDigits) {
+        if (!name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+            r.tag = Tag::Stranger;
+        } else if (!allDigits) {
             r.tag = Tag::NoNumber;
         } else if (digits.size() > 1 && digits.front() == QLatin1Char('0')) {
             r.tag = digits.count(QLatin1Char('0')) == digits.size() ? Tag::Zero : Tag::Leading;
@@ -47,6 +82,44 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
         records.append(r);
     }
     const qint32 n = numbers < 0 ? qint32(records.size()) : numbers;
+    if (numbers < 0) {
+        // The numbers of the tags, in the file's order: all different and
+        // ascending, one beyond the records, the list closes up.
+        qint64 last = 0;
+        bool ascending = true, beyond = false;
+        for (const NumberedRecord& r : records) {
+            if (r.tag != Tag::Number)
+                continue;
+            ascending = ascending && r.tagNumber > last;
+            beyond = beyond || r.tagNumber > n;
+            last = r.tagNumber;
+        }
+        if (ascending && beyond) {
+            // A record whose tag gives no number takes the number after the
+            // record's before it, when the next tag leaves it free; else
+            // the file names it by none.
+            QList<qint64> nextTagged(records.size(), 0);
+            qint64 next = 0;
+            for (qsizetype i = records.size() - 1; i >= 0; --i) {
+                nextTagged[i] = next;
+                if (records[i].tag == Tag::Number)
+                    next = records[i].tagNumber;
+            }
+            qint64 before = 0;
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                NumberedRecord& r = records[i];
+                r.number = r.place;
+                if (r.tag == Tag::Number) {
+                    r.fileNumber = before = r.tagNumber;
+                    if (r.tagNumber != r.place)
+                        r.tag = Tag::Gap;
+                } else if (nextTagged[i] == 0 || before + 1 < nextTagged[i]) {
+                    r.fileNumber = ++before;
+                }
+            }
+            return records;
+        }
+    }
     QHash<qint64, int> carried;   // how many records carry each number
     for (NumberedRecord& r : records) {
         if (r.tag == Tag::Number && r.tagNumber > n)
@@ -80,6 +153,8 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
         }
         taken[r.number] = true;
     }
+    for (NumberedRecord& r : records)
+        r.fileNumber = r.number;
     // Those beyond the numbers (number 0) last, in the file's order.
     std::stable_sort(records.begin(), records.end(), [](const NumberedRecord& a, const NumberedRecord& b) {
         return (a.number == 0 ? qint64(1) << 40 : a.number) < (b.number == 0 ? qint64(1) << 40 : b.number);

@@ -160,13 +160,18 @@ enum class Reading {
 };
 
 // The extract records the land-record readers took from the file, kind by
-// kind: the number each was read as (ExtNo 1, 2, ...; a record whose tag
-// could not number it is read at its place). The ULC reader, which runs
-// after them, pairs its blocks with these records. Emptied when the read
-// loop starts; a kind whose reader has not run is unset.
+// kind, in the order of the numbers they were read as (ExtNo 1, 2, ...):
+// the number the file names each by (NumberedRecord::fileNumber; 0 for
+// none). The ULC reader, which runs after them, pairs its blocks with
+// these records: a block's number or place names the record the file
+// numbers so, a property card's numbered after `cardsAfter`, the 7/12
+// extracts the file's relation counts (or its highest 7/12 number, when
+// that is higher). Emptied when the read loop starts; a kind whose reader
+// has not run is unset.
 struct ExtractsRead {
-    std::optional<QList<qint32>> numbers712;
-    std::optional<QList<qint32>> numbersPRC;
+    std::optional<QList<qint32>> fileNumbers712;
+    std::optional<QList<qint32>> fileNumbersPRC;
+    qint32 cardsAfter = 0;
 };
 inline ExtractsRead extractsRead;
 

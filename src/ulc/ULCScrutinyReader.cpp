@@ -593,10 +593,12 @@ QString Block::names() const
 }
 
 // An extract the land-record readers read: its number in the area division
-// (the property cards after the 7/12 extracts), its owners as the area
-// division names them and its area.
+// (the property cards after the 7/12 extracts), the number the file's
+// blocks name it by (0: none), its owners as the area division names them
+// and its area.
 struct Extract {
     qint32 extNo = 0;
+    qint64 fileNo = 0;
     bool card = false;
     qint32 ofKind = 0;   // 3 for the third 7/12 extract or card
     QString names;
@@ -608,11 +610,13 @@ struct Extract {
     }
 };
 
-// The first `count` extracts of a kind as their tables hold them (ExtNo 1
-// to count), numbered from offset + 1.
-void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const RecordTableRef& owners, qint32 count, qint32 offset,
-                bool card)
+// The extracts of a kind as their tables hold them (ExtNo 1 to as many as
+// `fileNumbers` gives), numbered from offset + 1; the file names the k-th
+// by fileOffset + its file number.
+void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const RecordTableRef& owners,
+                const QList<qint32>& fileNumbers, qint32 offset, qint32 fileOffset, bool card)
 {
+    const qint32 count = qint32(fileNumbers.size());
     if (count <= 0 || !extracts || !owners)
         return;
     QHash<qint32, double> areas;
@@ -637,7 +641,9 @@ void extractsOf(QList<Extract>& out, const RecordTableRef& extracts, const Recor
     }
     for (qint32 k = 1; k <= count; ++k) {
         const QString names = mdlProject::OwnerNames(*owners, ownerRows.value(k));
-        out.append({offset + k, card, k, names, areas.value(k, 0.0), peopleOf(names)});
+        const qint32 fileNumber = fileNumbers[k - 1];
+        out.append({offset + k, fileNumber > 0 ? qint64(fileOffset) + fileNumber : 0, card, k, names, areas.value(k, 0.0),
+                    peopleOf(names)});
     }
 }
 
@@ -689,7 +695,9 @@ bool isKnownType(const QString& docType)
 // each DOCTYPE other than '712' or 'PRC' or not that of the extract the
 // block went to, each block left out and the extracts left without a block
 // (given empty orders) are noted. The extracts are those numbered 1, 2, ...
-// in their order; no step walks all of them for a block.
+// in their order; a block's number and place name the extract the file
+// numbers so (its file number), whatever it is read as. No step walks all
+// of them for a block.
 QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extracts, const FaultSink& fault, const QString& where)
 {
     enum class By { Names, NamesAndArea, FirstOfNames, Area, Number, Place };
@@ -712,13 +720,18 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             byPeopleAndArea[{extracts[x].people, area}].append(x);
         }
     }
-    // The extract numbered n, if there is one.
-    const auto numbered = [&extracts](std::optional<qint32> n) {
-        return n && *n >= 1 && *n <= extracts.size() && extracts[*n - 1].extNo == *n ? *n - 1 : -1;
-    };
+    // The extract the file numbers n, if there is one.
+    QHash<qint64, int> byFileNumber;
+    for (int x = 0; x < extracts.size(); ++x)
+        if (extracts[x].fileNo > 0)
+            byFileNumber.insert(extracts[x].fileNo, x);
+    const auto numbered = [&byFileNumber](std::optional<qint32> n) { return n ? byFileNumber.value(*n, -1) : -1; };
+    // Whether the block's number, or its place, is the extract's in the file.
+    const auto isNumber = [&](const Block& b, const Extract& e) { return e.fileNo > 0 && b.number && *b.number == e.fileNo; };
+    const auto isPlace = [&](const Block& b, const Extract& e) { return e.fileNo > 0 && b.place == e.fileNo; };
     // Number and place together, the number, the place, neither.
     const auto byPosition = [&](const Block& b, int x) {
-        const bool number = b.number == extracts[x].extNo, place = b.place == extracts[x].extNo;
+        const bool number = isNumber(b, extracts[x]), place = isPlace(b, extracts[x]);
         return number && place ? 0 : number ? 1 : place ? 2 : 3;
     };
     // The claims of a block as if it named no owners: its area (where one
@@ -860,7 +873,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         const auto position = [&] {
             if (c.by == By::Area)
                 return QStringLiteral("by its area");
-            const bool number = b.number == e.extNo, place = b.place == e.extNo;
+            const bool number = isNumber(b, e), place = isPlace(b, e);
             return number && place ? QStringLiteral("by its number and place")
                    : number        ? QStringLiteral("by its number")
                                    : QStringLiteral("by its place");
@@ -1065,14 +1078,14 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
     const QString where = QStringLiteral("NTS/") + QLatin1String(kSection);
     // After the land-record readers the blocks go to the extracts read, and
     // the next save writes one block for each extract.
-    const bool byExtracts = read.numbers712 || read.numbersPRC;
+    const bool byExtracts = read.fileNumbers712 || read.fileNumbersPRC;
     QList<Extract> extracts;
     if (byExtracts) {
         using namespace mdlProject;
-        const qint32 count712 = read.numbers712 ? qint32(read.numbers712->size()) : 0;
-        const qint32 countPRC = read.numbersPRC ? qint32(read.numbersPRC->size()) : 0;
-        extractsOf(extracts, rs712Extract, rs712Owner, count712, 0, false);
-        extractsOf(extracts, rsPRCExtract, rsPRCOwner, countPRC, count712, true);
+        const QList<qint32> numbers712 = read.fileNumbers712.value_or(QList<qint32>());
+        extractsOf(extracts, rs712Extract, rs712Owner, numbers712, 0, 0, false);
+        extractsOf(extracts, rsPRCExtract, rsPRCOwner, read.fileNumbersPRC.value_or(QList<qint32>()), qint32(numbers712.size()),
+                   read.cardsAfter, true);
     }
     SectionReader reader(where, fault, byExtracts ? std::optional<qsizetype>(extracts.size()) : std::nullopt);
     const Section s = reader.read(section);

@@ -366,6 +366,13 @@ private slots:
             << leading << sound
             << QStringList{"DISC-REV/RULE-09 (row 9): the row at place 9, whose tag writes its number with a leading zero, was "
                            "read as rule 9 (Number of substructures); the next save writes it as RULE-9"};
+        // A tag of another name, whatever number it ends in, names no rule.
+        Rows misnamed = sound;
+        misnamed[3].first = "RULES3";
+        QTest::newRow("a tag of another name")
+            << misnamed << sound
+            << QStringList{"DISC-REV/RULES3 (row 4): the row at place 4, whose tag is no RULE-n, was read as rule 4 (TDR area); the "
+                           "next save writes it as RULE-4"};
         // Twenty rows, the one without a number among the first nineteen:
         // every tag that names a rule takes it, and the row left without
         // one is left out.

@@ -342,18 +342,20 @@ private slots:
             << QStringList{"PLOT-REL: \"1,000\" has thousands grouping; No. of Plot was given 1000"};
         QTest::newRow("counts in E notation")
             << "2e0^#^3e0^#^1$-$A$-$2e0@->2$-$B$-$1@->" << 3 << "3e0" << QStringList{"2", "3", "2", "1"}
-            << QStringList{"PLOT-REL: \"2e0\" is not a number of plots; the 2 plot records present were read",
+            << QStringList{"PLOT-REL: \"2e0\" is not a number of plots; the 2 plot records present were read; the next save "
+                           "writes \"2\"",
                            "PLOT-REL plot 1: \"2e0\" is not a number of extracts; 2 were taken, the extract records of the file "
                            "the other plots leave",
                            "PLOT-REL: \"3e0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
-                           "a712Extract/NoOfExtract: \"3e0\" where the block holds 3 Extract records"};
+                           "a712Extract/NoOfExtract: \"3e0\" where the block holds 3 Extract records; the next save writes \"3\""};
         QTest::newRow("counts with a plus sign")
             << "+2^#^+3^#^1$-$A$-$+2@->2$-$B$-$1@->" << 3 << "+3" << QStringList{"2", "3", "2", "1"}
-            << QStringList{"PLOT-REL: \"+2\" is not a number of plots; the 2 plot records present were read",
+            << QStringList{"PLOT-REL: \"+2\" is not a number of plots; the 2 plot records present were read; the next save "
+                           "writes \"2\"",
                            "PLOT-REL plot 1: \"+2\" is not a number of extracts; 2 were taken, the extract records of the file "
                            "the other plots leave",
                            "PLOT-REL: \"+3\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
-                           "a712Extract/NoOfExtract: \"+3\" where the block holds 3 Extract records"};
+                           "a712Extract/NoOfExtract: \"+3\" where the block holds 3 Extract records; the next save writes \"3\""};
         QTest::newRow("a comma that is not grouping")
             << "2^#^3^#^1$-$A$-$2,0@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL plot 1: \"2,0\" is not a number of extracts; 2 were taken, the extract records of the "
@@ -401,21 +403,22 @@ private slots:
             const QString statics = QList<QString>{s0, s1, s2}[n];
             const QString records = n == 1 ? "1 OWNER record" : QStringLiteral("%1 OWNER records").arg(n);
             const QString holders = n == 1 ? "1 PAH record" : QStringLiteral("%1 PAH records").arg(n);
-            const QString taken = n == 1 ? "1 was taken" : QStringLiteral("%1 were taken").arg(n);
+            const QString writes = QStringLiteral("; the next save writes \"%1\"").arg(n);
             QTest::addRow("owner element against %d owners", n)
                 << one << block712(extract712(1, statics, n, n, 5), 1)
-                << QStringList{e + "NoOfOwner: \"5\" where the record holds " + records};
+                << QStringList{e + "NoOfOwner: \"5\" where the record holds " + records + writes};
             QTest::addRow("holder element against %d holders", n)
                 << one << block712(extract712(1, statics, n, n, -1, 5), 1)
-                << QStringList{e + "NoOfPAH: \"5\" where the record holds " + holders};
+                << QStringList{e + "NoOfPAH: \"5\" where the record holds " + holders + writes};
             QTest::addRow("Static counts against %d owners and holders", n)
                 << one << block712(extract712(1, "1#1#01/01/2001#1#1#0#5", n, n), 1)
-                << (n == 1 ? QStringList{e + "Static: 5 holders where the record holds 1 PAH record; 1 was taken"}
-                           : QStringList{e + "Static: 1 owner where the record holds " + records + "; " + taken,
-                                         e + "Static: 5 holders where the record holds " + holders + "; " + taken});
+                << (n == 1 ? QStringList{e + "Static: No Of PAHs \"5\" where the record holds 1 PAH record" + writes}
+                           : QStringList{e + "Static: No of Owners \"1\" where the record holds " + records + writes,
+                                         e + "Static: No Of PAHs \"5\" where the record holds " + holders + writes});
         }
-        QTest::newRow("0 owners counted") << one << block712(extract712(1, s0, 1, 0), 1)
-                                          << QStringList{e + "Static: 0 owners where the record holds 1 OWNER record; 1 was taken"};
+        QTest::newRow("0 owners counted")
+            << one << block712(extract712(1, s0, 1, 0), 1)
+            << QStringList{e + "Static: No of Owners \"0\" where the record holds 1 OWNER record; the next save writes \"1\""};
         QTest::newRow("a Static text of 1 value")
             << one << block712(extract712(1, "7", 0, 0), 1)
             << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing; "
@@ -438,7 +441,8 @@ private slots:
             const QString extracts = n == 1 ? "1 extract record" : "2 extract records";
             QTest::addRow("block count against %d records", n)
                 << QStringLiteral("1^#^%1^#^1$-$P$-$%1@->").arg(n) << block712(records, 5)
-                << QStringList{"a712Extract/NoOfExtract: \"5\" where the block holds " + held};
+                << QStringList{"a712Extract/NoOfExtract: \"5\" where the block holds " + held
+                               + QStringLiteral("; the next save writes \"%1\"").arg(n)};
             QTest::addRow("total against %d records", n)
                 << QStringLiteral("1^#^9^#^1$-$P$-$%1@->").arg(n) << block712(records, n)
                 << QStringList{"PLOT-REL: \"9\" is not a total of the " + extracts + " of the file; the plots' sum, "
@@ -448,10 +452,11 @@ private slots:
                 << QStringList{"PLOT-REL: no plot counts the " + extracts + " of the file; plot 1 was added for "
                                    + (n == 1 ? "it" : "them"),
                                "PLOT-REL: \"0\" is not a total of the " + extracts + " of the file; the plots' sum, "
-                                   + QString::number(n) + ", was taken"};
+                                   + QString::number(n) + ", was taken",
+                               "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
             QTest::addRow("plot count 3 against %d records", n)
                 << QStringLiteral("1^#^%1^#^1$-$P$-$3@->").arg(n) << block712(records, n)
-                << QStringList{"PLOT-REL plot 1: 3 extracts, but the file holds " + extracts + "; " + QString::number(n)
+                << QStringList{"PLOT-REL plot 1: \"3\" extracts, but the file holds " + extracts + "; " + QString::number(n)
                                + (n == 1 ? " was" : " were") + " taken, the extract records of the file the other plots leave"};
         }
         for (const int n : {0, 1, 2}) {
@@ -460,40 +465,59 @@ private slots:
                 plots += QStringLiteral("%1$-$P$-$0@->").arg(i);
             QTest::addRow("plot count 5 against %d plot records", n)
                 << QStringLiteral("5^#^0^#^") + plots << QString()
-                << QStringList{QStringLiteral("PLOT-REL: 5 plots, but %1 plot record%2; %1 plot%2 %3 read")
+                << QStringList{QStringLiteral("PLOT-REL: \"5\" plots, but %1 plot record%2; %1 plot%2 %3 read; the next save "
+                                              "writes \"%1\"")
                                    .arg(n)
                                    .arg(n == 1 ? "" : "s")
                                    .arg(n == 1 ? "was" : "were")};
             QTest::addRow("a word for plots against %d plot records", n)
                 << QStringLiteral("x^#^0^#^") + plots << QString()
-                << QStringList{QStringLiteral("PLOT-REL: \"x\" is not a number of plots; the %1 plot record%2 present %3 read")
+                << QStringList{QStringLiteral("PLOT-REL: \"x\" is not a number of plots; the %1 plot record%2 present %3 read; "
+                                              "the next save writes \"%1\"")
                                    .arg(n)
                                    .arg(n == 1 ? "" : "s")
                                    .arg(n == 1 ? "was" : "were")};
         }
         const QString r3 = extract712(1, s0, 0, 0) + extract712(2, s0, 0, 0) + extract712(3, s0, 0, 0);
         QTest::newRow("1 record no plot counts") << "1^#^3^#^1$-$P$-$2@->" << block712(r3, 3)
-                                                 << QStringList{"PLOT-REL plot 1: 2 extracts, 3 were taken: Extract3, which no "
+                                                 << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: Extract3, which no "
                                                                 "plot counts, goes to this last plot"};
         QTest::newRow("2 records no plot counts") << "1^#^3^#^1$-$P$-$1@->" << block712(r3, 3)
-                                                  << QStringList{"PLOT-REL plot 1: 1 extract, 3 were taken: Extract2, Extract3, "
+                                                  << QStringList{"PLOT-REL plot 1: \"1\" extract, 3 were taken: Extract2, Extract3, "
                                                                  "which no plot counts, go to this last plot"};
         QTest::newRow("a plot left 0 extracts")
             << "2^#^3^#^1$-$P$-$3@->2$-$Q$-$1@->" << block712(r3, 3)
-            << QStringList{"PLOT-REL plot 2: 1 extract, where the extract records of the file leave 0 for it; 0 were taken"};
+            << QStringList{"PLOT-REL plot 2: \"1\" extract, where the extract records of the file leave 0 for it; 0 were taken"};
         QTest::newRow("a plot left 1 extract")
             << "2^#^3^#^1$-$P$-$2@->2$-$Q$-$2@->" << block712(r3, 3)
-            << QStringList{"PLOT-REL plot 2: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken"};
+            << QStringList{"PLOT-REL plot 2: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken"};
+        // Tags that ascend past the records close up; a record between two
+        // numbers that follow each other gets no number of the file and
+        // stays with the record before it, and one past every plot goes to
+        // the last plot.
+        QTest::newRow("a record without a number among records closed up")
+            << "2^#^4^#^1$-$P$-$2@->2$-$Q$-$2@->"
+            << block712(extract712(1, s0, 0, 0) + el("ExtractX", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0"))
+                            + extract712(2, s0, 0, 0) + extract712(5, s0, 0, 0),
+                        4)
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: its records hold ExtractX, whose tag gives no number",
+                           "PLOT-REL plot 2: \"2\" extracts, 1 was taken: Extract5, which no plot counts, goes to this last plot",
+                           "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
+                           "extract 2, of plot 1 \"P\"",
+                           "a712Extract/Extract2: the record at place 3 of a712Extract, whose tag numbers it 2, was read as 7/12 "
+                           "extract 3, of plot 1 \"P\", its plot in the file",
+                           "a712Extract/Extract5: the record at place 4 of a712Extract, whose tag numbers it 5, beyond the 4 "
+                           "records, was read as 7/12 extract 4, of plot 2 \"Q\"; in the file no plot counts it"};
         // The record left is read as the first: no note speaks of a record
         // the file lacks.
         QTest::newRow("a plot counting 1 record more than the file holds")
             << "1^#^2^#^1$-$P$-$2@->" << block712(extract712(2, s0, 0, 0), 2)
-            << QStringList{"PLOT-REL plot 1: 2 extracts, but the file holds 1 extract record; 1 was taken, the extract records "
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records "
                            "of the file the other plots leave",
                            "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken",
                            "a712Extract/Extract2: the record at place 1 of a712Extract, whose tag numbers it 2, beyond the 1 "
-                           "record, was read as 7/12 extract 1, of plot 1 \"P\"",
-                           "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record"};
+                           "record, was read as 7/12 extract 1, of plot 1 \"P\", its plot in the file",
+                           "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record; the next save writes \"1\""};
     }
     void countsInWords()
     {
@@ -558,7 +582,7 @@ private slots:
                                                                        "number of OWNER records read"};
         QTest::newRow("owner element grouped wrongly") << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>2,0<"} << QByteArrayList{}
                                                        << QStringList{"a712Extract/Extract1/NoOfOwner: \"2,0\" where the "
-                                                                      "record holds 2 OWNER records"};
+                                                                      "record holds 2 OWNER records; the next save writes \"2\""};
         QTest::newRow("encumbrance code in E notation")
             << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#8e0"} << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#0"}
             << QStringList{"a712Extract/Extract1/OWNER2: \"8e0\" is not an encumbrance code; left out; the next save writes \"0\""};
@@ -591,6 +615,45 @@ private slots:
         QTest::newRow("a plot count with a zero fraction")
             << relationAs("2.0^#^2^#^1$-$North$-$1@->2$-$South$-$1@->") << QByteArrayList{}
             << QStringList{"PLOT-REL: the plot count \"2.0\" was read; the next save writes \"2\""};
+        // A count that is no whole number or not that of the records: the
+        // note quotes it as the file holds it and says what the save
+        // writes (or the count it was given).
+        const QString save = "; the next save writes \"%1\"";
+        QTest::newRow("owner element counting 3 of 2")
+            << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>3<"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records" + save.arg(2)};
+        QTest::newRow("owner element counting 2.005")
+            << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>2.005<"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2.005\" where the record holds 2 OWNER records" + save.arg(2)};
+        QTest::newRow("holder element with a zero fraction")
+            << QByteArrayList{"<NoOfPAH>1<", "<NoOfPAH>1.0<"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfPAH: \"1.0\" was read" + save.arg(1)};
+        QTest::newRow("Static owner count 3 of 2")
+            << QByteArrayList{"F-100#2#", "F-100#3#"} << QByteArrayList{}
+            << QStringList{s1 + "No of Owners \"3\" where the record holds 2 OWNER records" + save.arg(2)};
+        QTest::newRow("Static holder count 1.005")
+            << QByteArrayList{"1250.5#1<", "1250.5#1.005<"} << QByteArrayList{}
+            << QStringList{s1 + "\"1.005\" is not a count; No Of PAHs was given 1, the number of PAH records read"};
+        QTest::newRow("7/12 block count 2.005")
+            << QByteArrayList{"<NoOfExtract>2<", "<NoOfExtract>2.005<"} << QByteArrayList{}
+            << QStringList{"a712Extract/NoOfExtract: \"2.005\" where the block holds 2 Extract records" + save.arg(2)};
+        QTest::newRow("property-card block count with a zero fraction")
+            << QByteArrayList{"<NoOfPRC>1<", "<NoOfPRC>1.0<"} << QByteArrayList{}
+            << QStringList{"PRC/NoOfPRC: \"1.0\" was read" + save.arg(1)};
+        QTest::newRow("plot count 2.005")
+            << QByteArrayList{"2^#^2^#^1$-$North", "2.005^#^2^#^1$-$North"} << QByteArrayList{}
+            << QStringList{"PLOT-REL: \"2.005\" is not a number of plots; the 2 plot records present were read" + save.arg(2)};
+        QTest::newRow("plot count 3 of 2")
+            << QByteArrayList{"2^#^2^#^1$-$North", "3^#^2^#^1$-$North"} << QByteArrayList{}
+            << QStringList{"PLOT-REL: \"3\" plots, but 2 plot records; 2 plots were read" + save.arg(2)};
+        QTest::newRow("a plot's count 1.005")
+            << QByteArrayList{"North$-$1@->", "North$-$1.005@->"} << QByteArrayList{}
+            << QStringList{"PLOT-REL plot 1: \"1.005\" is not a number of extracts; 1 was taken, the extract records of the file "
+                           "the other plots leave"};
+        QTest::newRow("a property-card plot counting 2 of 1")
+            << QByteArrayList{"City$-$1@->", "City$-$2@->"} << QByteArrayList{}
+            << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract "
+                           "records of the file the other plots leave"};
         QTest::newRow("no date") << QByteArrayList{"2/B#12/03/2009#", "2/B##"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
                                  << QStringList{s1 + "no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("no date of a property card")
@@ -613,7 +676,8 @@ private slots:
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "1^#^2^#^1$-$$-$2@->"}
             << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
-                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+                           "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
     }
     // A record out of its order in the file (a 7/12 extract, a property
     // card, an owner, a holder) is placed by its tag, and the note says
@@ -745,10 +809,12 @@ private slots:
 
     // Every record of a numbered list is read whatever its tag: a tag that
     // is no number, 0, a number with a leading zero, one beyond the records
-    // of the list or one another record also carries reads the record at
-    // its place, noted with the tag as the file writes it and what it was
-    // read as; the save gives back the sound file. A tag in another letter
-    // case is the tag. A child of no list is noted and left out.
+    // of the list, one another record also carries, or one that names no
+    // list where the list's records stand (a mistyped prefix) reads the
+    // record at its place, noted with the tag as the file writes it and
+    // what it was read as; the save gives back the sound file. A tag in
+    // another letter case is the tag. A child that names no list and stands
+    // where no list's records stand is noted and left out.
     void recordsAreReadWhateverTheirTags_data()
     {
         QTest::addColumn<QByteArrayList>("damage");
@@ -758,6 +824,8 @@ private slots:
             return QByteArrayList{"<" + tag + ">" + start, "<" + to + ">" + start, "</" + tag + ">", "</" + to + ">"};
         };
         const QString second = "the record at place 2 of a712Extract, %1, was read as 7/12 extract 2, of plot 2 \"South\"";
+        // Extract1 and Extract3 close up: the second keeps the number 3,
+        // which no plot of the file counts.
         for (const auto& [tag, why] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"ExtractX", "whose tag is no number"},
                  {"Extract", "whose tag is no number"},
@@ -767,10 +835,12 @@ private slots:
                  {"Extract02", "whose tag writes its number with a leading zero"},
                  {"Extract3", "whose tag numbers it 3, beyond the 2 records"},
                  {"Extract99999999999999999999", "whose tag's number is beyond the 2 records"},
-                 {"Extract1", "whose tag another record also carries"}})
+                 {"Extract1", "whose tag another record also carries"},
+                 {"Extrat2", "whose tag names no element of a712Extract"}})
             QTest::addRow("the second 7/12 extract tagged %s", tag)
                 << retagged("<Static>46#", "Extract2", tag) << QByteArrayList{}
-                << QStringList{"a712Extract/" + QString::fromLatin1(tag) + ": " + second.arg(why)};
+                << QStringList{"a712Extract/" + QString::fromLatin1(tag) + ": " + second.arg(why)
+                               + (qstrcmp(tag, "Extract3") == 0 ? "; in the file no plot counts it" : "")};
         QTest::newRow("the property card tagged PRCa")
             << retagged("<Static>310#", "PRC1", "PRCa") << QByteArrayList{}
             << QStringList{"PRC/PRCa: the record at place 1 of PRC, whose tag is no number, was read as property card 1, of plot "
@@ -787,17 +857,49 @@ private slots:
             << retagged("Holder C#", "PAH1", "PAH2") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/PAH2: the record at place 1 of Extract1, whose tag numbers it 2, beyond the 1 "
                            "record, was read as holder 1"};
+        QTest::newRow("the property card tagged PCR1")
+            << retagged("<Static>310#", "PRC1", "PCR1") << QByteArrayList{}
+            << QStringList{"PRC/PCR1: the record at place 1 of PRC, whose tag names no element of PRC, was read as property card "
+                           "1, of plot 1 \"City\""};
+        QTest::newRow("an owner tagged OWNR2")
+            << retagged("Owner B#", "OWNER2", "OWNR2") << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/OWNR2: the record at place 2 of Extract1, whose tag names no element of Extract1, "
+                           "was read as owner 2"};
+        QTest::newRow("a holder tagged PHA1")
+            << retagged("Holder C#", "PAH1", "PHA1") << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/PHA1: the record at place 1 of Extract1, whose tag names no element of Extract1, "
+                           "was read as holder 1"};
         QTest::newRow("tags in another letter case")
             << retagged("<Static>46#", "Extract2", "EXTRACT2") + retagged("Owner B#", "OWNER2", "owner2")
                    + retagged("Holder C#", "PAH1", "Pah1") + retagged("<Static>310#", "PRC1", "prc1")
             << QByteArrayList{} << QStringList{};
-        // An element of no list of a record or block is left out, and noted.
-        QTest::newRow("an element of no list in an extract record")
-            << QByteArrayList{"<NoOfPAH>1</NoOfPAH>", "<NoOfPAH>1</NoOfPAH><HOLDER2>Holder D#1</HOLDER2>"} << QByteArrayList{}
-            << QStringList{"a712Extract/Extract1/HOLDER2: is no element of Extract1; left out"};
-        QTest::newRow("an element of no list in the property-card block")
-            << QByteArrayList{"<RemarkPRC>", "<Card2>x</Card2><RemarkPRC>"} << QByteArrayList{}
-            << QStringList{"PRC/Card2: is no element of PRC; left out"};
+        // An element of no list among a list's records is one of them (read
+        // at the first number free, as its place is taken): the save writes
+        // it with the others, and the counts of all.
+        QTest::newRow("an element of no list among the holders")
+            << QByteArrayList{"<NoOfPAH>1</NoOfPAH>", "<NoOfPAH>1</NoOfPAH><HOLDER2>Holder D#1</HOLDER2>"}
+            << QByteArrayList{"<NoOfPAH>1</NoOfPAH><PAH1>Holder C#1</PAH1>",
+                              "<NoOfPAH>2</NoOfPAH><PAH1>Holder C#1</PAH1><PAH2>Holder D#1</PAH2>", "1250.5#1</Static>",
+                              "1250.5#2</Static>"}
+            << QStringList{"a712Extract/Extract1/PAH1: the record at place 2 of Extract1 was read by its tag as holder 1",
+                           "a712Extract/Extract1/HOLDER2: the record at place 1 of Extract1, whose tag names no element of "
+                           "Extract1, was read as holder 2",
+                           "a712Extract/Extract1/NoOfPAH: \"1\" where the record holds 2 PAH records; the next save writes \"2\"",
+                           "a712Extract/Extract1/Static: No Of PAHs \"1\" where the record holds 2 PAH records; the next save "
+                           "writes \"2\""};
+        // One that stands where no list's records stand is left out, and
+        // noted: before a record's or a block's counts, or where the count
+        // of the list before it is missing.
+        QTest::newRow("an element of no list before the owners' count")
+            << QByteArrayList{"<NoOfOwner>2</NoOfOwner>", "<OWNR0>x</OWNR0><NoOfOwner>2</NoOfOwner>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/OWNR0: is no element of Extract1; left out"};
+        QTest::newRow("an element of no list before the property cards' count")
+            << QByteArrayList{"<NoOfPRC>", "<PCR0>x</PCR0><NoOfPRC>"} << QByteArrayList{}
+            << QStringList{"PRC/PCR0: is no element of PRC; left out"};
+        QTest::newRow("an element of no list where the owners' count is missing")
+            << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<OWNR2>x</OWNR2><OWNER1>Owner E"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2/OWNR2: is no element of Extract2; left out",
+                           "a712Extract/Extract2/NoOfOwner: \"\" where the record holds 1 OWNER record; the next save writes \"1\""};
     }
     void recordsAreReadWhateverTheirTags()
     {

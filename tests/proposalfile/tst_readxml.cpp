@@ -688,15 +688,15 @@ private slots:
                            "the file the other plots leave; the next save writes \"2$-$$-$2\""};
         QTest::newRow("fewer records than plots")
             << "2000000000^#^2^#^1$-$A$-$2@->" << 2 << QStringList{"1", "2", "0"} << QStringList{"1|A|2"}
-            << QStringList{"PLOT-REL: 2000000000 plots, but 1 plot record; 1 plot was read"};
+            << QStringList{"PLOT-REL: \"2000000000\" plots, but 1 plot record; 1 plot was read; the next save writes \"1\""};
         QTest::newRow("counts together beyond the records: cut to them")
             << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 2 << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2|B|0"}
-            << QStringList{"PLOT-REL plot 2: 1 extract, where the extract records of the file leave 0 for it; 0 were taken",
+            << QStringList{"PLOT-REL plot 2: \"1\" extract, where the extract records of the file leave 0 for it; 0 were taken",
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
         QTest::newRow("more extracts than the file holds")
             << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"}
             << QStringList{"1|A|2", "2|B|1"}
-            << QStringList{"PLOT-REL plot 1: 2000000000 extracts, but the file holds 3 extract records; 2 were taken, the "
+            << QStringList{"PLOT-REL plot 1: \"2000000000\" extracts, but the file holds 3 extract records; 2 were taken, the "
                            "extract records of the file the other plots leave",
                            "PLOT-REL: \"2000000000\" is not a total of the 3 extract records of the file; the plots' sum, "
                            "3, was taken"};
@@ -1167,21 +1167,19 @@ private slots:
                            "2|1|D & E|Signed|WAHIWAT|"}
             << QStringList{"1|1|Holder C|true", "3|1|H|false"} << "area < 2 ha"
             << QStringList{"a712Extract/Extract2/OWNER1 value 2: \"sign\" was read; the next save writes \"Sign\"",
-                           "a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records"};
-        // The records present are the extracts, numbered on; the plot whose
-        // record is missing holds one fewer.
-        // A record missing: the records present are the extracts, numbered
-        // on, the one beyond their count at its place; the plots hold them in
-        // their order, the last plot none.
+                           "a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records; the next save writes \"3\""};
+        // A record missing: the records present are the extracts, closed up
+        // in their order; each keeps the plot its number in the file falls
+        // in, and the plot whose record is missing holds one fewer.
         QTest::newRow("a record missing")
             << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                           + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
-            << QStringList{"PLOT-REL plot 2: 1 extract, where the extract records of the file leave 0 for it; 0 were taken",
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2",
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
                            "a712Extract/Extract3: the record at place 2 of a712Extract, whose tag numbers it 3, beyond the 2 "
-                           "records, was read as 7/12 extract 2, of plot 1 \"North\"",
-                           "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records"};
+                           "records, was read as 7/12 extract 2, of plot 2 \"South\", its plot in the file",
+                           "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records; the next save writes \"2\""};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "9#9#31/02/2001#9#two#x#0", {"A#Sign#x", "B#Sign#2", "C", "E#Sign#0#1"}, {"D#maybe"})
@@ -1201,7 +1199,8 @@ private slots:
                            "a712Extract/Extract1/Static: \"two\" is not a count; No of Owners was given 4, the number of OWNER "
                            "records read",
                            "a712Extract/Extract1/PAH1: \"maybe\" is not 1 or 0 (signed or not); left out; the next save writes \"0\"",
-                           "a712Extract/Extract1/Static: 0 holders where the record holds 1 PAH record; 1 was taken"};
+                           "a712Extract/Extract1/Static: No Of PAHs \"0\" where the record holds 1 PAH record; the next save writes "
+                           "\"1\""};
         QTest::newRow("a short static keeps the values it holds")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract>" + record(1, "45#2/B#12/03/2009", {}, {})
@@ -1223,14 +1222,15 @@ private slots:
                    "<OWNER1>A#Sign#0</OWNER1><NoOfPAH>0</NoOfPAH></Extract1><Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|1|0|0"} << QStringList{"1|1|A|Signed|----------- Select----------|"}
             << QStringList{} << ""
-            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER record",
-                           "a712Extract/Extract1/Static: 2 owners where the record holds 1 OWNER record; 1 was taken"};
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2\" where the record holds 1 OWNER record; the next save writes \"1\"",
+                           "a712Extract/Extract1/Static: No of Owners \"2\" where the record holds 1 OWNER record; the next save "
+                           "writes \"1\""};
         QTest::newRow("records beyond the relation go to the last plot")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712>x</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << "x"
-            << QStringList{"PLOT-REL plot 1: 1 extract, 2 were taken: Extract2, which no plot counts, goes to this last plot",
+            << QStringList{"PLOT-REL plot 1: \"1\" extract, 2 were taken: Extract2, which no plot counts, goes to this last plot",
                            "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
         QTest::newRow("records without a plot get one")
             << "<PLOT-REL>0^#^0^#^</PLOT-REL>"
@@ -1238,7 +1238,8 @@ private slots:
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
             << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
-                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+                           "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
         // A tag two records carry: the one at its place keeps it, the other
         // takes the first number free, which no plot counts.
         QTest::newRow("a record held twice goes to the first number free")
@@ -1248,7 +1249,7 @@ private slots:
                    + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0", "3|9|9|09/09/2009|9|0|0|0"} << QStringList{}
             << QStringList{} << ""
-            << QStringList{"PLOT-REL plot 2: 1 extract, 2 were taken: Extract1, which no plot counts, goes to this last plot",
+            << QStringList{"PLOT-REL plot 2: \"1\" extract, 2 were taken: Extract1, which no plot counts, goes to this last plot",
                            "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
                            "a712Extract/Extract2: the record at place 3 of a712Extract was read by its tag as 7/12 extract 2, of "
                            "plot 2 \"Q\"",

@@ -457,7 +457,7 @@ private slots:
         QTest::newRow("plots: 10^20") << "PLOT-PRCDETAILS" << 0 << "100000000000000000000"
                                       << "PLOT-PRCDETAILS: \"100000000000000000000\" is not a number of plots; " + records.arg(3);
         QTest::newRow("plots: 40000 with three records present")
-            << "PLOT-REL" << 0 << "40000" << "PLOT-REL: 40000 plots, but 3 plot records; 3 plots were read";
+            << "PLOT-REL" << 0 << "40000" << "PLOT-REL: \"40000\" plots, but 3 plot records; 3 plots were read; the next save writes \"3\"";
         QTest::newRow("total: a word") << "PLOT-REL" << 1 << "three"
                                        << "PLOT-REL: \"three\" is not a total of the 4 extract records of the file; the "
                                           "plots' sum, 4, was taken";
@@ -472,7 +472,7 @@ private slots:
         QTest::newRow("plot counting 2.5 extracts") << "PLOT-PRCDETAILS" << 4 << "2.5"
                                                      << "PLOT-PRCDETAILS plot 3: \"2.5\" is not a number of extracts; 2 " + left;
         QTest::newRow("plot counting 40000 extracts")
-            << "PLOT-REL" << 3 << "40000" << "PLOT-REL plot 2: 40000 extracts, but the file holds 4 extract records; 2 " + left;
+            << "PLOT-REL" << 3 << "40000" << "PLOT-REL plot 2: \"40000\" extracts, but the file holds 4 extract records; 2 " + left;
         QTest::newRow("plot counting 10^20 extracts")
             << "PLOT-PRCDETAILS" << 2 << "1e20"
             << "PLOT-PRCDETAILS plot 1: \"1e20\" is not a number of extracts; 2 " + left;
@@ -568,34 +568,38 @@ private slots:
                 .arg(records == 1 ? "" : "s");
         };
 
+        const QString writes = "; the next save writes \"%1\"";
+
         row("sound", {}, {});
         // The 7/12 relation.
         row("total below the extracts", {"3^#^6^#^", "3^#^4^#^"}, {total("PLOT-REL", 4, 6)});
         row("total above the extracts", {"3^#^6^#^", "3^#^7^#^"}, {total("PLOT-REL", 7, 6)});
-        row("plot count below the plot records", {"3^#^6^#^", "2^#^6^#^"}, {"PLOT-REL: 2 plots, but 3 plot records; 3 plots were read"});
-        row("plot count above the plot records", {"3^#^6^#^", "4^#^6^#^"}, {"PLOT-REL: 4 plots, but 3 plot records; 3 plots were read"});
+        const QString plotCount = "PLOT-REL: \"%1\" plots, but 3 plot records; 3 plots were read; the next save writes \"3\"";
+        row("plot count below the plot records", {"3^#^6^#^", "2^#^6^#^"}, {plotCount.arg(2)});
+        row("plot count above the plot records", {"3^#^6^#^", "4^#^6^#^"}, {plotCount.arg(4)});
         row("every plot counting one extract",
             {"North Block$-$2", "North Block$-$1", "South Block$-$2", "South Block$-$1", "East Wing$-$2", "East Wing$-$1"},
-            {"PLOT-REL plot 3: 1 extract, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last plot"},
+            {"PLOT-REL plot 3: \"1\" extract, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last plot"},
             plotsProposal({.counts712 = {1, 1, 4}}));
         row("first plot counting one extract", {"North Block$-$2", "North Block$-$1"},
-            {"PLOT-REL plot 3: 2 extracts, 3 were taken: Extract6, which no plot counts, goes to this last plot"},
+            {"PLOT-REL plot 3: \"2\" extracts, 3 were taken: Extract6, which no plot counts, goes to this last plot"},
             plotsProposal({.counts712 = {1, 2, 3}}));
         row("first plot counting three extracts", {"North Block$-$2", "North Block$-$3"},
-            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken"},
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken"},
             plotsProposal({.counts712 = {3, 2, 1}}));
         // The property-card relation.
         row("a property card counted below the records", {prc, "<PLOT-PRCDETAILS>1^#^1^#^1$-$City Plot$-$1@-></PLOT-PRCDETAILS>"},
-            {"PLOT-PRCDETAILS plot 1: 1 extract, 2 were taken: PRC2, which no plot counts, goes to this last plot",
+            {"PLOT-PRCDETAILS plot 1: \"1\" extract, 2 were taken: PRC2, which no plot counts, goes to this last plot",
              total("PLOT-PRCDETAILS", 1, 2)});
         row("property cards counted above the records", {prc, "<PLOT-PRCDETAILS>1^#^3^#^1$-$City Plot$-$3@-></PLOT-PRCDETAILS>"},
-            {"PLOT-PRCDETAILS plot 1: 3 extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
+            {"PLOT-PRCDETAILS plot 1: \"3\" extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
              "file the other plots leave",
              total("PLOT-PRCDETAILS", 3, 2)});
-        // Records missing: the records left are numbered on (one beyond
-        // their count at the first number free), the plots hold them in
-        // their order, the ULC block of the missing one is left out, and
-        // every other block goes with the extract whose owners it names.
+        // Records missing: the records left close up in the file's order,
+        // each keeps the plot its number in the file falls in (the plot of
+        // the missing one holds one fewer), the ULC block of the missing one
+        // is left out, and every other block goes with the extract whose
+        // owners it names: every record keeps its plot, owners and orders.
         const QString ulcAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
         const QString ulcReadFor = ulcAt + "the orders were read for %2, whose owners it names";
         // The next save writes a block for each extract read.
@@ -606,62 +610,107 @@ private slots:
             const qsizetype from = sound.indexOf("<" + element + ">");
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
         };
+        // The 7/12 records after the missing one, read one number lower.
+        const auto closedUp = [](int from) {
+            const QStringList plots{"", "North Block", "North Block", "South Block", "South Block", "East Wing", "East Wing"};
+            QStringList lines;
+            for (int tag = from; tag <= 6; ++tag)
+                lines << QStringLiteral("a712Extract/Extract%1: the record at place %2 of a712Extract, whose tag numbers it %1%3, was "
+                                        "read as 7/12 extract %2, of plot %4 \"%5\", its plot in the file")
+                             .arg(tag)
+                             .arg(tag - 1)
+                             .arg(tag == 6 ? ", beyond the 5 records" : "")
+                             .arg((tag + 1) / 2)
+                             .arg(plots[tag]);
+            return lines;
+        };
+        const auto ordersFollow = [&](int missing) {
+            QStringList lines{ulcCount, ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
+            for (int block = missing + 1; block <= 6; ++block)
+                lines << ulcReadFor.arg(block).arg(QStringLiteral("7/12 extract %1").arg(block - 1));
+            return lines + QStringList{ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")};
+        };
         row("the last 7/12 record missing", without("Extract6"),
-            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken",
              total("PLOT-REL", 6, 5),
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
              ulcCount, ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
              ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
-            {"PLOT-REL plot 3: 2 extracts, where the extract records of the file leave 1 for it; 1 was taken",
+            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3", total("PLOT-REL", 6, 5)}
+                + closedUp(4) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
+                + ordersFollow(3),
+            plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
+        row("the first 7/12 record missing", without("Extract1"),
+            QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract1", total("PLOT-REL", 6, 5)}
+                + closedUp(2) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
+                + ordersFollow(1),
+            plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
+        // A tag beyond the records out of their order is no gap: the record
+        // is read at its place, and the file saves as it was.
+        row("a 7/12 record tagged beyond the records, out of order", {"<Extract4>", "<Extract9>", "</Extract4>", "</Extract9>"},
+            {"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 records, was read "
+             "as 7/12 extract 4, of plot 2 \"South Block\""});
+        // A record deleted and the last moved into its place: out of order,
+        // the last is read at that place, noted with the plot its tag gave
+        // it in the file.
+        const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
+        row("a 7/12 record missing, the last in its place", {extract6[0], "", extract3[0], extract6[0]},
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken",
              total("PLOT-REL", 6, 5),
-             "a712Extract/Extract6: the record at place 5 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
-             "as 7/12 extract 3, of plot 2 \"South Block\"",
-             "a712Extract/Extract4: the record at place 3 of a712Extract was read by its tag as 7/12 extract 4, of plot 2 \"South "
-             "Block\"",
-             "a712Extract/Extract5: the record at place 4 of a712Extract was read by its tag as 7/12 extract 5, of plot 3 \"East "
-             "Wing\"",
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records",
+             "a712Extract/Extract6: the record at place 3 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
+             "as 7/12 extract 3, of plot 2 \"South Block\"; in the file it was of plot 3 \"East Wing\"",
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
              ulcCount, ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
              ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
         row("the first property card missing", without("PRC1"),
-            {"PLOT-PRCDETAILS plot 1: 2 extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
+            {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave",
              total("PLOT-PRCDETAILS", 2, 1),
              "PRC/PRC2: the record at place 1 of PRC, whose tag numbers it 2, beyond the 1 record, was read as property card 1, of "
-             "plot 1 \"City Plot\"",
-             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record",
+             "plot 1 \"City Plot\", its plot in the file",
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1),
              ulcCount, ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
-        row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"}, {"a712Extract/NoOfExtract: \"5\" where the block holds 6 Extract records"});
-        row("7/12 block count above", {"<NoOfExtract>6<", "<NoOfExtract>7<"}, {"a712Extract/NoOfExtract: \"7\" where the block holds 6 Extract records"});
-        row("property-card block count below", {"<NoOfPRC>2<", "<NoOfPRC>1<"}, {"PRC/NoOfPRC: \"1\" where the block holds 2 PRC records"});
-        row("property-card block count above", {"<NoOfPRC>2<", "<NoOfPRC>3<"}, {"PRC/NoOfPRC: \"3\" where the block holds 2 PRC records"});
+        row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"},
+            {"a712Extract/NoOfExtract: \"5\" where the block holds 6 Extract records" + writes.arg(6)});
+        row("7/12 block count above", {"<NoOfExtract>6<", "<NoOfExtract>7<"},
+            {"a712Extract/NoOfExtract: \"7\" where the block holds 6 Extract records" + writes.arg(6)});
+        row("property-card block count below", {"<NoOfPRC>2<", "<NoOfPRC>1<"},
+            {"PRC/NoOfPRC: \"1\" where the block holds 2 PRC records" + writes.arg(2)});
+        row("property-card block count above", {"<NoOfPRC>2<", "<NoOfPRC>3<"},
+            {"PRC/NoOfPRC: \"3\" where the block holds 2 PRC records" + writes.arg(2)});
         // An extract's owner and holder counts.
         const QByteArray static1 = "<Static>S1#H1#11/02/2010#F1#2#100.5#1</Static>";
         const auto owners = [&](const char* n) { return QByteArrayList{static1, QByteArray(static1).replace("#2#100.5", QByteArray("#") + n + "#100.5")}; };
-        const QString staticOwners = "a712Extract/Extract1/Static: %1 where the record holds 2 OWNER records; 2 were taken";
-        row("Static owner count 1", owners("1"), {staticOwners.arg("1 owner")});
-        row("Static owner count 5", owners("5"), {staticOwners.arg("5 owners")});
-        row("Static owner count 40000", owners("40000"), {staticOwners.arg("40000 owners")});
-        const QString staticHolders = "a712Extract/Extract1/Static: %1 holders where the record holds 1 PAH record; 1 was taken";
+        const QString staticOwners = "a712Extract/Extract1/Static: No of Owners \"%1\" where the record holds 2 OWNER records" + writes.arg(2);
+        row("Static owner count 1", owners("1"), {staticOwners.arg(1)});
+        row("Static owner count 5", owners("5"), {staticOwners.arg(5)});
+        row("Static owner count 40000", owners("40000"), {staticOwners.arg(40000)});
+        row("Static owner count 2.005", owners("2.005"),
+            {"a712Extract/Extract1/Static: \"2.005\" is not a count; No of Owners was given 2, the number of OWNER records read"});
+        const QString staticHolders = "a712Extract/Extract1/Static: No Of PAHs \"%1\" where the record holds 1 PAH record" + writes.arg(1);
         row("Static holder count 0", {static1, "<Static>S1#H1#11/02/2010#F1#2#100.5#0</Static>"}, {staticHolders.arg(0)});
         row("Static holder count 2", {static1, "<Static>S1#H1#11/02/2010#F1#2#100.5#2</Static>"}, {staticHolders.arg(2)});
         row("property card's Static owner count 1", {"<Static>CS2#T2#02/03/2011#2#", "<Static>CS2#T2#02/03/2011#1#"},
-            {"PRC/PRC2/Static: 1 owner where the record holds 2 OWNER records; 2 were taken"});
+            {"PRC/PRC2/Static: No of Owners \"1\" where the record holds 2 OWNER records" + writes.arg(2)});
         const QByteArray ownerCount = "</Static><NoOfOwner>2</NoOfOwner><OWNER1>Land Owner 1A";
         row("owner element count below", {ownerCount, QByteArray(ownerCount).replace(">2<", ">1<")},
-            {"a712Extract/Extract1/NoOfOwner: \"1\" where the record holds 2 OWNER records"});
+            {"a712Extract/Extract1/NoOfOwner: \"1\" where the record holds 2 OWNER records" + writes.arg(2)});
         row("owner element count above", {ownerCount, QByteArray(ownerCount).replace(">2<", ">3<")},
-            {"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records"});
+            {"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records" + writes.arg(2)});
+        row("owner element count 2.005", {ownerCount, QByteArray(ownerCount).replace(">2<", ">2.005<")},
+            {"a712Extract/Extract1/NoOfOwner: \"2.005\" where the record holds 2 OWNER records" + writes.arg(2)});
+        row("owner element count 2.0", {ownerCount, QByteArray(ownerCount).replace(">2<", ">2.0<")},
+            {"a712Extract/Extract1/NoOfOwner: \"2.0\" was read" + writes.arg(2)});
         const QByteArray holderCount = "<NoOfPAH>1</NoOfPAH><PAH1>Land Holder 2#";
         row("holder element count below", {holderCount, QByteArray(holderCount).replace(">1</", ">0</")},
-            {"a712Extract/Extract2/NoOfPAH: \"0\" where the record holds 1 PAH record"});
+            {"a712Extract/Extract2/NoOfPAH: \"0\" where the record holds 1 PAH record" + writes.arg(1)});
         row("holder element count above", {holderCount, QByteArray(holderCount).replace(">1</", ">2</")},
-            {"a712Extract/Extract2/NoOfPAH: \"2\" where the record holds 1 PAH record"});
+            {"a712Extract/Extract2/NoOfPAH: \"2\" where the record holds 1 PAH record" + writes.arg(1)});
         // The ULC section's counts.
         row("ULC extract count below the blocks", {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>5<"},
             {"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"5\" counts 5 extracts, the section holds 8; those were read; the next save "
@@ -702,9 +751,23 @@ private slots:
         QStringList lines;   // as the box shows them
         for (const QString& f : faults)
             lines << proposalfile::ShortLine(f);
-        if (!faults.isEmpty())
-            QCOMPARE(shown.first().split('\n').mid(1), lines);
+        // A box of more lines than the screen shows ends with how many more.
+        const QStringList box = shown.isEmpty() ? QStringList() : shown.first().split('\n').mid(1);
+        if (!box.isEmpty() && box.last().startsWith(QStringLiteral("\u2026 and "))) {
+            const qsizetype whole = box.size() - 1;
+            QCOMPARE(box.mid(0, whole), lines.mid(0, whole));
+            QCOMPARE(box.last(), QStringLiteral("\u2026 and %1 more").arg(lines.size() - whole));
+        } else if (!faults.isEmpty()) {
+            QCOMPARE(box, lines);
+        }
         QVERIFY2(after == saved, qPrintable(FirstDifference(saved, after)));
+
+        // Opened again, nothing is noted and the save is a fixed point.
+        messages.clear();
+        QByteArray again;
+        openAndSaveAs(after, "counts again", dialogs, again);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
     }
 
     void saveOpenSave_data()

@@ -302,12 +302,13 @@ private slots:
                            leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
                            readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
-        // Extract6, beyond the five records left, is read as the third; its
-        // orders go with it.
+        // The records after it close up; each block's orders go with the
+        // record its number names in the file.
         QTest::newRow("Extract3 deleted, the others keep their names")
-            << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L6", "L4", "L5", "C1", "C2"}
+            << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{countWritten.arg(8).arg(7),
-                           leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(6).arg(6).arg("7/12 extract 3"),
+                           leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+                           readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
                            readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
@@ -384,6 +385,25 @@ private slots:
                               .arg(b);
         QTest::newRow("no names or areas; the second block tagged as the third")
             << nameless + noAreas + secondTaggedThird << kExtracts << areasGiven;
+        // Without names or areas the blocks' numbers and places decide: each
+        // names the record the file numbers so, also when the records after
+        // a deleted one close up.
+        QStringList byNumber{countWritten.arg(8).arg(7),
+                             "NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
+                             "has their area, number or place; left out"};
+        for (int b = 4; b <= kExtracts.size(); ++b)
+            byNumber << at.arg(b).arg(b) + QStringLiteral("the orders were read for %1, by its number: it names no owners")
+                                                 .arg(b <= 6 ? QStringLiteral("7/12 extract %1").arg(b - 1)
+                                                             : QStringLiteral("property card %1").arg(b - 6));
+        for (int b = 1; b <= kExtracts.size(); ++b)
+            if (b != 3)
+                byNumber << namesGiven(QString::number(b), b, kExtracts[b - 1])
+                         << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1)/AREADIVISION value 2: \"\" was read; the next "
+                                           "save writes \"%2\"")
+                                .arg(b)
+                                .arg(areaOf(kExtracts[b - 1]));
+        QTest::newRow("no names or areas; Extract3 deleted")
+            << nameless + noAreas + Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"} << byNumber;
 
         // A copy of the third block with orders of its own in place of the
         // second: the original, with its names, number and place, keeps its
