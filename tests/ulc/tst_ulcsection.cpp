@@ -441,7 +441,7 @@ private slots:
             at + "AREADIVISION value 2: \"120.50\" was read; the next save writes \"120.5\"");
         row("area: the number as written", "area", 1, "120.5", "rsAreaDivision", "Area", "120.5", "");
         row("8(4) case number: blanks around", "us84", 0, " C-1 ", "rsUS84", "CaseNo", " C-1 ",
-            at + "ULC-US-84 value 1: \" C-1 \" was read; the next save writes \"C-1\"");
+            at + QString::fromUtf8("ULC-US-84 value 1: \"·C-1·\" was read; the next save writes \"C-1\""));
         row("area: Indian grouping", "area", 1, "12,34,567.50", "rsAreaDivision", "Area", "1234567.5",
             at + "AREADIVISION value 2: " + grouped.arg("12,34,567.50", area, "1234567.50") + "; the next save writes \"1234567.5\"");
         row("area: Western grouping", "area", 1, "1,234,567.5", "rsAreaDivision", "Area", "1234567.5",
