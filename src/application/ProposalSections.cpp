@@ -1024,12 +1024,12 @@ void noteBoxesFilledAgain(const QList<FieldRead>& read, FaultLog* earlier)
                         const QStringList written = FieldValues(*s, f);
                         if (inFile.size() < int(f.parts.size()) - f.optionalParts || inFile.size() > int(f.parts.size())) {
                             const QString all = written.join(QLatin1Char('#'));
+                            if (all == text)
+                                continue;
                             const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element);
                             const QString saves = QStringLiteral("%1, value %2 as %3, read after it into the same box, holds")
                                                       .arg(NextSaveWrites(all, text), QString::number(j + 1), r.parts[k].here);
                             const qsizetype line = earlier ? earlier->lastAt(place) : -1;
-                            if (all == text)
-                                continue;
                             if (line >= 0)
                                 earlier->amend(line, QStringLiteral("; ") + saves);
                             else
