@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Damages every part of the golden proposal files in turn, opens and saves
 # each damaged file, and lists the values the save changed without a note at
-# Open (bench/savechanges_harness.cpp). Usage: bench/savechanges.sh [workers]
-# [files...]; the files default to tests/fixtures/proposals/{minimal,full}.xml.
+# Open (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=1 also lists the
+# notes that do not give the value read and what the save writes). Usage:
+# bench/savechanges.sh [workers] [files...]; the files default to
+# tests/fixtures/proposals/{minimal,full}.xml.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"

@@ -10,7 +10,9 @@
 // saves it with File > Save As. It prints every part whose saved text
 // differs from the damaged text while no line of the fault box names its
 // element, every save that was refused, and every saved file that does not
-// open again without a note or does not save again to the same bytes.
+// open again without a note or does not save again to the same bytes; with
+// SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
+// value read or do not say what the save writes.
 // Slow (minutes per file): run by bench/savechanges.sh, not by ctest.
 #include "../tests/application/AnnexureTestSupport.h"
 #include "MenuSupport.h"
@@ -20,9 +22,12 @@
 
 #include "platform/Convert.h"
 #include "platform/Form.h"
+#include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -227,6 +232,51 @@ bool names(const QStringList& notes, const QString& element)
     return false;
 }
 
+// The lines of the notes that name the element.
+QStringList linesNaming(const QStringList& notes, const QString& element)
+{
+    QStringList out;
+    for (const QString& line : notes)
+        if (!line.startsWith(QStringLiteral("\u2026 and")) && names({line}, element))
+            out << line;
+    return out;
+}
+
+// Does a line quote one of the values as the box shows it? A value of
+// thousands of characters is shortened there, with its length.
+bool quotes(const QString& line, const QStringList& values)
+{
+    for (const QString& v : values)
+        if (line.contains(proposalfile::Quoted(v)) || (v.isEmpty() && line.contains(QStringLiteral(" empty")))
+            || (v.size() > 1000 && line.contains(QStringLiteral("(%1 characters)").arg(v.size()))))
+            return true;
+    return false;
+}
+
+// Does a line say what the next save writes, as one of the values (or
+// nothing, when the save leaves the part out)?
+bool saysSaved(const QString& line, const QStringList& values, bool gone)
+{
+    // A part left out shows in the whole value written.
+    if (gone && line.contains(QStringLiteral("the next save leaves it out")))
+        return true;
+    for (const QString& v : values) {
+        if (v.isEmpty() ? line.contains(QStringLiteral("writes it empty")) : line.contains(QStringLiteral("writes ") + proposalfile::Quoted(v)))
+            return true;
+        if (v.size() > 1000 && line.contains(QStringLiteral("writes \"")) && line.contains(QStringLiteral("(%1 characters)").arg(v.size())))
+            return true;
+        // A number grouped in thousands: "... (txtPltArea) was given 1000",
+        // which the save writes.
+        if (!v.isEmpty() && line.contains(QStringLiteral(" was given ") + v))
+            return true;
+        // A payment amount worked out again: "... writes it as 0.00 and
+        // works AMTDEVCOM (\"530.00\" read) out again from it, as 0.00".
+        if (!v.isEmpty() && line.contains(QStringLiteral(" out again")) && line.contains(QStringLiteral(" as ") + v))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,6 +294,9 @@ int main(int argc, char** argv)
         shards = args[1].section(QLatin1Char('/'), 1).toInt();
     }
     const bool verbose = args.contains(QStringLiteral("-v"));
+    // SAVECHANGES_UNTOLD=1: also every value changed whose notes do not give
+    // the value read or do not say what the save writes.
+    const bool untold = qEnvironmentVariableIntValue("SAVECHANGES_UNTOLD") != 0;
     // SAVECHANGES_ONLY="SECTION-I/TITLE[] blanks": the runs whose place and kind hold it.
     const QString only = qEnvironmentVariable("SAVECHANGES_ONLY");
     // A process takes the runs of its shard from SAVECHANGES_FROM on, at most
@@ -297,6 +350,8 @@ int main(int argc, char** argv)
                 messages.clear();
                 // Fresh dialogs each time: a save refused leaves its answer unused.
                 std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+                // A save refused leaves no file: none of an earlier run either.
+                QFile::remove(QDir(dir.path()).filePath(QStringLiteral("damaged saved.xml")));
                 const QByteArray saved = OpenAndSaveAs(main, dir.path(), QStringLiteral("damaged"), bytes, *dialogs);
                 QStringList others;
                 const QStringList notes = noteLines(messages, &others);
@@ -335,9 +390,42 @@ int main(int argc, char** argv)
                                         qPrintable(i < pb.size() ? pb[i].first : pa[i].first), qPrintable(shown(vb)),
                                         qPrintable(shown(va)));
                             ++findings;
-                        } else if (verbose) {
+                            continue;
+                        }
+                        if (verbose) {
                             std::printf("noted %s | %s read %s saved %s | %s\n", qPrintable(head), qPrintable(l.path),
                                         qPrintable(shown(vb)), qPrintable(shown(va)), qPrintable(notes.join(QStringLiteral(" || "))));
+                        }
+                    }
+                }
+                // A value changed and noted: some line naming the element
+                // gives the value read and what the save writes, part by part
+                // of its outer separator (a part with fewer inner parts moves
+                // the flat parts after it).
+                for (const Leaf& l : leavesOf(damaged)) {
+                    const QString b = before.value(l.path);
+                    if (!untold || !after.contains(l.path) || after.value(l.path) == b || !names(notes, l.name))
+                        continue;
+                    const QString a = after.value(l.path);
+                    const QString sep = separatorsOf(l.name).first();
+                    const QStringList pb = b.split(sep), pa = a.split(sep);
+                    const QStringList lines = linesNaming(notes, l.name);
+                    for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
+                        if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
+                            continue;
+                        const QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
+                        const QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
+                        bool gaveRead = i >= pb.size(), gaveSaved = false;
+                        for (const QString& line : lines) {
+                            gaveRead = gaveRead || quotes(line, readForms);
+                            gaveSaved = gaveSaved || saysSaved(line, savedForms, i >= pa.size());
+                        }
+                        if (!gaveRead || !gaveSaved) {
+                            std::printf("UNTOLD %s | %s[%d] read %s saved %s | lacks%s%s | %s\n", qPrintable(head), qPrintable(l.path), i,
+                                        qPrintable(shown(pb.value(i, QStringLiteral("<none>")))),
+                                        qPrintable(shown(pa.value(i, QStringLiteral("<none>")))), gaveRead ? "" : " the value read",
+                                        gaveSaved ? "" : " what the save writes", qPrintable(lines.join(QStringLiteral(" || ")).left(800)));
+                            ++findings;
                         }
                     }
                 }

@@ -240,7 +240,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
             if (double(list.itemDataAt(i)) == wanted)
                 found = i;
         if (found < 0)
-            Bad(QStringLiteral("the village number ") + number + QStringLiteral(" is not in the village list"));
+            Bad(QStringLiteral("the village number ") + Quoted(value) + QStringLiteral(" is not in the village list"));
         list.setListIndex(found);
         return;
     }
@@ -301,8 +301,8 @@ QString withoutSeparator(const QString& value, const char* separator, const QStr
     for (const QChar c : characters)
         kept.remove(c);
     if (kept.size() != value.size())
-        Fault(where, QStringLiteral("%1 holds \"%2\", of the \"%3\" between the fields of its section; read as %4")
-                         .arg(Quoted(value), characters, QLatin1String(separator), Quoted(kept)));
+        Fault(where, QStringLiteral("%1 holds \"%2\", of the \"%3\" between the fields of its section; read without it")
+                         .arg(QuotedBoth(value, kept).first, characters, QLatin1String(separator)));
     return kept;
 }
 
@@ -361,8 +361,8 @@ std::optional<QString> NumberForBox(const QString& value, const QString& where, 
 {
     if (kind == Number::Decimal && typedWithNumberKeys(value))
         return value;
-    // A line of the fault box longer than this is shortened in its middle;
-    // the caption gives way first.
+    // A line of the fault box is kept to about this length where the box's
+    // caption can give way (the value is quoted whole).
     constexpr qsizetype kLine = 160;
     constexpr qsizetype kCaption = 50;
     const bool whole = kind == Number::Whole;
@@ -427,7 +427,10 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
 
 // What the reader did with one field: the file's text and parts, and for
 // each part where its notes go, whether its control was set from the file
-// and the text given to its box.
+// and the number a value grouped in thousands was given (its note names
+// it). A note on a part (a text cut where its box ends, a separator left
+// out) says what was done; what the next save writes is added to it once
+// the section is read, unless the note named it.
 struct PartRead {
     QString here;
     bool read = false;
@@ -486,17 +489,13 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
                 const std::optional<QString> number = NumberForBox(value, here, slotWindow, QLatin1String(slot.control), -1, slot.number);
                 if (!number)
                     return;
+                if (*number != value)
+                    part.given = *number;
                 value = *number;
             } else if (isText(slot.coding)) {
                 value = withoutSeparator(value, s.fieldSeparator, here);
             }
             readSlot(slotWindow, slot, value, here);
-            if (isText(slot.coding)) {
-                part.given = slot.coding == C::Applicant ? value.section(QLatin1Char('~'), 0, 0) : value;
-                // A text longer than its box is cut there, as its note says.
-                if (const std::optional<QString> cut = CutToItsBox(*part.given, boxText(slotWindow, slot.control)))
-                    part.given = cut;
-            }
         });
     }
     return out;
@@ -522,6 +521,29 @@ QString notReadBecause(const Field& f, int k)
 // Places whose note made already names the value the next save writes there.
 using Told = QHash<QString, QString>;
 
+// Whether a box of the field `f` of an earlier section is one that the
+// file's Annexure B, read after it, fills again (txtAverage: SECTION-II
+// NINE-TEXT value 1 and ANNEXUREB Average): what the next save writes for
+// the field is known only then.
+bool filledAgainByAnnexureB(const FieldSection& s, const Field& f)
+{
+    const FieldSection& b = AnnexureB();
+    if (&s == &b)
+        return false;
+    for (const xml::XmlNode& child : Section(b.element).elements()) {
+        for (const Field& field : b.fields) {
+            if (!(field.exactName ? child.nodeName() == QLatin1String(field.element) : child.isNamed(field.element)))
+                continue;
+            for (const Slot& box : field.parts)
+                for (const Slot& other : f.parts)
+                    if (box.control && other.control && qstrcmp(other.control, box.control) == 0
+                        && qstrcmp(other.window ? other.window : s.window, box.window ? box.window : b.window) == 0)
+                        return true;
+        }
+    }
+    return false;
+}
+
 // Every value of the fields read that the next save writes otherwise than
 // the file holds it is noted with what the save writes: a note on the value
 // already made (one not taken, or a part left out) says it at its end,
@@ -534,9 +556,10 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
         const Field& f = s.fields[r.pos];
         const QStringList written = saveValues(f);
         if (r.leftOut) {
+            // A field Annexure B fills a box of again is told once that is read.
             const QString all = written.join(QLatin1Char('#'));
-            if (all != r.text)
-                held.amend(held.lastAt(r.where), QStringLiteral("; ") + NextSaveWrites(all));
+            if (all != r.text && !filledAgainByAnnexureB(s, f))
+                held.amend(held.lastAt(r.where), QStringLiteral("; ") + NextSaveWrites(all, r.text));
             continue;
         }
         for (int k = 0; k < qMax(r.values.size(), written.size()); ++k) {
@@ -559,7 +582,8 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
             } else if (!inFile) {
                 Fault(part.here, QStringLiteral("the file gives no value %1; %2").arg(k + 1).arg(NextSaveWrites(*saved)));
             } else if (!part.read && line < 0 && k < int(f.parts.size())) {
-                Fault(part.here, QStringLiteral("%1 was not read, as %2; %3").arg(Quoted(*inFile), notReadBecause(f, k), NextSaveWrites(*saved)));
+                Fault(part.here, QStringLiteral("%1 was not read, as %2; %3")
+                                     .arg(QuotedBoth(*inFile, *saved).first, notReadBecause(f, k), NextSaveWrites(*saved, inFile)));
             } else {
                 NoteSaveWrites(held, part.here, *inFile, *saved, part.given);
             }
@@ -752,10 +776,11 @@ void readChecklistItem(int i, const checklist::ItemParts& item, FaultLog& log)
 
 // A checklist of another count than the windows' documents: an item was
 // added or lost somewhere, so no item can be matched to its document and
-// none is placed. The note says so and lists the items the file ticked
-// with their pages, so the user can tick them again; the list takes as
-// many lines as it needs, each short enough to be shown whole.
-void noteUnplacedChecklist(const checklist::PlacedItems& items)
+// none is placed. The note says so with the text read and what the next
+// save writes (every document unticked), and lists the items the file
+// ticked with their pages, so the user can tick them again; the list takes
+// as many lines as it needs, each short enough to be read at a glance.
+void noteUnplacedChecklist(const QString& text, const checklist::PlacedItems& items)
 {
     const QString where = QStringLiteral("DOCCHKLIST");
     QStringList ticked;
@@ -764,13 +789,18 @@ void noteUnplacedChecklist(const checklist::PlacedItems& items)
         if (!t.isEmpty())
             ticked << t;
     }
-    Fault(where, QStringLiteral("%1, the windows hold %2, so no item can be matched to its document: every document was "
-                                "left unticked; %3")
-                     .arg(Counted(items.count(), QStringLiteral("item"), QStringLiteral("items")))
-                     .arg(kChecklistItems)
-                     .arg(ticked.isEmpty() ? QStringLiteral("the file ticks none")
+    QStringList unticked;
+    for (int i = 0; i < kChecklistItems; ++i)
+        unticked << checklist::ItemText({i, false, QString(), QString()});
+    const QString written = unticked.join(QLatin1Char(checklist::kItemSeparator));
+    Fault(where, QStringLiteral("%1 has %2, the windows hold %3, so no item can be matched to its document: every document "
+                                "was left unticked; %4; %5")
+                     .arg(QuotedBoth(text, written).first, Counted(items.count(), QStringLiteral("item"), QStringLiteral("items")),
+                          QString::number(kChecklistItems),
+                          ticked.isEmpty() ? QStringLiteral("the file ticks none")
                                            : QStringLiteral("the file ticks %1 (below)")
-                                                 .arg(Counted(ticked.size(), QStringLiteral("item"), QStringLiteral("items")))));
+                                                 .arg(Counted(ticked.size(), QStringLiteral("item"), QStringLiteral("items"))),
+                          NextSaveWrites(written, text)));
     const QString lead = where + QStringLiteral(": ") + QStringLiteral("ticked in the file: ");
     constexpr qsizetype kLongest = 160;
     QString line;
@@ -791,7 +821,7 @@ void readChecklist(const xml::XmlNode& node)
         return;
     const checklist::PlacedItems items = checklist::PlaceItems(node.text(), kChecklistItems);
     if (!items.placed) {
-        noteUnplacedChecklist(items);
+        noteUnplacedChecklist(node.text(), items);
         // No tick of an earlier reading stays either.
         for (int i = 0; i < kChecklistItems; ++i)
             Step(QStringLiteral("DOCCHKLIST item %1").arg(i + 1), [&] { clearChecklistDocument(i); });
@@ -857,65 +887,6 @@ void notePaymentRefusals()
     }
 }
 
-// An amount read while its row's area or rate is empty (none in the file,
-// or one not taken): the payment window's save writes the empty box as
-// 0.00 and works the amount out again from it, so the amount read does not
-// reach the next file. Noted at reading, naming the box and the amount, in
-// the file's order.
-void notePaymentAmountsReworked(Told& told)
-{
-    const QString window = QLatin1String(PaymentDetail().window);
-    std::vector<payment::FeeRowBoxes> rows(payment::kFeeRows.begin(), payment::kFeeRows.end());
-    std::stable_sort(rows.begin(), rows.end(), [](const payment::FeeRowBoxes& a, const payment::FeeRowBoxes& b) {
-        return paymentChildOf(a.amount) < paymentChildOf(b.amount);
-    });
-    for (const payment::FeeRowBoxes& row : rows) {
-        const QString amount = boxText(window, row.amount);
-        const payment::Reworked empty = payment::SaveReworks(row, boxText(window, row.area), boxText(window, row.rate), amount);
-        if (!empty)
-            continue;
-        const QString what = empty.area && empty.rate
-                                 ? QStringLiteral("the area and the rate are empty: the next save writes both as 0.00")
-                             : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
-                                          : QStringLiteral("the rate is empty: the next save writes it as 0.00");
-        Fault(paymentPlaceOf(empty.area ? row.area : row.rate),
-              QStringLiteral("%1 and works %2 (%3 read) out again%4, as 0.00")
-                  .arg(what, paymentElementOf(row.amount), Quoted(amount),
-                       empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
-        for (const char* box : {row.area, row.rate, row.amount})
-            told.insert(paymentPlaceOf(box), QStringLiteral("0.00"));
-    }
-}
-
-// The total read is not kept: the window sums the amounts and fees read
-// into it as they arrive (the second scrutiny set after the total). A
-// total that is not that sum is noted with the sum taken; one that is no
-// number was noted already.
-void notePaymentTotal(const xml::XmlNode& node, Told& told)
-{
-    const FieldSection& s = PaymentDetail();
-    const char* const totalBox = "txtGrandTotal";
-    const int at = paymentChildOf(totalBox);
-    const QList<xml::XmlNode> kids = node.elements();
-    if (at < 0 || kids.size() < ChildCount(s))
-        return;
-    const QString read = kids[at].text();
-    const convert::DecimalRead number = convert::ReadDecimal(read);
-    const QString sum = boxText(QLatin1String(s.window), totalBox);
-    if ((!number.plain && !convert::TrimBlanks(read).isEmpty()) || !convert::IsNumber(sum))
-        return;
-    try {
-        const double total = number.plain ? convert::ToDouble(*number.plain) : 0.0;
-        if (qAbs(total - convert::ToDouble(sum)) < 0.005)
-            return;
-    } catch (const RuntimeError&) {
-        return;   // a figure too large to be a number is no total to compare
-    }
-    Fault(paymentPlaceOf(totalBox),
-          Quoted(read) + QStringLiteral(" is not the sum of the amounts and fees read; the window's sum, %1, was taken").arg(sum));
-    told.insert(paymentPlaceOf(totalBox), sum);
-}
-
 // What the payment window's save writes for a field: every blank box as
 // 0.00, the amount of a row whose area or rate is blank worked out again
 // (0.00), and the total as the sum of the amounts and fees so written.
@@ -947,13 +918,77 @@ QStringList paymentSaveValues(const Field& f)
     return {box == boxText(window, slot.control) ? values.value(0) : box};
 }
 
+// An amount read while its row's area or rate is empty (none in the file,
+// or one not taken): the payment window's save writes the empty box as
+// 0.00 and works the amount out again from it, so the amount read does not
+// reach the next file. Noted at reading, naming the box and the amount as
+// the file holds it, in the file's order.
+void notePaymentAmountsReworked(const QStringList& texts, Told& told)
+{
+    const QString window = QLatin1String(PaymentDetail().window);
+    std::vector<payment::FeeRowBoxes> rows(payment::kFeeRows.begin(), payment::kFeeRows.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const payment::FeeRowBoxes& a, const payment::FeeRowBoxes& b) {
+        return paymentChildOf(a.amount) < paymentChildOf(b.amount);
+    });
+    for (const payment::FeeRowBoxes& row : rows) {
+        const QString amount = boxText(window, row.amount);
+        const payment::Reworked empty = payment::SaveReworks(row, boxText(window, row.area), boxText(window, row.rate), amount);
+        if (!empty)
+            continue;
+        const QString what = empty.area && empty.rate
+                                 ? QStringLiteral("the area and the rate are empty: the next save writes both as 0.00")
+                             : empty.area ? QStringLiteral("the area is empty: the next save writes it as 0.00")
+                                          : QStringLiteral("the rate is empty: the next save writes it as 0.00");
+        Fault(paymentPlaceOf(empty.area ? row.area : row.rate),
+              QStringLiteral("%1 and works %2 (%3 read) out again%4, as 0.00")
+                  .arg(what, paymentElementOf(row.amount), Quoted(texts.value(paymentChildOf(row.amount), amount)),
+                       empty.area && empty.rate ? QString() : QStringLiteral(" from it")));
+        for (const char* box : {row.area, row.rate, row.amount})
+            told.insert(paymentPlaceOf(box), QStringLiteral("0.00"));
+    }
+}
+
+// The total read is not kept: the window sums the amounts and fees read
+// into it as they arrive (the second scrutiny set after the total). A
+// total that is not that sum is noted with the sum taken and the total the
+// next save writes (the sum of the amounts as it writes them, which leaves
+// out an amount it works out again); one that is no number was noted
+// already.
+void notePaymentTotal(const QStringList& texts, Told& told)
+{
+    const FieldSection& s = PaymentDetail();
+    const char* const totalBox = "txtGrandTotal";
+    const int at = paymentChildOf(totalBox);
+    if (at < 0 || texts.size() < ChildCount(s))
+        return;
+    const QString read = texts[at];
+    const convert::DecimalRead number = convert::ReadDecimal(read);
+    const QString sum = boxText(QLatin1String(s.window), totalBox);
+    if ((!number.plain && !convert::TrimBlanks(read).isEmpty()) || !convert::IsNumber(sum))
+        return;
+    try {
+        const double total = number.plain ? convert::ToDouble(*number.plain) : 0.0;
+        if (qAbs(total - convert::ToDouble(sum)) < 0.005)
+            return;
+    } catch (const RuntimeError&) {
+        return;   // a figure too large to be a number is no total to compare
+    }
+    const QString written = paymentSaveValues(s.fields[at]).value(0);
+    Fault(paymentPlaceOf(totalBox), QStringLiteral("%1 is not the sum of the amounts and fees read; the window's sum, %2, was taken; %3")
+                                        .arg(QuotedBoth(read, written).first, sum, NextSaveWrites(written, read)));
+    told.insert(paymentPlaceOf(totalBox), written);
+}
+
 void readPayment(const xml::XmlNode& node)
 {
     readFieldSection(PaymentDetail(), node, paymentSaveValues, [&node] {
+        QStringList texts;
+        for (const xml::XmlNode& kid : node.elements())
+            texts << kid.text();
         Told told;
         notePaymentRefusals();
-        notePaymentAmountsReworked(told);
-        notePaymentTotal(node, told);
+        notePaymentAmountsReworked(texts, told);
+        notePaymentTotal(texts, told);
         return told;
     });
 }
@@ -961,15 +996,18 @@ void readPayment(const xml::XmlNode& node)
 // A box that a section read before and Annexure B both fill (txtAverage:
 // SECTION-II NINE-TEXT value 1 and ANNEXUREB Average): Annexure B, read
 // after, decides what the next save writes for both, and the value of the
-// earlier section it replaces is noted there.
-void noteBoxesFilledAgain(const QList<FieldRead>& read)
+// earlier section it replaces is noted there. A field of the earlier
+// section left out whole (too few or too many values) is told here what
+// the next save writes for it, at the end of its note, which `earlier`
+// (the log that holds the earlier sections' notes) keeps.
+void noteBoxesFilledAgain(const QList<FieldRead>& read, FaultLog* earlier)
 {
     const FieldSection& b = AnnexureB();
     for (const FieldRead& r : read) {
         const Field& field = b.fields[r.pos];
         for (int k = 0; k < int(field.parts.size()) && k < r.parts.size(); ++k) {
             const Slot& box = field.parts[k];
-            if (!r.parts[k].read || !box.control)
+            if (!box.control)
                 continue;
             const char* window = box.window ? box.window : b.window;
             for (const FieldSection* s : {&SectionI(), &SectionII(), &SectionIII(), &SectionIV(), &SectionV()}) {
@@ -981,14 +1019,29 @@ void noteBoxesFilledAgain(const QList<FieldRead>& read)
                         if (!other.control || qstrcmp(other.control, box.control) != 0
                             || qstrcmp(other.window ? other.window : s->window, window) != 0)
                             continue;
-                        const QStringList inFile = f.parts.size() == 1 ? QStringList{kids[pos].text()} : kids[pos].text().split(QLatin1Char('#'));
+                        const QString text = kids[pos].text();
+                        const QStringList inFile = f.parts.size() == 1 ? QStringList{text} : text.split(QLatin1Char('#'));
                         const QStringList written = FieldValues(*s, f);
-                        if (j >= inFile.size() || j >= written.size() || inFile[j] == written[j])
+                        if (inFile.size() < int(f.parts.size()) - f.optionalParts || inFile.size() > int(f.parts.size())) {
+                            const QString all = written.join(QLatin1Char('#'));
+                            if (all == text)
+                                continue;
+                            const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element);
+                            const QString saves = QStringLiteral("%1, value %2 as %3, read after it into the same box, holds")
+                                                      .arg(NextSaveWrites(all, text), QString::number(j + 1), r.parts[k].here);
+                            const qsizetype line = earlier ? earlier->lastAt(place) : -1;
+                            if (line >= 0)
+                                earlier->amend(line, QStringLiteral("; ") + saves);
+                            else
+                                Fault(place, QStringLiteral("%1 was left out; %2").arg(Quoted(text), saves));
+                            continue;
+                        }
+                        if (!r.parts[k].read || j >= inFile.size() || j >= written.size() || inFile[j] == written[j])
                             continue;
                         const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element)
                                               + (f.parts.size() == 1 ? QString() : QStringLiteral(" value %1").arg(j + 1));
-                        Fault(place, QStringLiteral("%1 was read; %2, as %3, read after it into the same box, holds")
-                                         .arg(Quoted(inFile[j]), NextSaveWrites(written[j]), r.parts[k].here));
+                        Fault(place, QStringLiteral("%1, as %2, read after it into the same box, holds")
+                                         .arg(SaveWritesOtherwise(inFile[j], written[j]), r.parts[k].here));
                     }
                 }
             }
@@ -1005,6 +1058,7 @@ void readAnnexureB(const xml::XmlNode& node)
     QStringList texts;
     for (int i = 0; i < ChildCount(s); ++i)
         texts << QString();
+    FaultLog* const earlier = FaultLog::current();
     FaultLog held(true);
     QList<FieldRead> read;
     for (const xml::XmlNode& child : node.elements()) {
@@ -1021,7 +1075,7 @@ void readAnnexureB(const xml::XmlNode& node)
         read.append(readField(s, pos, texts));
     }
     noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return FieldValues(s, f); });
-    noteBoxesFilledAgain(read);
+    noteBoxesFilledAgain(read, earlier);
 }
 
 // The N.A. order's block of NTS: written by the N.A. order window's save;

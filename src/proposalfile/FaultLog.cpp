@@ -77,8 +77,9 @@ void FaultLog::show(const QString& file) const
         ? QStringLiteral("These values could not be read as the file holds them:")
         : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(QDir::toNativeSeparators(file));
     // The first lines stand for the rest: a box of thousands of lines is of
-    // no use to anyone. Each is shortened on its own, and the box takes as
-    // many as it shows whole, so the count of the rest always shows.
+    // no use to anyone. Each is whole (the box wraps it) but for a run of
+    // thousands of characters without a blank, and the box takes as many as
+    // it shows whole, so the count of the rest always shows.
     constexpr qsizetype kShown = 20;
     QStringList shown;
     for (const QString& line : m_lines.mid(0, kShown))
@@ -105,23 +106,99 @@ void Fault(const QString& where, const QString& what)
     msg::MsgBox(ShortLine(line), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
 }
 
-QString Quoted(const QString& value)
+namespace {
+
+// A blank the box shows as nothing, or as a blank like any other: a
+// no-break space, the other blanks of Unicode, a zero-width space.
+bool unseenBlank(QChar c)
 {
-    constexpr qsizetype kLongest = 40;
-    QString shown = value.size() <= kLongest ? value : value.left(kLongest) + QStringLiteral("...");
-    // A line break would break the note's line in the box: it shows as one mark.
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5")).replace(QLatin1Char('\n'), QChar(0x21B5)).replace(QLatin1Char('\r'), QChar(0x21B5));
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    return (c.isSpace() && c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+           || c == QChar(0x200B) || c == QChar(0xFEFF);
 }
 
-QString NextSaveWrites(const QString& written)
+// The characters [from, to) of a value as a note shows them, each marked
+// by its place in the whole value (a blank at its ends or beside another).
+QString marked(const QString& value, qsizetype from, qsizetype to)
 {
-    return written.isEmpty() ? QStringLiteral("the next save writes it empty") : QStringLiteral("the next save writes ") + Quoted(written);
+    const QChar blank(QLatin1Char(' '));
+    QString out;
+    out.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('\r')) {
+            // CR LF is one line break, one mark.
+            if (i + 1 < to && value[i + 1] == QLatin1Char('\n'))
+                continue;
+            out += QChar(0x21B5);
+        } else if (c == QLatin1Char('\n')) {
+            out += QChar(0x21B5);
+        } else if (c == QLatin1Char('\t')) {
+            out += QChar(0x2192);
+        } else if (unseenBlank(c)) {
+            out += QChar(0x237D);
+        } else if (c == blank
+                   && (i == 0 || i == value.size() - 1 || value[i - 1] == blank || value[i + 1] == blank)) {
+            out += QChar(0x00B7);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The part [from, to) of a value in quotes: the whole value, or the part
+// with "…" for what is left out at either end and then the value's length.
+QString quotedPart(const QString& value, qsizetype from, qsizetype to)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QString shown = QLatin1Char('"') + (from > 0 ? ellipsis : QString()) + marked(value, from, to)
+                          + (to < value.size() ? ellipsis : QString()) + QLatin1Char('"');
+    return from == 0 && to == value.size() ? shown : shown + QStringLiteral(" (%1 characters)").arg(value.size());
+}
+
+// A long value shortened around the place `at` where it differs from the
+// value it is shown beside: some characters before it, more from it on.
+QString quotedAround(const QString& value, qsizetype at)
+{
+    if (value.size() <= kLongValue)
+        return Quoted(value);
+    constexpr qsizetype kBefore = 40;
+    constexpr qsizetype kFrom = 160;
+    const qsizetype to = qMin(value.size(), at + kFrom);
+    const qsizetype from = qMax<qsizetype>(0, to - kBefore - kFrom);
+    return quotedPart(value, from, to);
+}
+
+} // namespace
+
+QString Quoted(const QString& value)
+{
+    if (value.size() <= kLongValue)
+        return quotedPart(value, 0, value.size());
+    // Its start and its end, with the length.
+    constexpr qsizetype kEnds = 100;
+    return QStringLiteral("\"%1\u2026%2\" (%3 characters)")
+        .arg(marked(value, 0, kEnds), marked(value, value.size() - kEnds, value.size()), QString::number(value.size()));
+}
+
+std::pair<QString, QString> QuotedBoth(const QString& first, const QString& second)
+{
+    qsizetype at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at])
+        ++at;
+    return {quotedAround(first, at), quotedAround(second, at)};
+}
+
+QString NextSaveWrites(const QString& written, const std::optional<QString>& read)
+{
+    if (written.isEmpty())
+        return QStringLiteral("the next save writes it empty");
+    return QStringLiteral("the next save writes ") + (read ? QuotedBoth(*read, written).second : Quoted(written));
 }
 
 QString SaveWritesOtherwise(const QString& read, const QString& written)
 {
-    return Quoted(read) + QStringLiteral(" was read; ") + NextSaveWrites(written);
+    return QuotedBoth(read, written).first + QStringLiteral(" was read; ") + NextSaveWrites(written, read);
 }
 
 void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, const QString& written,
@@ -136,17 +213,42 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
         Fault(where, SaveWritesOtherwise(read, written));
         return;
     }
-    if (told != written)
-        log.amend(line, QStringLiteral("; ") + NextSaveWrites(written));
+    if (told == written)
+        return;
+    // A line that does not quote the value read (a message a handler gave)
+    // gives it here.
+    const QString noted = log.lines().at(line);
+    if (!noted.contains(Quoted(read)) && !noted.contains(QuotedBoth(read, written).first))
+        log.amend(line, QStringLiteral("; ") + SaveWritesOtherwise(read, written));
+    else
+        log.amend(line, QStringLiteral("; ") + NextSaveWrites(written, read));
 }
 
 QString ShortLine(const QString& line)
 {
-    constexpr qsizetype kLongest = 160;
-    constexpr qsizetype kEnd = 60;
-    if (line.size() <= kLongest)
+    if (line.size() <= kLongWord)
         return line;
-    return line.left(kLongest - kEnd - 3) + QStringLiteral("...") + line.right(kEnd);
+    constexpr qsizetype kStart = 100;
+    constexpr qsizetype kEnd = 60;
+    QString out;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        qsizetype end = line.indexOf(QLatin1Char(' '), i);
+        if (end < 0)
+            end = line.size();
+        const qsizetype length = end - i;
+        if (length > kLongWord) {
+            out += QStringView(line).mid(i, kStart);
+            out += QChar(0x2026);
+            out += QStringView(line).mid(end - kEnd, kEnd);
+        } else {
+            out += QStringView(line).mid(i, length);
+        }
+        if (end < line.size())
+            out += QLatin1Char(' ');
+        i = end + 1;
+    }
+    return out;
 }
 
 QString ShortLines(const QString& text)
@@ -220,8 +322,10 @@ void PutText(const QString& window, const QString& control, const QString& value
     if (auto* list = qobject_cast<QComboBox*>(c.widget()))
         line = list->lineEdit();
     if (line && value.size() > line->maxLength()) {
-        Fault(where, QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(value.size()).arg(line->maxLength()));
-        c.setControlText(value.left(line->maxLength()));
+        const QString kept = value.left(line->maxLength());
+        Fault(where, QStringLiteral("%1 is longer than the box holds (%2 characters); the rest was cut off")
+                         .arg(QuotedBoth(value, kept).first, QString::number(line->maxLength())));
+        c.setControlText(kept);
         return;
     }
     c.setControlText(value);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // What every section reader shares: the faults met while reading a file
 // that passed the check, and the small steps a reader takes with a value.
@@ -34,9 +35,9 @@ public:
     // Adds `more` to the end of that line.
     void amend(qsizetype line, const QString& more);
     // Shows the collected lines in one box titled kReadTitle, if any: the
-    // first 20, each shortened on its own (ShortLine), as many of them as
-    // the box shows whole on the screen (one at least), then "... and N
-    // more" for the rest.
+    // first 20, each as ShortLine gives it (whole, but a run of thousands of
+    // characters without a blank), as many of them as the box shows whole
+    // on the screen (one at least), then "... and N more" for the rest.
     void show(const QString& file) const;
 
 private:
@@ -54,27 +55,46 @@ void Fault(const QString& where, const QString& what);
 // next save writes `written` in its place, the last line noted there so far
 // ends saying so, unless that line named `written` already (`told`), or a
 // line of its own says "\"200.004\" was read; the next save writes
-// \"200.00\"". A line break written CR LF and saved LF is no change.
+// \"200.00\"". A line that does not quote the value read (a message of a
+// handler) ends with both. A line break written CR LF and saved LF is no
+// change.
 void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, const QString& written,
                     const std::optional<QString>& told = std::nullopt);
 
-// A value as a fault line quotes it: in quotes, cut after 40 characters, a
-// line break shown as "↵" so the note stays one line.
+// A value as a fault line quotes it: in quotes and whole, so that two values
+// that differ show the difference. What the box would not show is marked: a
+// line break "↵" (so the note stays one line), a tab "→", a no-break space
+// or any other blank but the plain one "⍽", and each plain blank of a run
+// of two or more or at either end of the value "·" (" a  b" shows as
+// "·a··b"). Only a value of more than kLongValue characters is shortened:
+// its start and its end with "…" between, and its length after the quotes
+// ("\"LLL…LLL\" (40000 characters)").
 QString Quoted(const QString& value);
+inline constexpr qsizetype kLongValue = 1000;
+
+// Two values a note quotes side by side (the value read and what the save
+// writes), each as Quoted shows it; a value of more than kLongValue
+// characters is shortened to the part around the first place where the two
+// differ, with "…" for what is left out at either end, and its length.
+std::pair<QString, QString> QuotedBoth(const QString& first, const QString& second);
 
 // How a note says what the next save writes in place of a value read:
-// "the next save writes \"0.00\"", "the next save writes it empty".
-QString NextSaveWrites(const QString& written);
+// "the next save writes \"0.00\"", "the next save writes it empty". Given
+// the value read, a long value written is shortened where the two differ.
+QString NextSaveWrites(const QString& written, const std::optional<QString>& read = std::nullopt);
 
 // A value read that the next save writes otherwise, as a note says it:
 // "\"200.004\" was read; the next save writes \"200.00\"".
 QString SaveWritesOtherwise(const QString& read, const QString& written);
 
-// A line as a box shows it: one of more than 160 characters keeps its start
-// and its end (the place and what is wrong there) with "..." between, so a
-// name of thousands of characters read from a file takes a few lines of
-// the box, not all of it.
+// A line as a box shows it: whole, the box wraps a long one. No quoted value
+// runs beyond kLongValue characters (Quoted shortens a longer one), so a
+// run of more than kLongWord characters without a blank is a name or a
+// number read from the file and given whole (an element's name of
+// thousands of characters): it keeps its start and its end with "…"
+// between, and the line takes a few lines of the box, not all of it.
 QString ShortLine(const QString& line);
+inline constexpr qsizetype kLongWord = 1200;
 // Every line of a text shortened so.
 QString ShortLines(const QString& text);
 

@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("area with a blank inside") << "CumulativeArea" << "12 50" << "0" << notNumber("12 50");
         QTest::newRow("area with a plus sign") << "CumulativeArea" << "+5" << "0" << notNumber("+5");
         QTest::newRow("area of more digits than a number holds") << "CumulativeArea" << QString(400, '9') << "0"
-                                                                << notNumber(QString(40, '9') + "...");
+                                                                << notNumber(QString(400, '9'));
         QTest::newRow("property card's area") << "PRC CumulativeArea" << "1,000" << "1000"
                                               << "\"1,000\" has thousands grouping; Cumulative PRC Area was given 1000";
         QTest::newRow("count plain") << "NoOfOwners " << "3" << "3" << "";

@@ -70,6 +70,17 @@ QByteArray bytesOf(const QStringList& sections)
 }
 
 QByteArray bytesOf(const QStringList& sections);
+
+// "abc...xyzabc..." of the length.
+QString alphabetText(int length)
+{
+    QString text;
+    text.reserve(length);
+    for (int i = 0; i < length; ++i)
+        text += QChar(u'a' + i % 26);
+    return text;
+}
+
 QString naOrder(int children)
 {
     QString kids;
@@ -307,7 +318,7 @@ private slots:
                                            << QStringList{"SECTION-I/SECTOR: \"0102\" was read; the next save writes \"102\""};
         QTest::newRow("unknown village left out")
             << "SECTION-I" << QStringList{"SECTOR=999"} << QStringList{"cboSector=-1"}
-            << QStringList{"SECTION-I/SECTOR: the village number 999 is not in the village list; the next save writes it empty"};
+            << QStringList{"SECTION-I/SECTOR: the village number \"999\" is not in the village list; the next save writes it empty"};
         QTest::newRow("professional and names")
             << "SECTION-I" << QStringList{"ARCHINFO=SE#Joshi#  Anil#R #CA/1"}
             << QStringList{"OptSE=1", "OptArch=0", "txtArchNm=Joshi", "txtArchFirstName=  Anil", "txtArchMiddName=R ",
@@ -610,9 +621,9 @@ private slots:
         QCOMPARE(lines.last(), last);
     }
 
-    // Names of thousands of characters read from a file: each line of the
-    // box is shortened on its own, keeping the place's start and what is
-    // wrong, and the box shows them whole on the screen, with the count of
+    // Names of thousands of characters read from a file: in each line of
+    // the box the name keeps its start and its end, and what is wrong is
+    // whole; the box shows the lines whole on the screen, with the count of
     // the lines it leaves out. So do the fault box and the box that refuses
     // a file.
     void longLinesLeaveTheBoxItsLinesAndCount_data()
@@ -650,9 +661,9 @@ private slots:
         }
         QVERIFY2(!lines.isEmpty(), qPrintable(prompt));
         for (const QString& line : lines) {
-            QVERIFY2(line.size() <= 160, qPrintable(line));
+            QVERIFY2(line.size() <= 250, qPrintable(line));
             QVERIFY2(line.endsWith(reason), qPrintable(line));
-            QVERIFY2(line.contains("Unknown"), qPrintable(line));
+            QVERIFY2(line.contains("/Unknownxxx") && line.contains(QString::fromUtf8("xxx\u2026xxx")), qPrintable(line));
         }
         const std::unique_ptr<QMessageBox> box = msg::MakeBox(messages.last());
         QCOMPARE(box->text(), prompt);
@@ -805,8 +816,9 @@ private slots:
         QTest::newRow("short checklist")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-2-3</DOCCHKLIST>"
             << QStringList{"frmDocCheckList.Check1(0)=0", "frmDocCheckList.txtDocPageNo(1)="}
-            << QStringList{"DOCCHKLIST: 1 item, the windows hold 14, so no item can be matched to its document: every "
-                           "document was left unticked; the file ticks 1 item (below)",
+            << QStringList{"DOCCHKLIST: \"1-2-3\" has 1 item, the windows hold 14, so no item can be matched to its document: "
+                           "every document was left unticked; the file ticks 1 item (below); the next save writes \""
+                               + QStringList(14, "0-0-0").join('#') + "\"",
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 2-3"};
         QTest::newRow("payment")
             << "PAYMENTDETAIL"
@@ -872,9 +884,10 @@ private slots:
         QTest::addColumn<QStringList>("pages");     // "document=from-to" of every document with a page; the rest empty
         QTest::addColumn<QStringList>("faults");
         const QString none(14, '0');
-        const auto unplaced = [](const QString& count, const QString& ticks) {
-            return "DOCCHKLIST: " + count + ", the windows hold 14, so no item can be matched to its document: every "
-                   "document was left unticked; " + ticks;
+        const auto unplaced = [](const QString& text, const QString& count, const QString& ticks) {
+            return "DOCCHKLIST: \"" + text + "\" has " + count + ", the windows hold 14, so no item can be matched to its "
+                   "document: every document was left unticked; " + ticks + "; the next save writes \""
+                   + QStringList(14, "0-0-0").join('#') + "\"";
         };
         // Ticked in the sound text: documents 1, 8 and 12.
         QStringList sound(14, "0-0-0");
@@ -895,7 +908,7 @@ private slots:
         QStringList lost = ticked;
         lost.removeAt(6);
         QTest::newRow("13 items: item 7 deleted") << lost.join('#') << none << QStringList{}
-            << QStringList{unplaced("13 items", "the file ticks 8 items (below)"),
+            << QStringList{unplaced(lost.join('#'), "13 items", "the file ticks 8 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-1; item 2 ticked, pages 2-6; item 3 "
                            "ticked, pages 7-10; item 4 ticked, pages 11-13",
                            "DOCCHKLIST: ticked in the file: item 5 ticked, pages 14-17; item 6 ticked, pages 18-22; item 7 "
@@ -903,30 +916,30 @@ private slots:
         QStringList added = ticked;
         added.insert(2, "0-0-0");
         QTest::newRow("15 items: an item added") << added.join('#') << none << QStringList{}
-            << QStringList{unplaced("15 items", "the file ticks 8 items (below)"),
+            << QStringList{unplaced(added.join('#'), "15 items", "the file ticks 8 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-1; item 2 ticked, pages 2-6; item 4 "
                            "ticked, pages 7-10; item 5 ticked, pages 11-13",
                            "DOCCHKLIST: ticked in the file: item 6 ticked, pages 14-17; item 7 ticked, pages 18-22; item 9 "
                            "ticked, pages 23-26; item 13 ticked, pages 27-27"};
         QTest::newRow("15 items: a \"#\" inside a page number") << with(7, "1-7-#9") << none << QStringList{}
-            << QStringList{unplaced("15 items", "the file ticks 3 items (below)"),
+            << QStringList{unplaced(with(7, "1-7-#9"), "15 items", "the file ticks 3 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, from page 7; item 13 "
                            "ticked, pages 11-12"};
         QTest::newRow("15 items: a \"#\" after the last item") << sound.join('#') + "#" << none << QStringList{}
-            << QStringList{unplaced("15 items", "the file ticks 3 items (below)"),
+            << QStringList{unplaced(sound.join('#') + "#", "15 items", "the file ticks 3 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9; item 12 "
                            "ticked, pages 11-12"};
         QTest::newRow("16 items") << (sound + QStringList{"0-0-0", "1-30-31"}).join('#') << none << QStringList{}
-            << QStringList{unplaced("16 items", "the file ticks 4 items (below)"),
+            << QStringList{unplaced((sound + QStringList{"0-0-0", "1-30-31"}).join('#'), "16 items", "the file ticks 4 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9; item 12 "
                            "ticked, pages 11-12; item 16 ticked, pages 30-31"};
         QTest::newRow("13 items: a \"#\" lost between two items")
             << QStringList(sound).join('#').replace(17, 1, "") << none << QStringList{}
-            << QStringList{unplaced("13 items", "the file ticks 3 items (below)"),
+            << QStringList{unplaced(QStringList(sound).join('#').replace(17, 1, ""), "13 items", "the file ticks 3 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 7 ticked, pages 7-9; item 11 "
                            "ticked, pages 11-12"};
         QTest::newRow("24 whole items") << (sound + QStringList(10, "1-1-1")).join('#') << none << QStringList{}
-            << QStringList{unplaced("24 items", "the file ticks 13 items (below)"),
+            << QStringList{unplaced((sound + QStringList(10, "1-1-1")).join('#'), "24 items", "the file ticks 13 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9; item 12 "
                            "ticked, pages 11-12; item 15 ticked, pages 1-1",
                            "DOCCHKLIST: ticked in the file: item 16 ticked, pages 1-1; item 17 ticked, pages 1-1; item 18 "
@@ -935,18 +948,18 @@ private slots:
                            "ticked, pages 1-1; item 23 ticked, pages 1-1",
                            "DOCCHKLIST: ticked in the file: item 24 ticked, pages 1-1"};
         QTest::newRow("the mandatory nine alone") << sound.mid(0, 9).join('#') << none << QStringList{}
-            << QStringList{unplaced("9 items", "the file ticks 2 items (below)"),
+            << QStringList{unplaced(sound.mid(0, 9).join('#'), "9 items", "the file ticks 2 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 1-4; item 8 ticked, pages 7-9"};
         QTest::newRow("one item") << "1-2-3" << none << QStringList{}
-            << QStringList{unplaced("1 item", "the file ticks 1 item (below)"),
+            << QStringList{unplaced("1-2-3", "1 item", "the file ticks 1 item (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 2-3"};
         QTest::newRow("empty text: no item") << "" << none << QStringList{}
-                                             << QStringList{unplaced("0 items", "the file ticks none")};
+                                             << QStringList{unplaced("", "0 items", "the file ticks none")};
         QTest::newRow("13 items, none ticked") << QStringList(13, "0-0-0").join('#') << none << QStringList{}
-                                               << QStringList{unplaced("13 items", "the file ticks none")};
+                                               << QStringList{unplaced(QStringList(13, "0-0-0").join('#'), "13 items", "the file ticks none")};
         QTest::newRow("13 items: ticked without pages, two-part and damaged items")
             << "1-0-0#1-14#1#0-3-4#x-1-2#1-2-3-4#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-0-5" << none << QStringList{}
-            << QStringList{unplaced("13 items", "the file ticks 5 items (below)"),
+            << QStringList{unplaced("1-0-0#1-14#1#0-3-4#x-1-2#1-2-3-4#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-0-5", "13 items", "the file ticks 5 items (below)"),
                            "DOCCHKLIST: ticked in the file: item 1 ticked, no pages; item 2 ticked, from page 14; item 3 "
                            "ticked, no pages; item 6 ticked, pages 2-3-4",
                            "DOCCHKLIST: ticked in the file: item 13 ticked, to page 5"};
@@ -1022,7 +1035,7 @@ private slots:
                            "its To page; a save asks for it"};
         QTest::newRow("14 items, blanks around the flag and a page") << with(4, " 1 - 5-9") << "10001001000100"
             << QStringList{"1=1-4", "5= 5-9", "8=7-9", "12=11-12"}
-            << QStringList{"DOCCHKLIST item 5: \" 1 - 5-9\" was read; the next save writes \"1- 5-9\""};
+            << QStringList{QString::fromUtf8("DOCCHKLIST item 5: \"·1 - 5-9\" was read; the next save writes \"1- 5-9\"")};
     }
     void checklistTicksStayOnTheirDocuments()
     {
@@ -1065,15 +1078,26 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("kept");
         QTest::addColumn<QStringList>("faults");
+        // The note shows where the text read and the text kept part: the
+        // text read from 40 characters before the box's end, the text kept
+        // up to its end.
+        const QString text = alphabetText(1 << 20);
+        const QString ellipsis = QString::fromUtf8("\u2026");
+        const auto cut = [&](int length) {
+            return QStringLiteral("\"%1%2%1\" (%3 characters) is longer than the box holds (32767 characters); the rest was cut off")
+                .arg(ellipsis, text.mid(32727, 200))
+                .arg(length);
+        };
+        const QString written = QStringLiteral("\"%1%2\" (32767 characters)").arg(ellipsis, text.mid(32567, 200));
         QTest::newRow("a 1 MiB title") << "SECTION-I" << "TITLE" << "frmAnnexureA.txtTitle" << (1 << 20) << 32767
-                                       << QStringList{"SECTION-I/TITLE: 1048576 characters, the box holds 32767; the rest was cut off"};
+                                       << QStringList{"SECTION-I/TITLE: " + cut(1 << 20) + "; the next save writes " + written};
         QTest::newRow("a long remark in a box without limit")
             << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
         QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
-                                           << QStringList{"DISC-NEW remark 1: 40000 characters, the box holds 32767; the rest "
-                                                          "was cut off",
+                                           << QStringList{"DISC-NEW remark 1: " + cut(40000),
                                                           "DISC-NEW: 1 remark, the window holds 15; the others were left as they "
-                                                          "were; the next save writes \"abcdefghijklmnopqrstuvwxyzabcdefghijklmn...\""};
+                                                          "were; the next save writes \"" + text.left(100) + ellipsis
+                                                              + text.mid(32681, 86) + QString(14, '#') + "\" (32781 characters)"};
     }
     void longTextsAreCutOnlyWhereTheBoxEnds()
     {
@@ -1086,9 +1110,7 @@ private slots:
         ScriptedMessages messages;
         annexuretest::MainWindow();
         mdlProject::StartCleanProposal();
-        QString text;
-        for (int i = 0; i < length; ++i)
-            text += QChar(u'a' + i % 26);
+        const QString text = alphabetText(length);
         const QString fragment = element.isEmpty() ? proposalfile::Element(section, text)
                                                    : FieldSectionWith(section, {{element, text}});
         QVERIFY(proposalfile::xmlDoc.load(bytesOf(ReplaceSection(MinimalSections(), section, fragment))));
@@ -1340,7 +1362,7 @@ private slots:
             << QStringList{"PAYMENTDETAIL/AMTDEVRESI: \"53,237.50\" has thousands grouping; Total Residential FSI Amount "
                            "(txtTotal) was given 53237.50",
                            "PAYMENTDETAIL/AREADEVRESI: the area and the rate are empty: the next save writes both as 0.00 and "
-                           "works AMTDEVRESI (\"53237.50\" read) out again, as 0.00",
+                           "works AMTDEVRESI (\"53,237.50\" read) out again, as 0.00",
                            "PAYMENTDETAIL/TOTALAMOUNT: \"66142.50\" was read; the next save writes \"12905.00\""};
         QTest::newRow("payment: a rate with a letter is not taken, and no message comes up")
             << "PAYMENTDETAIL" << payment({"AREADEVCOM=106", "RATEDEVCOM=5.0x", "AMTDEVCOM=530.00", "TOTALAMOUNT=530.00"})
@@ -1543,7 +1565,7 @@ private slots:
                                              << QStringList{note("TOTALAMOUNT", "200.000", "200.00")};
         QTest::newRow("TOTALAMOUNT 200.009: not the sum") << "TOTALAMOUNT" << "200.009" << "" << "200.00" << "200.00"
             << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"200.009\" is not the sum of the amounts and fees read; the window's "
-                           "sum, 200.00, was taken"};
+                           "sum, 200.00, was taken; the next save writes \"200.00\""};
     }
     void paymentDecimalsAreNotedWhereTheSaveChangesThem()
     {
@@ -1662,7 +1684,7 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QStringList>("faults");
         const QString notSum = "PAYMENTDETAIL/TOTALAMOUNT: \"%1\" is not the sum of the amounts and fees read; the window's sum, "
-                               "1042.50, was taken";
+                               "1042.50, was taken; the next save writes \"1042.50\"";
         QTest::newRow("the sum") << "1042.50" << QStringList{};
         QTest::newRow("the sum in another form")
             << "1042.5" << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1042.5\" was read; the next save writes \"1042.50\""};
@@ -1755,10 +1777,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("no plot area") << "#480"
             << "SECTION-I/THREE-RAD value 2: the message \"Enter Plot Area\" (Plot Area) came up and was not shown; taken "
-               "as answered OK; the next save writes \"2\"";
+               "as answered OK; \"1\" was read; the next save writes \"2\"";
         QTest::newRow("no actual area") << "500#"
             << "SECTION-I/THREE-RAD value 2: the message \"Enter Actual Area measured.\" (Actual Area) came up and was "
-               "not shown; taken as answered OK; the next save writes \"2\"";
+               "not shown; taken as answered OK; \"1\" was read; the next save writes \"2\"";
     }
     void aMessageWhileReadingIsALineOfTheFaultBox()
     {
@@ -1813,6 +1835,143 @@ private slots:
         QCOMPARE(messages.prompts(), QStringList{"asked while answering"});
         msg::MsgBox("after", msg::vbOKOnly);
         QCOMPARE(messages.prompts(), (QStringList{"asked while answering", "after"}));
+    }
+
+    // Every note of a value the next save writes otherwise gives the value
+    // read and what the save writes, as the box shows them: whole (a line
+    // wraps in the box, it is not cut), a blank that cannot be seen marked,
+    // and only a value of thousands of characters shortened, to the part
+    // where the two differ. Each row damages a sound proposal; the save
+    // writes what the note says, and the saved file opens again without a
+    // note and saves to the same bytes.
+    void notesGiveTheValueReadAndWhatTheSaveWrites_data()
+    {
+        QTest::addColumn<QStringList>("damage");    // "SECTION:ELEMENT=text" (unescaped) in the sound proposal
+        QTest::addColumn<QStringList>("lines");     // the fault box's lines
+        QTest::addColumn<QStringList>("written");   // "ELEMENT=text" as the saved file holds it, unescaped
+        const QString ellipsis = QString::fromUtf8("\u2026");
+        const QStringList sums{"PAYMENTDETAIL:AREADEVRESI=2129.5", "PAYMENTDETAIL:RATEDEVRESI=25", "PAYMENTDETAIL:AMTDEVRESI=53237.50",
+                               "PAYMENTDETAIL:AREASCRUTINYRESI=1032.4", "PAYMENTDETAIL:RATESCRUTINYRESI=12.5",
+                               "PAYMENTDETAIL:AMTSCRUTINYRESI=12905.00", "PAYMENTDETAIL:TOTALAMOUNT=66142.50"};
+        const QString notTheSum = "PAYMENTDETAIL/TOTALAMOUNT: \"66142.50\" is not the sum of the amounts and fees read; the "
+                                  "window's sum, 66642.50, was taken; the next save writes \"66142.50\"";
+        QTest::newRow("payment: an area emptied beside its amount, the total read the sum the save writes")
+            << sums + QStringList{"PAYMENTDETAIL:AREADEVIND=", "PAYMENTDETAIL:RATEDEVIND=5", "PAYMENTDETAIL:AMTDEVIND=500.00"}
+            << QStringList{"PAYMENTDETAIL/AREADEVIND: the area is empty: the next save writes it as 0.00 and works AMTDEVIND "
+                           "(\"500.00\" read) out again from it, as 0.00",
+                           notTheSum}
+            << QStringList{"AREADEVIND=0.00", "RATEDEVIND=5", "AMTDEVIND=0.00", "TOTALAMOUNT=66142.50"};
+        QTest::newRow("payment: the area and the rate emptied")
+            << sums + QStringList{"PAYMENTDETAIL:AREADEVIND=", "PAYMENTDETAIL:RATEDEVIND=", "PAYMENTDETAIL:AMTDEVIND=500.00"}
+            << QStringList{"PAYMENTDETAIL/AREADEVIND: the area and the rate are empty: the next save writes both as 0.00 and "
+                           "works AMTDEVIND (\"500.00\" read) out again, as 0.00",
+                           notTheSum}
+            << QStringList{"AREADEVIND=0.00", "RATEDEVIND=0.00", "AMTDEVIND=0.00", "TOTALAMOUNT=66142.50"};
+        QTest::newRow("payment: an area of the second scrutiny set emptied")
+            << sums + QStringList{"PAYMENTDETAIL:AREA-SCRUT-RESI-2=", "PAYMENTDETAIL:RATE-SCRUT-RESI-2=5",
+                                  "PAYMENTDETAIL:AMOUNT-SCRUT-RESI-2=500.00"}
+            << QStringList{"PAYMENTDETAIL/AREA-SCRUT-RESI-2: the area is empty: the next save writes it as 0.00 and works "
+                           "AMOUNT-SCRUT-RESI-2 (\"500.00\" read) out again from it, as 0.00",
+                           notTheSum}
+            << QStringList{"AREA-SCRUT-RESI-2=0.00", "AMOUNT-SCRUT-RESI-2=0.00", "TOTALAMOUNT=66142.50"};
+        for (const auto& [amount, total] : {std::pair{"123.456", "123.46"}, std::pair{"99.999", "100.00"}})
+            QTest::addRow("payment: the amount %s quoted as read", amount)
+                << QStringList{"PAYMENTDETAIL:AREADEVCOM=", "PAYMENTDETAIL:RATEDEVCOM=", QStringLiteral("PAYMENTDETAIL:AMTDEVCOM=%1").arg(amount),
+                               QStringLiteral("PAYMENTDETAIL:TOTALAMOUNT=%1").arg(total)}
+                << QStringList{QStringLiteral("PAYMENTDETAIL/AREADEVCOM: the area and the rate are empty: the next save writes both "
+                                              "as 0.00 and works AMTDEVCOM (\"%1\" read) out again, as 0.00").arg(amount),
+                               QStringLiteral("PAYMENTDETAIL/TOTALAMOUNT: \"%1\" was read; the next save writes \"0.00\"").arg(total)}
+                << QStringList{"AMTDEVCOM=0.00", "TOTALAMOUNT=0.00"};
+        QTest::newRow("THREE-RAD: a Yes the areas refuse")
+            << QStringList{"SECTION-I:THREE-RAD=1#1", "SECTION-I:THREE-TEXT=#480"}
+            << QStringList{"SECTION-I/THREE-RAD value 2: the message \"Enter Plot Area\" (Plot Area) came up and was not shown; "
+                           "taken as answered OK; \"1\" was read; the next save writes \"2\""}
+            << QStringList{"THREE-RAD=1#2", "THREE-TEXT=#480"};
+        // Lines of more than a box's width are whole.
+        const QString nines(40, '9');
+        QTest::newRow("a value Annexure B writes again, of forty nines")
+            << QStringList{"SECTION-II:NINE-TEXT=" + nines + "###", "ANNEXUREB:Average=30"}
+            << QStringList{"SECTION-II/NINE-TEXT value 1: \"" + nines + "\" was read; the next save writes \"30\", as "
+                           "ANNEXUREB/Average, read after it into the same box, holds"}
+            << QStringList{"NINE-TEXT=30###", "Average=30"};
+        QTest::newRow("a field left out whose box Annexure B fills again")
+            << QStringList{"SECTION-II:NINE-TEXT=7", "ANNEXUREB:Average=30"}
+            << QStringList{"SECTION-II/NINE-TEXT: \"7\" has 1 value joined by \"#\", 4 are read; left out; the next save writes "
+                           "\"30###\", value 1 as ANNEXUREB/Average, read after it into the same box, holds"}
+            << QStringList{"NINE-TEXT=30###", "Average=30"};
+        QTest::newRow("a checklist of another count")
+            << QStringList{"DOCCHKLIST:DOCCHKLIST=1-2-3"}
+            << QStringList{"DOCCHKLIST: \"1-2-3\" has 1 item, the windows hold 14, so no item can be matched to its document: "
+                           "every document was left unticked; the file ticks 1 item (below); the next save writes \""
+                               + QStringList(14, "0-0-0").join('#') + "\"",
+                           "DOCCHKLIST: ticked in the file: item 1 ticked, pages 2-3"}
+            << QStringList{"DOCCHKLIST=" + QStringList(14, "0-0-0").join('#')};
+        // Blanks that cannot be seen, marked.
+        QTest::newRow("a tab, and a blank at the end")
+            << QStringList{"SECTION-I:PLOTNO=\t12 "}
+            << QStringList{QString::fromUtf8("SECTION-I/PLOTNO: \"\u219212\u00B7\" was read; the next save writes \"\u219212\"")}
+            << QStringList{"PLOTNO=\t12"};
+        QTest::newRow("a no-break space before a blank")
+            << QStringList{QString::fromUtf8("SECTION-I:FPNO=4\u00A0 ")}
+            << QStringList{QString::fromUtf8("SECTION-I/FPNO: \"4\u237D\u00B7\" was read; the next save writes \"4\u237D\"")}
+            << QStringList{QString::fromUtf8("FPNO=4\u00A0")};
+        QTest::newRow("a doubled blank inside a name")
+            << QStringList{"SECTION-I:APPLICANTADDR=Station  Road "}
+            << QStringList{QString::fromUtf8("SECTION-I/APPLICANTADDR: \"Station\u00B7\u00B7Road\u00B7\" was read; the next save "
+                                             "writes \"Station\u00B7\u00B7Road\"")}
+            << QStringList{"APPLICANTADDR=Station  Road"};
+        // Values of thousands of characters.
+        const QString joined = QString(1500, 'a') + "$" + QString(1500, 'b');
+        QTest::newRow("a long remark holding a separator: cut where the two differ")
+            << QStringList{"SECTION-IV:REMARK4=" + joined}
+            << QStringList{"SECTION-IV/REMARK4: \"" + ellipsis + QString(40, 'a') + "$" + QString(159, 'b') + ellipsis
+                           + "\" (3001 characters) holds \"$\", of the \"$$\" between the fields of its section; read without it; "
+                             "the next save writes \"" + ellipsis + QString(40, 'a') + QString(160, 'b') + ellipsis
+                           + "\" (3000 characters)"}
+            << QStringList{"REMARK4=" + QString(1500, 'a') + QString(1500, 'b')};
+        const QString area = QString(1500, '1') + "x" + QString(1499, '2');
+        QTest::newRow("a long area that is no number: its start and its end")
+            << QStringList{"SECTION-I:THREE-TEXT=" + area + "#450"}
+            << QStringList{"SECTION-I/THREE-TEXT value 1: \"" + QString(100, '1') + ellipsis + QString(100, '2')
+                           + "\" (3000 characters) is not a number; txtPltArea was left as a new window has it; the next save "
+                             "writes it empty"}
+            << QStringList{"THREE-TEXT=#450"};
+    }
+    void notesGiveTheValueReadAndWhatTheSaveWrites()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, written);
+        // Each element's text in its section of the sound proposal replaced.
+        QString sound = convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/minimal.xml"))).text;
+        for (const QString& d : damage) {
+            const QString section = d.section(':', 0, 0);
+            const QString element = d.section(':', 1).section('=', 0, 0);
+            const qsizetype at = section == element ? sound.indexOf("<" + section + ">")
+                                                    : sound.indexOf("<" + element + ">", sound.indexOf("<" + section + ">"));
+            QVERIFY2(at >= 0, qPrintable(d));
+            const qsizetype from = at + element.size() + 2;
+            sound.replace(from, sound.indexOf("</" + element + ">", from) - from, proposalfile::Escape(d.section(':', 1).section('=', 1)));
+        }
+        ScriptedMessages messages;
+        QWidget* main = annexuretest::MainWindow();
+        QByteArray saved;
+        {
+            ScriptedFileDialogs dialogs;
+            saved = OpenAndSaveAs(main, m_dir.path(), "promises", convert::EncodeXmlWindows1252(sound), dialogs);
+        }
+        QCOMPARE(faultLines(UnexpectedPrompts(messages)), lines);
+        const QString text = convert::DecodeWindows1252File(saved).text;
+        for (const QString& w : written) {
+            const QString element = w.section('=', 0, 0);
+            const QString want = "<" + element + ">" + proposalfile::Escape(w.section('=', 1)) + "</" + element + ">";
+            QVERIFY2(text.contains(want), qPrintable(want.left(300)));
+        }
+        messages.clear();
+        ScriptedFileDialogs dialogs;
+        const QByteArray again = OpenAndSaveAs(main, m_dir.path(), "promises again", saved, dialogs);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
     }
 
     void rereadWithoutADocumentSaysSo()

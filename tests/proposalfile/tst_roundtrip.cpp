@@ -273,15 +273,15 @@ private slots:
         QTest::newRow("$$ in a text of section V")
             << QByteArray("TWOEIGHT-TEXT") << QByteArray("Side Margin Short$$By 0.3 M") << QByteArray("Side Margin ShortBy 0.3 M")
             << "SECTION-V/TWOEIGHT-TEXT: \"Side Margin Short$$By 0.3 M\" holds \"$\", of the \"$$\" between the fields of "
-               "its section; read as \"Side Margin ShortBy 0.3 M\"";
+               "its section; read without it; the next save writes \"Side Margin ShortBy 0.3 M\"";
         QTest::newRow("$ ending a value of a group in section IV")
             << QByteArray("ONESEVEN-TEXT") << QByteArray("Passenger####Alarm$") << QByteArray("Passenger####Alarm")
             << "SECTION-IV/ONESEVEN-TEXT value 5: \"Alarm$\" holds \"$\", of the \"$$\" between the fields of its section; "
-               "read as \"Alarm\"";
+               "read without it; the next save writes \"Alarm\"";
         QTest::newRow("$$ in a payment value")
             << QByteArray("BRANCHNM") << QByteArray("Camp $$Road") << QByteArray("Camp Road")
             << "PAYMENTDETAIL/BRANCHNM: \"Camp $$Road\" holds \"$\", of the \"$$\" between the fields of its section; "
-               "read as \"Camp Road\"";
+               "read without it; the next save writes \"Camp Road\"";
         QTest::newRow("^ in a value of an order under 20(a)(1)")
             << QByteArray("ULC-US-20a1") << QByteArray("##Plan^B###############") << QByteArray("##PlanB###############")
             << "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/ULC-US-20a1 value 3: \"Plan^B\" holds \"^\", which joins the figures of a "
@@ -326,7 +326,7 @@ private slots:
         QTest::addColumn<QByteArray>("written");   // what the save writes instead
         QTest::addColumn<QStringList>("notes");    // each held by one line of the fault box
         QTest::newRow("a trimmed text with blanks around it") << QByteArray("<PLOTNO> 12 </PLOTNO>") << QByteArray("<PLOTNO>12</PLOTNO>")
-            << QStringList{"SECTION-I/PLOTNO: \" 12 \" was read; the next save writes \"12\""};
+            << QStringList{QString::fromUtf8("SECTION-I/PLOTNO: \"·12·\" was read; the next save writes \"12\"")};
         QTest::newRow("the F.A.R as the number it is") << QByteArray("<TOTALFSI>1.50</TOTALFSI>")
             << QByteArray("<TOTALFSI>1.5</TOTALFSI>") << QStringList{"SECTION-I/TOTALFSI: \"1.50\" was read; the next save writes \"1.5\""};
         QTest::newRow("a village number with a leading zero") << QByteArray("<SECTOR>0103</SECTOR>") << QByteArray("<SECTOR>103</SECTOR>")
@@ -350,14 +350,14 @@ private slots:
             << QByteArray("<AMTSCRUTINYRESI>1875.00</AMTSCRUTINYRESI>")
             << QStringList{"PAYMENTDETAIL/AMTSCRUTINYRESI: \"1875\" was read; the next save writes \"1875.00\""};
         QTest::newRow("a blank payment box") << QByteArray("<BRANCHNM> </BRANCHNM>") << QByteArray("<BRANCHNM>0.00</BRANCHNM>")
-            << QStringList{"PAYMENTDETAIL/BRANCHNM: \" \" was read; the next save writes \"0.00\""};
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/BRANCHNM: \"·\" was read; the next save writes \"0.00\"")};
         QTest::newRow("an N.A. order area with blanks") << QByteArray("<TxtArea1> 300</TxtArea1>") << QByteArray("<TxtArea1>300</TxtArea1>")
-            << QStringList{"NAOrder/TxtArea1: \" 300\" was read; the next save writes \"300\""};
+            << QStringList{QString::fromUtf8("NAOrder/TxtArea1: \"·300\" was read; the next save writes \"300\"")};
         QTest::newRow("a revised-case figure not taken") << QByteArray("<RULE-1>1e3##</RULE-1>") << QByteArray("<RULE-1>##</RULE-1>")
             << QStringList{"DISC-REV/RULE-1 value 1: \"1e3\" is not a number;", "was left as a new window has it; the next save "
                                                                                    "writes it empty"};
         QTest::newRow("a checklist flag with blanks") << QByteArray("<DOCCHKLIST> 1-1-4#") << QByteArray("<DOCCHKLIST>1-1-4#")
-            << QStringList{"DOCCHKLIST item 1: \" 1-1-4\" was read; the next save writes \"1-1-4\""};
+            << QStringList{QString::fromUtf8("DOCCHKLIST item 1: \"·1-1-4\" was read; the next save writes \"1-1-4\"")};
         QTest::newRow("an extract's area as the number it is") << QByteArray("<Static>45#2/B#12/03/2009#F-100#2#1250.50#1</Static>")
             << QByteArray("<Static>45#2/B#12/03/2009#F-100#2#1250.5#1</Static>")
             << QStringList{"a712Extract/Extract1/Static value 6: \"1250.50\" was read; the next save writes \"1250.5\""};
@@ -369,10 +369,10 @@ private slots:
             << QStringList{"a712Extract/Extract1/NoOfOwner: \"2.0\" was read; the next save writes \"2\""};
         QTest::newRow("an extract count with blanks") << QByteArray("<NoOfExtract> 2 </NoOfExtract>")
             << QByteArray("<NoOfExtract>2</NoOfExtract>")
-            << QStringList{"a712Extract/NoOfExtract: \" 2 \" was read; the next save writes \"2\""};
+            << QStringList{QString::fromUtf8("a712Extract/NoOfExtract: \"·2·\" was read; the next save writes \"2\"")};
         QTest::newRow("the 7/12 remark with blanks") << QByteArray("<Remark712> area &lt; 2 ha </Remark712>")
             << QByteArray("<Remark712>area &lt; 2 ha</Remark712>")
-            << QStringList{"a712Extract/Remark712: \" area < 2 ha \" was read; the next save writes \"area < 2 ha\""};
+            << QStringList{QString::fromUtf8("a712Extract/Remark712: \"·area < 2 ha·\" was read; the next save writes \"area < 2 ha\"")};
         QTest::newRow("a ULC area as the number it is")
             << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.50#0</AREADIVISION>")
             << QByteArray("<AREADIVISION>Owner A &amp; Sons,Owner B#1250.5#0</AREADIVISION>")
@@ -386,7 +386,7 @@ private slots:
             << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"2.0\" was read; the next save writes \"2\""};
         QTest::newRow("a ULC value with blanks") << QByteArray("<ULC-US-84>C-1 ########</ULC-US-84>")
             << QByteArray("<ULC-US-84>C-1########</ULC-US-84>")
-            << QStringList{"/ULC-US-84 value 1: \"C-1 \" was read; the next save writes \"C-1\""};
+            << QStringList{QString::fromUtf8("/ULC-US-84 value 1: \"C-1·\" was read; the next save writes \"C-1\"")};
     }
     void valuesTheSaveWritesOtherwiseAreNoted()
     {

@@ -451,8 +451,8 @@ private slots:
                    + otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x");
         QTest::newRow("two blanks inside a name")
             << namesOf3("Land  Owner 3A,Land Owner 3B") << kExtracts
-            << QStringList{at.arg(3).arg(3) + "the owners of 7/12 extract 3 written differently, \"Land  Owner 3A,Land Owner "
-                                              "3B\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes"};
+            << QStringList{at.arg(3).arg(3) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"Land··Owner "
+                                                                "3A,Land Owner 3B\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes")};
         // Two extracts of the same owners: the second block's area names the
         // first extract, whose own block took it; the second claims the
         // second extract by its number and place, and takes its area.
@@ -470,8 +470,8 @@ private slots:
                       {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
             << kExtracts
             << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           at.arg(3).arg(4) + "the owners of 7/12 extract 3 written differently, \" LAND OWNER 3B , land owner 3a \"; "
-                                       "read as \"Land Owner 3A,Land Owner 3B\", which the next save writes",
+                           at.arg(3).arg(4) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"·LAND OWNER "
+                                                                "3B , land owner 3a·\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes"),
                            readFor.arg(3).arg(4).arg("7/12 extract 3")};
 
         // Two extracts with the same owners: the area, then the number, then

@@ -444,7 +444,7 @@ private slots:
             at + "AREADIVISION value 2: \"120.50\" was read; the next save writes \"120.5\"");
         row("area: the number as written", "area", 1, "120.5", "rsAreaDivision", "Area", "120.5", "");
         row("8(4) case number: blanks around", "us84", 0, " C-1 ", "rsUS84", "CaseNo", " C-1 ",
-            at + "ULC-US-84 value 1: \" C-1 \" was read; the next save writes \"C-1\"");
+            at + QString::fromUtf8("ULC-US-84 value 1: \"·C-1·\" was read; the next save writes \"C-1\""));
         row("area: Indian grouping", "area", 1, "12,34,567.50", "rsAreaDivision", "Area", "1234567.5",
             at + "AREADIVISION value 2: " + grouped.arg("12,34,567.50", area, "1234567.50") + "; the next save writes \"1234567.5\"");
         row("area: Western grouping", "area", 1, "1,234,567.5", "rsAreaDivision", "Area", "1234567.5",
@@ -554,7 +554,7 @@ private slots:
             << QStringList{at + "NOOFEXTRACT: \"2.005\" is not a whole number; the 3 extracts present were read; the next save "
                                 "writes \"3\""};
         QTest::newRow("an extract count written otherwise")
-            << " 3.0" << "1" << 3 << 1 << QStringList{at + "NOOFEXTRACT: \" 3.0\" was read; the next save writes \"3\""};
+            << " 3.0" << "1" << 3 << 1 << QStringList{at + QString::fromUtf8("NOOFEXTRACT: \"·3.0\" was read; the next save writes \"3\"")};
         QTest::newRow("more plots than elements")
             << "3" << "4" << 3 << 1
             << everyBlock("\"4\" counts 4 plots, the extract holds 1; that one was read; the next save writes \"1\"");
@@ -629,7 +629,7 @@ private slots:
         // The values of a row read by its place are noted as any others.
         QTest::newRow("the plot row's tag mistyped, a value with blanks")
             << one << tag("US-84-PLOT-1", "US-84-PLT-1") + Damage{{">P1#", "> P1 #"}} << "1| P1  ; 2 ; 100|50"
-            << QStringList{plotAt("US-84-PLT-1", 1, 1), "/US-84-PLT-1 (row 1) value 1: \" P1 \" was read; the next save writes \"P1\""}
+            << QStringList{plotAt("US-84-PLT-1", 1, 1), QString::fromUtf8("/US-84-PLT-1 (row 1) value 1: \"·P1·\" was read; the next save writes \"P1\"")}
             << true;
         QTest::newRow("a plot row's tag in small letters") << one << tag("US-84-PLOT-1", "us-84-plot-1") << "1|P1 ; 2 ; 100|50"
                                                          << QStringList{} << true;
