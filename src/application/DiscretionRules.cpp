@@ -214,9 +214,7 @@ void readRevisedCase(const xml::XmlNode& revised)
         });
         const char* const boxes[] = {"txtRule", "txtRuleC", "txtRuleD"};
         for (int k = 0; k < 3; ++k) {
-            const QString kept = written(boxes[k]);
-            const std::optional<QString> cut = CutToItsBox(v[k], kept);
-            NoteSaveWrites(held, k < 2 ? where + QStringLiteral(" value %1").arg(k + 1) : where, v[k], kept, cut ? cut : given[k]);
+            NoteSaveWrites(held, k < 2 ? where + QStringLiteral(" value %1").arg(k + 1) : where, v[k], written(boxes[k]), given[k]);
         }
     }
     // The rules no row holds keep what the window holds, and the next save
@@ -255,8 +253,7 @@ void readNewCase(const xml::XmlNode& newCase)
     for (int r = 0; r < v.size() && r < kNewCaseRules; ++r) {
         const QString where = QStringLiteral("DISC-NEW remark %1").arg(r + 1);
         Step(where, [&] { PutText(window, QStringLiteral("txtRule"), v[r], where, r); });
-        const QString kept = forms::Text(window, QStringLiteral("txtRule"), r);
-        NoteSaveWrites(held, where, v[r], kept, CutToItsBox(v[r], kept));
+        NoteSaveWrites(held, where, v[r], forms::Text(window, QStringLiteral("txtRule"), r));
     }
     // Fewer remarks than the window's: the others keep what they hold, and
     // the next save writes every one.
@@ -264,10 +261,12 @@ void readNewCase(const xml::XmlNode& newCase)
         QStringList written;
         for (int r = 0; r < kNewCaseRules; ++r)
             written << forms::Text(window, QStringLiteral("txtRule"), r);
-        Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1, the window holds %2; the others were left as they were; %3")
-                                              .arg(Counted(v.size(), QStringLiteral("remark"), QStringLiteral("remarks")))
+        const QString all = written.join(QLatin1Char('#'));
+        Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 gives %2, the window holds %3; the others were left as they were; %4")
+                                              .arg(QuotedBoth(newCase.text(), all).first,
+                                                   Counted(v.size(), QStringLiteral("remark"), QStringLiteral("remarks")))
                                               .arg(kNewCaseRules)
-                                              .arg(NextSaveWrites(written.join(QLatin1Char('#')))));
+                                              .arg(NextSaveWrites(all, newCase.text())));
     }
 }
 

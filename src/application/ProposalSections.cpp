@@ -349,13 +349,6 @@ bool typedWithNumberKeys(const QString& value)
 
 } // namespace
 
-std::optional<QString> CutToItsBox(const QString& read, const QString& kept)
-{
-    if (!kept.isEmpty() && kept.size() < read.size() && read.startsWith(kept))
-        return kept;
-    return std::nullopt;
-}
-
 std::optional<QString> NumberForBox(const QString& value, const QString& where, const QString& window,
                                     const QString& control, int index, Number kind)
 {

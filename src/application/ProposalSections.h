@@ -33,10 +33,6 @@ QString MissingPart();
 std::optional<QString> NumberForBox(const QString& value, const QString& where, const QString& window,
                                     const QString& control, int index = -1, Number kind = Number::Decimal);
 
-// A text read into a box that cut it where it ends, as the note on the cut
-// says: what the box kept; nothing when the box took it whole.
-std::optional<QString> CutToItsBox(const QString& read, const QString& kept);
-
 // The values of one field from the controls, as written but not escaped; a
 // gated Yes/No part is "2" while its parent does not carry the digit.
 QStringList FieldValues(const FieldSection& section, const Field& field);

@@ -251,12 +251,65 @@ private:
         value = n.value.value_or(QString());
     }
 
-    // The child at the position, or a null node (noted) when the block has none.
-    xml::XmlNode child(const QList<xml::XmlNode>& kids, int i, const char* name, const QString& block,
+    // The head of a block: AREADIVISION, ULCORDER, ULC-US-84 and NO-OF-PLOT,
+    // the children before the plot rows. Each is known by its name among
+    // them; one whose name the block lacks is the child at its place when
+    // that child is named as no part of the block (a mistyped tag), else it
+    // is missing. The head ends after NO-OF-PLOT (after the fourth child
+    // without one), or at the first child named as a plot row, the
+    // 20(a)(1) or the section-22 element. A child of the head taken for no
+    // part is left out. So a part deleted moves no other part's values.
+    struct Head {
+        std::array<int, 4> at{-1, -1, -1, -1};   // each part's child, -1: missing
+        int end = 0;                              // the first child after the head
+        QList<int> strays;
+    };
+    static Head headOf(const QList<xml::XmlNode>& kids)
+    {
+        static constexpr std::array<const char*, 4> kHead{kArea, kOrder, kUS84, kNoOfPlot};
+        const int n = int(kids.size());
+        const auto after = [&kids](int i) {
+            return kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive) || kids[i].isNamed(kUS20a1)
+                   || kids[i].isNamed(kUS22);
+        };
+        const auto named = [&kids](int i) {
+            return std::any_of(kHead.begin(), kHead.end(), [&](const char* h) { return kids[i].isNamed(h); });
+        };
+        Head h;
+        int end = 0;
+        while (end < n && !after(end) && (end < int(kHead.size()) || named(end))) {
+            if (kids[end].isNamed(kNoOfPlot)) {
+                ++end;
+                break;
+            }
+            ++end;
+        }
+        h.end = end;
+        for (int i = 0; i < end; ++i)
+            for (std::size_t k = 0; k < kHead.size(); ++k)
+                if (h.at[k] < 0 && kids[i].isNamed(kHead[k]))
+                    h.at[k] = i;
+        const auto taken = [&h](int i) { return std::find(h.at.begin(), h.at.end(), i) != h.at.end(); };
+        for (std::size_t k = 0; k < kHead.size(); ++k)
+            if (h.at[k] < 0 && int(k) < end && !named(int(k)) && !taken(int(k)))
+                h.at[k] = int(k);
+        for (int i = 0; i < end; ++i)
+            if (!taken(i))
+                h.strays.append(i);
+        return h;
+    }
+
+    // The head part k of a block, or a null node (noted as missing) when
+    // the block has none; a part taken by its place under another tag is
+    // noted.
+    xml::XmlNode child(const QList<xml::XmlNode>& kids, const Head& head, int k, const char* name, const QString& block,
                        const std::optional<QString>& written = std::nullopt) const
     {
-        if (i < kids.size())
+        const int i = head.at[std::size_t(k)];
+        if (i >= 0) {
+            notePartTag(kids[i], name, block);
             return kids[i];
+        }
         missing(name, block, written);
         return {};
     }
@@ -289,12 +342,11 @@ private:
         std::optional<int> us20a1, us22; // their places among the children, when the block has them
         QList<xml::XmlNode> strays;      // children read as no part
     };
-    static Rows rowsOf(const QList<xml::XmlNode>& kids)
+    static Rows rowsOf(const QList<xml::XmlNode>& kids, int first)
     {
-        constexpr int first = 4;   // the child after NO-OF-PLOT
         const int n = int(kids.size());
         const auto plotTag = [&kids](int i) { return kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive); };
-        const auto lastNamed = [&kids, n](const char* name) {
+        const auto lastNamed = [&kids, n, first](const char* name) {
             for (int i = n - 1; i >= first; --i)
                 if (kids[i].isNamed(name))
                     return i;
@@ -370,7 +422,8 @@ private:
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
         const auto value = [](const QString& element, int k) { return element + QStringLiteral(" value %1").arg(k + 1); };
 
-        b.area = parts(child(kids, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
+        const Head head = headOf(kids);
+        b.area = parts(child(kids, head, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
         {
             // Noted with the area the next save writes, the extract's, once
             // the block's extract is known (readSection).
@@ -392,12 +445,18 @@ private:
                 }
             }
         }
-        b.order = parts(child(kids, 1, kOrder, where).text(), int(kOrderColumns.size()), at(kOrder));
+        // A missing order is written with the extract's owners once the
+        // block went to its extract (noted with the values then); read on
+        // its own, empty.
+        b.order = parts(child(kids, head, 1, kOrder, where,
+                              m_extracts ? std::nullopt : std::optional<QString>(emptyPart(kOrderColumns.size())))
+                            .text(),
+                        int(kOrderColumns.size()), at(kOrder));
 
         // Written empty when the extract has no 8(4) header: one row of
         // empty values.
         b.us84 =
-            parts(child(kids, 2, kUS84, where, emptyPart(kUS84Columns.size())).text(), int(kUS84Columns.size()), at(kUS84));
+            parts(child(kids, head, 2, kUS84, where, emptyPart(kUS84Columns.size())).text(), int(kUS84Columns.size()), at(kUS84));
         fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
@@ -413,9 +472,9 @@ private:
 
         // The plot rows follow NO-OF-PLOT, whatever their tags; every one
         // present is read, whatever the count says.
-        const Rows rows = rowsOf(kids);
+        const Rows rows = rowsOf(kids, head.end);
         const int m = int(rows.plots.size());
-        const xml::XmlNode count = child(kids, 3, kNoOfPlot, where, QString::number(m));
+        const xml::XmlNode count = child(kids, head, 3, kNoOfPlot, where, QString::number(m));
         if (!count.isNull())
             noteCount(at(kNoOfPlot), count.text(), m, m, QStringLiteral("plot"), QStringLiteral("plots"),
                       QStringLiteral("the extract"));
@@ -506,7 +565,10 @@ private:
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
-        for (const xml::XmlNode& stray : rows.strays)
+        QList<xml::XmlNode> strays;
+        for (const int i : head.strays)
+            strays.append(kids[i]);
+        for (const xml::XmlNode& stray : strays + rows.strays)
             fault(where + QLatin1Char('/') + stray.nodeName(),
                   QStringLiteral("is no part of the block where it stands; left out; the next save leaves it out"));
 

@@ -1094,10 +1094,11 @@ private slots:
         QTest::newRow("a long remark in a box without limit")
             << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
         QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
-                                           << QStringList{"DISC-NEW remark 1: " + cut(40000),
-                                                          "DISC-NEW: 1 remark, the window holds 15; the others were left as they "
-                                                          "were; the next save writes \"" + text.left(100) + ellipsis
-                                                              + text.mid(32681, 86) + QString(14, '#') + "\" (32781 characters)"};
+                                           << QStringList{"DISC-NEW remark 1: " + cut(40000) + "; the next save writes " + written,
+                                                          "DISC-NEW: " + cut(40000).section(" is longer", 0, 0)
+                                                              + " gives 1 remark, the window holds 15; the others were left as they "
+                                                                "were; the next save writes \"" + ellipsis + text.mid(32581, 186)
+                                                              + QString(14, '#') + "\" (32781 characters)"};
     }
     void longTextsAreCutOnlyWhereTheBoxEnds()
     {
@@ -1153,9 +1154,10 @@ private slots:
             QCOMPARE(forms::Text(w, "txtRule", r), kept.last());
         }
         // The remarks not given keep what they held; the note says what the save writes.
-        QCOMPARE(log.lines(), QStringList{QStringLiteral("DISC-NEW: %1, the window holds 15; the others were left as they were; the "
-                                                         "next save writes ")
-                                              .arg(proposalfile::Counted(given.size(), "remark", "remarks"))
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("DISC-NEW: %1 gives %2, the window holds 15; the others were left as they "
+                                                         "were; the next save writes ")
+                                              .arg(proposalfile::Quoted(proposalfile::xmlDoc.documentElement().element("DISC-NEW").text()),
+                                                   proposalfile::Counted(given.size(), "remark", "remarks"))
                                           + proposalfile::Quoted(kept.join('#'))});
     }
 

@@ -463,6 +463,22 @@ private slots:
                                               "owners",
                            areaAt.arg(4).arg(4).arg("300.5", "400.5")};
 
+        // A block's part deleted moves no other part: the block still goes
+        // by the owners of its area division, its order is empty.
+        QTest::newRow("the second block without its order")
+            << Damage{{el("ULCORDER", "Land Owner 2A,Land Owner 2B##ORD/L2#R-L2").toLatin1(), ""}}
+            << QStringList{"L1", "", "L3", "L4", "L5", "L6", "C1", "C2"}
+            << QStringList{at.arg(2).arg(2) + "ULCORDER is missing; its values were read as empty",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2)/ULCORDER value 1: \"\" was read; the next save writes \"Land "
+                           "Owner 2A,Land Owner 2B\""};
+        QTest::newRow("the second block without its area division")
+            << Damage{{el("AREADIVISION", "Land Owner 2A,Land Owner 2B#" + areaOf("L2") + "#0").toLatin1(), ""}}
+            << kExtracts
+            << QStringList{at.arg(2).arg(2) + "AREADIVISION is missing; its values were read as empty",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2)/AREADIVISION value 1: \"\" was read; the next save writes "
+                           "\"Land Owner 2A,Land Owner 2B\"",
+                           areaAt.arg(2).arg(2).arg("").arg(areaOf("L2"))};
+
         // Owners written in another order, letter case and blanks: the same
         // people, so the same extract, whose names the block takes.
         QTest::newRow("owners written differently, the block moved")
@@ -585,6 +601,14 @@ private slots:
         QTest::newRow("a section-22 order's tag mistyped")
             << retagged(3, "ULC-US-22", "ULC-US22")
             << QStringList{at.arg(3) + "ULC-US22: read as ULC-US-22 by its place; the next save writes it as ULC-US-22"};
+        QTest::newRow("an area division's tag mistyped")
+            << retagged(3, "AREADIVISION", "AREADIVISON")
+            << QStringList{at.arg(3) + "AREADIVISON: read as AREADIVISION by its place; the next save writes it as AREADIVISION"};
+        QTest::newRow("an order's and a plot count's tags mistyped")
+            << Damage{{ulcBlockText(sound, 8), QByteArray(retagged(8, "ULCORDER", "ULC-ORDER").first().second)
+                                                   .replace("NO-OF-PLOT>", "NOOFPLOT>")}}
+            << QStringList{at.arg(8) + "ULC-ORDER: read as ULCORDER by its place; the next save writes it as ULCORDER",
+                           at.arg(8) + "NOOFPLOT: read as NO-OF-PLOT by its place; the next save writes it as NO-OF-PLOT"};
         QTest::newRow("a plot count with a fraction")
             << counted(8, "2.005")
             << QStringList{at.arg(8) + "NO-OF-PLOT: \"2.005\" is not a whole number; the 1 plot present was read; the next save "

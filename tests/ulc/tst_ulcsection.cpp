@@ -666,6 +666,33 @@ private slots:
             << QStringList{"/US-84-PLOT-2 (row 2): a plot row after the 20(a)(1) or section-22 part; read as plot 2, the last; "
                            "the next save writes it as US-84-PLOT-2, before them"}
             << true;
+        // The head is known by its names: a part deleted moves no other
+        // part's values, a mistyped tag is read at its place.
+        QTest::newRow("the area division's tag mistyped")
+            << two << tag("AREADIVISION", "AREADIVISON") << both
+            << QStringList{"/AREADIVISON: read as AREADIVISION by its place; the next save writes it as AREADIVISION"} << true;
+        QTest::newRow("the order's and plot count's tags mistyped")
+            << two << tag("ULCORDER", "ULC-ORDER") + tag("NO-OF-PLOT", "NOOFPLOT") << both
+            << QStringList{"/ULC-ORDER: read as ULCORDER by its place; the next save writes it as ULCORDER",
+                           "/NOOFPLOT: read as NO-OF-PLOT by its place; the next save writes it as NO-OF-PLOT"}
+            << true;
+        QTest::newRow("no area division")
+            << two << Damage{{el("AREADIVISION", "A#1#0"), ""}} << both
+            << QStringList{": AREADIVISION is missing; its values were read as empty",
+                           "/AREADIVISION value 2: \"\" was read; the next save writes \"0\""}
+            << false;
+        QTest::newRow("no order") << two << Damage{{el("ULCORDER", "A#1##"), ""}} << both
+                                  << QStringList{": ULCORDER is missing; its values were read as empty; the next save writes \"###\""}
+                                  << false;
+        QTest::newRow("no 8(4) header")
+            << two << Damage{{el("ULC-US-84", kUS84Values.join('#')), ""}} << both
+            << QStringList{": ULC-US-84 is missing; its values were read as empty; the next save writes \"########\""} << false;
+        QTest::newRow("no plot count") << two << Damage{{el("NO-OF-PLOT", "2"), ""}} << both
+                                       << QStringList{": NO-OF-PLOT is missing; its values were read as empty; the next save writes \"2\""}
+                                       << false;
+        QTest::newRow("an element of no part in the head")
+            << two << Damage{{el("NO-OF-PLOT", "2"), el("REMARK", "x") + el("NO-OF-PLOT", "2")}} << both
+            << QStringList{"/REMARK: is no part of the block where it stands; left out; the next save leaves it out"} << true;
         QTest::newRow("an element after section 22")
             << two << Damage{{"</EXTRACT-1>", el("REMARK", "x") + "</EXTRACT-1>"}} << both
             << QStringList{"/REMARK: is no part of the block where it stands; left out; the next save leaves it out"} << true;
@@ -693,7 +720,8 @@ private slots:
                               RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"})})
                      .join(" ; "),
                  read);
-        QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo", "NoOfPlots"}), "C-1|" + QString::number(plots.size()));
+        QCOMPARE(RowsOf(rsUS84, 1, {"CaseNo", "NoOfPlots"}),
+                 (text.contains("<ULC-US-84>C-1") ? "C-1|" : "|") + QString::number(plots.size()));
         const QString saved = mdlULC::ULCScrutinySection(false, 1, 0);
         if (sound)
             QCOMPARE(saved, soundText);
