@@ -175,6 +175,7 @@ struct RelationRead {
     bool plotsNoted = false;    // the plot count, with what the save writes
     qsizetype plotsLine = -1;   // the line on the plot count, to end with what the save writes
     bool totalNoted = false;
+    qsizetype totalLine = -1;   // the line on a total not taken, to end with what the save writes
     qsizetype notRelation = -1; // the line saying the text is no relation
 };
 RelationRead relationRead712, relationReadPRC;
@@ -208,6 +209,14 @@ struct ExtractPlots {
 // file names its records by (readRelation), for the extract readers.
 ExtractPlots filePlots712, filePlotsPRC;
 
+// Does a note name the value written ("... was given 0, as ...",
+// "... today's date, 13/12/2026")?
+bool namesValue(const QString& note, const QString& value)
+{
+    const QString v = QLatin1Char(' ') + value;
+    return note.endsWith(v) || note.contains(v + QLatin1Char(',')) || note.contains(v + QLatin1Char(';'));
+}
+
 // Every part of a relation read that the next save writes otherwise (a
 // count as the number it is, a plot numbered by its place, a name without
 // the blanks at its ends, a record split on "-") is noted with both: a
@@ -235,8 +244,12 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
         else if (!r.plotsNoted)
             Fault(r.where, QStringLiteral("the plot count %1 was read; %2").arg(Quoted(r.parts[0]), NextSaveWrites(w[0])));
     }
-    if (!r.totalNoted && r.parts[1] != w[1])
-        Fault(r.where, QStringLiteral("the total %1 was read; %2").arg(Quoted(r.parts[1]), NextSaveWrites(w[1])));
+    if (r.parts[1] != w[1]) {
+        if (r.totalLine >= 0 && log)
+            log->amend(r.totalLine, QStringLiteral("; ") + NextSaveWrites(w[1]));
+        else if (!r.totalNoted)
+            Fault(r.where, QStringLiteral("the total %1 was read; %2").arg(Quoted(r.parts[1]), NextSaveWrites(w[1])));
+    }
     QStringList records = w[2].split(QLatin1String(kRelationRecordEnd));
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
@@ -249,12 +262,16 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
             Fault(at, SaveWritesOtherwise(r.records[k], records[k]));
             continue;
         }
-        // A note on the plot's count says the count taken.
+        // A note on the plot's count alone ends with the count the save
+        // writes; else with the whole record.
         const QStringList read = r.records[k].split(QLatin1String(kRelationValues));
         const QStringList saved = records[k].split(QLatin1String(kRelationValues));
-        if (read.size() == 3 && saved.size() == 3 && read[0] == saved[0] && read[1] == saved[1])
-            continue;
-        log->amend(line, QStringLiteral("; ") + NextSaveWrites(records[k]));
+        if (read.size() == 3 && saved.size() == 3 && read[0] == saved[0] && read[1] == saved[1]) {
+            // "... was given 1000" named it.
+            if (!namesValue(log->lines().at(line), saved[2]))
+                log->amend(line, QStringLiteral("; ") + NextSaveWrites(saved[2]));
+        } else
+            log->amend(line, QStringLiteral("; ") + NextSaveWrites(records[k]));
     }
     if (r.parts.size() > 3)
         Fault(r.where, QStringLiteral("%1 after the plot records was not read; the next save leaves it out")
@@ -312,7 +329,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     const QString text = node.text();
     QStringList parts = text.split(QLatin1String(kRelationParts));
     RelationRead& facts = is712 ? relationRead712 : relationReadPRC;
-    facts = {!node.isNull(), where, text, parts, {}, false, -1, false, -1};
+    facts = {!node.isNull(), where, text, parts, {}, false, -1, false, -1, -1};
     if (text.isEmpty() || parts.size() < 2) {
         if (!text.isEmpty()) {
             Fault(where, Quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
@@ -544,11 +561,14 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         facts.totalNoted = true;
         if (total.value && *total.value == recordCount)
             Fault(where, grouping(parts[1], totalCaption, recordCount));
-        else
+        else {
             Fault(where, QStringLiteral("%1 is not a total of the %2 of the file; the plots' sum, %3, was taken")
                              .arg(Quoted(parts[1]),
                                   Counted(recordCount, QStringLiteral("extract record"), QStringLiteral("extract records")),
                                   QString::number(recordCount)));
+            if (const FaultLog* log = FaultLog::current())
+                facts.totalLine = log->lines().size() - 1;
+        }
         forms::SetText(window, QLatin1String(totalBox), QString::number(recordCount));
     }
 }
@@ -592,13 +612,6 @@ QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
 
 
 
-// Does a note name the value written ("... was given 0, as ...",
-// "... today's date, 13/12/2026")?
-bool namesValue(const QString& note, const QString& value)
-{
-    const QString v = QLatin1Char(' ') + value;
-    return note.endsWith(v) || note.contains(v + QLatin1Char(',')) || note.contains(v + QLatin1Char(';'));
-}
 
 // A value whose note said already what the next save writes there.
 constexpr qsizetype kTold = -2;

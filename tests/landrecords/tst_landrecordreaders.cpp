@@ -345,24 +345,27 @@ private slots:
             << QStringList{"PLOT-REL: \"2e0\" is not a number of plots; the 2 plot records present were read; the next save "
                            "writes \"2\"",
                            "PLOT-REL plot 1: \"2e0\" is not a number of extracts; 2 were taken, the extract records of the file "
-                           "the other plots leave",
-                           "PLOT-REL: \"3e0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
+                           "the other plots leave; the next save writes \"2\"",
+                           "PLOT-REL: \"3e0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
+                           "the next save writes \"3\"",
                            "a712Extract/NoOfExtract: \"3e0\" where the block holds 3 Extract records; the next save writes \"3\""};
         QTest::newRow("counts with a plus sign")
             << "+2^#^+3^#^1$-$A$-$+2@->2$-$B$-$1@->" << 3 << "+3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL: \"+2\" is not a number of plots; the 2 plot records present were read; the next save "
                            "writes \"2\"",
                            "PLOT-REL plot 1: \"+2\" is not a number of extracts; 2 were taken, the extract records of the file "
-                           "the other plots leave",
-                           "PLOT-REL: \"+3\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
+                           "the other plots leave; the next save writes \"2\"",
+                           "PLOT-REL: \"+3\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
+                           "the next save writes \"3\"",
                            "a712Extract/NoOfExtract: \"+3\" where the block holds 3 Extract records; the next save writes \"3\""};
         QTest::newRow("a comma that is not grouping")
             << "2^#^3^#^1$-$A$-$2,0@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL plot 1: \"2,0\" is not a number of extracts; 2 were taken, the extract records of the "
-                           "file the other plots leave"};
+                           "file the other plots leave; the next save writes \"2\""};
         QTest::newRow("a blank inside")
             << "2^#^1 0^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
-            << QStringList{"PLOT-REL: \"1 0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken"};
+            << QStringList{"PLOT-REL: \"1 0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
+                           "the next save writes \"3\""};
     }
     void relationCounts()
     {
@@ -439,6 +442,7 @@ private slots:
                 records += extract712(i, s0, 0, 0);
             const QString held = n == 1 ? "1 Extract record" : "2 Extract records";
             const QString extracts = n == 1 ? "1 extract record" : "2 extract records";
+            const QString writes = QStringLiteral("; the next save writes \"%1\"").arg(n);
             QTest::addRow("block count against %d records", n)
                 << QStringLiteral("1^#^%1^#^1$-$P$-$%1@->").arg(n) << block712(records, 5)
                 << QStringList{"a712Extract/NoOfExtract: \"5\" where the block holds " + held
@@ -446,18 +450,19 @@ private slots:
             QTest::addRow("total against %d records", n)
                 << QStringLiteral("1^#^9^#^1$-$P$-$%1@->").arg(n) << block712(records, n)
                 << QStringList{"PLOT-REL: \"9\" is not a total of the " + extracts + " of the file; the plots' sum, "
-                               + QString::number(n) + ", was taken"};
+                               + QString::number(n) + ", was taken" + writes};
             QTest::addRow("no plot for %d records", n)
                 << "0^#^0^#^" << block712(records, n)
                 << QStringList{"PLOT-REL: no plot counts the " + extracts + " of the file; plot 1 was added for "
                                    + (n == 1 ? "it" : "them"),
                                "PLOT-REL: \"0\" is not a total of the " + extracts + " of the file; the plots' sum, "
-                                   + QString::number(n) + ", was taken",
+                                   + QString::number(n) + ", was taken" + writes,
                                "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
             QTest::addRow("plot count 3 against %d records", n)
                 << QStringLiteral("1^#^%1^#^1$-$P$-$3@->").arg(n) << block712(records, n)
                 << QStringList{"PLOT-REL plot 1: \"3\" extracts, but the file holds " + extracts + "; " + QString::number(n)
-                               + (n == 1 ? " was" : " were") + " taken, the extract records of the file the other plots leave"};
+                               + (n == 1 ? " was" : " were") + " taken, the extract records of the file the other plots leave"
+                               + writes};
         }
         for (const int n : {0, 1, 2}) {
             QString records, plots;
@@ -481,16 +486,20 @@ private slots:
         const QString r3 = extract712(1, s0, 0, 0) + extract712(2, s0, 0, 0) + extract712(3, s0, 0, 0);
         QTest::newRow("1 record no plot counts") << "1^#^3^#^1$-$P$-$2@->" << block712(r3, 3)
                                                  << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: Extract3, which no "
-                                                                "plot counts, goes to this last plot"};
+                                                                "plot counts, goes to this last plot; the next save writes "
+                                                                "\"3\""};
         QTest::newRow("2 records no plot counts") << "1^#^3^#^1$-$P$-$1@->" << block712(r3, 3)
                                                   << QStringList{"PLOT-REL plot 1: \"1\" extract, 3 were taken: Extract2, Extract3, "
-                                                                 "which no plot counts, go to this last plot"};
+                                                                 "which no plot counts, go to this last plot; the next save "
+                                                                 "writes \"3\""};
         QTest::newRow("a plot left 0 extracts")
             << "2^#^3^#^1$-$P$-$3@->2$-$Q$-$1@->" << block712(r3, 3)
-            << QStringList{"PLOT-REL plot 2: \"1\" extract, where the extract records of the file leave 0 for it; 0 were taken"};
+            << QStringList{"PLOT-REL plot 2: \"1\" extract, where the extract records of the file leave 0 for it; 0 were taken; "
+                           "the next save writes \"0\""};
         QTest::newRow("a plot left 1 extract")
             << "2^#^3^#^1$-$P$-$2@->2$-$Q$-$2@->" << block712(r3, 3)
-            << QStringList{"PLOT-REL plot 2: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken"};
+            << QStringList{"PLOT-REL plot 2: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken; "
+                           "the next save writes \"1\""};
         // Tags that ascend past the records close up; a record between two
         // numbers that follow each other gets no number of the file and
         // stays with the record before it, and one past every plot goes to
@@ -500,8 +509,10 @@ private slots:
             << block712(extract712(1, s0, 0, 0) + el("ExtractX", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0"))
                             + extract712(2, s0, 0, 0) + extract712(5, s0, 0, 0),
                         4)
-            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: its records hold ExtractX, whose tag gives no number",
-                           "PLOT-REL plot 2: \"2\" extracts, 1 was taken: Extract5, which no plot counts, goes to this last plot",
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: its records hold ExtractX, whose tag gives no number; "
+                           "the next save writes \"3\"",
+                           "PLOT-REL plot 2: \"2\" extracts, 1 was taken: Extract5, which no plot counts, goes to this last "
+                           "plot; the next save writes \"1\"",
                            "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
                            "extract 2, of plot 1 \"P\"",
                            "a712Extract/Extract2: the record at place 3 of a712Extract, whose tag numbers it 2, was read as 7/12 "
@@ -513,8 +524,9 @@ private slots:
         QTest::newRow("a plot counting 1 record more than the file holds")
             << "1^#^2^#^1$-$P$-$2@->" << block712(extract712(2, s0, 0, 0), 2)
             << QStringList{"PLOT-REL plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records "
-                           "of the file the other plots leave",
-                           "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken",
+                           "of the file the other plots leave; the next save writes \"1\"",
+                           "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken; "
+                           "the next save writes \"1\"",
                            "a712Extract/Extract2: the record at place 1 of a712Extract, whose tag numbers it 2, beyond the 1 "
                            "record, was read as 7/12 extract 1, of plot 1 \"P\", its plot in the file",
                            "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record; the next save writes \"1\""};
@@ -595,7 +607,7 @@ private slots:
         QTest::newRow("plot count grouped wrongly")
             << QByteArrayList{"North$-$1@->", "North$-$1,0@->"} << QByteArrayList{}
             << QStringList{"PLOT-REL plot 1: \"1,0\" is not a number of extracts; 1 was taken, the extract records of the "
-                           "file the other plots leave"};
+                           "file the other plots leave; the next save writes \"1\""};
         // A plot record the save writes otherwise: numbered by its place, its
         // name without blanks at its ends, its values joined by "$-$"; a part
         // after the records is left out.
@@ -649,11 +661,11 @@ private slots:
         QTest::newRow("a plot's count 1.005")
             << QByteArrayList{"North$-$1@->", "North$-$1.005@->"} << QByteArrayList{}
             << QStringList{"PLOT-REL plot 1: \"1.005\" is not a number of extracts; 1 was taken, the extract records of the file "
-                           "the other plots leave"};
+                           "the other plots leave" + save.arg(1)};
         QTest::newRow("a property-card plot counting 2 of 1")
             << QByteArrayList{"City$-$1@->", "City$-$2@->"} << QByteArrayList{}
             << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract "
-                           "records of the file the other plots leave"};
+                           "records of the file the other plots leave" + save.arg(1)};
         QTest::newRow("no date") << QByteArrayList{"2/B#12/03/2009#", "2/B##"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
                                  << QStringList{s1 + "no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("no date of a property card")
@@ -676,7 +688,8 @@ private slots:
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "1^#^2^#^1$-$$-$2@->"}
             << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
-                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"
+                               + save.arg(2),
                            "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
     }
     // A record out of its order in the file (a 7/12 extract, a property

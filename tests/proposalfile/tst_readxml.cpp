@@ -692,7 +692,7 @@ private slots:
         QTest::newRow("count not a whole number: the records left")
             << "2^#^3^#^1$-$A$-$2.5@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|2", "2|B|1"}
             << QStringList{"PLOT-REL plot 1: \"2.5\" is not a number of extracts; 2 were taken, the extract records of the "
-                           "file the other plots leave"};
+                           "file the other plots leave; the next save writes \"2\""};
         QTest::newRow("a record that is no record: the records left")
             << "2^#^3^#^1$-$A$-$1@->B 2@->" << 3 << QStringList{"2", "3", "0"} << QStringList{"1|A|1", "2||2"}
             << QStringList{"PLOT-REL plot 2: \"B 2\" is not number $-$ name $-$ count; 2 were taken, the extract records of "
@@ -702,15 +702,17 @@ private slots:
             << QStringList{"PLOT-REL: \"2000000000\" plots, but 1 plot record; 1 plot was read; the next save writes \"1\""};
         QTest::newRow("counts together beyond the records: cut to them")
             << "2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->" << 2 << QStringList{"2", "2", "0"} << QStringList{"1|A|2", "2|B|0"}
-            << QStringList{"PLOT-REL plot 2: \"1\" extract, where the extract records of the file leave 0 for it; 0 were taken",
-                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+            << QStringList{"PLOT-REL plot 2: \"1\" extract, where the extract records of the file leave 0 for it; 0 were taken; "
+                           "the next save writes \"0\"",
+                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
+                           "the next save writes \"2\""};
         QTest::newRow("more extracts than the file holds")
             << "2^#^2000000000^#^1$-$A$-$2000000000@->2$-$B$-$1@->" << 3 << QStringList{"2", "3", "0"}
             << QStringList{"1|A|2", "2|B|1"}
             << QStringList{"PLOT-REL plot 1: \"2000000000\" extracts, but the file holds 3 extract records; 2 were taken, the "
-                           "extract records of the file the other plots leave",
+                           "extract records of the file the other plots leave; the next save writes \"2\"",
                            "PLOT-REL: \"2000000000\" is not a total of the 3 extract records of the file; the plots' sum, "
-                           "3, was taken"};
+                           "3, was taken; the next save writes \"3\""};
         QTest::newRow("not a relation") << "nonsense" << 0 << QStringList{"0", "0", "1"} << QStringList{}
                                         << QStringList{"PLOT-REL: \"nonsense\" is not plots ^#^ total ^#^ records; not read; the "
                                                        "next save writes \"0^#^0^#^\""};
@@ -1199,8 +1201,9 @@ private slots:
             << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                           + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|3|3|03/03/2003|3|0|0|0"} << QStringList{} << QStringList{} << "r"
-            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2",
-                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2; the next save writes \"1\"",
+                           "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
+                           "the next save writes \"2\"",
                            "a712Extract/Extract3: the record at place 2 of a712Extract, whose tag numbers it 3, beyond the 2 "
                            "records, was read as 7/12 extract 2, of plot 2 \"South\", its plot in the file",
                            "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records; the next save writes \"2\""};
@@ -1254,15 +1257,18 @@ private slots:
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712>x</Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << "x"
-            << QStringList{"PLOT-REL plot 1: \"1\" extract, 2 were taken: Extract2, which no plot counts, goes to this last plot",
-                           "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"};
+            << QStringList{"PLOT-REL plot 1: \"1\" extract, 2 were taken: Extract2, which no plot counts, goes to this last "
+                           "plot; the next save writes \"2\"",
+                           "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
+                           "the next save writes \"2\""};
         QTest::newRow("records without a plot get one")
             << "<PLOT-REL>0^#^0^#^</PLOT-REL>"
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
             << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
-                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken",
+                           "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
+                           "the next save writes \"2\"",
                            "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
         // A tag two records carry: the one at its place keeps it, the other
         // takes the first number free, which no plot counts.
@@ -1273,8 +1279,10 @@ private slots:
                    + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0", "3|9|9|09/09/2009|9|0|0|0"} << QStringList{}
             << QStringList{} << ""
-            << QStringList{"PLOT-REL plot 2: \"1\" extract, 2 were taken: Extract1, which no plot counts, goes to this last plot",
-                           "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken",
+            << QStringList{"PLOT-REL plot 2: \"1\" extract, 2 were taken: Extract1, which no plot counts, goes to this last "
+                           "plot; the next save writes \"2\"",
+                           "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
+                           "the next save writes \"3\"",
                            "a712Extract/Extract2: the record at place 3 of a712Extract was read by its tag as 7/12 extract 2, of "
                            "plot 2 \"Q\"",
                            "a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, "
@@ -1848,9 +1856,9 @@ private slots:
     // note and saves to the same bytes.
     void notesGiveTheValueReadAndWhatTheSaveWrites_data()
     {
-        QTest::addColumn<QStringList>("damage");    // "SECTION:ELEMENT=text" (unescaped) in the sound proposal
+        QTest::addColumn<QStringList>("damage");    // "SECTION:ELEMENT=text" (unescaped) in the sound proposal, minimal.xml unless "file:name" comes first
         QTest::addColumn<QStringList>("lines");     // the fault box's lines
-        QTest::addColumn<QStringList>("written");   // "ELEMENT=text" as the saved file holds it, unescaped
+        QTest::addColumn<QStringList>("written");   // "ELEMENT=text": the first such element of the saved file holds text
         const QString ellipsis = QString::fromUtf8("\u2026");
         const QStringList sums{"PAYMENTDETAIL:AREADEVRESI=2129.5", "PAYMENTDETAIL:RATEDEVRESI=25", "PAYMENTDETAIL:AMTDEVRESI=53237.50",
                                "PAYMENTDETAIL:AREASCRUTINYRESI=1032.4", "PAYMENTDETAIL:RATESCRUTINYRESI=12.5",
@@ -1908,6 +1916,62 @@ private slots:
                                + QStringList(14, "0-0-0").join('#') + "\"",
                            "DOCCHKLIST: ticked in the file: item 1 ticked, pages 2-3"}
             << QStringList{"DOCCHKLIST=" + QStringList(14, "0-0-0").join('#')};
+        // The land records' and the ULC section's counts, choices and names
+        // (a first entry "file:" names the sound proposal damaged).
+        const QString full = "file:full.xml";
+        QTest::newRow("an owner count above the records")
+            << QStringList{full, "Extract1:NoOfOwner=3"}
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records; the next save writes \"2\""} << QStringList{"NoOfOwner=2"};
+        QTest::newRow("an owner count with a fraction")
+            << QStringList{full, "Extract1:NoOfOwner=2.005"}
+            << QStringList{"a712Extract/Extract1/NoOfOwner: \"2.005\" where the record holds 2 OWNER records; the next save writes "
+                           "\"2\""} << QStringList{"NoOfOwner=2"};
+        QTest::newRow("a holder count below the records")
+            << QStringList{full, "Extract1:NoOfPAH=0"}
+            << QStringList{"a712Extract/Extract1/NoOfPAH: \"0\" where the record holds 1 PAH record; the next save writes \"1\""} << QStringList{"NoOfPAH=1"};
+        QTest::newRow("the owner count of a Static")
+            << QStringList{full, "Extract1:Static=45#2/B#12/03/2009#F-100#2.005#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static: \"2.005\" is not a count; No of Owners was given 2, the number of OWNER "
+                           "records read"}
+            << QStringList{"Static=45#2/B#12/03/2009#F-100#2#1250.5#1"};
+        QTest::newRow("the 7/12 block's count with a fraction")
+            << QStringList{full, "a712Extract:NoOfExtract=2.005"}
+            << QStringList{"a712Extract/NoOfExtract: \"2.005\" where the block holds 2 Extract records; the next save writes \"2\""} << QStringList{"NoOfExtract=2"};
+        QTest::newRow("the plot relation's plot count above its plots")
+            << QStringList{full, "PLOT-REL:PLOT-REL=5^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->"}
+            << QStringList{"PLOT-REL: \"5\" plots, but 2 plot records; 2 plots were read; the next save writes \"2\""}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->"};
+        QTest::newRow("a plot's count of extracts with a fraction")
+            << QStringList{full, "PLOT-REL:PLOT-REL=2^#^2^#^1$-$North <A>$-$1.005@->2$-$South$-$1@->"}
+            << QStringList{"PLOT-REL plot 1: \"1.005\" is not a number of extracts; 1 was taken, the extract records of the file "
+                           "the other plots leave; the next save writes \"1\""}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->"};
+        QTest::newRow("the property-card relation counting a card the file lacks")
+            << QStringList{full, "PLOT-PRCDETAILS:PLOT-PRCDETAILS=1^#^1^#^1$-$City$-$1@->"}
+            << QStringList{"PLOT-PRCDETAILS plot 1: \"1\" extract, but the file holds 0 extract records; 0 were taken, the extract "
+                           "records of the file the other plots leave; the next save writes \"0\"",
+                           "PLOT-PRCDETAILS: \"1\" is not a total of the 0 extract records of the file; the plots' sum, 0, was taken; "
+                           "the next save writes \"0\""}
+            << QStringList{"PLOT-PRCDETAILS=1^#^0^#^1$-$City$-$0@->"};
+        QTest::newRow("the ULC section's extract count")
+            << QStringList{full, "ULCORDER-SCRUTINY:NOOFEXTRACT=3"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"3\" counts 3 extracts, the section holds 2; those were read; the "
+                           "next save writes \"2\""} << QStringList{"NOOFEXTRACT=2"};
+        QTest::newRow("a ULC block's plot count with a fraction")
+            << QStringList{full, "ULCORDER-SCRUTINY:NO-OF-PLOT=0.005"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/NO-OF-PLOT: \"0.005\" is not a whole number; the 0 plots "
+                           "present were read; the next save writes \"0\""} << QStringList{"NO-OF-PLOT=0"};
+        QTest::newRow("the document controlling ownership neither 1 nor 2")
+            << QStringList{full, "ULCORDER-SCRUTINY:DOCCONTROLLINGOWNERSHIP=2.004"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: \"2.004\" is neither 1 nor 2; the option was left as it "
+                           "was; the next save writes \"1\""}
+            << QStringList{"DOCCONTROLLINGOWNERSHIP=1"};
+        QTest::newRow("a ULC block's owners written differently")
+            << QStringList{full, "AREADIVISION:AREADIVISION=owner b,  OWNER A & SONS#1250.5#0"}
+            << QStringList{QString::fromUtf8("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1): the owners of 7/12 extract 1 written "
+                                             "differently, \"owner b,\u00B7\u00B7OWNER A & SONS\"; read as \"Owner A & Sons,Owner B\", "
+                                             "which the next save writes")}
+            << QStringList{"AREADIVISION=Owner A & Sons,Owner B#1250.5#0"};
         // Blanks that cannot be seen, marked.
         QTest::newRow("a tab, and a blank at the end")
             << QStringList{"SECTION-I:PLOTNO=\t12 "}
@@ -1945,7 +2009,8 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, written);
         // Each element's text in its section of the sound proposal replaced.
-        QString sound = convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/minimal.xml"))).text;
+        const QString file = damage.value(0).startsWith("file:") ? damage.takeFirst().mid(5) : QStringLiteral("minimal.xml");
+        QString sound = convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/" + file))).text;
         for (const QString& d : damage) {
             const QString section = d.section(':', 0, 0);
             const QString element = d.section(':', 1).section('=', 0, 0);
@@ -1963,11 +2028,23 @@ private slots:
             saved = OpenAndSaveAs(main, m_dir.path(), "promises", convert::EncodeXmlWindows1252(sound), dialogs);
         }
         QCOMPARE(faultLines(UnexpectedPrompts(messages)), lines);
-        const QString text = convert::DecodeWindows1252File(saved).text;
+        // Each element named (its first in the file) as the saved file holds it.
+        xml::XmlDocument doc;
+        QVERIFY(doc.load(saved));
         for (const QString& w : written) {
             const QString element = w.section('=', 0, 0);
-            const QString want = "<" + element + ">" + proposalfile::Escape(w.section('=', 1)) + "</" + element + ">";
-            QVERIFY2(text.contains(want), qPrintable(want.left(300)));
+            const std::function<xml::XmlNode(const xml::XmlNode&)> first = [&](const xml::XmlNode& n) -> xml::XmlNode {
+                for (const xml::XmlNode& kid : n.elements()) {
+                    if (kid.nodeName() == element)
+                        return kid;
+                    if (const xml::XmlNode found = first(kid); !found.isNull())
+                        return found;
+                }
+                return {};
+            };
+            const xml::XmlNode found = first(doc.documentElement());
+            QVERIFY2(!found.isNull(), qPrintable(element));
+            QCOMPARE(found.text().left(300), w.section('=', 1).left(300));
         }
         messages.clear();
         ScriptedFileDialogs dialogs;

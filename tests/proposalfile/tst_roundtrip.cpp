@@ -561,7 +561,8 @@ private slots:
         const QByteArray sound = plotsProposal();
         const QByteArray prc = "<PLOT-PRCDETAILS>1^#^2^#^1$-$City Plot$-$2@-></PLOT-PRCDETAILS>";
         const auto total = [](const char* relation, int stored, int records) {
-            return QStringLiteral("%1: \"%2\" is not a total of the %3 extract record%4 of the file; the plots' sum, %3, was taken")
+            return QStringLiteral("%1: \"%2\" is not a total of the %3 extract record%4 of the file; the plots' sum, %3, was "
+                                  "taken; the next save writes \"%3\"")
                 .arg(relation)
                 .arg(stored)
                 .arg(records)
@@ -579,21 +580,25 @@ private slots:
         row("plot count above the plot records", {"3^#^6^#^", "4^#^6^#^"}, {plotCount.arg(4)});
         row("every plot counting one extract",
             {"North Block$-$2", "North Block$-$1", "South Block$-$2", "South Block$-$1", "East Wing$-$2", "East Wing$-$1"},
-            {"PLOT-REL plot 3: \"1\" extract, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last plot"},
+            {"PLOT-REL plot 3: \"1\" extract, 4 were taken: Extract4, Extract5, Extract6, which no plot counts, go to this last "
+             "plot" + writes.arg(4)},
             plotsProposal({.counts712 = {1, 1, 4}}));
         row("first plot counting one extract", {"North Block$-$2", "North Block$-$1"},
-            {"PLOT-REL plot 3: \"2\" extracts, 3 were taken: Extract6, which no plot counts, goes to this last plot"},
+            {"PLOT-REL plot 3: \"2\" extracts, 3 were taken: Extract6, which no plot counts, goes to this last plot"
+             + writes.arg(3)},
             plotsProposal({.counts712 = {1, 2, 3}}));
         row("first plot counting three extracts", {"North Block$-$2", "North Block$-$3"},
-            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken"},
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken"
+             + writes.arg(1)},
             plotsProposal({.counts712 = {3, 2, 1}}));
         // The property-card relation.
         row("a property card counted below the records", {prc, "<PLOT-PRCDETAILS>1^#^1^#^1$-$City Plot$-$1@-></PLOT-PRCDETAILS>"},
-            {"PLOT-PRCDETAILS plot 1: \"1\" extract, 2 were taken: PRC2, which no plot counts, goes to this last plot",
+            {"PLOT-PRCDETAILS plot 1: \"1\" extract, 2 were taken: PRC2, which no plot counts, goes to this last plot"
+             + writes.arg(2),
              total("PLOT-PRCDETAILS", 1, 2)});
         row("property cards counted above the records", {prc, "<PLOT-PRCDETAILS>1^#^3^#^1$-$City Plot$-$3@-></PLOT-PRCDETAILS>"},
             {"PLOT-PRCDETAILS plot 1: \"3\" extracts, but the file holds 2 extract records; 2 were taken, the extract records of the "
-             "file the other plots leave",
+             "file the other plots leave" + writes.arg(2),
              total("PLOT-PRCDETAILS", 3, 2)});
         // Records missing: the records left close up in the file's order,
         // each keeps the plot its number in the file falls in (the plot of
@@ -631,19 +636,21 @@ private slots:
             return lines + QStringList{ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")};
         };
         row("the last 7/12 record missing", without("Extract6"),
-            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken",
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
              ulcCount, ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
              ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
-            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3", total("PLOT-REL", 6, 5)}
+            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
+                        total("PLOT-REL", 6, 5)}
                 + closedUp(4) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
                 + ordersFollow(3),
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first 7/12 record missing", without("Extract1"),
-            QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract1", total("PLOT-REL", 6, 5)}
+            QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract1" + writes.arg(1),
+                        total("PLOT-REL", 6, 5)}
                 + closedUp(2) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
                 + ordersFollow(1),
             plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
@@ -657,7 +664,7 @@ private slots:
         // it in the file.
         const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
         row("a 7/12 record missing, the last in its place", {extract6[0], "", extract3[0], extract6[0]},
-            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken",
+            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
              "a712Extract/Extract6: the record at place 3 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
              "as 7/12 extract 3, of plot 2 \"South Block\"; in the file it was of plot 3 \"East Wing\"",
@@ -667,7 +674,7 @@ private slots:
             plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
         row("the first property card missing", without("PRC1"),
             {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
-             "file the other plots leave",
+             "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),
              "PRC/PRC2: the record at place 1 of PRC, whose tag numbers it 2, beyond the 1 record, was read as property card 1, of "
              "plot 1 \"City Plot\", its plot in the file",
