@@ -414,7 +414,11 @@ int main(int argc, char** argv)
                         if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
                             continue;
                         const QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
-                        const QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
+                        // A plot relation's records part ends with its record end,
+                        // which a note on the record leaves off.
+                        QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
+                        if (i < pa.size() && pa[i].endsWith(QLatin1String("@->")))
+                            savedForms << pa[i].chopped(3);
                         bool gaveRead = i >= pb.size(), gaveSaved = false;
                         for (const QString& line : lines) {
                             gaveRead = gaveRead || quotes(line, readForms);

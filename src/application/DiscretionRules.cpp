@@ -245,15 +245,29 @@ void readNewCase(const xml::XmlNode& newCase)
     const QString window = QStringLiteral("frmDiscretionNewCase");
     // A blank text gives no remark.
     const QStringList v = convert::TrimBlanks(newCase.text()).isEmpty() ? QStringList() : newCase.text().split(QLatin1Char('#'));
-    if (v.size() > kNewCaseRules)
+    // More remarks than the window's: noted with the text read and what the
+    // save writes once the remarks are read.
+    FaultLog* const outer = FaultLog::current();
+    qsizetype tooMany = -1;
+    if (v.size() > kNewCaseRules) {
         Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 remarks, the window holds %2; the rest were left out")
                                               .arg(v.size())
                                               .arg(kNewCaseRules));
+        if (outer)
+            tooMany = outer->lines().size() - 1;
+    }
     FaultLog held(true);
     for (int r = 0; r < v.size() && r < kNewCaseRules; ++r) {
         const QString where = QStringLiteral("DISC-NEW remark %1").arg(r + 1);
         Step(where, [&] { PutText(window, QStringLiteral("txtRule"), v[r], where, r); });
         NoteSaveWrites(held, where, v[r], forms::Text(window, QStringLiteral("txtRule"), r));
+    }
+    if (tooMany >= 0) {
+        QStringList written;
+        for (int r = 0; r < kNewCaseRules; ++r)
+            written << forms::Text(window, QStringLiteral("txtRule"), r);
+        const QString all = written.join(QLatin1Char('#'));
+        outer->amend(tooMany, QStringLiteral("; ") + SaveWritesOtherwise(newCase.text(), all));
     }
     // Fewer remarks than the window's: the others keep what they hold, and
     // the next save writes every one.

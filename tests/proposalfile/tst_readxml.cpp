@@ -795,7 +795,8 @@ private slots:
                                        << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows after 19 were left out"};
         QTest::newRow("new case") << "DISC-NEW" << "<DISC-NEW>a &amp; b###############c</DISC-NEW>"
                                   << QStringList{"frmDiscretionNewCase.txtRule(0)=a & b", "frmDiscretionNewCase.txtRule(14)="}
-                                  << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out"};
+                                  << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out; \"a & "
+                                                 "b###############c\" was read; the next save writes \"a & b##############\""};
         QTest::newRow("checklist: a damaged part loses only itself")
             << "DOCCHKLIST" << "<DOCCHKLIST>1-1-4#0-0-0#1-12#1-0-0#0-5-0#1-abc-4#0-0-0#0-0-0#0-0-0#1-7-9#x-1-2#0-0-0#0-0-0#1-2-3-4</DOCCHKLIST>"
             << QStringList{"frmDocCheckList.Check1(0)=1", "frmDocCheckList.txtDocPageNo(0)=1", "frmDocCheckList.txtDocPageNo(1)=4",
