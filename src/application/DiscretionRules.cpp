@@ -103,33 +103,13 @@ void noteRulePlace(const QString& where, const NumberedRecord& r)
 {
     using Tag = NumberedRecord::Tag;
     const QString stood = QStringLiteral("the row at place %1").arg(r.place);
-    QString why;
-    switch (r.tag) {
-    case Tag::Number:
+    if (r.tag == Tag::Number) {
         Fault(where, stood + QStringLiteral(" was read by its tag as ") + ruleName(r.number));
         return;
-    case Tag::NoNumber:
-        why = QStringLiteral("whose tag is no number");
-        break;
-    case Tag::Zero:
-        why = QStringLiteral("whose tag numbers it 0");
-        break;
-    case Tag::Leading:
-        why = QStringLiteral("whose tag writes its number with a leading zero");
-        break;
-    case Tag::Beyond:
-        why = QStringLiteral("whose tag numbers it beyond the %1 rules").arg(kRevisedRules);
-        break;
-    case Tag::Shared:
-        why = QStringLiteral("whose tag another row also carries");
-        break;
-    case Tag::Stranger:
-        why = QStringLiteral("whose tag is no RULE-n");
-        break;
-    case Tag::Gap:   // rules are fixed: their rows never close up
-        why = QStringLiteral("whose tag numbers it %1").arg(r.tagNumber);
-        break;
     }
+    // Rules are fixed: their rows never close up.
+    const QString why = WhyNotByTag(r, QStringLiteral("row"), kRevisedRules, QStringLiteral("%1 rules").arg(kRevisedRules),
+                                    QStringLiteral("is no RULE-n"));
     Fault(where, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + ruleName(r.number)
                      + QStringLiteral("; the next save writes it as RULE-%1").arg(r.number));
 }

@@ -67,37 +67,13 @@ void noteRecordPlace(const QString& where, const QString& container, qint32 reco
         return;
     const QString at = where + QLatin1Char('/') + r.node.nodeName();
     const QString stood = QStringLiteral("the record at place %1 of %2").arg(r.place).arg(container);
-    QString why;
-    switch (r.tag) {
-    case Numbered::Tag::Number:
+    if (r.tag == Numbered::Tag::Number) {
         Fault(at, stood + QStringLiteral(" was read by its tag as ") + readAs);
         return;
-    case Numbered::Tag::NoNumber:
-        why = QStringLiteral("whose tag is no number");
-        break;
-    case Numbered::Tag::Zero:
-        why = QStringLiteral("whose tag numbers it 0");
-        break;
-    case Numbered::Tag::Leading:
-        why = QStringLiteral("whose tag writes its number with a leading zero");
-        break;
-    case Numbered::Tag::Beyond:
-        why = (r.tagNumber > 0 ? QStringLiteral("whose tag numbers it %1, beyond the ").arg(r.tagNumber)
-                               : QStringLiteral("whose tag's number is beyond the "))
-              + Counted(records, QStringLiteral("record"), QStringLiteral("records"));
-        break;
-    case Numbered::Tag::Gap:   // closed up after a gap in the numbers
-        why = QStringLiteral("whose tag numbers it %1").arg(r.tagNumber);
-        if (r.tagNumber > records)
-            why += QStringLiteral(", beyond the ") + Counted(records, QStringLiteral("record"), QStringLiteral("records"));
-        break;
-    case Numbered::Tag::Shared:
-        why = QStringLiteral("whose tag another record also carries");
-        break;
-    case Numbered::Tag::Stranger:
-        why = QStringLiteral("whose tag names no element of %1").arg(container);
-        break;
     }
+    const QString why = WhyNotByTag(r, QStringLiteral("record"), records,
+                                    Counted(records, QStringLiteral("record"), QStringLiteral("records")),
+                                    QStringLiteral("names no element of %1").arg(container));
     Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs);
 }
 

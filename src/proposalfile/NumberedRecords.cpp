@@ -162,4 +162,31 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
     return records;
 }
 
+QString WhyNotByTag(const NumberedRecord& r, const QString& kind, qint64 numbers, const QString& held, const QString& stranger)
+{
+    using Tag = NumberedRecord::Tag;
+    switch (r.tag) {
+    case Tag::Number:
+        break;
+    case Tag::NoNumber:
+        return QStringLiteral("whose tag is no number");
+    case Tag::Zero:
+        return QStringLiteral("whose tag numbers it 0");
+    case Tag::Leading:
+        return QStringLiteral("whose tag writes its number with a leading zero");
+    case Tag::Beyond:
+        return (r.tagNumber > 0 ? QStringLiteral("whose tag numbers it %1, beyond the ").arg(r.tagNumber)
+                                : QStringLiteral("whose tag's number is beyond the "))
+               + held;
+    case Tag::Gap:   // closed up after a gap in the numbers
+        return QStringLiteral("whose tag numbers it %1").arg(r.tagNumber)
+               + (r.tagNumber > numbers ? QStringLiteral(", beyond the ") + held : QString());
+    case Tag::Shared:
+        return QStringLiteral("whose tag another %1 also carries").arg(kind);
+    case Tag::Stranger:
+        return QStringLiteral("whose tag ") + stranger;
+    }
+    return QString();
+}
+
 } // namespace proposalfile

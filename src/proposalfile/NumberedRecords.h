@@ -84,4 +84,13 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
 // never close up.
 QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& records, const char* prefix, qint32 numbers = -1);
 
+// Why a record was read elsewhere than by its tag, as a note says it
+// ("whose tag is no number", "whose tag numbers it 9, beyond the 6
+// records"); empty for a record placed by its tag. `kind` is what a record
+// of the list is called ("record", "row"), `numbers` how many numbers the
+// list holds and `held` the same in words ("6 records", "19 rules"),
+// `stranger` what is said of a tag of another name ("names no element of
+// PRC").
+QString WhyNotByTag(const NumberedRecord& r, const QString& kind, qint64 numbers, const QString& held, const QString& stranger);
+
 } // namespace proposalfile

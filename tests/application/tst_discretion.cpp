@@ -390,7 +390,7 @@ private slots:
             three.append({QStringLiteral("RULE-%1").arg(n), "##"});
         QTest::newRow("three rows, the third numbered beyond the rules")
             << beyond << three
-            << QStringList{"DISC-REV/RULE-25 (row 3): the row at place 3, whose tag numbers it beyond the 19 rules, was read as "
+            << QStringList{"DISC-REV/RULE-25 (row 3): the row at place 3, whose tag numbers it 25, beyond the 19 rules, was read as "
                            "rule 3 (Proposed FSI); the next save writes it as RULE-3",
                            "DISC-REV: no row holds rules 4 to 19; they were left as they were; the next save writes \"##\" for "
                            "each"};
