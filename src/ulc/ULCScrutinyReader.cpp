@@ -28,6 +28,7 @@ namespace {
 using namespace ulcsection;
 using proposalfile::Counted;
 using proposalfile::Quoted;
+using proposalfile::QuotedBoth;
 using proposalfile::WasWere;
 
 // One EXTRACT-n block as read, every value already split into its parts and
@@ -119,7 +120,7 @@ public:
                 const frmScrutinyULC& window = frmScrutinyULC::instance();
                 const bool card = window.isLoaded() && window.optDocCtrlOwn[1]->value();
                 fault(QLatin1String(kDocControl),
-                      quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
+                      Quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
                           + proposalfile::NextSaveWrites(card ? QStringLiteral("2") : QStringLiteral("1")));
             } else {
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
@@ -139,7 +140,6 @@ public:
     }
 
 private:
-    static QString quoted(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
 
     void fault(const QString& where, const QString& what) const
     {
@@ -174,9 +174,9 @@ private:
         const QString writes = QStringLiteral("; ") + proposalfile::NextSaveWrites(QString::number(written));
         const std::optional<qint32> wanted = convert::WholeNumber(read);
         if (!wanted)
-            fault(where, quoted(read) + QStringLiteral(" is not a whole number; ") + presentRead(held, one, many) + writes);
+            fault(where, Quoted(read) + QStringLiteral(" is not a whole number; ") + presentRead(held, one, many) + writes);
         else if (*wanted != held)
-            fault(where, quoted(read) + QStringLiteral(" counts ") + countNotHeld(*wanted, held, one, many, holder) + writes);
+            fault(where, Quoted(read) + QStringLiteral(" counts ") + countNotHeld(*wanted, held, one, many, holder) + writes);
         else
             noteWritten(where, read, QString::number(written));
     }
@@ -207,13 +207,13 @@ private:
         if (p.size() < (least < 0 ? n : least) && !text.isEmpty())
             fault(where, QStringLiteral("%1 has %2, %3 are read; the values after value %4 were read as empty, as the next save "
                                         "writes them")
-                             .arg(quoted(text), Counted(p.size(), QStringLiteral("value joined by \"%1\"").arg(separator),
+                             .arg(Quoted(text), Counted(p.size(), QStringLiteral("value joined by \"%1\"").arg(separator),
                                                         QStringLiteral("values joined by \"%1\"").arg(separator)))
                              .arg(n)
                              .arg(p.size()));
         if (p.size() > n)
             fault(where, QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
-                             .arg(quoted(text))
+                             .arg(Quoted(text))
                              .arg(p.size())
                              .arg(separator)
                              .arg(n));
@@ -530,7 +530,7 @@ private:
                     continue;
                 const QString kept = QString(v).remove(QLatin1Char('^'));
                 fault(value(at(kUS20a1), k), QStringLiteral("%1 holds \"^\", which joins the figures of a scheme row; read as %2")
-                                                 .arg(quoted(v), quoted(kept)));
+                                                 .arg(QuotedBoth(v, kept).first, QuotedBoth(v, kept).second));
                 v = kept;
             }
             const QStringList figures = all.mid(header);
@@ -540,7 +540,7 @@ private:
                 if (given < qsizetype(kSchemeColumns.size()))
                     fault(at(kUS20a1), QStringLiteral("%1 holds %2 of the 7 scheme rows; the others were read as empty, as the next "
                                                       "save writes them")
-                                           .arg(quoted(scheme))
+                                           .arg(Quoted(scheme))
                                            .arg(given));
                 b.fld2 = QStringList();
                 b.fld3 = QStringList();

@@ -352,6 +352,12 @@ private slots:
             << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C|n|"
             << QStringList{"ULC-US-84: \"C#d#n\" has 3 values joined by \"#\", 9 are read; the values after value 3 were read as "
                            "empty, as the next save writes them"};
+        // The value read is quoted as every note quotes it: a tab is marked.
+        QTest::newRow("an 8(4) header of three parts, a tab in one")
+            << area + el("ULC-US-84", "C\td#d#n") + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
+            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C\td|n|"
+            << QStringList{QString::fromUtf8("ULC-US-84: \"C\u2192d#d#n\" has 3 values joined by \"#\", 9 are read; the values after "
+                                             "value 3 were read as empty, as the next save writes them")};
         // An order part written empty is no order: its row of empty values
         // is what the next save writes, and nothing is noted.
         QTest::newRow("an order part written empty")
