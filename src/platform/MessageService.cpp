@@ -120,6 +120,8 @@ std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent)
     for (const Button& b : buttons)
         all |= b.qt;
     box->setStandardButtons(all);
+    if (!r.details.isEmpty())
+        box->setDetailedText(r.details);
     int def = 0;
     if (r.style & vbDefaultButton3) def = 2;
     else if (r.style & vbDefaultButton2) def = 1;
@@ -144,7 +146,12 @@ Redirect*& currentRedirect()
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    Request r{prompt, style, title.isEmpty() ? appinfo::Title() : title};
+    return MsgBox(prompt, QString(), style, title);
+}
+
+int MsgBox(const QString& prompt, const QString& details, int style, const QString& title)
+{
+    Request r{prompt, style, title.isEmpty() ? appinfo::Title() : title, details};
     if (Redirect* redirect = currentRedirect()) {
         currentRedirect() = redirect->m_outer;
         struct Restore {

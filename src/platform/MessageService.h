@@ -24,17 +24,22 @@ struct Request {
     QString prompt;
     int style = 0;      // buttons + icon + default button
     QString title;      // as shown: the program's title when the caller gave none
+    QString details;    // a text the box keeps behind its Show Details button (none: no button)
     int buttons() const { return style & 7; }
     int icon() const { return style & 0x70; }
 };
 
 // Shows the box and returns the answer.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// The same, with a text of any length the box keeps behind its Show Details
+// button, where it can be scrolled, selected and copied.
+int MsgBox(const QString& prompt, const QString& details, int style, const QString& title = QString());
 
 // The box MsgBox shows, owned by `parent` (none: a window of its own), not
 // yet shown. It is never taller than the screen: a prompt with more lines
 // than the screen holds is cut after the last whole line that fits, and a
-// line with an ellipsis ends it.
+// line with an ellipsis ends it. The request's details go behind the Show
+// Details button whole.
 std::unique_ptr<QMessageBox> MakeBox(const Request& r, QWidget* parent = nullptr);
 
 // Whether MsgBox shows the prompt whole, on the screen its box opens on
@@ -62,7 +67,7 @@ public:
     Redirect& operator=(const Redirect&) = delete;
 
 private:
-    friend int MsgBox(const QString&, int, const QString&);
+    friend int MsgBox(const QString&, const QString&, int, const QString&);
     std::function<int(const Request&)> m_answer;
     Redirect* m_outer = nullptr;
 };

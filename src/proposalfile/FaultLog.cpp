@@ -34,6 +34,7 @@ FaultLog::~FaultLog()
     if (m_outer) {
         const qsizetype offset = m_outer->m_lines.size();
         m_outer->m_lines += m_lines;
+        m_outer->m_notes += m_notes;
         for (auto it = m_lastAt.cbegin(); it != m_lastAt.cend(); ++it)
             m_outer->m_lastAt.insert(it.key(), offset + it.value());
     } else if (m_hold) {
@@ -52,14 +53,35 @@ QStringList FaultLog::lines() const
     return m_lines;
 }
 
+QStringList FaultLog::listed() const
+{
+    QStringList first;
+    QStringList rest;
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        (m_notes[i] == Note::Elsewhere ? first : rest).append(m_lines[i]);
+    return first + rest;
+}
+
+Note FaultLog::note(qsizetype line) const
+{
+    return m_notes.value(line, Note::Plain);
+}
+
+void FaultLog::markElsewhere(qsizetype line)
+{
+    if (line >= 0 && line < m_notes.size())
+        m_notes[line] = Note::Elsewhere;
+}
+
 qsizetype FaultLog::lastAt(const QString& where) const
 {
     return m_lastAt.value(where, -1);
 }
 
-void FaultLog::append(const QString& where, const QString& line)
+void FaultLog::append(const QString& where, const QString& line, Note note)
 {
     m_lines.append(line);
+    m_notes.append(note);
     m_lastAt.insert(where, m_lines.size() - 1);
 }
 
@@ -81,8 +103,9 @@ void FaultLog::show(const QString& file) const
     // thousands of characters without a blank, and the box takes as many as
     // it shows whole, so the count of the rest always shows.
     constexpr qsizetype kShown = 20;
+    const QStringList all = listed();
     QStringList shown;
-    for (const QString& line : m_lines.mid(0, kShown))
+    for (const QString& line : all.mid(0, kShown))
         shown << ShortLine(line);
     const auto text = [&](qsizetype lines) {
         QString t = head + QLatin1Char('\n') + shown.mid(0, lines).join(QLatin1Char('\n'));
@@ -93,14 +116,20 @@ void FaultLog::show(const QString& file) const
     qsizetype lines = shown.size();
     while (lines > 1 && !msg::FitsOnScreen(text(lines)))
         --lines;
-    msg::MsgBox(text(lines), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
+    // The whole list goes with the box: every line can be read, scrolled
+    // to, selected and copied, however many the box leaves out.
+    QStringList details;
+    details.reserve(all.size());
+    for (const QString& line : all)
+        details << ShortLine(line);
+    msg::MsgBox(text(lines), details.join(QLatin1Char('\n')), msg::vbExclamation + msg::vbOKOnly, kReadTitle);
 }
 
-void Fault(const QString& where, const QString& what)
+void Fault(const QString& where, const QString& what, Note note)
 {
     const QString line = where + QStringLiteral(": ") + what;
     if (FaultLog* log = currentLog()) {
-        log->append(where, line);
+        log->append(where, line, note);
         return;
     }
     msg::MsgBox(ShortLine(line), msg::vbExclamation + msg::vbOKOnly, kReadTitle);

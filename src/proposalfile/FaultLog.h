@@ -12,6 +12,16 @@
 // that passed the check, and the small steps a reader takes with a value.
 namespace proposalfile {
 
+// What a note tells, for the order the box lists the notes in. The notes
+// on a record, a part or a value that went elsewhere than where the file
+// puts it (a record read as another number or on another plot, a part left
+// out, a value not taken) come first; every other note follows, each kind
+// in the order noted.
+enum class Note {
+    Plain,
+    Elsewhere,
+};
+
 // Faults met while reading: collected, one line each
 // ("SECTION-I/PROPOSALDATE: \"31/02/2020\" is not a date"), and shown
 // together in one box.
@@ -26,7 +36,14 @@ public:
     ~FaultLog();
     FaultLog(const FaultLog&) = delete;
     FaultLog& operator=(const FaultLog&) = delete;
+    // The lines in the order noted.
     QStringList lines() const;
+    // The lines in the order the box lists them: those on something read
+    // elsewhere than the file puts it first.
+    QStringList listed() const;
+    Note note(qsizetype line) const;
+    // Marks a line noted earlier as telling of something read elsewhere.
+    void markElsewhere(qsizetype line);
     // The log noting now (the innermost one open), if any.
     static FaultLog* current();
     // The last line noted at the place `where` (-1: none), found without a
@@ -34,22 +51,26 @@ public:
     qsizetype lastAt(const QString& where) const;
     // Adds `more` to the end of that line.
     void amend(qsizetype line, const QString& more);
-    // Shows the collected lines in one box titled kReadTitle, if any: the
-    // first 20, each as ShortLine gives it (whole, but a run of thousands of
-    // characters without a blank), as many of them as the box shows whole
-    // on the screen (one at least), then "... and N more" for the rest.
+    // Shows the collected lines in one box titled kReadTitle, if any, in
+    // the order listed(): the first 20, each as ShortLine gives it (whole,
+    // but a run of thousands of characters without a blank), as many of
+    // them as the box shows whole on the screen (one at least), then "...
+    // and N more" for the rest. Every line goes with the box, whole, behind
+    // its Show Details button, where it can be scrolled, selected and
+    // copied.
     void show(const QString& file) const;
 
 private:
     FaultLog* m_outer = nullptr;
     bool m_hold = false;
     QStringList m_lines;
+    QList<Note> m_notes;                  // what each line tells
     QHash<QString, qsizetype> m_lastAt;   // the last line of each place
-    void append(const QString& where, const QString& line);
-    friend void Fault(const QString& where, const QString& what);
+    void append(const QString& where, const QString& line, Note note);
+    friend void Fault(const QString& where, const QString& what, Note note);
 };
 // Notes a fault in the open log; without one it is shown at once.
-void Fault(const QString& where, const QString& what);
+void Fault(const QString& where, const QString& what, Note note = Note::Plain);
 
 // After a value was read at `where` as the file holds it (`read`): when the
 // next save writes `written` in its place, the last line noted there so far

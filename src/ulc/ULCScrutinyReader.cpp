@@ -1184,7 +1184,8 @@ void readBlock(const xml::XmlNode& section)
 {
     rebuildTables();
     if (!section.isNull())
-        readSection(section, proposalfile::Fault, proposalfile::extractsRead);
+        readSection(section, [](const QString& where, const QString& what) { proposalfile::Fault(where, what); },
+                    proposalfile::extractsRead);
 }
 
 } // namespace

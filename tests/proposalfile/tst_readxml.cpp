@@ -619,6 +619,37 @@ private slots:
         QVERIFY(lines.first().contains("many.xml"));
         QCOMPARE(lines[20], QStringLiteral("row 20: bad"));
         QCOMPARE(lines.last(), last);
+        // Every line goes with the box, behind its details.
+        const QStringList details = messages.last().details.split('\n');
+        QCOMPARE(details.size(), faults);
+        QCOMPARE(details.last(), QStringLiteral("row %1: bad").arg(faults));
+        const std::unique_ptr<QMessageBox> box = msg::MakeBox(messages.last());
+        QCOMPARE(box->detailedText(), messages.last().details);
+    }
+
+    // The notes on something read elsewhere than the file puts it come
+    // first, however late they were noted; the rest keep their order, and
+    // the box's details list all of them in that order.
+    void notesOnWhatWentElsewhereComeFirst()
+    {
+        ScriptedMessages messages;
+        {
+            proposalfile::FaultLog log;
+            for (int i = 1; i <= 1000; ++i)
+                proposalfile::Fault(QStringLiteral("row %1").arg(i), "bad",
+                                    i == 493 || i == 999 ? proposalfile::Note::Elsewhere : proposalfile::Note::Plain);
+            QCOMPARE(log.lines().at(492), QStringLiteral("row 493: bad"));
+            log.show("many.xml");
+        }
+        QCOMPARE(messages.shown().size(), 1);
+        const QStringList lines = messages.last().prompt.split('\n');
+        QCOMPARE(lines.at(1), QStringLiteral("row 493: bad"));
+        QCOMPARE(lines.at(2), QStringLiteral("row 999: bad"));
+        QCOMPARE(lines.at(3), QStringLiteral("row 1: bad"));
+        const QStringList details = messages.last().details.split('\n');
+        QCOMPARE(details.size(), 1000);
+        QCOMPARE(details.mid(0, 3), QStringList({"row 493: bad", "row 999: bad", "row 1: bad"}));
+        QCOMPARE(details.last(), QStringLiteral("row 1000: bad"));
     }
 
     // Names of thousands of characters read from a file: in each line of
