@@ -310,7 +310,8 @@ void Step(const QString& where, const std::function<void()>& action)
     try {
         action();
     } catch (const BadValue& b) {
-        Fault(where, b.what);
+        // The value was not taken.
+        Fault(where, b.what, Note::Elsewhere);
     } catch (const RuntimeError& e) {
         Fault(where, QString::number(e.number()) + QStringLiteral(" : ") + e.description());
     }
@@ -352,8 +353,10 @@ void PutText(const QString& window, const QString& control, const QString& value
         line = list->lineEdit();
     if (line && value.size() > line->maxLength()) {
         const QString kept = value.left(line->maxLength());
-        Fault(where, QStringLiteral("%1 is longer than the box holds (%2 characters); the rest was cut off")
-                         .arg(QuotedBoth(value, kept).first, QString::number(line->maxLength())));
+        Fault(where,
+              QStringLiteral("%1 is longer than the box holds (%2 characters); the rest was cut off")
+                  .arg(QuotedBoth(value, kept).first, QString::number(line->maxLength())),
+              Note::Elsewhere);
         c.setControlText(kept);
         return;
     }

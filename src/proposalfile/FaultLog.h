@@ -125,8 +125,9 @@ struct BadValue {
 };
 [[noreturn]] void Bad(const QString& what);
 
-// Runs one step of reading; a BadValue, or the failure of a handler the
-// step raises, is noted against `where` and reading goes on.
+// Runs one step of reading; a BadValue (a value not taken, noted as read
+// elsewhere than the file puts it), or the failure of a handler the step
+// raises, is noted against `where` and reading goes on.
 void Step(const QString& where, const std::function<void()>& action);
 // Where the reading is: the `where` of the innermost step running, empty
 // outside every step.
@@ -154,7 +155,7 @@ NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole 
 
 // Sets a box's text from the file, as the user would. A one-line box (or an
 // editable list) holds at most its maxLength characters: a longer text is
-// cut there, and noted against `where`.
+// cut there, and noted against `where` (the part cut off is left out).
 void PutText(const QString& window, const QString& control, const QString& value, const QString& where, int index = -1);
 
 } // namespace proposalfile
