@@ -615,19 +615,12 @@ private slots:
             const qsizetype from = sound.indexOf("<" + element + ">");
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
         };
-        // The 7/12 records after the missing one, read one number lower.
+        // The 7/12 records after the missing one, read one number lower:
+        // one note for the list.
         const auto closedUp = [](int from) {
-            const QStringList plots{"", "North Block", "North Block", "South Block", "South Block", "East Wing", "East Wing"};
-            QStringList lines;
-            for (int tag = from; tag <= 6; ++tag)
-                lines << QStringLiteral("a712Extract/Extract%1: the record at place %2 of a712Extract, whose tag numbers it %1%3, was "
-                                        "read as 7/12 extract %2, of plot %4 \"%5\", its plot in the file")
-                             .arg(tag)
-                             .arg(tag - 1)
-                             .arg(tag == 6 ? ", beyond the 5 records" : "")
-                             .arg((tag + 1) / 2)
-                             .arg(plots[tag]);
-            return lines;
+            return QStringList{QStringLiteral("a712Extract: %1 Extract records were read as other numbers than their tags give, the list being "
+                                  "numbered 1, 2, ... in the order of the numbers; each was read by its tag and keeps its plot")
+                                   .arg(7 - from)};
         };
         const auto ordersFollow = [&](int missing) {
             QStringList lines{ulcCount, ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
@@ -659,25 +652,24 @@ private slots:
         row("a 7/12 record tagged beyond the records, out of order", {"<Extract4>", "<Extract9>", "</Extract4>", "</Extract9>"},
             {"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 records, was read "
              "as 7/12 extract 4, of plot 2 \"South Block\""});
-        // A record deleted and the last moved into its place: out of order,
-        // the last is read at that place, noted with the plot its tag gave
-        // it in the file.
+        // A record deleted and the last moved into its place: each record
+        // keeps its number and its plot; the list is read in their order.
         const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
         row("a 7/12 record missing, the last in its place", {extract6[0], "", extract3[0], extract6[0]},
-            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
-             total("PLOT-REL", 6, 5),
-             "a712Extract/Extract6: the record at place 3 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
-             "as 7/12 extract 3, of plot 2 \"South Block\"; in the file it was of plot 3 \"East Wing\"",
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
-             ulcCount, ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
-             ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
-            plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
+            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
+                        total("PLOT-REL", 6, 5),
+                        "a712Extract: 1 Extract record stands out of the order of the numbers, and 3 Extract records were read as "
+                        "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
+                        "was read by its tag and keeps its plot",
+                        "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
+                + ordersFollow(3),
+            plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
             {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),
-             "PRC/PRC2: the record at place 1 of PRC, whose tag numbers it 2, beyond the 1 record, was read as property card 1, of "
-             "plot 1 \"City Plot\", its plot in the file",
+             "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in the order of "
+             "the numbers; it was read by its tag and keeps its plot",
              "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1),
              ulcCount, ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
