@@ -726,7 +726,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                 extracts.setField(c, *v.value);
             if (!v.note.isEmpty()) {
                 staticNoted[k] = valueNotes.lines().size();
-                Fault(here, v.note, v.value ? Note::Plain : Note::Elsewhere);
+                Fault(here, v.note, v.taken ? Note::Plain : Note::Elsewhere);
             }
         });
     }
@@ -740,6 +740,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     const auto readNumbered = [&](int list, const char* prefix, int countElement, const std::optional<StaticRead>& staticCount,
                                   const QString& staticText, const char* what, const char* caption,
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
+        const char* const countName = list == 0 ? kNoOfOwner : kNoOfPAH;
         const QString stored = children.elements.value(countElement).text();
         const convert::CountRead storedCount = convert::ReadCount(stored);
         const QList<xml::XmlNode>& nodes = children.records.value(list);
@@ -750,7 +751,8 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         qint32 read = 0;
         for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
-            noteRecordPlace(where, record.nodeName(), heldInWords(reach, nodes.size()), r,
+            noteRecordPlace(where, record.nodeName(),
+                            heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countName))), r,
                             QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1));
             Step(at, [&] {
                 add(read + 1, r.node.text(), at);
@@ -759,7 +761,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         }
         const qint32 n = qint32(present.size());
         const QString held = Counted(n, records, records + QLatin1Char('s'));
-        const QString at = where + QLatin1Char('/') + QLatin1String(list == 0 ? kNoOfOwner : kNoOfPAH);
+        const QString at = where + QLatin1Char('/') + QLatin1String(countName);
         std::optional<QString> told;
         if (storedCount.value != n) {
             Fault(at, Quoted(stored) + QStringLiteral(" where the record holds ") + held);
@@ -787,8 +789,10 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         const QStringList v = text.split(QLatin1Char('#'));
         const QString values = Counted(v.size(), QStringLiteral("value"), QStringLiteral("values"));
         if (v.size() > wanted) {
-            Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the rest were left out")
-                            .arg(Quoted(text), values, QString::number(wanted)));
+            Fault(here,
+                  QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the rest were left out")
+                      .arg(Quoted(text), values, QString::number(wanted)),
+                  Note::Elsewhere);
             return v.mid(0, wanted);
         }
         if (v.size() < wanted)
