@@ -737,11 +737,11 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     // read in the order of those numbers as 1, 2, ...; the stored counts
     // are compared with them, each that differs noted with what the next
     // save writes. Returns the records read.
-    const auto readNumbered = [&](int list, const char* prefix, int countElement, const std::optional<StaticRead>& staticCount,
+    const auto readNumbered = [&](int list, const char* prefix, const char* countElement, const std::optional<StaticRead>& staticCount,
                                   const QString& staticText, const char* what, const char* caption,
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
-        const char* const countName = list == 0 ? kNoOfOwner : kNoOfPAH;
-        const QString stored = children.elements.value(countElement).text();
+        // The count elements follow the Static, the owners' first.
+        const QString stored = children.elements.value(list + 1).text();
         const convert::CountRead storedCount = convert::ReadCount(stored);
         const QList<xml::XmlNode>& nodes = children.records.value(list);
         const qint64 reach = storedCount.value.value_or(0);
@@ -752,7 +752,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
             noteRecordPlace(where, record.nodeName(),
-                            heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countName))), r,
+                            heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countElement))), r,
                             QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1));
             Step(at, [&] {
                 add(read + 1, r.node.text(), at);
@@ -761,7 +761,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         }
         const qint32 n = qint32(present.size());
         const QString held = Counted(n, records, records + QLatin1Char('s'));
-        const QString at = where + QLatin1Char('/') + QLatin1String(countName);
+        const QString at = where + QLatin1Char('/') + QLatin1String(countElement);
         std::optional<QString> told;
         if (storedCount.value != n) {
             Fault(at, Quoted(stored) + QStringLiteral(" where the record holds ") + held);
@@ -824,11 +824,11 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         else
             NoteSaveWrites(valueNotes, here, text, unescaped(written.join(QLatin1Char('#'))));
     };
-    const qint32 owners = readNumbered(0, kOwner, 1, staticOwners, staticOwnersText, "owner", captionOf(kOwnerCount),
+    const qint32 owners = readNumbered(0, kOwner, kNoOfOwner, staticOwners, staticOwnersText, "owner", captionOf(kOwnerCount),
                                        [&](qint32 j, const QString& text, const QString& here) {
                                            addRecord(*b.owners, "OwnNo", j, kOwnerRecord.data(), b.layout.ownerParts, text, here);
                                        });
-    const qint32 holders = readNumbered(1, kPAH, 2, staticHolders, staticHoldersText, "holder", captionOf(kHolderCount),
+    const qint32 holders = readNumbered(1, kPAH, kNoOfPAH, staticHolders, staticHoldersText, "holder", captionOf(kHolderCount),
                                         [&](qint32 k, const QString& text, const QString& here) {
                                             addRecord(*b.holders, "PAHNo", k, kHolderRecord.data(), int(kHolderRecord.size()), text, here);
                                         });

@@ -225,7 +225,8 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
         NumberedRecord& r = records[i];
         if (r.at > 0)
             continue;
-        const qint64 after = i == 0 ? 1 : records[i - 1].at > 0 ? records[i - 1].at + 1 : 0;
+        const qint64 before = i == 0 ? 0 : records[i - 1].at;
+        const qint64 after = i > 0 && (before == 0 || before >= last) ? 0 : before + 1;
         if (after > 0 && after <= last && !carried.contains(after) && !taken.contains(after)) {
             r.found = Found::After;
             r.at = after;

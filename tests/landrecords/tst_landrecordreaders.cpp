@@ -514,6 +514,20 @@ private slots:
                            "records, was read as 7/12 extract 3, of plot 2 \"Q\"",
                            "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
                            "extract 4, of plot 2 \"Q\"; by its place in the file it was of plot 1 \"P\""};
+        // A tag of the highest number a count holds, its plot's count no
+        // number: the plot's run reaches it, and the record after it,
+        // whose tag gives no number, finds no number after it.
+        QTest::newRow("a tag of the highest number")
+            << "1^#^2^#^1$-$P$-$x@->"
+            << block712(el("Extract9223372036854775807", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0"))
+                            + el("ExtractX", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0")),
+                        2)
+            << QStringList{"PLOT-REL plot 1: \"x\" is not a number of extracts; 2 were taken, the extract records of the file the "
+                           "other plots leave; the next save writes \"2\"",
+                           "a712Extract: 1 Extract record was read as another number than its tag gives, the list being "
+                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
+                           "extract 1, of plot 1 \"P\", its plot by its place in the file"};
         // The record left is read as the first: no note speaks of a record
         // the file lacks.
         QTest::newRow("a plot counting 1 record more than the file holds")
