@@ -115,10 +115,10 @@ void noteChildren(const xml::XmlNode& parent, const QString& where, const Sorted
               QStringLiteral("read as %1, which %2 lacks, as it stands in its place; the next save writes it as %1")
                   .arg(name, parent.nodeName()));
     }
+    // Noted at the parent: the notes at the element's own place end with
+    // what the next save writes of the element read.
     for (const xml::XmlNode& kid : children.doubled)
-        Fault(where + QLatin1Char('/') + kid.nodeName(),
-              QStringLiteral("a second %1 of %2, %3, was not read; the next save leaves it out")
-                  .arg(kid.nodeName(), parent.nodeName(), Quoted(kid.text())),
+        Fault(where, QStringLiteral("a second %1, %2, was not read; the next save leaves it out").arg(kid.nodeName(), Quoted(kid.text())),
               Note::Elsewhere);
     for (const xml::XmlNode& kid : children.strangers)
         Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()),

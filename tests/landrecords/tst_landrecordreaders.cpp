@@ -934,12 +934,12 @@ private slots:
                            "a712Extract/Extract2/NoOfOwner: \"x\" where the record holds 1 OWNER record; the next save writes \"1\""};
         QTest::newRow("a doubled Static")
             << QByteArrayList{"#88.25#0</Static>", "#88.25#0</Static><Static>99#9#01/01/2001#F#1#9#0</Static>"} << QByteArrayList{}
-            << QStringList{"a712Extract/Extract2/Static: a second Static of Extract2, \"99#9#01/01/2001#F#1#9#0\", was not read; "
+            << QStringList{"a712Extract/Extract2: a second Static, \"99#9#01/01/2001#F#1#9#0\", was not read; "
                            "the next save leaves it out"};
         QTest::newRow("a doubled Static after the holders")
             << QByteArrayList{"<NoOfPAH>1</NoOfPAH><PAH1>Holder C#1</PAH1>",
                               "<NoOfPAH>1</NoOfPAH><PAH1>Holder C#1</PAH1><Static>9</Static>"}
-            << QByteArrayList{} << QStringList{"a712Extract/Extract1/Static: a second Static of Extract1, \"9\", was not read; the next "
+            << QByteArrayList{} << QStringList{"a712Extract/Extract1: a second Static, \"9\", was not read; the next "
                                                "save leaves it out"};
         QTest::newRow("a mistyped 7/12 count")
             << QByteArrayList{"<NoOfExtract>2</NoOfExtract>", "<NoOfExtrct>2</NoOfExtrct>"} << QByteArrayList{}
@@ -950,10 +950,15 @@ private slots:
         QTest::newRow("a mistyped 7/12 remark after the records")
             << QByteArrayList{"<Remark712>seven twelve</Remark712>", "<Remrk712>seven twelve</Remrk712>"} << QByteArrayList{}
             << QStringList{"a712Extract/Remrk712: " + lacks.arg("Remark712", "a712Extract")};
+        QTest::newRow("a doubled owner count, the first written otherwise")
+            << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<NoOfOwner>1.0</NoOfOwner><NoOfOwner>5</NoOfOwner><OWNER1>Owner E"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2: a second NoOfOwner, \"5\", was not read; the next save leaves it out",
+                           "a712Extract/Extract2/NoOfOwner: \"1.0\" was read; the next save writes \"1\""};
         QTest::newRow("a doubled 7/12 count")
             << QByteArrayList{"<NoOfExtract>2</NoOfExtract>", "<NoOfExtract>2</NoOfExtract><NoOfExtract>7</NoOfExtract>"}
             << QByteArrayList{}
-            << QStringList{"a712Extract/NoOfExtract: a second NoOfExtract of a712Extract, \"7\", was not read; the next save "
+            << QStringList{"a712Extract: a second NoOfExtract, \"7\", was not read; the next save "
                            "leaves it out"};
     }
     void recordsAreReadWhateverTheirTags()
