@@ -21,7 +21,7 @@ struct NumberedRecord {
         Shared,    // a number another record of the list also carries
         Stranger,  // a tag that names no list, read where the list's records stand
     };
-    // How the number the file names it by was found.
+    // How its number among the numbers of the file (at) was found.
     enum class Found {
         ByTag,       // its tag's number
         After,       // the number after the record's before it, which no tag carries
