@@ -96,36 +96,34 @@ QString ruleName(qint32 n)
     return QStringLiteral("rule %1 (%2)").arg(n).arg(convert::TrimBlanks(RevisedCaseItems().value(n - 1)));
 }
 
-// A rule row read as another rule than where it stands, or whose tag is
-// not RULE-n for the rule n it was read as: its tag as the file writes it,
-// its place, why and what it was read as.
+// A rule row not placed by its tag: its tag as the file writes it, its
+// place, why and the rule it was read as. A row read as another rule than
+// the file names it by (its tag's number, or none to be found) is marked
+// as read elsewhere.
 void noteRulePlace(const QString& where, const NumberedRecord& r)
 {
-    using Tag = NumberedRecord::Tag;
-    const QString stood = QStringLiteral("the row at place %1").arg(r.place);
-    if (r.tag == Tag::Number) {
-        Fault(where, stood + QStringLiteral(" was read by its tag as ") + ruleName(r.number));
-        return;
-    }
     // Rules are fixed: their rows never close up.
-    const QString why = WhyNotByTag(r, QStringLiteral("row"), kRevisedRules, QStringLiteral("%1 rules").arg(kRevisedRules),
+    const QString why = WhyNotByTag(r, QStringLiteral("row"), QStringLiteral("%1 rules").arg(kRevisedRules),
                                     QStringLiteral("is no RULE-n"));
-    Fault(where, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + ruleName(r.number)
-                     + QStringLiteral("; the next save writes it as RULE-%1").arg(r.number));
+    Fault(where, QStringLiteral("the row at place %1, ").arg(r.place) + why + QStringLiteral(", was read as ") + ruleName(r.number)
+                     + QStringLiteral("; the next save writes it as RULE-%1").arg(r.number),
+          ReadElsewhere(r) ? Note::Elsewhere : Note::Plain);
 }
 
-// DISC-REV read back. The rule rows are read in order, each into the rule
-// its tag names where that tag is usable (RULE-1 to RULE-19, carried by no
-// other row), any other at its own place when no tag took that rule, else
-// at the first rule still free (NumberRecords). Rows beyond the 19 rules
-// are left out; a rule no row holds keeps what the window holds, which the
-// next save writes.
+// DISC-REV read back. The rule rows keep the rules the file numbers them
+// by (NumberRecords, in fixed slots): a row's tag names its rule (RULE-1
+// to RULE-19, carried by no other row); a row whose tag names none takes
+// the rule after the row's before it, when no tag names that rule; the
+// rest go to their own place when no row took that rule, else to the
+// first rule still free. Rows left without a rule are left out; a rule no
+// row holds keeps what the window holds, which the next save writes. Rows
+// read by their tags that stand out of their order are noted once.
 void readRevisedCase(const xml::XmlNode& revised)
 {
     if (revised.isNull())
         return;
     const QString window = QStringLiteral("frmDiscretionrevisedCase");
-    QList<NumberedRecord> rows = NumberRecords(revised.elements(), "RULE-", kRevisedRules);
+    QList<NumberedRecord> rows = NumberRecords(revised.elements(), "RULE-", kRevisedRules, Numbering::FixedSlots);
     // Noted in the file's order.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const NumberedRecord& a, const NumberedRecord& b) { return a.place < b.place; });
@@ -146,8 +144,14 @@ void readRevisedCase(const xml::XmlNode& revised)
                 named += QStringLiteral(" and %1 more").arg(leftOut.size() - kNamed);
             Fault(QStringLiteral("DISC-REV"),
                   head + (after ? QStringLiteral("the rows after %1 were left out").arg(kRevisedRules)
-                                : QStringLiteral("the rows read as no rule were left out: %1").arg(named)));
+                                : QStringLiteral("the rows read as no rule were left out: %1").arg(named)),
+                  Note::Elsewhere);
         }
+    }
+    {
+        const QString note = ReadByTagNote(CountReadByTag(rows), QStringLiteral("rule row"));
+        if (!note.isEmpty())
+            Fault(QStringLiteral("DISC-REV"), note);
     }
     // Each row's note says what the next save writes in place of a value
     // it changes (the boxes' texts joined by "#").
@@ -170,7 +174,10 @@ void readRevisedCase(const xml::XmlNode& revised)
         const bool own =
             row.place == row.number && tag.compare(QStringLiteral("RULE-%1").arg(row.number), Qt::CaseInsensitive) == 0;
         const QString where = QStringLiteral("DISC-REV/") + tag + (own ? QString() : QStringLiteral(" (row %1)").arg(row.place));
-        if (!own)
+        // A row of a tag another row carries too, read at its place as that
+        // rule, has nothing to say.
+        if (row.found != NumberedRecord::Found::ByTag
+            && !(row.found == NumberedRecord::Found::SharedTag && row.number == row.place))
             noteRulePlace(where, row);
         const QString text = row.node.text();
         const auto written = [&](const char* box) { return forms::Text(window, QLatin1String(box), r); };

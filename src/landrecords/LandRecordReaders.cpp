@@ -53,56 +53,90 @@ Kind kindOf(ExtractKind kind)
 }
 
 // The records of a list of numbered elements (Extract1, OWNER2, ...),
-// numbered 1 to their count (NumberRecords), in the order of their numbers.
+// each given the number the file names it by and read in the order of
+// those numbers as 1, 2, ... (NumberRecords).
 using Numbered = NumberedRecord;
 
-// Notes a record read elsewhere than at its place, or as another number
-// than its tag: where it stood, why, and what it was read as (`readAs`:
-// "7/12 extract 3, of plot 2 \"South\"", "owner 2").
-void noteRecordPlace(const QString& where, const QString& container, qint32 records, const Numbered& r, const QString& readAs)
+// Notes a record not placed by its tag: where it stood, why, and what it
+// was read as (`readAs`: "7/12 extract 3, of plot 2 \"South\"", "owner
+// 2"). Records placed by their tags are noted once for their list
+// (noteReadByTag). A record read as another number than the file names it
+// by, or on another plot (`moved`), is noted as read elsewhere.
+void noteRecordPlace(const QString& where, const QString& container, const QString& held, const Numbered& r, const QString& readAs,
+                     bool moved = false)
 {
-    // Read at its place as the number its tag gives: nothing to say (a tag
-    // another record also carries, where the record stands in its place).
-    if (r.number == r.place && (r.tag == Numbered::Tag::Number || (r.tag == Numbered::Tag::Shared && r.tagNumber == r.number)))
+    if (r.found == Numbered::Found::ByTag)
+        return;
+    // A tag another record also carries, read at its place as its number:
+    // nothing to say.
+    if (r.found == Numbered::Found::SharedTag && r.number == r.place && r.tagNumber == r.number)
         return;
     const QString at = where + QLatin1Char('/') + r.node.nodeName();
     const QString stood = QStringLiteral("the record at place %1 of %2").arg(r.place).arg(container);
-    if (r.tag == Numbered::Tag::Number) {
-        Fault(at, stood + QStringLiteral(" was read by its tag as ") + readAs);
-        return;
-    }
-    const QString why = WhyNotByTag(r, QStringLiteral("record"), records,
-                                    Counted(records, QStringLiteral("record"), QStringLiteral("records")),
-                                    QStringLiteral("names no element of %1").arg(container));
-    Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs);
+    const QString why = WhyNotByTag(r, QStringLiteral("record"), held, QStringLiteral("names no element of %1").arg(container));
+    Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs,
+          moved || ReadElsewhere(r) ? Note::Elsewhere : Note::Plain);
+}
+
+// The records of a list read by their tags that stand out of their order,
+// or were read as other numbers than their tags give (the list closed up):
+// one note for the list.
+void noteReadByTag(const QString& where, const QList<Numbered>& records, const QString& what, const QString& kept = QString())
+{
+    const QString note = ReadByTagNote(CountReadByTag(records), what, kept);
+    if (!note.isEmpty())
+        Fault(where, note);
+}
+
+// How far a list's numbers reach, in words: "6 records", or "8 extracts
+// the plot relation counts" where the relation counts more than the
+// records.
+QString heldInWords(qint64 reach, qint64 records, const QString& counted = QString())
+{
+    if (reach <= records || counted.isEmpty())
+        return Counted(qMax(reach, records), QStringLiteral("record"), QStringLiteral("records"));
+    return QString::number(reach) + QLatin1Char(' ') + counted;
 }
 
 // Notes every child of a record or block that is neither one of its
-// elements nor a record of one of its lists (SortChildren); it is left out.
-void noteStrangers(const xml::XmlNode& parent, const QString& where, const QList<xml::XmlNode>& strangers)
+// elements nor a record of one of its lists (SortChildren), and every
+// second child of an element's name: they are left out. A child of
+// another tag read as an element it stands in the place of is noted with
+// the tag the save writes.
+void noteChildren(const xml::XmlNode& parent, const QString& where, const SortedChildren& children,
+                  std::initializer_list<const char*> elements)
 {
-    for (const xml::XmlNode& kid : strangers)
-        Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()));
+    const QList<const char*> names(elements.begin(), elements.end());
+    for (qsizetype k = 0; k < names.size() && k < children.retagged.size(); ++k) {
+        if (!children.retagged[k])
+            continue;
+        const QString name = QLatin1String(names[k]);
+        Fault(where + QLatin1Char('/') + children.elements[k].nodeName(),
+              QStringLiteral("read as %1, which %2 lacks, as it stands in its place; the next save writes it as %1")
+                  .arg(name, parent.nodeName()));
+    }
+    // Noted at the parent: the notes at the element's own place end with
+    // what the next save writes of the element read.
+    for (const xml::XmlNode& kid : children.doubled)
+        Fault(where, QStringLiteral("a second %1, %2, was not read; the next save leaves it out").arg(kid.nodeName(), Quoted(kid.text())),
+              Note::Elsewhere);
+    for (const xml::XmlNode& kid : children.strangers)
+        Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()),
+              Note::Elsewhere);
 }
 
-// The extract records of a block (numbered), and the children it leaves
-// out.
-struct BlockRecords {
-    QList<Numbered> records;
-    QList<xml::XmlNode> strangers;
-};
-
-BlockRecords blockRecords(const Kind& b, const xml::XmlNode& block)
+// The children of an extract block: its count element and remark, the
+// extract records (in the file's order) and the children it leaves out.
+SortedChildren blockChildren(const Kind& b, const xml::XmlNode& block)
 {
-    SortedChildren children = SortChildren(block, {{b.layout.record, b.layout.countElement}},
-                                           {b.layout.countElement, b.layout.remark});
-    return {NumberRecords(children.records.value(0), b.layout.record), std::move(children.strangers)};
+    return SortChildren(block, {{b.layout.record, b.layout.countElement}}, {b.layout.countElement, b.layout.remark});
 }
 
-// The extract records of a kind the file holds (none without the block).
-QList<Numbered> extractRecords(const Kind& b)
+// The extract records of a kind the file holds, in the file's order (none
+// without the block).
+QList<xml::XmlNode> extractRecords(const Kind& b)
 {
-    return blockRecords(b, NtsBlockOf(b.layout.element)).records;
+    return blockChildren(b, NtsBlockOf(b.layout.element)).records.value(0);
 }
 
 // The tags of records as the file writes them: "Extract2", "Extract2,
@@ -165,6 +199,9 @@ struct ExtractPlots {
         QString name;
     };
     QList<Plot> plots;
+    // How far the file's numbers reach: the end of the last run (the
+    // records, where they are more; NumberRecords).
+    qint64 reach = 0;
     // The plot whose run holds n; none past the last.
     const Plot* holding(qint64 n) const
     {
@@ -263,13 +300,16 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
 // program holds afterwards is one of the records read:
 // - every plot record is read, whatever the plot count says;
 // - plot by plot, the counts give the run of numbers each plot holds in
-//   the file (plot 1 the first ones), and each extract record goes to the
-//   plot whose run holds the number the file names it by (its file
-//   number: its tag's, NumberRecords), so a record keeps its plot when
-//   another is missing; a plot's count becomes the records it got;
-// - a plot's count of extracts that is no whole number of 0 or more, or
-//   more than the extract records of the file, is not taken: its run is
-//   the numbers the other plots leave (to the first of several);
+//   the file (plot 1 the first ones); a plot's count of extracts that is
+//   no whole number of 0 or more, or more than the extract records of the
+//   file, is not taken: its run is the numbers the other plots leave (to
+//   the first of several), up to the highest number a tag gives;
+// - the records are numbered as far as the runs reach (NumberRecords:
+//   each keeps the number the file names it by, its file number), and
+//   each goes to the plot whose run holds that number, so a record keeps
+//   its plot, whatever else was deleted, retagged or moved; two records of
+//   one tag go to the plot of its number; a plot's count becomes the
+//   records it got;
 // - records that no plot's run reaches go to the last plot (to a plot
 //   added for them when the relation has none);
 // - the total is the number of extract records.
@@ -292,13 +332,11 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         return Quoted(text) + QStringLiteral(" has thousands grouping; ") + caption + QStringLiteral(" was given ")
             + QString::number(n);
     };
-    const QList<Numbered> extracts = extractRecords(b);
-    const qint32 recordCount = qint32(extracts.size());
+    const QList<xml::XmlNode> nodes = extractRecords(b);
+    const qint32 recordCount = qint32(nodes.size());
     // The numbers the file names its records by run from 1 to the
-    // records, or to the highest tag of a list that closed up.
-    qint64 span = recordCount;
-    for (const Numbered& r : extracts)
-        span = qMax(span, r.fileNumber);
+    // records, or to the highest number a tag gives.
+    const qint64 span = qMax<qint64>(recordCount, HighestTagNumber(nodes, b.layout.record));
     ExtractPlots& inFile = is712 ? filePlots712 : filePlotsPRC;
     inFile = {};
 
@@ -353,7 +391,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         QString unsettled;   // why the count was not taken
         qint64 run = 0;      // how many numbers of the file it holds
         QList<qint32> numbers;   // the extract records it holds, by the numbers they are read as
-        QList<qint64> fileNumbers;   // and by the numbers the file names them by (0: none)
+        QList<qint64> fileNumbers;   // and by the numbers they take among the file's (NumberedRecord::at)
         QString grouped;     // the count as the file writes it, with thousands grouping
     };
     QList<Plot> read(plotsRead);
@@ -397,28 +435,32 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         }
     }
 
+    // The records numbered as far as the runs reach.
+    qint64 runsEnd = 0;
+    for (const Plot& plot : read)
+        runsEnd += plot.run;
+    inFile.reach = runsEnd;
+    const QList<Numbered> extracts = NumberRecords(nodes, b.layout.record, runsEnd, Numbering::ClosesUp);
+
     // The records each plot's run holds, in one walk of the records (both
-    // ascending); the rest go to the last plot. A record the file names by
-    // no number goes with the record before it.
+    // ascending); the rest go to the last plot.
     QList<qint32> unclaimed;
     QStringList unclaimedTags;   // their tags as the file writes them
     QList<qint64> unclaimedFileNumbers;
     {
         qint32 p = 0;
         qint64 end = plotsRead > 0 ? read[0].run : 0;   // the last number plot p holds
-        qint64 at = 1;
         for (const Numbered& r : extracts) {
-            if (r.fileNumber > 0)
-                at = r.fileNumber;
+            const qint64 at = r.at;
             while (p + 1 < plotsRead && at > end)
                 end += read[++p].run;
             if (plotsRead == 0 || at > end) {
                 unclaimed.append(r.number);
                 unclaimedTags.append(r.node.nodeName());
-                unclaimedFileNumbers.append(r.fileNumber);
+                unclaimedFileNumbers.append(r.at);
             } else {
                 read[p].numbers.append(r.number);
-                read[p].fileNumbers.append(r.fileNumber);
+                read[p].fileNumbers.append(r.at);
             }
         }
     }
@@ -431,9 +473,11 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         }
     }
     if (!unclaimed.isEmpty() && plotsRead == 0) {
-        Fault(where, QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2")
-                         .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
-                              unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+        Fault(where,
+              QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2")
+                  .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
+                       unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+              Note::Elsewhere);
         read.append(Plot{QString(), qint32(unclaimed.size()), QString(), QString(), 0, unclaimed, unclaimedFileNumbers, QString()});
         plotsRead = 1;
         unclaimed.clear();
@@ -453,18 +497,31 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             plot.numbers += unclaimed;
             plot.fileNumbers += unclaimedFileNumbers;
             if (got != plot.extracts.value_or(-1))
-                Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": %1, which no plot counts, %2 to this last plot")
-                                                             .arg(recordNames(unclaimedTags),
-                                                                  unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go")));
+                Fault(at,
+                      count + QStringLiteral(", ") + taken + QStringLiteral(": %1, which no plot counts, %2 to this last plot")
+                                                           .arg(recordNames(unclaimedTags),
+                                                                unclaimed.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go")),
+                      Note::Elsewhere);
         } else if (!plot.unsettled.isEmpty()) {
             Fault(at, plot.unsettled + QStringLiteral("; %1, the extract records of the file the other plots leave").arg(taken));
-        } else if (got < *plot.extracts) {
-            // The numbers of its run the file holds no record of; past the
-            // last, the records of the file leave it no more.
+        } else if (got != *plot.extracts) {
+            // The numbers of its run the file holds no record of (past the
+            // last, the records of the file leave it no more), and those
+            // two records or more carry.
             const qint64 last = qMin(start + plot.run - 1, span);
-            qint64 held = 0;
-            for (const qint64 n : plot.fileNumbers)
+            qint64 held = 0;   // the numbers of its run a record holds
+            QStringList shared;
+            for (qsizetype i = 0; i < plot.fileNumbers.size(); ++i) {
+                const qint64 n = plot.fileNumbers[i];
+                if (i > 0 && plot.fileNumbers[i - 1] == n)
+                    continue;
                 held += n >= start && n <= last ? 1 : 0;
+                qsizetype carriers = 1;
+                while (i + carriers < plot.fileNumbers.size() && plot.fileNumbers[i + carriers] == n)
+                    ++carriers;
+                if (carriers > 1)
+                    shared << QStringLiteral("%1 records carry %2%3").arg(carriers).arg(tag).arg(n);
+            }
             QStringList missing;   // the first few
             qsizetype i = 0;
             for (qint64 n = start; n <= last && missing.size() < kNamed; ++n) {
@@ -473,21 +530,15 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
                 if (i == plot.fileNumbers.size() || plot.fileNumbers[i] != n)
                     missing.append(tag + QString::number(n));
             }
+            QStringList why;
             if (!missing.isEmpty())
-                Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": the file holds no ")
-                              + recordNames(missing, qMax(qint64(0), last - start + 1) - held));
+                why << QStringLiteral("the file holds no ") + recordNames(missing, qMax(qint64(0), last - start + 1) - held);
+            if (!shared.isEmpty())
+                why << recordNames(shared);
+            if (!why.isEmpty())
+                Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": ") + why.join(QStringLiteral("; ")));
             else
                 Fault(at, count + QStringLiteral(", where the extract records of the file leave %1 for it; %2").arg(got).arg(taken));
-        } else if (got > *plot.extracts) {
-            // Records the file names by no number, gone with the record
-            // before them.
-            QStringList unnumbered;
-            for (qsizetype i = 0; i < plot.numbers.size(); ++i)
-                if (plot.fileNumbers[i] == 0)
-                    unnumbered.append(extracts[plot.numbers[i] - 1].node.nodeName());
-            Fault(at, count + QStringLiteral(", ") + taken + QStringLiteral(": its records hold %1, whose %2 no number")
-                                                         .arg(recordNames(unnumbered),
-                                                              unnumbered.size() == 1 ? QStringLiteral("tag gives") : QStringLiteral("tags give")));
         } else if (!plot.grouped.isEmpty()) {
             Fault(at, grouping(plot.grouped, countCaption, got));
         }
@@ -578,17 +629,6 @@ void readRelationPRC(const xml::XmlNode& node)
 
 // ---- the extract blocks --------------------------------------------------------
 
-QHash<QString, xml::XmlNode> childrenByName(const xml::XmlNode& node)
-{
-    QHash<QString, xml::XmlNode> byName;
-    for (const xml::XmlNode& child : node.elements())
-        byName.insert(child.nodeName().toUpper(), child);
-    return byName;
-}
-
-
-
-
 // A value whose note said already what the next save writes there.
 constexpr qsizetype kTold = -2;
 
@@ -620,8 +660,11 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     // The notes on the values wait until each value's written form is known.
     FaultLog valueNotes(true);
     const QString where = QLatin1String(b.layout.element) + QLatin1Char('/') + record.nodeName();
-    const QHash<QString, xml::XmlNode> kids = childrenByName(record);
     const bool is712 = &b.layout == &k712Block;
+    // The record's elements by their names (or a child of another tag in
+    // the place of one the record lacks), its owners and its holders.
+    const SortedChildren children = SortChildren(record, {{kOwner, kNoOfOwner}, {kPAH, kNoOfPAH}}, {kStatic, kNoOfOwner, kNoOfPAH});
+    noteChildren(record, where, children, {kStatic, kNoOfOwner, kNoOfPAH});
 
     RecordTable& extracts = *b.extracts;
     extracts.addNew();
@@ -631,15 +674,17 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     // record lacks is given today's (noted, so the next save writes it and
     // no later reading invents another). The owner and holder counts are
     // those of the records read (below).
-    const QString staticText = kids.value(QString::fromLatin1(kStatic).toUpper()).text();
+    const QString staticText = children.elements.value(0).text();
     const QStringList s = staticText.split(QLatin1Char('#'));
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
     const bool leftOut = s.size() > b.layout.staticParts;
     const qsizetype staticShape = valueNotes.lines().size();   // the line on the Static's shape, if any
     if (leftOut)
-        Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
-                        .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
-                             QString::number(b.layout.staticParts)));
+        Fault(here,
+              QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
+                  .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
+                       QString::number(b.layout.staticParts)),
+              Note::Elsewhere);
     else if (s.size() < b.layout.staticParts)
         Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the values after value %4 are missing")
                         .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
@@ -681,26 +726,33 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                 extracts.setField(c, *v.value);
             if (!v.note.isEmpty()) {
                 staticNoted[k] = valueNotes.lines().size();
-                Fault(here, v.note);
+                Fault(here, v.note, v.taken ? Note::Plain : Note::Elsewhere);
             }
         });
     }
 
     // Owners and holders: every record present (a child of a mistyped tag
-    // among a list's records is one of them), in the order of the numbers
-    // they are read as (NumberRecords), numbered 1, 2, ... as read; the
-    // stored counts are compared with them, each that differs noted with
-    // what the next save writes. Returns the records read.
-    const SortedChildren children = SortChildren(record, {{kOwner, kNoOfOwner}, {kPAH, kNoOfPAH}}, {kStatic, kNoOfOwner, kNoOfPAH});
-    noteStrangers(record, where, children.strangers);
+    // among a list's records is one of them), each keeping the number the
+    // file names it by as far as the count element reaches (NumberRecords),
+    // read in the order of those numbers as 1, 2, ...; the stored counts
+    // are compared with them, each that differs noted with what the next
+    // save writes. Returns the records read.
     const auto readNumbered = [&](int list, const char* prefix, const char* countElement, const std::optional<StaticRead>& staticCount,
                                   const QString& staticText, const char* what, const char* caption,
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
-        const QList<Numbered> present = NumberRecords(children.records.value(list), prefix);
+        // The count elements follow the Static, the owners' first.
+        const QString stored = children.elements.value(list + 1).text();
+        const convert::CountRead storedCount = convert::ReadCount(stored);
+        const QList<xml::XmlNode>& nodes = children.records.value(list);
+        const qint64 reach = storedCount.value.value_or(0);
+        const QList<Numbered> present = NumberRecords(nodes, prefix, reach, Numbering::ClosesUp);
+        const QString records = QLatin1String(prefix) + QStringLiteral(" record");
+        noteReadByTag(where, present, records);
         qint32 read = 0;
         for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
-            noteRecordPlace(where, record.nodeName(), qint32(present.size()), r,
+            noteRecordPlace(where, record.nodeName(),
+                            heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countElement))), r,
                             QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1));
             Step(at, [&] {
                 add(read + 1, r.node.text(), at);
@@ -708,10 +760,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
             });
         }
         const qint32 n = qint32(present.size());
-        const QString records = QLatin1String(prefix) + QStringLiteral(" record");
         const QString held = Counted(n, records, records + QLatin1Char('s'));
-        const QString stored = kids.value(QString::fromLatin1(countElement).toUpper()).text();
-        const convert::CountRead storedCount = convert::ReadCount(stored);
         const QString at = where + QLatin1Char('/') + QLatin1String(countElement);
         std::optional<QString> told;
         if (storedCount.value != n) {
@@ -740,8 +789,10 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         const QStringList v = text.split(QLatin1Char('#'));
         const QString values = Counted(v.size(), QStringLiteral("value"), QStringLiteral("values"));
         if (v.size() > wanted) {
-            Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the rest were left out")
-                            .arg(Quoted(text), values, QString::number(wanted)));
+            Fault(here,
+                  QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the rest were left out")
+                      .arg(Quoted(text), values, QString::number(wanted)),
+                  Note::Elsewhere);
             return v.mid(0, wanted);
         }
         if (v.size() < wanted)
@@ -842,46 +893,61 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         extractsRead.cardsAfter = inFile.plots.isEmpty() ? 0 : qint32(qMin(inFile.plots.last().last, kMost));
     if (block.isNull())
         return;
-    const BlockRecords children = blockRecords(b, block);
-    const QList<Numbered>& records = children.records;
+    const SortedChildren children = blockChildren(b, block);
+    const QString where = QLatin1String(b.layout.element);
+    noteChildren(block, where, children, {b.layout.countElement, b.layout.remark});
+    // Numbered as the relation numbered them, as far as its runs reach.
+    const QList<xml::XmlNode>& nodes = children.records.value(0);
+    const QList<Numbered> records = NumberRecords(nodes, b.layout.record, inFile.reach, Numbering::ClosesUp);
     const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
-    const QString where = QLatin1String(b.layout.element);
-    noteStrangers(block, where, children.strangers);
     const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();
+    // The records read by their tags are noted once; each keeps its plot,
+    // unless no plot's run holds its number (noted with the last plot).
+    {
+        bool kept = true;
+        for (const Numbered& r : records)
+            kept = kept && (r.found != Numbered::Found::ByTag || inFile.holding(r.at));
+        noteReadByTag(where, records, QLatin1String(b.layout.record) + QStringLiteral(" record"),
+                      kept ? QStringLiteral(" and keeps its plot") : QString());
+    }
+    const QString held = heldInWords(inFile.reach, present, QStringLiteral("extracts the plot relation counts"));
     for (qint32 i = 1; i <= wanted && i <= present; ++i) {
         const Numbered& r = records[i - 1];
-        // A record read as another number than its tag's: the note says
-        // the plot the tag's number falls in in the file, the record's
-        // when the list closed up, or that no plot counts it.
+        // A record placed by the older rule: the note names the plot it
+        // stood in by its place in the file, and the plot it is now of.
         QString plot = plots.of(i);
-        if (r.tag == Numbered::Tag::Gap || (r.tag == Numbered::Tag::Beyond && r.tagNumber > 0)) {
-            const ExtractPlots::Plot* was = inFile.holding(r.tagNumber);
+        bool moved = false;
+        if (r.found == Numbered::Found::ByPlace || r.found == Numbered::Found::FirstFree) {
+            const ExtractPlots::Plot* was = inFile.holding(r.place);
             const ExtractPlots::Plot* now = plots.holding(i);
-            if (!was) {
-                if (r.tag == Numbered::Tag::Gap)
-                    plot += QStringLiteral("; in the file no plot counts it");
-            } else if (now && now->srNo == was->srNo) {
-                plot += QStringLiteral(", its plot in the file");
+            if (was && now && was->srNo == now->srNo) {
+                plot += QStringLiteral(", its plot by its place in the file");
             } else {
-                plot += QStringLiteral("; in the file it was of ") + inFile.of(r.tagNumber);
+                plot += QStringLiteral("; by its place in the file it was of ") + inFile.of(r.place);
+                moved = true;
             }
+        } else if (r.found == Numbered::Found::SharedTag) {
+            plot += QStringLiteral(", the plot of its tag's number in the file");
         }
-        noteRecordPlace(where, where, present, r,
+        noteRecordPlace(where, where, held, r,
                         QStringLiteral("%1 %2, of %3")
                             .arg(is712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
                             .arg(i)
-                            .arg(plot));
+                            .arg(plot),
+                        moved);
         readExtractRecord(b, i, r.node);
         fileNumbers.append(qint32(qMin(r.fileNumber, kMost)));
         if (is712)
             extractsRead.cardsAfter = qMax(extractsRead.cardsAfter, fileNumbers.last());
     }
     if (present > wanted)
-        Fault(where, QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out")
-                         .arg(Counted(present - wanted, QStringLiteral("extract record"), QStringLiteral("extract records")))
-                         .arg(wanted)
-                         .arg(WasWere(present - wanted)));
+        Fault(where,
+              QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out")
+                  .arg(Counted(present - wanted, QStringLiteral("extract record"), QStringLiteral("extract records")))
+                  .arg(wanted)
+                  .arg(WasWere(present - wanted)),
+              Note::Elsewhere);
     else if (present < wanted)
         Fault(where, QStringLiteral("the plot relation gives %1; the file holds %2")
                          .arg(Counted(wanted, QStringLiteral("extract"), QStringLiteral("extracts")),
@@ -889,7 +955,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     // The count as the next save writes it: the 7/12 count from the
     // relation editor's total box, the property cards' as their number.
     const QString at = where + QLatin1Char('/') + QLatin1String(b.layout.countElement);
-    const QString stored = block.element(b.layout.countElement).text();
+    const QString stored = children.elements.value(0).text();
     const convert::CountRead storedCount = convert::ReadCount(stored);
     const QString named = QLatin1String(b.layout.record) + QStringLiteral(" record");
     const QString written = is712 ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
@@ -905,7 +971,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         NoteSaveWrites(*log, at, stored, written, told);
     else if (stored != written)
         Fault(at, SaveWritesOtherwise(stored, written));
-    const xml::XmlNode remark = block.element(b.layout.remark);
+    const xml::XmlNode remark = children.elements.value(1);
     if (!remark.isNull()) {
         b.remarkText = remark.text();
         // The 7/12 remark is written without the blanks at its ends.

@@ -238,12 +238,12 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
             return {QVariant(today), QStringLiteral("no date; ") + given()};
         if (const std::optional<QDate> date = convert::ParseDate(value))
             return {QVariant(*date), QString()};
-        return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given()};
+        return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given(), false};
     }
     case RecordTable::Integer: {
         const convert::CountRead n = convert::ReadCount(value);
         if (!n.value)
-            return {std::nullopt, Quoted(value) + QStringLiteral(" is not a count")};
+            return {std::nullopt, Quoted(value) + QStringLiteral(" is not a count"), false};
         return {QVariant(*n.value), n.grouped ? grouping(QString::number(*n.value)) : QString()};
     }
     case RecordTable::Double: {   // the extract's one fractional value is its area
@@ -261,14 +261,15 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
             const QString newRow = QString::fromLatin1(column.newRow ? column.newRow : "0");
             return {QVariant(convert::ToDouble(newRow)),
                     Quoted(value) + QStringLiteral(" is not a number; ") + caption + QStringLiteral(" was given ") + newRow
-                        + QStringLiteral(", as a new extract has it")};
+                        + QStringLiteral(", as a new extract has it"),
+                    false};
         }
         return {QVariant(*number), r.grouped ? grouping(*r.plain) : QString()};
     }
     case RecordTable::Boolean:
         if (value == QLatin1String("1") || value == QLatin1String("0"))
             return {QVariant(value == QLatin1String("1")), QString()};
-        return {std::nullopt, Quoted(value) + QStringLiteral(" is not 1 or 0")};
+        return {std::nullopt, Quoted(value) + QStringLiteral(" is not 1 or 0"), false};
     case RecordTable::Text:
         break;
     }
@@ -315,7 +316,8 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
             // A status the list does not hold cannot be shown: the owner is
             // left without one, and the user is told.
             if (!upper.isEmpty() && upper != QLatin1String("SIGN") && upper != QLatin1String("PAH"))
-                proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not Sign or PAH (the signing status); left out"));
+                proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not Sign or PAH (the signing status); left out"),
+                                proposalfile::Note::Elsewhere);
         }
         return;
     case PartCoding::Encumbrance: {
@@ -328,7 +330,8 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
             n = code.value && *code.value <= 9 ? code.value : std::nullopt;
         }
         if (!n)
-            proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not an encumbrance code; left out"));
+            proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not an encumbrance code; left out"),
+                                proposalfile::Note::Elsewhere);
         table.setField(column, GetEncumbranceName(n.value_or(0)));
         return;
     }
@@ -336,7 +339,8 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         if (value && (*value == QLatin1String("1") || *value == QLatin1String("0")))
             table.setField(column, *value == QLatin1String("1"));
         else if (value)
-            proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not 1 or 0 (signed or not); left out"));
+            proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not 1 or 0 (signed or not); left out"),
+                                proposalfile::Note::Elsewhere);
         return;
     }
 }

@@ -56,6 +56,7 @@ QString StaticValue(const RecordTable& table, RecordTable::Bookmark row, int col
 struct StaticRead {
     std::optional<QVariant> value;   // nothing: the column is left as it is
     QString note;
+    bool taken = true;   // false: the file's value was not taken (the note says what was given)
 };
 StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::StaticColumn& column, const QString& text,
                            const QDate& today);

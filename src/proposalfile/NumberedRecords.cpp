@@ -1,9 +1,13 @@
 #include "proposalfile/NumberedRecords.h"
 
+#include "proposalfile/FaultLog.h"
+
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace proposalfile {
 
@@ -23,111 +27,187 @@ QList<xml::XmlNode> ListRecords(const xml::XmlNode& parent, const char* prefix, 
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements)
 {
+    const QList<const char*> names(elements.begin(), elements.end());
+    const QList<RecordList> kinds(lists.begin(), lists.end());
     SortedChildren out;
-    out.records.resize(qsizetype(lists.size()));
+    out.records.resize(kinds.size());
+    out.elements.resize(names.size());
+    out.retagged.resize(names.size(), false);
     QStringList prefixes;
-    for (const RecordList& list : lists)
+    for (const RecordList& list : kinds)
         prefixes.append(QString::fromLatin1(list.prefix).toUpper());
-    qsizetype standing = -1;   // the list whose records stand here, after its count
-    for (const xml::XmlNode& kid : parent.elements()) {
-        if (std::any_of(elements.begin(), elements.end(), [&kid](const char* e) { return kid.isNamed(e); })) {
-            standing = -1;
-            qsizetype k = 0;
-            for (const RecordList& list : lists) {
-                if (kid.isNamed(list.count))
-                    standing = k;
-                ++k;
+
+    // The places of the parent in their order: each element, and after a
+    // list's count element the list's records.
+    struct Slot {
+        qsizetype element = -1;
+        qsizetype list = -1;
+    };
+    QList<Slot> places;
+    QList<qsizetype> elementSlot(names.size(), -1), listSlot(kinds.size(), -1);
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        elementSlot[k] = places.size();
+        places.append({k, -1});
+        for (qsizetype j = 0; j < kinds.size(); ++j) {
+            if (qstricmp(kinds[j].count, names[k]) == 0) {
+                listSlot[j] = places.size();
+                places.append({-1, j});
+            }
+        }
+    }
+
+    // First by name: the elements, and the last record of each list.
+    enum class Is { Element, Doubled, Record, Unnamed };
+    const QList<xml::XmlNode> kids = parent.elements();
+    QList<Is> is(kids.size(), Is::Unnamed);
+    QList<qsizetype> which(kids.size(), -1);   // the element or list
+    QList<qsizetype> lastRecord(kinds.size(), -1);
+    for (qsizetype i = 0; i < kids.size(); ++i) {
+        const xml::XmlNode& kid = kids[i];
+        const auto named = std::find_if(names.cbegin(), names.cend(), [&kid](const char* e) { return kid.isNamed(e); });
+        if (named != names.cend()) {
+            const qsizetype k = named - names.cbegin();
+            which[i] = k;
+            if (out.elements[k].isNull()) {
+                out.elements[k] = kid;
+                is[i] = Is::Element;
+            } else {
+                is[i] = Is::Doubled;
             }
             continue;
         }
         const QString name = kid.nodeName().toUpper();
-        const auto named = std::find_if(prefixes.cbegin(), prefixes.cend(), [&name](const QString& p) { return name.startsWith(p); });
-        if (named != prefixes.cend())
-            out.records[named - prefixes.cbegin()].append(kid);
-        else if (standing >= 0)
-            out.records[standing].append(kid);
-        else
-            out.strangers.append(kid);
+        const auto list = std::find_if(prefixes.cbegin(), prefixes.cend(), [&name](const QString& p) { return name.startsWith(p); });
+        if (list != prefixes.cend()) {
+            is[i] = Is::Record;
+            which[i] = list - prefixes.cbegin();
+            lastRecord[which[i]] = i;
+        }
+    }
+    QList<bool> missing(names.size());
+    for (qsizetype k = 0; k < names.size(); ++k)
+        missing[k] = out.elements[k].isNull();
+
+    // Then in the file's order, following the place reached: a child of no
+    // such name is read by where it stands.
+    qsizetype at = 0;   // the first place not passed yet
+    const auto takeElement = [&](qsizetype k, const xml::XmlNode& kid) {
+        out.elements[k] = kid;
+        out.retagged[k] = true;
+        at = elementSlot[k] + 1;
+    };
+    for (qsizetype i = 0; i < kids.size(); ++i) {
+        const xml::XmlNode& kid = kids[i];
+        switch (is[i]) {
+        case Is::Element:
+            at = elementSlot[which[i]] + 1;
+            break;
+        case Is::Doubled:
+            out.doubled.append(kid);
+            break;
+        case Is::Record:
+            out.records[which[i]].append(kid);
+            if (listSlot[which[i]] >= 0)
+                at = listSlot[which[i]];
+            break;
+        case Is::Unnamed: {
+            if (at >= places.size()) {
+                out.strangers.append(kid);
+                break;
+            }
+            const Slot& slot = places[at];
+            if (slot.element >= 0) {
+                // Where an element stands: the element, when the parent
+                // lacks it.
+                if (missing[slot.element] && out.elements[slot.element].isNull())
+                    takeElement(slot.element, kid);
+                else
+                    out.strangers.append(kid);
+                break;
+            }
+            // Where a list's records stand: a record, unless the element
+            // after them is missing and no record of the list follows.
+            const qsizetype next = at + 1 < places.size() ? places[at + 1].element : -1;
+            if (lastRecord[slot.list] < i && next >= 0 && missing[next] && out.elements[next].isNull())
+                takeElement(next, kid);
+            else
+                out.records[slot.list].append(kid);
+            break;
+        }
+        }
     }
     return out;
 }
 
-QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char* prefix, qint32 numbers)
+namespace {
+
+using Tag = NumberedRecord::Tag;
+using Found = NumberedRecord::Found;
+
+// What a tag says of its record's number.
+struct TagRead {
+    Tag tag = Tag::Number;
+    qint64 number = 0;
+};
+
+TagRead readTag(const QString& name, const char* prefix)
 {
-    using Tag = NumberedRecord::Tag;
-    QList<NumberedRecord> records;
     const qsizetype prefixLength = qsizetype(qstrlen(prefix));
+    if (!name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+        return {Tag::Stranger, 0};
+    const QString digits = name.mid(prefixLength);
+    const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!allDigits)
+        return {Tag::NoNumber, 0};
+    if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        return {digits.count(QLatin1Char('0')) == digits.size() ? Tag::Zero : Tag::Leading, 0};
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    if (!ok)
+        return {Tag::Beyond, 0};
+    return {n == 0 ? Tag::Zero : Tag::Number, n};
+}
+
+} // namespace
+
+qint64 HighestTagNumber(const QList<xml::XmlNode>& records, const char* prefix)
+{
+    qint64 highest = 0;
+    for (const xml::XmlNode& kid : records) {
+        const TagRead t = readTag(kid.nodeName(), prefix);
+        if (t.tag == Tag::Number)
+            highest = qMax(highest, t.number);
+    }
+    return highest;
+}
+
+QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char* prefix, qint64 reach, Numbering how)
+{
+    QList<NumberedRecord> records;
+    records.reserve(nodes.size());
     for (const xml::XmlNode& kid : nodes) {
         NumberedRecord r;
         r.node = kid;
         r.place = qint32(records.size()) + 1;
-        const QString name = kid.nodeName();
-        const QString digits = name.size() >= prefixLength ? name.mid(prefixLength) : QString();
-        const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
-        if (!name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
-            r.tag = Tag::Stranger;
-        } else if (!allDigits) {
-            r.tag = Tag::NoNumber;
-        } else if (digits.size() > 1 && digits.front() == QLatin1Char('0')) {
-            r.tag = digits.count(QLatin1Char('0')) == digits.size() ? Tag::Zero : Tag::Leading;
-        } else {
-            bool ok = false;
-            r.tagNumber = digits.toLongLong(&ok);
-            r.tag = !ok ? Tag::Beyond : r.tagNumber == 0 ? Tag::Zero : Tag::Number;
-            if (!ok)
-                r.tagNumber = 0;
-        }
+        const TagRead t = readTag(kid.nodeName(), prefix);
+        r.tag = t.tag;
+        r.tagNumber = t.number;
         records.append(r);
     }
-    const qint32 n = numbers < 0 ? qint32(records.size()) : numbers;
-    if (numbers < 0) {
-        // The numbers of the tags, in the file's order: all different and
-        // ascending, one beyond the records, the list closes up.
-        qint64 last = 0;
-        bool ascending = true, beyond = false;
-        for (const NumberedRecord& r : records) {
-            if (r.tag != Tag::Number)
-                continue;
-            ascending = ascending && r.tagNumber > last;
-            beyond = beyond || r.tagNumber > n;
-            last = r.tagNumber;
-        }
-        if (ascending && beyond) {
-            // A record whose tag gives no number takes the number after the
-            // record's before it, when the next tag leaves it free; else
-            // the file names it by none.
-            QList<qint64> nextTagged(records.size(), 0);
-            qint64 next = 0;
-            for (qsizetype i = records.size() - 1; i >= 0; --i) {
-                nextTagged[i] = next;
-                if (records[i].tag == Tag::Number)
-                    next = records[i].tagNumber;
-            }
-            qint64 before = 0;
-            for (qsizetype i = 0; i < records.size(); ++i) {
-                NumberedRecord& r = records[i];
-                r.number = r.place;
-                if (r.tag == Tag::Number) {
-                    r.fileNumber = before = r.tagNumber;
-                    if (r.tagNumber != r.place)
-                        r.tag = Tag::Gap;
-                } else if (nextTagged[i] == 0 || before + 1 < nextTagged[i]) {
-                    r.fileNumber = ++before;
-                }
-            }
-            return records;
-        }
-    }
-    QHash<qint64, int> carried;   // how many records carry each number
+    const bool closesUp = how == Numbering::ClosesUp;
+    const qint64 last = closesUp ? qMax(reach, qint64(records.size())) : reach;   // the last number reached
+
+    // The numbers the tags carry, and how many records carry each.
+    QHash<qint64, int> carried;
     for (NumberedRecord& r : records) {
-        if (r.tag == Tag::Number && r.tagNumber > n)
+        if (r.tag == Tag::Number && r.tagNumber > last)
             r.tag = Tag::Beyond;
         if (r.tag == Tag::Number)
             ++carried[r.tagNumber];
     }
-    QList<bool> taken(n + 1, false);
+    QSet<qint64> taken;
     for (NumberedRecord& r : records) {
         if (r.tag != Tag::Number)
             continue;
@@ -135,36 +215,64 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
             r.tag = Tag::Shared;
             continue;
         }
-        r.number = qint32(r.tagNumber);
-        taken[r.number] = true;
+        r.found = Found::ByTag;
+        r.at = r.tagNumber;
+        taken.insert(r.at);
     }
-    qint32 firstFree = 1;
-    for (NumberedRecord& r : records) {
-        if (r.tag == Tag::Number)
+    // In the file's order: the number after the record's before it, when
+    // no tag carries it and none took it; else a tag shared.
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        NumberedRecord& r = records[i];
+        if (r.at > 0)
             continue;
-        if (r.place <= n && !taken[r.place]) {
-            r.number = r.place;
-        } else {
-            while (firstFree <= n && taken[firstFree])
-                ++firstFree;
-            if (firstFree > n)
-                continue;   // no number left: beyond the numbers
-            r.number = firstFree;
+        const qint64 before = i == 0 ? 0 : records[i - 1].at;
+        const qint64 after = i > 0 && (before == 0 || before >= last) ? 0 : before + 1;
+        if (after > 0 && after <= last && !carried.contains(after) && !taken.contains(after)) {
+            r.found = Found::After;
+            r.at = after;
+            taken.insert(after);
+        } else if (r.tag == Tag::Shared && (closesUp || !taken.contains(r.tagNumber))) {
+            r.found = Found::SharedTag;
+            r.at = r.tagNumber;
+            taken.insert(r.tagNumber);
         }
-        taken[r.number] = true;
     }
-    for (NumberedRecord& r : records)
-        r.fileNumber = r.number;
-    // Those beyond the numbers (number 0) last, in the file's order.
+    // The older rule for the rest: its place, else the first number free.
+    qint64 firstFree = 1;
+    for (NumberedRecord& r : records) {
+        if (r.at > 0)
+            continue;
+        if (r.place <= last && !taken.contains(r.place)) {
+            r.found = Found::ByPlace;
+            r.at = r.place;
+        } else {
+            while (firstFree <= last && taken.contains(firstFree))
+                ++firstFree;
+            if (firstFree > last) {
+                r.found = Found::None;   // no number left: beyond the numbers
+                continue;
+            }
+            r.found = Found::FirstFree;
+            r.at = firstFree;
+        }
+        taken.insert(r.at);
+    }
+    // In the order of the numbers (those of none last), two of one number
+    // in the file's order.
     std::stable_sort(records.begin(), records.end(), [](const NumberedRecord& a, const NumberedRecord& b) {
-        return (a.number == 0 ? qint64(1) << 40 : a.number) < (b.number == 0 ? qint64(1) << 40 : b.number);
+        const auto key = [](const NumberedRecord& r) { return r.at == 0 ? std::numeric_limits<qint64>::max() : r.at; };
+        return key(a) < key(b);
     });
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        NumberedRecord& r = records[i];
+        r.number = closesUp ? qint32(i + 1) : qint32(r.at);
+        r.fileNumber = r.byFile() ? r.at : 0;
+    }
     return records;
 }
 
-QString WhyNotByTag(const NumberedRecord& r, const QString& kind, qint64 numbers, const QString& held, const QString& stranger)
+QString WhyNotByTag(const NumberedRecord& r, const QString& kind, const QString& held, const QString& stranger)
 {
-    using Tag = NumberedRecord::Tag;
     switch (r.tag) {
     case Tag::Number:
         break;
@@ -178,15 +286,63 @@ QString WhyNotByTag(const NumberedRecord& r, const QString& kind, qint64 numbers
         return (r.tagNumber > 0 ? QStringLiteral("whose tag numbers it %1, beyond the ").arg(r.tagNumber)
                                 : QStringLiteral("whose tag's number is beyond the "))
                + held;
-    case Tag::Gap:   // closed up after a gap in the numbers
-        return QStringLiteral("whose tag numbers it %1").arg(r.tagNumber)
-               + (r.tagNumber > numbers ? QStringLiteral(", beyond the ") + held : QString());
     case Tag::Shared:
         return QStringLiteral("whose tag another %1 also carries").arg(kind);
     case Tag::Stranger:
         return QStringLiteral("whose tag ") + stranger;
     }
     return QString();
+}
+
+bool ReadElsewhere(const NumberedRecord& r)
+{
+    if (r.found == Found::FirstFree || r.found == Found::None)
+        return true;
+    return r.tagNumber > 0 && r.at != r.tagNumber;
+}
+
+ReadByTag CountReadByTag(const QList<NumberedRecord>& records)
+{
+    ReadByTag out;
+    // Those read by their tags, in the file's order: the fewest that stand
+    // out of the order of their numbers are those off the longest run of
+    // them whose numbers ascend.
+    QList<std::pair<qint32, qint64>> byTag;   // place, number
+    for (const NumberedRecord& r : records) {
+        if (r.found != NumberedRecord::Found::ByTag)
+            continue;
+        byTag.append({r.place, r.at});
+        if (r.number != r.tagNumber)
+            ++out.renumbered;
+    }
+    std::sort(byTag.begin(), byTag.end());
+    QList<qint64> ends;   // the least last number of an ascending run of each length
+    for (const auto& [place, number] : byTag) {
+        const auto at = std::lower_bound(ends.begin(), ends.end(), number);
+        if (at == ends.end())
+            ends.append(number);
+        else
+            *at = number;
+    }
+    out.outOfOrder = byTag.size() - ends.size();
+    return out;
+}
+
+QString ReadByTagNote(const ReadByTag& counts, const QString& what, const QString& kept)
+{
+    QStringList parts;
+    if (counts.outOfOrder > 0)
+        parts << Counted(counts.outOfOrder, what + QStringLiteral(" stands"), what + QStringLiteral("s stand"))
+                     + QStringLiteral(" out of the order of the numbers");
+    if (counts.renumbered > 0)
+        parts << Counted(counts.renumbered, what + QStringLiteral(" was read as another number than its tag gives"),
+                         what + QStringLiteral("s were read as other numbers than their tags give"))
+                     + QStringLiteral(", the list being numbered 1, 2, ... in the order of the numbers");
+    if (parts.isEmpty())
+        return QString();
+    const bool one = counts.outOfOrder + counts.renumbered == 1;
+    return parts.join(QStringLiteral(", and ")) + (one ? QStringLiteral("; it was read by its tag") : QStringLiteral("; each was read by its tag"))
+           + kept;
 }
 
 } // namespace proposalfile

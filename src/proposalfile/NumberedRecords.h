@@ -11,27 +11,42 @@
 namespace proposalfile {
 
 struct NumberedRecord {
+    // What its tag says.
     enum class Tag {
-        Number,    // placed by its tag
+        Number,    // a number the file's numbers reach, carried by no other record
         NoNumber,  // other than digits after the prefix, or nothing at all
         Zero,      // numbered 0
         Leading,   // a number written with leading zeros
-        Beyond,    // a number beyond those the list holds
+        Beyond,    // a number beyond those the file's numbers reach
         Shared,    // a number another record of the list also carries
-        Gap,       // a number after a gap in the list's numbers, closed up
         Stranger,  // a tag that names no list, read where the list's records stand
     };
-    qint32 number = 0;   // what it is read as
+    // How its number among the numbers of the file (at) was found.
+    enum class Found {
+        ByTag,       // its tag's number
+        After,       // the number after the record's before it, which no tag carries
+        SharedTag,   // its tag's number, which another record also carries
+        ByPlace,     // none of those: its place in the file, free
+        FirstFree,   // none of those: the first number still free
+        None,        // no number left (fixed slots only): left out
+    };
+    qint32 number = 0;   // what it is read as (0: none, left out)
     xml::XmlNode node;
     qint32 place = 0;    // 1 for the first record of the list in the file
     Tag tag = Tag::Number;
     qint64 tagNumber = 0;   // the tag's number, where it has one
-    // The number the file names the record by: its tag's where the tag
-    // placed it or the list closed up, else the number it is read as. In a
-    // closed-up list a record whose tag gives no number takes the number
-    // after the record's before it when the next tag leaves it free, else
-    // none (0).
+    Found found = Found::ByTag;
+    // The number it takes among the numbers of the file (0: none): its
+    // tag's, the number after the record's before it, or the one the older
+    // rule gave it (found). A list that closes up is read in their order;
+    // an extract goes to the plot whose run holds it.
+    qint64 at = 0;
+    // The number the file names the record by: `at` where the file's
+    // numbers gave it (byFile), else 0.
     qint64 fileNumber = 0;
+    // Placed by the file's numbers: by its tag, after the record before
+    // it, or by a tag another record also carries.
+    bool byFile() const { return found == Found::ByTag || found == Found::After || found == Found::SharedTag; }
 };
 
 // The children of `parent` that are records of the list: every child whose
@@ -46,51 +61,94 @@ struct RecordList {
     const char* count;
 };
 
-// The children of a block or record, sorted into its lists:
-// - every child whose name starts with a list's prefix (letter case aside)
-//   and is not one of `elements` (the parent's other elements, the counts
-//   among them) is a record of that list, wherever it stands;
-// - a child that names neither an element nor a list (a mistyped tag,
-//   "Extrat3", "OWNR2") and stands where a list's records stand, after the
-//   list's count element and before the next of `elements` (or the end),
-//   is a record of that list at its place;
-// - any other such child stands where no list stands: a stranger, left out
-//   (a list whose count element is absent takes none).
+// The children of a block or record, sorted into its elements and lists.
+// `elements` are the parent's own elements in their order; each list's
+// records stand after its count element (one of them), before the next
+// element.
+// - A child whose name is one of `elements` (letter case aside) is that
+//   element wherever it stands; a later child of the same name is left out
+//   (`doubled`).
+// - Every other child whose name starts with a list's prefix is a record of
+//   that list, wherever it stands.
+// - A child that names neither an element nor a list (a mistyped tag,
+//   "Statc", "Extrat3", "OWNR2") is read by where it stands: where the
+//   parent lacks an element (no child carries its name) and the child
+//   stands in that element's place (after the elements and records before
+//   it in the order, before those after it), it is that element; where a
+//   list's records stand (after the list's count element or one of its
+//   records, before the next element, the next element not missing with
+//   no record of the list after the child), it is a record of that list;
+//   anywhere else it is a stranger, left out.
 struct SortedChildren {
     QList<QList<xml::XmlNode>> records;   // list by list, in the file's order
+    QList<xml::XmlNode> elements;         // element by element: null where none stands
+    QList<bool> retagged;                 // the element is a child of another tag, read at its place
+    QList<xml::XmlNode> doubled;          // a second child of an element's name
     QList<xml::XmlNode> strangers;
 };
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements);
 
+// How a list is numbered: closed up (the records read as 1, 2, ... in the
+// order of their numbers) or in fixed slots (each record read as its
+// number; rows left without one are left out).
+enum class Numbering {
+    ClosesUp,
+    FixedSlots,
+};
+
 // Numbers the records (in the file's order; `prefix` is what their tags
-// begin with) from 1 to `numbers` (the number of records when -1):
-// - a record whose tag is a number from 1 to `numbers` that no other record
-//   of the list also carries is placed by its tag;
-// - every other one (a tag that is no number, 0, a number with leading
-//   zeros, one beyond `numbers`, one another record also carries, or one
-//   that does not begin with the prefix) takes its own place in the file
-//   when no record is placed there by its tag, else the first number still
-//   free.
-// So no number is given twice, and every record is read while numbers
-// are left; a record that finds none (more records than `numbers`) gets
-// number 0. The result is in the order of the numbers, those of number 0
-// last.
-// A list numbered by its records (`numbers` -1) whose tags that are
-// numbers are all different and ascend in the file, one of them beyond
-// the records (a record deleted from its middle), closes up instead: each
-// record is read at its place, in the file's order, and keeps its tag's
-// number as the number the file names it by. Fixed slots (`numbers` given)
-// never close up.
-QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& records, const char* prefix, qint32 numbers = -1);
+// begin with). `reach` is how far the file's numbers reach: the end of the
+// last plot run for extracts, the count for owners and holders, the number
+// of slots; a list that closes up reaches its records at least.
+// Each record is given the number the file names it by:
+// - its tag's number, when that is from 1 to `reach` and no other record
+//   carries it;
+// - else, in the file's order, the number after the record's before it (1
+//   for the first record), when no record carries it by its tag, no record
+//   took it and it is reached;
+// - else its tag's number when another record carries it too (in fixed
+//   slots, only while no record took it);
+// - else, the older rule: its place in the file when no record took that
+//   number, else the first number still free; in fixed slots a record that
+//   finds none gets 0.
+// A list that closes up is then read in the order of those numbers (two
+// records of one number in the file's order) as 1, 2, ..., whatever order
+// the records stand in; fixed slots read each record as its number. The
+// result is in the order read, those of number 0 last.
+QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& records, const char* prefix, qint64 reach, Numbering how);
+
+// The highest number a tag of the records gives (0: none), to know how far
+// the numbers of the file reach before they are counted.
+qint64 HighestTagNumber(const QList<xml::XmlNode>& records, const char* prefix);
 
 // Why a record was read elsewhere than by its tag, as a note says it
 // ("whose tag is no number", "whose tag numbers it 9, beyond the 6
 // records"); empty for a record placed by its tag. `kind` is what a record
-// of the list is called ("record", "row"), `numbers` how many numbers the
-// list holds and `held` the same in words ("6 records", "19 rules"),
-// `stranger` what is said of a tag of another name ("names no element of
-// PRC").
-QString WhyNotByTag(const NumberedRecord& r, const QString& kind, qint64 numbers, const QString& held, const QString& stranger);
+// of the list is called ("record", "row"), `held` how far the file's
+// numbers reach, in words ("6 records", "19 rules"), `stranger` what is
+// said of a tag of another name ("names no element of PRC").
+QString WhyNotByTag(const NumberedRecord& r, const QString& kind, const QString& held, const QString& stranger);
+
+// Was the record read as another number than the file names it by (its
+// tag's number, or, of a tag of none, none to be found in the file): a note
+// on it tells of a record read elsewhere (Note::Elsewhere)?
+bool ReadElsewhere(const NumberedRecord& r);
+
+// The records of a list read by their tags that stand out of the order of
+// their numbers (read as another number than their place), and those read
+// as another number than their tags give (a list closed up, or opened for
+// a record inserted): each was read by its tag, and is noted once for its
+// list, not one by one.
+struct ReadByTag {
+    qint64 outOfOrder = 0;
+    qint64 renumbered = 0;
+};
+ReadByTag CountReadByTag(const QList<NumberedRecord>& records);
+// The note on them ("3 Extract records stand out of the order of their
+// numbers; each was read by its tag"), empty when there are none. `what`
+// names a record of the list ("Extract record", "rule row"); `kept` ends
+// the note (" and keeps its plot").
+QString ReadByTagNote(const ReadByTag& counts, const QString& what, const QString& kept = QString());
 
 } // namespace proposalfile

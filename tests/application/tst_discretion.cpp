@@ -329,12 +329,15 @@ private slots:
 
     // The rule rows of a revised case opened: each row goes to the rule its
     // tag names where that tag is usable (RULE-1 to RULE-19, carried by no
-    // other row), any other to its own place when no tag took that rule,
-    // else to the first rule still free; rows left without a rule are left
-    // out. Each row read as another rule than where it stands is noted with
-    // its tag, its place and the rule it was read as, and so is each rule no
-    // row holds, with what the save writes. Tags alone damaged, the save
-    // writes the sound rows; the saved file opens quietly and saves the same.
+    // other row), a row whose tag names none to the rule after the row's
+    // before it when no tag names that rule, any other to its own place
+    // when no row took that rule, else to the first rule still free; rows
+    // left without a rule are left out. Each row not placed by its tag is
+    // noted with its tag, its place and the rule it was read as; the rows
+    // read by their tags that stand out of their order are noted once; each
+    // rule no row holds is noted with what the save writes. Tags alone
+    // damaged, the save writes the sound rows; the saved file opens quietly
+    // and saves the same.
     void ruleRowsGoToTheRulesTheirTagsName_data()
     {
         QTest::addColumn<Rows>("rows");
@@ -342,12 +345,11 @@ private slots:
         QTest::addColumn<QStringList>("faults");
         const Rows sound = soundRows();
         QTest::newRow("sound") << sound << sound << QStringList{};
+        const QString outOfOrder = "DISC-REV: 1 rule row stands out of the order of the numbers; it was read by its tag";
         Rows swapped = sound;
         swapped.swapItemsAt(1, 2);
         QTest::newRow("rule 3's row before rule 2's")
-            << swapped << sound
-            << QStringList{"DISC-REV/RULE-3 (row 2): the row at place 2 was read by its tag as rule 3 (Proposed FSI)",
-                           "DISC-REV/RULE-2 (row 3): the row at place 3 was read by its tag as rule 2 (Permissible FSI)"};
+            << swapped << sound << QStringList{outOfOrder};
         Rows numberless = sound;
         numberless[4].first = "RULE-";
         QTest::newRow("a tag without its number")
@@ -380,8 +382,7 @@ private slots:
         extra.insert(18, {"RULE-X", "7#7#extra"});
         QTest::newRow("a twentieth row without a number")
             << extra << sound
-            << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows read as no rule were left out: RULE-X (row 19)",
-                           "DISC-REV/RULE-19 (row 20): the row at place 20 was read by its tag as rule 19 (Number of tenements)"};
+            << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows read as no rule were left out: RULE-X (row 19)"};
         // Rows missing: the rules no row holds keep what the window holds,
         // which the save writes.
         Rows beyond{sound[0], sound[1], {"RULE-25", "25#25.5#R25"}};
@@ -401,9 +402,28 @@ private slots:
         Rows kept = sound;
         kept[1].second = "##";
         QTest::newRow("rule 19's row in place of rule 2's")
-            << moved << kept
-            << QStringList{"DISC-REV/RULE-19 (row 2): the row at place 2 was read by its tag as rule 19 (Number of tenements)",
-                           "DISC-REV: no row holds rule 2; it was left as it was; the next save writes \"##\""};
+            << moved << kept << QStringList{outOfOrder, "DISC-REV: no row holds rule 2; it was left as it was; the next save writes \"##\""};
+        // Two edits in one list: every row keeps the rule the file numbers
+        // it by. A row of another tag after a row deleted takes the rule
+        // after the row's before it, not the rule deleted.
+        Rows retagged = sound;
+        retagged.removeAt(6);
+        retagged[7].first = "RULE9";
+        Rows without7 = sound;
+        without7[6].second = "##";
+        QTest::newRow("rule 7's row deleted, rule 9's tagged RULE9")
+            << retagged << without7
+            << QStringList{"DISC-REV/RULE9 (row 8): the row at place 8, whose tag is no RULE-n, was read as rule 9 (Number of "
+                           "substructures); the next save writes it as RULE-9",
+                           "DISC-REV: no row holds rule 7; it was left as it was; the next save writes \"##\""};
+        Rows swappedWithout3 = sound;
+        swappedWithout3.removeAt(2);
+        swappedWithout3.swapItemsAt(3, 4);
+        Rows without3 = sound;
+        without3[2].second = "##";
+        QTest::newRow("rule 3's row deleted, rule 5's and 6's swapped")
+            << swappedWithout3 << without3
+            << QStringList{outOfOrder, "DISC-REV: no row holds rule 3; it was left as it was; the next save writes \"##\""};
     }
     void ruleRowsGoToTheRulesTheirTagsName()
     {

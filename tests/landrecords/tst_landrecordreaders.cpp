@@ -500,25 +500,34 @@ private slots:
             << "2^#^3^#^1$-$P$-$2@->2$-$Q$-$2@->" << block712(r3, 3)
             << QStringList{"PLOT-REL plot 2: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken; "
                            "the next save writes \"1\""};
-        // Tags that ascend past the records close up; a record between two
-        // numbers that follow each other gets no number of the file and
-        // stays with the record before it, and one past every plot goes to
-        // the last plot.
-        QTest::newRow("a record without a number among records closed up")
+        // A record whose tag gives no number, where the number after the
+        // record before it is another's tag, is placed by the older rule:
+        // the first number free, on the plot whose run holds it, noted with
+        // the plot it stood in; a tag beyond the records takes the number
+        // after the record before it. No plot gains or loses a record.
+        QTest::newRow("a record without a number where the next number is taken")
             << "2^#^4^#^1$-$P$-$2@->2$-$Q$-$2@->"
             << block712(extract712(1, s0, 0, 0) + el("ExtractX", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0"))
                             + extract712(2, s0, 0, 0) + extract712(5, s0, 0, 0),
                         4)
-            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: its records hold ExtractX, whose tag gives no number; "
-                           "the next save writes \"3\"",
-                           "PLOT-REL plot 2: \"2\" extracts, 1 was taken: Extract5, which no plot counts, goes to this last "
-                           "plot; the next save writes \"1\"",
+            << QStringList{"a712Extract/Extract5: the record at place 4 of a712Extract, whose tag numbers it 5, beyond the 4 "
+                           "records, was read as 7/12 extract 3, of plot 2 \"Q\"",
                            "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
-                           "extract 2, of plot 1 \"P\"",
-                           "a712Extract/Extract2: the record at place 3 of a712Extract, whose tag numbers it 2, was read as 7/12 "
-                           "extract 3, of plot 1 \"P\", its plot in the file",
-                           "a712Extract/Extract5: the record at place 4 of a712Extract, whose tag numbers it 5, beyond the 4 "
-                           "records, was read as 7/12 extract 4, of plot 2 \"Q\"; in the file no plot counts it"};
+                           "extract 4, of plot 2 \"Q\"; by its place in the file it was of plot 1 \"P\""};
+        // A tag of the highest number a count holds, its plot's count no
+        // number: the plot's run reaches it, and the record after it,
+        // whose tag gives no number, finds no number after it.
+        QTest::newRow("a tag of the highest number")
+            << "1^#^2^#^1$-$P$-$x@->"
+            << block712(el("Extract9223372036854775807", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0"))
+                            + el("ExtractX", el("Static", s0) + el("NoOfOwner", "0") + el("NoOfPAH", "0")),
+                        2)
+            << QStringList{"PLOT-REL plot 1: \"x\" is not a number of extracts; 2 were taken, the extract records of the file the "
+                           "other plots leave; the next save writes \"2\"",
+                           "a712Extract: 1 Extract record was read as another number than its tag gives, the list being "
+                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
+                           "extract 1, of plot 1 \"P\", its plot by its place in the file"};
         // The record left is read as the first: no note speaks of a record
         // the file lacks.
         QTest::newRow("a plot counting 1 record more than the file holds")
@@ -527,8 +536,8 @@ private slots:
                            "of the file the other plots leave; the next save writes \"1\"",
                            "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken; "
                            "the next save writes \"1\"",
-                           "a712Extract/Extract2: the record at place 1 of a712Extract, whose tag numbers it 2, beyond the 1 "
-                           "record, was read as 7/12 extract 1, of plot 1 \"P\", its plot in the file",
+                           "a712Extract: 1 Extract record was read as another number than its tag gives, the list being "
+                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
                            "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record; the next save writes \"1\""};
     }
     void countsInWords()
@@ -693,10 +702,10 @@ private slots:
                            "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
     }
     // A record out of its order in the file (a 7/12 extract, a property
-    // card, an owner, a holder) is placed by its tag, and the note says
-    // where it stood, what it was read as and, for an extract, its plot;
-    // the save writes the records in their order, which open without a
-    // note.
+    // card, an owner, a holder) is placed by its tag, and one note for its
+    // list says how many stand out of their order and, for extracts, that
+    // each keeps its plot; the save writes the records in their order,
+    // which open without a note.
     void recordsOutOfOrderArePlacedByTheirTags()
     {
         ScriptedMessages messages;
@@ -732,17 +741,13 @@ private slots:
         openAndSave(doc.toLatin1(), "out of order", dialogs, saved);
         const QStringList shown = UnexpectedPrompts(messages);
         QCOMPARE(shown.size(), 1);
+        // One note for each list.
         QCOMPARE(shown.first().split('\n').mid(1),
-                 (QStringList{"a712Extract/Extract1: the record at place 3 of a712Extract was read by its tag as 7/12 extract 1, "
-                              "of plot 1 \"North\"",
-                              "a712Extract/Extract1/OWNER1: the record at place 2 of Extract1 was read by its tag as owner 1",
-                              "a712Extract/Extract1/OWNER2: the record at place 1 of Extract1 was read by its tag as owner 2",
-                              "a712Extract/Extract3: the record at place 1 of a712Extract was read by its tag as 7/12 extract 3, "
-                              "of plot 2 \"South\"",
-                              "a712Extract/Extract3/PAH1: the record at place 2 of Extract3 was read by its tag as holder 1",
-                              "a712Extract/Extract3/PAH2: the record at place 1 of Extract3 was read by its tag as holder 2",
-                              "PRC/PRC1: the record at place 2 of PRC was read by its tag as property card 1, of plot 1 \"City\"",
-                              "PRC/PRC2: the record at place 1 of PRC was read by its tag as property card 2, of plot 1 \"City\""}));
+                 (QStringList{"a712Extract: 2 Extract records stand out of the order of the numbers; each was read by its tag and "
+                              "keeps its plot",
+                              "a712Extract/Extract1: 1 OWNER record stands out of the order of the numbers; it was read by its tag",
+                              "a712Extract/Extract3: 1 PAH record stands out of the order of the numbers; it was read by its tag",
+                              "PRC: 1 PRC record stands out of the order of the numbers; it was read by its tag and keeps its plot"}));
         // Each record where its tag puts it.
         QVERIFY2(saved.contains("<Extract1><Static>S1#H1#"), saved.constData());
         QVERIFY(saved.indexOf("<Extract1>") < saved.indexOf("<Extract2>") && saved.indexOf("<Extract2>") < saved.indexOf("<Extract3>"));
@@ -837,8 +842,8 @@ private slots:
             return QByteArrayList{"<" + tag + ">" + start, "<" + to + ">" + start, "</" + tag + ">", "</" + to + ">"};
         };
         const QString second = "the record at place 2 of a712Extract, %1, was read as 7/12 extract 2, of plot 2 \"South\"";
-        // Extract1 and Extract3 close up: the second keeps the number 3,
-        // which no plot of the file counts.
+        // A tag that gives no number the relation reaches: the record
+        // takes the number after the record before it.
         for (const auto& [tag, why] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"ExtractX", "whose tag is no number"},
                  {"Extract", "whose tag is no number"},
@@ -852,8 +857,7 @@ private slots:
                  {"Extrat2", "whose tag names no element of a712Extract"}})
             QTest::addRow("the second 7/12 extract tagged %s", tag)
                 << retagged("<Static>46#", "Extract2", tag) << QByteArrayList{}
-                << QStringList{"a712Extract/" + QString::fromLatin1(tag) + ": " + second.arg(why)
-                               + (qstrcmp(tag, "Extract3") == 0 ? "; in the file no plot counts it" : "")};
+                << QStringList{"a712Extract/" + QString::fromLatin1(tag) + ": " + second.arg(why)};
         QTest::newRow("the property card tagged PRCa")
             << retagged("<Static>310#", "PRC1", "PRCa") << QByteArrayList{}
             << QStringList{"PRC/PRCa: the record at place 1 of PRC, whose tag is no number, was read as property card 1, of plot "
@@ -887,32 +891,75 @@ private slots:
                    + retagged("Holder C#", "PAH1", "Pah1") + retagged("<Static>310#", "PRC1", "prc1")
             << QByteArrayList{} << QStringList{};
         // An element of no list among a list's records is one of them (read
-        // at the first number free, as its place is taken): the save writes
-        // it with the others, and the counts of all.
+        // at the first number free, as the number before the record after
+        // it is taken): the save writes it with the others, and the counts
+        // of all.
         QTest::newRow("an element of no list among the holders")
             << QByteArrayList{"<NoOfPAH>1</NoOfPAH>", "<NoOfPAH>1</NoOfPAH><HOLDER2>Holder D#1</HOLDER2>"}
             << QByteArrayList{"<NoOfPAH>1</NoOfPAH><PAH1>Holder C#1</PAH1>",
                               "<NoOfPAH>2</NoOfPAH><PAH1>Holder C#1</PAH1><PAH2>Holder D#1</PAH2>", "1250.5#1</Static>",
                               "1250.5#2</Static>"}
-            << QStringList{"a712Extract/Extract1/PAH1: the record at place 2 of Extract1 was read by its tag as holder 1",
-                           "a712Extract/Extract1/HOLDER2: the record at place 1 of Extract1, whose tag names no element of "
+            << QStringList{"a712Extract/Extract1/HOLDER2: the record at place 1 of Extract1, whose tag names no element of "
                            "Extract1, was read as holder 2",
                            "a712Extract/Extract1/NoOfPAH: \"1\" where the record holds 2 PAH records; the next save writes \"2\"",
                            "a712Extract/Extract1/Static: No Of PAHs \"1\" where the record holds 2 PAH records; the next save "
                            "writes \"2\""};
         // One that stands where no list's records stand is left out, and
-        // noted: before a record's or a block's counts, or where the count
-        // of the list before it is missing.
+        // noted: before a record's or a block's counts.
         QTest::newRow("an element of no list before the owners' count")
             << QByteArrayList{"<NoOfOwner>2</NoOfOwner>", "<OWNR0>x</OWNR0><NoOfOwner>2</NoOfOwner>"} << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/OWNR0: is no element of Extract1; left out"};
         QTest::newRow("an element of no list before the property cards' count")
             << QByteArrayList{"<NoOfPRC>", "<PCR0>x</PCR0><NoOfPRC>"} << QByteArrayList{}
             << QStringList{"PRC/PCR0: is no element of PRC; left out"};
+        // A record's or block's own elements are the children of their
+        // names, wherever they stand; a child of another tag standing in the
+        // place of an element its parent lacks is that element, noted with
+        // the tag the save writes; a second child of an element's name is
+        // left out, noted with its value. Tags alone damaged, the save gives
+        // back the sound file.
+        const QString lacks = "read as %1, which %2 lacks, as it stands in its place; the next save writes it as %1";
+        QTest::newRow("a mistyped Static")
+            << QByteArrayList{"<Static>46#", "<Statc>46#", "#88.25#0</Static>", "#88.25#0</Statc>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2/Statc: " + lacks.arg("Static", "Extract2")};
+        QTest::newRow("a mistyped owner count")
+            << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<NoOfOwnr>1</NoOfOwnr><OWNER1>Owner E"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2/NoOfOwnr: " + lacks.arg("NoOfOwner", "Extract2")};
+        QTest::newRow("a mistyped holder count after the owners")
+            << QByteArrayList{"<NoOfPAH>1</NoOfPAH><PAH1>Holder C", "<NoOfPAX>1</NoOfPAX><PAH1>Holder C"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/NoOfPAX: " + lacks.arg("NoOfPAH", "Extract1")};
         QTest::newRow("an element of no list where the owners' count is missing")
             << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<OWNR2>x</OWNR2><OWNER1>Owner E"} << QByteArrayList{}
-            << QStringList{"a712Extract/Extract2/OWNR2: is no element of Extract2; left out",
-                           "a712Extract/Extract2/NoOfOwner: \"\" where the record holds 1 OWNER record; the next save writes \"1\""};
+            << QStringList{"a712Extract/Extract2/OWNR2: " + lacks.arg("NoOfOwner", "Extract2"),
+                           "a712Extract/Extract2/NoOfOwner: \"x\" where the record holds 1 OWNER record; the next save writes \"1\""};
+        QTest::newRow("a doubled Static")
+            << QByteArrayList{"#88.25#0</Static>", "#88.25#0</Static><Static>99#9#01/01/2001#F#1#9#0</Static>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2: a second Static, \"99#9#01/01/2001#F#1#9#0\", was not read; "
+                           "the next save leaves it out"};
+        QTest::newRow("a doubled Static after the holders")
+            << QByteArrayList{"<NoOfPAH>1</NoOfPAH><PAH1>Holder C#1</PAH1>",
+                              "<NoOfPAH>1</NoOfPAH><PAH1>Holder C#1</PAH1><Static>9</Static>"}
+            << QByteArrayList{} << QStringList{"a712Extract/Extract1: a second Static, \"9\", was not read; the next "
+                                               "save leaves it out"};
+        QTest::newRow("a mistyped 7/12 count")
+            << QByteArrayList{"<NoOfExtract>2</NoOfExtract>", "<NoOfExtrct>2</NoOfExtrct>"} << QByteArrayList{}
+            << QStringList{"a712Extract/NoOfExtrct: " + lacks.arg("NoOfExtract", "a712Extract")};
+        QTest::newRow("a mistyped property-card count")
+            << QByteArrayList{"<NoOfPRC>1</NoOfPRC>", "<NoOfPCR>1</NoOfPCR>"} << QByteArrayList{}
+            << QStringList{"PRC/NoOfPCR: " + lacks.arg("NoOfPRC", "PRC")};
+        QTest::newRow("a mistyped 7/12 remark after the records")
+            << QByteArrayList{"<Remark712>seven twelve</Remark712>", "<Remrk712>seven twelve</Remrk712>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Remrk712: " + lacks.arg("Remark712", "a712Extract")};
+        QTest::newRow("a doubled owner count, the first written otherwise")
+            << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<NoOfOwner>1.0</NoOfOwner><NoOfOwner>5</NoOfOwner><OWNER1>Owner E"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2: a second NoOfOwner, \"5\", was not read; the next save leaves it out",
+                           "a712Extract/Extract2/NoOfOwner: \"1.0\" was read; the next save writes \"1\""};
+        QTest::newRow("a doubled 7/12 count")
+            << QByteArrayList{"<NoOfExtract>2</NoOfExtract>", "<NoOfExtract>2</NoOfExtract><NoOfExtract>7</NoOfExtract>"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract: a second NoOfExtract, \"7\", was not read; the next save "
+                           "leaves it out"};
     }
     void recordsAreReadWhateverTheirTags()
     {

@@ -1228,7 +1228,8 @@ private slots:
                            "a712Extract/NoOfExtract: \"9\" where the block holds 3 Extract records; the next save writes \"3\""};
         // A record missing: the records present are the extracts, closed up
         // in their order; each keeps the plot its number in the file falls
-        // in, and the plot whose record is missing holds one fewer.
+        // in, and the plot whose record is missing holds one fewer. The
+        // records read by their tags as other numbers are noted once.
         QTest::newRow("a record missing")
             << rel << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                           + record(3, "3#3#03/03/2003#3#0#0#0", {}, {}) + "<Remark712>r</Remark712></a712Extract>"
@@ -1236,8 +1237,8 @@ private slots:
             << QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2; the next save writes \"1\"",
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
                            "the next save writes \"2\"",
-                           "a712Extract/Extract3: the record at place 2 of a712Extract, whose tag numbers it 3, beyond the 2 "
-                           "records, was read as 7/12 extract 2, of plot 2 \"South\", its plot in the file",
+                           "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
+                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
                            "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records; the next save writes \"2\""};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
@@ -1302,23 +1303,22 @@ private slots:
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
                            "the next save writes \"2\"",
                            "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
-        // A tag two records carry: the one at its place keeps it, the other
-        // takes the first number free, which no plot counts.
-        QTest::newRow("a record held twice goes to the first number free")
+        // A tag two records carry: both go to the plot of its number, in
+        // the file's order, which gains a record.
+        QTest::newRow("a record held twice goes to the plot of its number")
             << "<PLOT-REL>2^#^2^#^1$-$P$-$1@->2$-$Q$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>3</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(1, "9#9#09/09/2009#9#0#0#0", {}, {}) + record(2, "2#2#02/02/2002#2#0#0#0", {}, {})
                    + "<Remark712></Remark712></a712Extract>"
-            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0", "3|9|9|09/09/2009|9|0|0|0"} << QStringList{}
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|9|9|09/09/2009|9|0|0|0", "3|2|2|02/02/2002|2|0|0|0"} << QStringList{}
             << QStringList{} << ""
-            << QStringList{"PLOT-REL plot 2: \"1\" extract, 2 were taken: Extract1, which no plot counts, goes to this last "
-                           "plot; the next save writes \"2\"",
+            << QStringList{"PLOT-REL plot 1: \"1\" extract, 2 were taken: 2 records carry Extract1; the next save writes \"2\"",
                            "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
                            "the next save writes \"3\"",
-                           "a712Extract/Extract2: the record at place 3 of a712Extract was read by its tag as 7/12 extract 2, of "
-                           "plot 2 \"Q\"",
+                           "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
+                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
                            "a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, "
-                           "was read as 7/12 extract 3, of plot 2 \"Q\""};
+                           "was read as 7/12 extract 2, of plot 1 \"P\", the plot of its tag's number in the file"};
         QTest::newRow("property cards with owner types")
             << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
             << "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"

@@ -27,13 +27,32 @@ namespace {
 // section of one block per extract, several with orders: the text the
 // program writes for it. `ids712` and `idsPRC` are the extracts it holds
 // (numbered as in the whole proposal), `counts712` and `countsPRC` the
-// plots' counts.
+// plots' counts, `names712` and `namesPRC` their names.
 struct PlotsShape {
     QList<int> ids712{1, 2, 3, 4, 5, 6};
     QList<int> counts712{2, 2, 2};
     QList<int> idsPRC{1, 2};
     QList<int> countsPRC{2};
+    QStringList names712{"North Block", "South Block", "East Wing"};
+    QStringList namesPRC{"City Plot"};
 };
+
+// A proposal of `plots` plots of `each` 7/12 extracts, named "Plot 1",
+// "Plot 2", ..., and its two property cards.
+PlotsShape manyPlots(int plots, int each)
+{
+    PlotsShape shape;
+    shape.ids712.clear();
+    shape.counts712.clear();
+    shape.names712.clear();
+    for (int p = 1; p <= plots; ++p) {
+        shape.names712 << QStringLiteral("Plot %1").arg(p);
+        shape.counts712 << each;
+        for (int e = 1; e <= each; ++e)
+            shape.ids712 << (p - 1) * each + e;
+    }
+    return shape;
+}
 
 QByteArray plotsProposal(const PlotsShape& shape = {})
 {
@@ -48,7 +67,8 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
     for (int p = 1; p <= shape.ids712.size(); ++p) {
         const int id = shape.ids712[p - 1];
         const QStringList owners = ownersOf("Land", id);
-        const QString record = el("Static", QStringLiteral("S%1#H%1#1%1/02/2010#F%1#2#%2#1").arg(id).arg(area712(id)))
+        // Dated the 11th to the 28th of a month, by its number.
+        const QString record = el("Static", QStringLiteral("S%1#H%1#%3/02/2010#F%1#2#%2#1").arg(id).arg(area712(id)).arg(10 + id % 19))
                                + el("NoOfOwner", "2") + el("OWNER1", owners[0] + "#Sign#1") + el("OWNER2", owners[1] + "#PAH#3")
                                + el("NoOfPAH", "1") + el("PAH1", QStringLiteral("Land Holder %1#1").arg(id));
         block712 += el(QStringLiteral("Extract%1").arg(p), record);
@@ -74,7 +94,7 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
     const auto ulcBlock = [&](int n, bool card, int id, double status) {
         const QStringList owners = ownersOf(card ? "Card" : "Land", id);
         const QString names = owners.join(',');
-        const int kind = card ? (id == 1 ? 2 : 1) : QList<int>{1, 0, 3, 0, 2, 3}[id - 1];
+        const int kind = card ? (id == 1 ? 2 : 1) : QList<int>{1, 0, 3, 0, 2, 3}[(id - 1) % 6];
         QString b = QStringLiteral("<EXTRACT-%1 DOCTYPE = '%2' >").arg(n).arg(card ? "PRC" : "712");
         b += el("AREADIVISION", names + "#" + (card ? areaPRC(id) : area712(id)) + "#" + QString::number(status));
         b += el("ULCORDER", kind == 0 ? names + "###"
@@ -100,8 +120,8 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
     const qsizetype nts = doc.indexOf("<NTS>") + 5;
     doc.insert(nts, block712 + blockPRC);
     doc.insert(doc.indexOf("</NTS>"), ulc);
-    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", PlotRelationText({"North Block", "South Block", "East Wing"}, shape.counts712)));
-    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", PlotRelationText({"City Plot"}, shape.countsPRC)));
+    doc.replace("<PLOT-REL>0^#^0^#^</PLOT-REL>", el("PLOT-REL", PlotRelationText(shape.names712, shape.counts712)));
+    doc.replace("<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>", el("PLOT-PRCDETAILS", PlotRelationText(shape.namesPRC, shape.countsPRC)));
     return doc.toLatin1();
 }
 
@@ -160,6 +180,106 @@ QStringList countsDisagreeing(const QByteArray& bytes)
                 wrong << b.nodeName() + "/NO-OF-PLOT";
     }
     return wrong;
+}
+
+// A record of an extract block as a proposal file holds it.
+struct FileRecord {
+    QString plot;          // the plot whose run holds its place
+    QStringList owners;    // its owner records
+    QString orders;        // the parts of the ULC block at its place
+};
+
+// The 7/12 extracts (or the property cards) of a proposal file by the first
+// value of their Static text: every child of the block that holds a
+// Static, whatever its tag, in the file's order, with the plot of the
+// relation whose count holds its place and the ULC block at its place (the
+// property cards' after the 7/12 extracts).
+QHash<QString, FileRecord> recordsOf(const QByteArray& bytes, bool cards)
+{
+    xml::XmlDocument doc;
+    if (!doc.load(bytes))
+        return {};
+    const xml::XmlNode root = doc.documentElement();
+    const xml::XmlNode nts = root.element("NTS");
+    const auto recordsIn = [&nts](const char* block) {
+        QList<xml::XmlNode> out;
+        for (const xml::XmlNode& kid : nts.element(block).elements())
+            if (!kid.element("Static").isNull())
+                out << kid;
+        return out;
+    };
+    QList<xml::XmlNode> ulc;
+    for (const xml::XmlNode& b : nts.element("ULCORDER-SCRUTINY").elements())
+        if (b.nodeName().startsWith("EXTRACT-"))
+            ulc << b;
+    QList<std::pair<QString, int>> plots;   // name, count
+    for (const QString& p : root.element(cards ? "PLOT-PRCDETAILS" : "PLOT-REL").text().section("^#^", 2).split("@->", Qt::SkipEmptyParts))
+        plots << std::pair{p.section("$-$", 1, 1), p.section("$-$", 2).toInt()};
+    const qsizetype before = cards ? recordsIn("a712Extract").size() : 0;
+    QHash<QString, FileRecord> out;
+    const QList<xml::XmlNode> records = recordsIn(cards ? "PRC" : "a712Extract");
+    for (qsizetype k = 0; k < records.size(); ++k) {
+        FileRecord r;
+        qsizetype end = 0;
+        for (const auto& [name, count] : plots) {
+            end += count;
+            if (k < end) {
+                r.plot = name;
+                break;
+            }
+        }
+        for (const xml::XmlNode& kid : records[k].elements())
+            if (kid.nodeName().startsWith("OWNER"))
+                r.owners << kid.text();
+        if (before + k < ulc.size())
+            for (const xml::XmlNode& part : ulc[before + k].elements())
+                r.orders += part.nodeName() + "=" + part.text() + "|";
+        out.insert(records[k].element("Static").text().section('#', 0, 0), r);
+    }
+    return out;
+}
+
+// The element of that name in a file, whole ("<Extract4>...</Extract4>").
+QByteArray elementOf(const QByteArray& bytes, const QByteArray& name)
+{
+    const qsizetype from = bytes.indexOf("<" + name + ">");
+    const QByteArray end = "</" + name + ">";
+    return from < 0 ? QByteArray() : bytes.mid(from, bytes.indexOf(end, from) + end.size() - from);
+}
+
+// The proposals the numbering cases damage: six extracts of three named
+// plots, 1,000 extracts of 50 plots, four property cards of two plots.
+PlotsShape shapeOf(const QString& name)
+{
+    if (name == QLatin1String("thousand"))
+        return manyPlots(50, 20);
+    PlotsShape shape;
+    if (name == QLatin1String("cards")) {
+        shape.idsPRC = {1, 2, 3, 4};
+        shape.countsPRC = {2, 2};
+        shape.namesPRC = {"City Plot", "Town Plot"};
+    }
+    return shape;
+}
+
+// The lines of a read box's whole list that speak of the land records.
+QStringList landRecordLines(const QString& details)
+{
+    QStringList out;
+    for (const QString& line : details.split('\n'))
+        if (line.startsWith("PLOT-") || line.startsWith("a712Extract") || line.startsWith("PRC"))
+            out << line;
+    return out;
+}
+
+// The request of the box that says what a read could not take as the file
+// holds it; none when no such box was shown.
+std::optional<msg::Request> readBox(const ScriptedMessages& messages)
+{
+    for (const msg::Request& r : messages.shown())
+        if (r.title == proposalfile::kReadTitle)
+            return r;
+    return std::nullopt;
 }
 } // namespace
 
@@ -615,19 +735,12 @@ private slots:
             const qsizetype from = sound.indexOf("<" + element + ">");
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
         };
-        // The 7/12 records after the missing one, read one number lower.
+        // The 7/12 records after the missing one, read one number lower:
+        // one note for the list.
         const auto closedUp = [](int from) {
-            const QStringList plots{"", "North Block", "North Block", "South Block", "South Block", "East Wing", "East Wing"};
-            QStringList lines;
-            for (int tag = from; tag <= 6; ++tag)
-                lines << QStringLiteral("a712Extract/Extract%1: the record at place %2 of a712Extract, whose tag numbers it %1%3, was "
-                                        "read as 7/12 extract %2, of plot %4 \"%5\", its plot in the file")
-                             .arg(tag)
-                             .arg(tag - 1)
-                             .arg(tag == 6 ? ", beyond the 5 records" : "")
-                             .arg((tag + 1) / 2)
-                             .arg(plots[tag]);
-            return lines;
+            return QStringList{QStringLiteral("a712Extract: %1 Extract records were read as other numbers than their tags give, the list being "
+                                  "numbered 1, 2, ... in the order of the numbers; each was read by its tag and keeps its plot")
+                                   .arg(7 - from)};
         };
         const auto ordersFollow = [&](int missing) {
             QStringList lines{ulcCount, ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
@@ -659,25 +772,24 @@ private slots:
         row("a 7/12 record tagged beyond the records, out of order", {"<Extract4>", "<Extract9>", "</Extract4>", "</Extract9>"},
             {"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 records, was read "
              "as 7/12 extract 4, of plot 2 \"South Block\""});
-        // A record deleted and the last moved into its place: out of order,
-        // the last is read at that place, noted with the plot its tag gave
-        // it in the file.
+        // A record deleted and the last moved into its place: each record
+        // keeps its number and its plot; the list is read in their order.
         const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
         row("a 7/12 record missing, the last in its place", {extract6[0], "", extract3[0], extract6[0]},
-            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
-             total("PLOT-REL", 6, 5),
-             "a712Extract/Extract6: the record at place 3 of a712Extract, whose tag numbers it 6, beyond the 5 records, was read "
-             "as 7/12 extract 3, of plot 2 \"South Block\"; in the file it was of plot 3 \"East Wing\"",
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
-             ulcCount, ulcLeftOut.arg(3).arg("Land Owner 3A,Land Owner 3B"), ulcReadFor.arg(6).arg("7/12 extract 3"),
-             ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
-            plotsProposal({.ids712 = {1, 2, 6, 4, 5}, .counts712 = {2, 2, 1}}));
+            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
+                        total("PLOT-REL", 6, 5),
+                        "a712Extract: 1 Extract record stands out of the order of the numbers, and 3 Extract records were read as "
+                        "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
+                        "was read by its tag and keeps its plot",
+                        "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
+                + ordersFollow(3),
+            plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
             {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),
-             "PRC/PRC2: the record at place 1 of PRC, whose tag numbers it 2, beyond the 1 record, was read as property card 1, of "
-             "plot 1 \"City Plot\", its plot in the file",
+             "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in the order of "
+             "the numbers; it was read by its tag and keeps its plot",
              "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1),
              ulcCount, ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
@@ -773,6 +885,228 @@ private slots:
         messages.clear();
         QByteArray again;
         openAndSaveAs(after, "counts again", dialogs, again);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+    }
+
+    // Two edits in one list (a record deleted, another retagged, moved or
+    // inserted): every record keeps the number the file gives it, so every
+    // sound record keeps its plot, its owners and its ULC orders; a plot is
+    // noted as losing or gaining a record only when it did; a record placed
+    // otherwise is noted with the plot it stood in and the plot it is now
+    // of. The save opens again without a note and saves the same bytes.
+    void recordsKeepTheirNumbersAndPlots_data()
+    {
+        QTest::addColumn<QString>("proposal");        // shapeOf
+        QTest::addColumn<QByteArrayList>("damage");   // pairs: what the sound file holds, what the damaged one holds
+        QTest::addColumn<QStringList>("placed");      // survey=plot for records the sound file does not hold
+        QTest::addColumn<QStringList>("notes");       // the land-record lines of the box, as it lists them
+        const QByteArray six = plotsProposal(shapeOf("six"));
+        const QByteArray thousand = plotsProposal(shapeOf("thousand"));
+        const QByteArray cards = plotsProposal(shapeOf("cards"));
+        const auto e = [](const QByteArray& bytes, int n) { return elementOf(bytes, "Extract" + QByteArray::number(n)); };
+        // The same record under another tag.
+        const auto retagged = [](const QByteArray& record, const QByteArray& tag) {
+            const QByteArray old = record.mid(1, record.indexOf('>') - 1);
+            return "<" + tag + record.mid(old.size() + 1, record.size() - 2 * old.size() - 4) + "</" + tag + ">";
+        };
+        const QString writes = "; the next save writes \"%1\"";
+        const auto total = [&](const char* relation, int stored, int records) {
+            return QStringLiteral("%1: \"%2\" is not a total of the %3 extract records of the file; the plots' sum, %3, was taken")
+                       .arg(relation)
+                       .arg(stored)
+                       .arg(records)
+                   + writes.arg(records);
+        };
+        const auto blockCount = [&](const char* at, int stored, int records) {
+            const QString tag = QString::fromLatin1(at).section('/', 1).remove("NoOf");
+            return QStringLiteral("%1: \"%2\" where the block holds %3 %4 records").arg(at).arg(stored).arg(records).arg(tag)
+                   + writes.arg(records);
+        };
+        const QString readByTag = "a712Extract: %1, the list being numbered 1, 2, ... in the order of the numbers; each was read by "
+                                  "its tag and keeps its plot";
+
+        QTest::newRow("Extract4 deleted, Extract6 tagged Extrat6")
+            << "six" << QByteArrayList{e(six, 4), "", e(six, 6), retagged(e(six, 6), "Extrat6")} << QStringList{}
+            << QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract4" + writes.arg(1),
+                           total("PLOT-REL", 6, 5),
+                           "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
+                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "a712Extract/Extrat6: the record at place 5 of a712Extract, whose tag names no element of a712Extract, "
+                           "was read as 7/12 extract 5, of plot 3 \"East Wing\"",
+                           blockCount("a712Extract/NoOfExtract", 6, 5)};
+        QTest::newRow("Extract2 deleted, Extract5 tagged Extract9")
+            << "six" << QByteArrayList{e(six, 2), "", e(six, 5), retagged(e(six, 5), "Extract9")} << QStringList{}
+            << QStringList{"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 "
+                           "extracts the plot relation counts, was read as 7/12 extract 4, of plot 3 \"East Wing\"",
+                           "PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2" + writes.arg(1),
+                           total("PLOT-REL", 6, 5), readByTag.arg("3 Extract records were read as other numbers than their tags give"),
+                           blockCount("a712Extract/NoOfExtract", 6, 5)};
+        QTest::newRow("Extract2 deleted, Extract5 and Extract6 swapped")
+            << "six" << QByteArrayList{e(six, 2), "", e(six, 5) + e(six, 6), e(six, 6) + e(six, 5)} << QStringList{}
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2" + writes.arg(1),
+                           total("PLOT-REL", 6, 5),
+                           readByTag.arg("1 Extract record stands out of the order of the numbers, and 4 Extract records were read "
+                                         "as other numbers than their tags give"),
+                           blockCount("a712Extract/NoOfExtract", 6, 5)};
+        // A record inserted with the tag of the one after it: both are of
+        // the plot its number is of, which gains a record.
+        const QByteArray inserted =
+            "<Extract4><Static>NEW#N#01/01/2020#FN#2#99#0</Static><NoOfOwner>2</NoOfOwner><OWNER1>New Owner A#Sign#1</OWNER1>"
+            "<OWNER2>New Owner B#PAH#3</OWNER2><NoOfPAH>0</NoOfPAH></Extract4>";
+        QTest::newRow("a record tagged Extract4 inserted before Extract4")
+            << "six" << QByteArrayList{e(six, 4), inserted + e(six, 4)} << QStringList{"NEW=South Block"}
+            << QStringList{"PLOT-REL plot 2: \"2\" extracts, 3 were taken: 2 records carry Extract4" + writes.arg(3),
+                           total("PLOT-REL", 6, 7), readByTag.arg("2 Extract records were read as other numbers than their tags give"),
+                           "a712Extract/Extract4: the record at place 5 of a712Extract, whose tag another record also carries, was "
+                           "read as 7/12 extract 5, of plot 2 \"South Block\", the plot of its tag's number in the file",
+                           blockCount("a712Extract/NoOfExtract", 6, 7)};
+        // A record whose tag gives no number, where the number after the
+        // record before it is taken: the first number free, past the plots'
+        // runs, on the last plot; noted with the plot it stood in.
+        QTest::newRow("a record tagged ExtractX inserted after Extract3")
+            << "six" << QByteArrayList{e(six, 3), e(six, 3) + retagged(inserted, "ExtractX")} << QStringList{"NEW=East Wing"}
+            << QStringList{"PLOT-REL plot 3: \"2\" extracts, 3 were taken: ExtractX, which no plot counts, goes to this last plot"
+                               + writes.arg(3),
+                           "a712Extract/ExtractX: the record at place 4 of a712Extract, whose tag is no number, was read as 7/12 "
+                           "extract 7, of plot 3 \"East Wing\"; by its place in the file it was of plot 2 \"South Block\"",
+                           total("PLOT-REL", 6, 7), blockCount("a712Extract/NoOfExtract", 6, 7)};
+        QTest::newRow("of 1,000: Extract500 deleted, Extract1000 tagged Extrat1000")
+            << "thousand" << QByteArrayList{e(thousand, 500), "", e(thousand, 1000), retagged(e(thousand, 1000), "Extrat1000")}
+            << QStringList{}
+            << QStringList{"PLOT-REL plot 25: \"20\" extracts, 19 were taken: the file holds no Extract500" + writes.arg(19),
+                           total("PLOT-REL", 1000, 999), readByTag.arg("499 Extract records were read as other numbers than their tags give"),
+                           "a712Extract/Extrat1000: the record at place 999 of a712Extract, whose tag names no element of "
+                           "a712Extract, was read as 7/12 extract 999, of plot 50 \"Plot 50\"",
+                           blockCount("a712Extract/NoOfExtract", 1000, 999)};
+        QTest::newRow("of 1,000: Extract500 deleted, Extract998 and Extract999 swapped")
+            << "thousand" << QByteArrayList{e(thousand, 500), "", e(thousand, 998) + e(thousand, 999), e(thousand, 999) + e(thousand, 998)}
+            << QStringList{}
+            << QStringList{"PLOT-REL plot 25: \"20\" extracts, 19 were taken: the file holds no Extract500" + writes.arg(19),
+                           total("PLOT-REL", 1000, 999),
+                           readByTag.arg("1 Extract record stands out of the order of the numbers, and 500 Extract records were "
+                                         "read as other numbers than their tags give"),
+                           blockCount("a712Extract/NoOfExtract", 1000, 999)};
+        const auto c = [&cards](int n) { return elementOf(cards, "PRC" + QByteArray::number(n)); };
+        QTest::newRow("property cards: PRC2 deleted, PRC4 tagged PCR4")
+            << "cards" << QByteArrayList{c(2), "", c(4), retagged(c(4), "PCR4")} << QStringList{}
+            << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, 1 was taken: the file holds no PRC2" + writes.arg(1),
+                           total("PLOT-PRCDETAILS", 4, 3),
+                           "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in "
+                           "the order of the numbers; it was read by its tag and keeps its plot",
+                           "PRC/PCR4: the record at place 3 of PRC, whose tag names no element of PRC, was read as property card 3, "
+                           "of plot 2 \"Town Plot\"",
+                           blockCount("PRC/NoOfPRC", 4, 3)};
+    }
+    void recordsKeepTheirNumbersAndPlots()
+    {
+        QFETCH(QString, proposal);
+        QFETCH(QByteArrayList, damage);
+        QFETCH(QStringList, placed);
+        QFETCH(QStringList, notes);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = plotsProposal(shapeOf(proposal));
+        QByteArray damaged = sound;
+        for (int i = 0; i + 1 < damage.size(); i += 2) {
+            QVERIFY2(!damage[i].isEmpty() && damaged.count(damage[i]) == 1, damage[i].left(40).constData());
+            damaged.replace(damage[i], damage[i + 1]);
+        }
+        QByteArray after;
+        openAndSaveAs(damaged, "numbers", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        QCOMPARE(landRecordLines(box->details), notes);
+        QVERIFY2(countsDisagreeing(after).isEmpty(), qPrintable(countsDisagreeing(after).join('|')));
+
+        // Every record of the damaged file on its plot, with its owners and
+        // (a record of the sound file) its orders.
+        for (const bool cards : {false, true}) {
+            const QHash<QString, FileRecord> was = recordsOf(sound, cards), read = recordsOf(damaged, cards),
+                                             saved = recordsOf(after, cards);
+            QCOMPARE(saved.size(), read.size());
+            for (auto r = read.cbegin(); r != read.cend(); ++r) {
+                const QString survey = r.key();
+                QVERIFY2(saved.contains(survey), qPrintable(survey));
+                const FileRecord& s = saved[survey];
+                QString plot;
+                for (const QString& p : placed)
+                    if (p.section('=', 0, 0) == survey)
+                        plot = p.section('=', 1);
+                if (plot.isEmpty()) {
+                    QVERIFY2(was.contains(survey), qPrintable(survey));
+                    plot = was[survey].plot;
+                    QVERIFY2(s.orders == was[survey].orders, qPrintable(survey + ": " + s.orders + " / " + was[survey].orders));
+                }
+                QVERIFY2(s.plot == plot, qPrintable(survey + " on " + s.plot + ", not " + plot));
+                QCOMPARE(s.owners, r->owners);
+            }
+        }
+
+        // Opened again, nothing is noted and the save is a fixed point.
+        messages.clear();
+        QByteArray again;
+        openAndSaveAs(after, "numbers again", dialogs, again);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+    }
+
+    // A file of more notes than the box shows (a blank after each plot's
+    // name, 50 plots of 1,000 extracts), where a record was deleted,
+    // another moved to the end and one inserted without a number: the
+    // records read by their tags are noted once for the list, not one by
+    // one; the record read on another plot is noted first, so the box shows
+    // it whatever else it leaves out; the box's whole list holds every
+    // line.
+    void aLongListOfNotesShowsTheRecordReadElsewhereFirst()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        PlotsShape shape = manyPlots(50, 20);
+        for (QString& name : shape.names712)
+            name += ' ';
+        QByteArray damaged = plotsProposal(shape);
+        const QByteArray extract5 = elementOf(damaged, "Extract5"), extract10 = elementOf(damaged, "Extract10"),
+                         extract500 = elementOf(damaged, "Extract500");
+        QByteArray inserted = elementOf(damaged, "Extract6");
+        inserted.replace("Extract6>", "ExtractX>").replace("S6#H6#", "SX#HX#");
+        damaged.replace(extract500, "").replace(extract10, "").replace(extract5, extract5 + inserted);
+        damaged.replace("</Extract1000>", "</Extract1000>" + extract10);
+
+        QByteArray after;
+        openAndSaveAs(damaged, "many notes", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        const QString moved = "a712Extract/ExtractX: the record at place 6 of a712Extract, whose tag is no number, was read as 7/12 "
+                              "extract 500, of plot 25 \"Plot 25\"; by its place in the file it was of plot 1 \"Plot 1\"";
+        QStringList expected{moved};
+        for (int p = 1; p <= 50; ++p)
+            expected << QStringLiteral("PLOT-REL plot %1: ").arg(p)
+                            + proposalfile::SaveWritesOtherwise(QStringLiteral("%1$-$Plot %1 $-$20").arg(p),
+                                                                QStringLiteral("%1$-$Plot %1$-$20").arg(p));
+        expected << "a712Extract: 1 Extract record stands out of the order of the numbers; it was read by its tag and keeps its plot";
+        const QStringList details = box->details.split('\n');
+        QCOMPARE(landRecordLines(box->details), expected);
+        // The box shows some of the lines, the moved record's first; its
+        // whole list holds every one.
+        const QStringList prompt = box->prompt.split('\n');
+        QCOMPARE(prompt.value(1), moved);
+        QVERIFY2(prompt.last().startsWith(QStringLiteral("\u2026 and ")), qPrintable(prompt.last()));
+        const qsizetype more = prompt.last().section(' ', 2, 2).toLongLong();
+        QCOMPARE(details.size(), prompt.size() - 2 + more);
+        QCOMPARE(details.first(), moved);
+
+        // Every record on its plot: the one inserted on the plot of the
+        // number it was read as.
+        const QHash<QString, FileRecord> saved = recordsOf(after, false);
+        QCOMPARE(saved.size(), 1000);
+        QCOMPARE(saved["S10"].plot, QStringLiteral("Plot 1"));
+        QCOMPARE(saved["S999"].plot, QStringLiteral("Plot 50"));
+        QCOMPARE(saved["SX"].plot, QStringLiteral("Plot 25"));
+
+        messages.clear();
+        QByteArray again;
+        openAndSaveAs(after, "many notes again", dialogs, again);
         QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
     }
