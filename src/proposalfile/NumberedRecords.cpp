@@ -11,19 +11,6 @@
 
 namespace proposalfile {
 
-QList<xml::XmlNode> ListRecords(const xml::XmlNode& parent, const char* prefix, std::initializer_list<const char*> others)
-{
-    QList<xml::XmlNode> records;
-    const QString upper = QString::fromLatin1(prefix).toUpper();
-    for (const xml::XmlNode& kid : parent.elements()) {
-        if (!kid.nodeName().toUpper().startsWith(upper)
-            || std::any_of(others.begin(), others.end(), [&kid](const char* o) { return kid.isNamed(o); }))
-            continue;
-        records.append(kid);
-    }
-    return records;
-}
-
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements)
 {

@@ -49,11 +49,6 @@ struct NumberedRecord {
     bool byFile() const { return found == Found::ByTag || found == Found::After || found == Found::SharedTag; }
 };
 
-// The children of `parent` that are records of the list: every child whose
-// name starts with `prefix`, letter case aside, and is not one of `others`
-// (the parent's other elements), whatever follows the prefix.
-QList<xml::XmlNode> ListRecords(const xml::XmlNode& parent, const char* prefix, std::initializer_list<const char*> others);
-
 // A list of a block or record: the prefix its records' tags begin with and
 // the element that counts them, which they follow.
 struct RecordList {
