@@ -99,6 +99,53 @@ QString countNotHeld(qint64 wanted, qint64 held, const QString& one, const QStri
         .arg(held == 1 ? QStringLiteral("that one was") : QStringLiteral("those were"));
 }
 
+// Which children stand out of the order the writer writes them in. `rank`
+// is each child's place in that order (-1: a child left out, which counts
+// for nothing), `weight` what a child of a place weighs. The children in
+// order are the heaviest run of them whose places never fall (between runs
+// of one weight, the one of the later children); every other child read
+// stands out of order. There are only a few places, so one walk does.
+QList<bool> outOfOrder(const QList<int>& rank, const std::function<int(int)>& weight)
+{
+    struct Run {
+        int weight = 0;
+        int last = -1;
+    };
+    const auto heavier = [](const Run& a, const Run& b) { return a.weight > b.weight || (a.weight == b.weight && a.last > b.last); };
+    const int n = int(rank.size());
+    QList<Run> best(rank.isEmpty() ? 0 : *std::max_element(rank.begin(), rank.end()) + 1);   // by the place of the run's last child
+    QList<int> before(n, -1);
+    for (int i = 0; i < n; ++i) {
+        const int r = rank[i];
+        if (r < 0)
+            continue;
+        Run from;
+        for (int q = 0; q <= r; ++q)
+            if (best[q].last >= 0 && heavier(best[q], from))
+                from = best[q];
+        const Run run{from.weight + weight(r), i};
+        before[i] = from.last;
+        if (!heavier(best[r], run))
+            best[r] = run;
+    }
+    Run heaviest;
+    for (const Run& run : best)
+        if (run.last >= 0 && heavier(run, heaviest))
+            heaviest = run;
+    QList<bool> out(n, false);
+    for (int i = 0; i < n; ++i)
+        out[i] = rank[i] >= 0;
+    for (int i = heaviest.last; i >= 0; i = before[i])
+        out[i] = false;
+    return out;
+}
+
+// Where a child stands, for a note on it: "first", "after ULCORDER".
+QString standing(const QList<xml::XmlNode>& kids, int i)
+{
+    return i == 0 ? QStringLiteral("first") : QStringLiteral("after ") + kids[i - 1].nodeName();
+}
+
 class SectionReader {
 public:
     // `extracts`: the number of extracts the section's blocks go to, for
@@ -109,36 +156,104 @@ public:
     {
     }
 
+    // The section's children: DOCCONTROLLINGOWNERSHIP and NOOFEXTRACT are
+    // known by their names wherever they stand (the first child of each
+    // name; another is left out, noted with its value). One no child names
+    // is the child at its place (the first child, the one right after
+    // DOCCONTROLLINGOWNERSHIP) when that child's tag names nothing and it
+    // holds no elements, as a block does; else it is missing, noted. Every
+    // other child is a block, whatever its tag, in its order. The save
+    // writes the two first: one standing elsewhere is noted.
     Section read(const xml::XmlNode& section)
     {
         Section s;
         const QList<xml::XmlNode> kids = section.elements();
-        if (!kids.isEmpty() && kids[0].isNamed(kDocControl)) {
-            const QString text = kids[0].text();
+        const int n = int(kids.size());
+        static constexpr std::array<const char*, 2> kHead{kDocControl, kNoOfExtract};
+        std::array<int, 2> at{-1, -1};
+        QList<int> rank(n, 2);   // the writer's place of each child: the two, then the blocks
+        QMap<int, int> copies;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < 2; ++k)
+                if (kids[i].isNamed(kHead[std::size_t(k)])) {
+                    if (at[std::size_t(k)] < 0)
+                        at[std::size_t(k)] = i;
+                    else
+                        copies.insert(i, k);
+                    rank[i] = -1;
+                }
+        const auto mistyped = [&](int i) {
+            return i >= 0 && i < n && rank[i] == 2 && !kids[i].nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive)
+                   && kids[i].elements().isEmpty();
+        };
+        if (at[0] < 0 && mistyped(0))
+            at[0] = 0;
+        if (at[1] < 0 && at[0] >= 0 && mistyped(at[0] + 1))
+            at[1] = at[0] + 1;
+        for (int k = 0; k < 2; ++k)
+            if (at[std::size_t(k)] >= 0)
+                rank[at[std::size_t(k)]] = k;
+        const QList<bool> moved = outOfOrder(rank, [](int r) { return r < 2 ? 2 : 1; });
+        const auto head = [&](int k) {
+            const int i = at[std::size_t(k)];
+            const QLatin1String name(kHead[std::size_t(k)]);
+            if (!kids[i].isNamed(name))
+                tell(kids[i].nodeName(), QStringLiteral("read as %1 by its place; the next save writes it as %1").arg(name));
+            if (moved[i])
+                tell(kids[i].nodeName(),
+                     QStringLiteral("stands %1%2; the next save writes it %3")
+                         .arg(standing(kids, i),
+                              kids[i].isNamed(name) ? QStringLiteral("; read as %1 by its name").arg(name) : QString(),
+                              k == 0 ? QStringLiteral("first") : QStringLiteral("after ") + QLatin1String(kDocControl)));
+            return kids[i].text();
+        };
+        // The save writes the option the window stands on: a window not
+        // loaded yet starts on the 7/12 extract.
+        const auto option = [] {
+            const frmScrutinyULC& window = frmScrutinyULC::instance();
+            return window.isLoaded() && window.optDocCtrlOwn[1]->value() ? QStringLiteral("2") : QStringLiteral("1");
+        };
+        if (at[0] >= 0) {
+            const QString text = head(0);
             const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
-            if (s.docControl == 0) {
-                // The save writes the option the window stands on: a window
-                // not loaded yet starts on the 7/12 extract.
-                const frmScrutinyULC& window = frmScrutinyULC::instance();
-                const bool card = window.isLoaded() && window.optDocCtrlOwn[1]->value();
+            if (s.docControl == 0)
                 fault(QLatin1String(kDocControl),
                       Quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
-                          + proposalfile::NextSaveWrites(card ? QStringLiteral("2") : QStringLiteral("1")),
+                          + proposalfile::NextSaveWrites(option()),
                       Note::Elsewhere);
-            } else {
+            else
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
-            }
+        } else if (n > 0) {
+            fault(QLatin1String(kDocControl),
+                  QStringLiteral("is missing; the option was left as it was; ") + proposalfile::NextSaveWrites(option()));
         }
         // Every block present is read, whatever the count says.
-        if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
-            s.noOfExtract = kids[1].text();
-            const QList<xml::XmlNode> blocks = kids.mid(2);
-            const int n = int(blocks.size());
-            noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, n, m_extracts.value_or(n), QStringLiteral("extract"),
+        QList<int> blocks;
+        for (int i = 0; i < n; ++i)
+            if (rank[i] == 2)
+                blocks.append(i);
+        const int m = int(blocks.size());
+        if (at[1] >= 0) {
+            s.noOfExtract = head(1);
+            noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, m, m_extracts.value_or(m), QStringLiteral("extract"),
                       QStringLiteral("extracts"), QStringLiteral("the section"));
-            for (int i = 0; i < n; ++i)
-                s.blocks.append(readBlock(blocks[i], i + 1));
+        } else if (n > 0) {
+            fault(QLatin1String(kNoOfExtract), QStringLiteral("is missing; ") + presentRead(m, QStringLiteral("extract"), QStringLiteral("extracts"))
+                                                   + QStringLiteral("; ")
+                                                   + proposalfile::NextSaveWrites(QString::number(m_extracts.value_or(m))));
+        }
+        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+            tell(kids[it.key()].nodeName(),
+                 QStringLiteral("another %1 after the one read, %2; left out; the next save leaves it out")
+                     .arg(QLatin1String(kHead[std::size_t(it.value())]), Quoted(kids[it.key()].text())),
+                 Note::Elsewhere);
+        for (int b = 0; b < m; ++b) {
+            const int i = blocks[b];
+            if (moved[i])
+                tell(kids[i].nodeName() + QStringLiteral(" (block %1)").arg(b + 1),
+                     QStringLiteral("stands %1; the next save writes the blocks after %2").arg(standing(kids, i), QLatin1String(kNoOfExtract)));
+            s.blocks.append(readBlock(kids[i], b + 1));
         }
         return s;
     }
@@ -362,39 +477,7 @@ private:
         for (int i = 0; i < n; ++i)
             if (named[i] == kPlotTag)
                 l.rank[i] = kPlotRank;
-        // The heaviest run in the writer's order: for each child, the
-        // heaviest run ending with it, built on the heaviest ending with a
-        // child of its place or an earlier one (each place keeps its
-        // heaviest, the later child between equals).
-        struct Run {
-            int weight = 0;
-            int last = -1;
-        };
-        const auto heavier = [](const Run& a, const Run& b) { return a.weight > b.weight || (a.weight == b.weight && a.last > b.last); };
-        std::array<Run, PartCount + 1> best;   // by the place of the run's last child
-        QList<int> before(n, -1);
-        for (int i = 0; i < n; ++i) {
-            const int r = l.rank[i];
-            if (r < 0)
-                continue;
-            Run from;
-            for (int q = 0; q <= r; ++q)
-                if (best[std::size_t(q)].last >= 0 && heavier(best[std::size_t(q)], from))
-                    from = best[std::size_t(q)];
-            const Run run{from.weight + (r == kPlotRank ? 1 : 2), i};
-            before[i] = from.last;
-            if (!heavier(best[std::size_t(r)], run))
-                best[std::size_t(r)] = run;
-        }
-        Run heaviest;
-        for (const Run& run : best)
-            if (run.last >= 0 && heavier(run, heaviest))
-                heaviest = run;
-        l.moved = QList<bool>(n, false);
-        for (int i = 0; i < n; ++i)
-            l.moved[i] = l.rank[i] >= 0;
-        for (int i = heaviest.last; i >= 0; i = before[i])
-            l.moved[i] = false;
+        l.moved = outOfOrder(l.rank, [](int r) { return r == kPlotRank ? 1 : 2; });
 
         // Between the head and the 20(a)(1) and section-22 parts, as they
         // stand in order, a child whose tag names nothing is a plot row.
@@ -428,12 +511,6 @@ private:
         if (k == US20a1Part && plots > 0)
             return QStringLiteral("after %1%2").arg(QLatin1String(kPlot)).arg(plots);
         return QStringLiteral("after ") + QLatin1String(kParts[std::size_t(k - 1)]);
-    }
-
-    // Where a child stands, for a note on it: "first", "after ULCORDER".
-    static QString standing(const QList<xml::XmlNode>& kids, int i)
-    {
-        return i == 0 ? QStringLiteral("first") : QStringLiteral("after ") + kids[i - 1].nodeName();
     }
 
     // The part k of a block, or a null node (noted as missing) when the
@@ -1152,9 +1229,10 @@ void applySection(const Section& s, const QList<Placed>& rows)
         blnIs712Extract = false;
     frmScrutinyULC& window = frmScrutinyULC::get();
     // The count shown is that of the extracts read.
-    if (s.noOfExtract)
-        window.txtNoOfExtranct->setText(convert::WholeNumber(*s.noOfExtract) == rows.size() ? *s.noOfExtract
-                                                                                             : QString::number(rows.size()));
+    if (s.noOfExtract || !s.blocks.isEmpty())
+        window.txtNoOfExtranct->setText(s.noOfExtract && convert::WholeNumber(*s.noOfExtract) == rows.size()
+                                            ? *s.noOfExtract
+                                            : QString::number(rows.size()));
     // The window's load step may have filled the tables; the section replaces
     // them, the section-22 figures included.
     rebuildTables();

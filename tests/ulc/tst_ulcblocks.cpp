@@ -644,6 +644,23 @@ private slots:
             << Damage{{"<NOOFEXTRACT>8<", "<NOOFEXTRACT>2.005<"}}
             << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"2.005\" is not a whole number; the 8 extracts present were read; "
                            "the next save writes \"8\""};
+        QTest::newRow("the section's count and option mistyped")
+            << Damage{{"<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", "<DOCCONTROLOWNERSHIP>1</DOCCONTROLOWNERSHIP>"},
+                      {"<NOOFEXTRACT>8</NOOFEXTRACT>", "<NOOFEXTRACTS>8</NOOFEXTRACTS>"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLOWNERSHIP: read as DOCCONTROLLINGOWNERSHIP by its place; the next "
+                           "save writes it as DOCCONTROLLINGOWNERSHIP",
+                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACTS: read as NOOFEXTRACT by its place; the next save writes it as "
+                           "NOOFEXTRACT"};
+        // Without its count or option, every block of the section is still
+        // read.
+        QTest::newRow("the extract count deleted")
+            << Damage{{"<NOOFEXTRACT>8</NOOFEXTRACT>", ""}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: is missing; the 8 extracts present were read; the next save writes "
+                           "\"8\""};
+        QTest::newRow("the document controlling ownership deleted")
+            << Damage{{"<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", ""}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: is missing; the option was left as it was; the next "
+                           "save writes \"1\""};
         QTest::newRow("a document controlling ownership that is neither")
             << Damage{{"<DOCCONTROLLINGOWNERSHIP>1<", "<DOCCONTROLLINGOWNERSHIP>2.004<"}}
             << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: \"2.004\" is neither 1 nor 2; the option was left as "
@@ -662,7 +679,8 @@ private slots:
     // its own extract and saved as the sound block. A part standing out of
     // the order the save writes is noted where it stands, a second child of
     // a part's name is left out and noted with its values; no part is ever
-    // missing.
+    // missing. So are the section's own DOCCONTROLLINGOWNERSHIP and
+    // NOOFEXTRACT: every block is read wherever they stand.
     void partsAreKnownByTheirNamesWhereverTheyStand_data()
     {
         QTest::addColumn<Damage>("damage");
@@ -789,6 +807,26 @@ private slots:
                                   .replace("ULC-US-20a1>", "ULC-US-20-a1>")}}
             << QStringList{at + "ULC-US-20-a1: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
                            moved("ULC-US-22", "first", "after ULC-US-20a1")};
+
+        // The section's own parts.
+        const QString section = "NTS/ULCORDER-SCRUTINY/";
+        const QByteArray doc = "<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", count = "<NOOFEXTRACT>8</NOOFEXTRACT>";
+        QTest::newRow("NOOFEXTRACT before DOCCONTROLLINGOWNERSHIP")
+            << Damage{{doc + count, count + doc}}
+            << QStringList{section + "NOOFEXTRACT: stands first; read as NOOFEXTRACT by its name; the next save writes it after "
+                                     "DOCCONTROLLINGOWNERSHIP"};
+        QTest::newRow("NOOFEXTRACT after the blocks")
+            << Damage{{count, ""}, {"</ULCORDER-SCRUTINY>", count + "</ULCORDER-SCRUTINY>"}}
+            << QStringList{section + "NOOFEXTRACT: stands after EXTRACT-8; read as NOOFEXTRACT by its name; the next save writes it "
+                                     "after DOCCONTROLLINGOWNERSHIP"};
+        QTest::newRow("DOCCONTROLLINGOWNERSHIP after the first block")
+            << Damage{{doc, ""}, {"<EXTRACT-2 ", doc + "<EXTRACT-2 "}}
+            << QStringList{section + "DOCCONTROLLINGOWNERSHIP: stands after EXTRACT-1; read as DOCCONTROLLINGOWNERSHIP by its "
+                                     "name; the next save writes it first"};
+        QTest::newRow("a second NOOFEXTRACT")
+            << Damage{{"</ULCORDER-SCRUTINY>", "<NOOFEXTRACT>7</NOOFEXTRACT></ULCORDER-SCRUTINY>"}}
+            << QStringList{section + "NOOFEXTRACT: another NOOFEXTRACT after the one read, \"7\"; left out; the next save leaves "
+                                     "it out"};
     }
     void partsAreKnownByTheirNamesWhereverTheyStand()
     {
