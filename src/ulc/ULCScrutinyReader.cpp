@@ -193,7 +193,9 @@ public:
         for (int k = 0; k < 2; ++k)
             if (at[std::size_t(k)] >= 0)
                 rank[at[std::size_t(k)]] = k;
-        const QList<bool> moved = outOfOrder(rank, [](int r) { return r < 2 ? 2 : 1; });
+        // As few out of order as can be; between one of the two and one
+        // block, the one of the two.
+        const QList<bool> moved = outOfOrder(rank, [](int r) { return r < 2 ? 2 : 3; });
         const auto head = [&](int k) {
             const int i = at[std::size_t(k)];
             const QLatin1String name(kHead[std::size_t(k)]);
@@ -402,9 +404,9 @@ private:
     // the head and before the 20(a)(1) and section-22 parts. The plot rows
     // are read by their places among them. Any other child is no part.
     // The parts and plot rows in the writer's order are the heaviest run of
-    // them in that order (a part weighs two plot rows; between runs of one
-    // weight, the one of the later children); any other stands elsewhere
-    // than the next save writes it, and is noted.
+    // them in that order (a part weighs 3, a plot row 2: as few out of order
+    // as can be, between one part and one plot row the plot row); any other
+    // stands elsewhere than the next save writes it, and is noted.
     struct Layout {
         std::array<int, PartCount> at{-1, -1, -1, -1, -1, -1};   // each part's child, -1: missing
         QList<int> plots;                                          // the plot rows' children in their order
@@ -477,7 +479,7 @@ private:
         for (int i = 0; i < n; ++i)
             if (named[i] == kPlotTag)
                 l.rank[i] = kPlotRank;
-        l.moved = outOfOrder(l.rank, [](int r) { return r == kPlotRank ? 1 : 2; });
+        l.moved = outOfOrder(l.rank, [](int r) { return r == kPlotRank ? 2 : 3; });
 
         // Between the head and the 20(a)(1) and section-22 parts, as they
         // stand in order, a child whose tag names nothing is a plot row.

@@ -819,6 +819,10 @@ private slots:
             << Damage{{count, ""}, {"</ULCORDER-SCRUTINY>", count + "</ULCORDER-SCRUTINY>"}}
             << QStringList{section + "NOOFEXTRACT: stands after EXTRACT-8; read as NOOFEXTRACT by its name; the next save writes it "
                                      "after DOCCONTROLLINGOWNERSHIP"};
+        QTest::newRow("NOOFEXTRACT after the first block")
+            << Damage{{count, ""}, {"<EXTRACT-2 ", count + "<EXTRACT-2 "}}
+            << QStringList{section + "NOOFEXTRACT: stands after EXTRACT-1; read as NOOFEXTRACT by its name; the next save writes it "
+                                     "after DOCCONTROLLINGOWNERSHIP"};
         QTest::newRow("DOCCONTROLLINGOWNERSHIP after the first block")
             << Damage{{doc, ""}, {"<EXTRACT-2 ", doc + "<EXTRACT-2 "}}
             << QStringList{section + "DOCCONTROLLINGOWNERSHIP: stands after EXTRACT-1; read as DOCCONTROLLINGOWNERSHIP by its "

@@ -687,6 +687,13 @@ private slots:
                            "/US-84-PLOT-2 (row 2): a plot row after the 20(a)(1) or section-22 part; read as plot 2, the last; "
                            "the next save writes it as US-84-PLOT-2, before them"}
             << true;
+        // Out of order, as few as can be are noted: the plot count rather
+        // than the two plot rows before it.
+        QTest::newRow("the plot count after the plot rows")
+            << two << Damage{{el("NO-OF-PLOT", "2"), ""}, {"<ULC-US-20a1>", el("NO-OF-PLOT", "2") + "<ULC-US-20a1>"}} << both
+            << QStringList{"/NO-OF-PLOT: stands after US-84-PLOT-2; read as NO-OF-PLOT by its name; the next save writes it after "
+                           "ULC-US-84"}
+            << true;
         // Among the plot rows, after the head wherever its parts stand, a
         // mistyped tag is a plot row.
         QTest::newRow("the plot count first, a plot row's tag mistyped")
