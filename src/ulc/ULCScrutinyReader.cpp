@@ -14,6 +14,7 @@
 #include "shell/docNTS.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ namespace {
 
 using namespace ulcsection;
 using proposalfile::Counted;
+using proposalfile::Note;
 using proposalfile::Quoted;
 using proposalfile::QuotedBoth;
 using proposalfile::WasWere;
@@ -49,6 +51,7 @@ struct Block {
     std::optional<double> areaNumber;   // the area when it is a number
     QString areaRead;                   // the area as the file holds it
     QString areaNote;                   // what is wrong with it, noted once the area the save writes is known
+    bool areaTaken = true;              // false when the area read is no number, which the save does not write
     // The owners the block names: those its area division begins with, or
     // its order when the area division names none.
     QString names() const;
@@ -96,6 +99,53 @@ QString countNotHeld(qint64 wanted, qint64 held, const QString& one, const QStri
         .arg(held == 1 ? QStringLiteral("that one was") : QStringLiteral("those were"));
 }
 
+// Which children stand out of the order the writer writes them in. `rank`
+// is each child's place in that order (-1: a child left out, which counts
+// for nothing), `weight` what a child of a place weighs. The children in
+// order are the heaviest run of them whose places never fall (between runs
+// of one weight, the one of the later children); every other child read
+// stands out of order. There are only a few places, so one walk does.
+QList<bool> outOfOrder(const QList<int>& rank, const std::function<int(int)>& weight)
+{
+    struct Run {
+        int weight = 0;
+        int last = -1;
+    };
+    const auto heavier = [](const Run& a, const Run& b) { return a.weight > b.weight || (a.weight == b.weight && a.last > b.last); };
+    const int n = int(rank.size());
+    QList<Run> best(rank.isEmpty() ? 0 : *std::max_element(rank.begin(), rank.end()) + 1);   // by the place of the run's last child
+    QList<int> before(n, -1);
+    for (int i = 0; i < n; ++i) {
+        const int r = rank[i];
+        if (r < 0)
+            continue;
+        Run from;
+        for (int q = 0; q <= r; ++q)
+            if (best[q].last >= 0 && heavier(best[q], from))
+                from = best[q];
+        const Run run{from.weight + weight(r), i};
+        before[i] = from.last;
+        if (!heavier(best[r], run))
+            best[r] = run;
+    }
+    Run heaviest;
+    for (const Run& run : best)
+        if (run.last >= 0 && heavier(run, heaviest))
+            heaviest = run;
+    QList<bool> out(n, false);
+    for (int i = 0; i < n; ++i)
+        out[i] = rank[i] >= 0;
+    for (int i = heaviest.last; i >= 0; i = before[i])
+        out[i] = false;
+    return out;
+}
+
+// Where a child stands, for a note on it: "first", "after ULCORDER".
+QString standing(const QList<xml::XmlNode>& kids, int i)
+{
+    return i == 0 ? QStringLiteral("first") : QStringLiteral("after ") + kids[i - 1].nodeName();
+}
+
 class SectionReader {
 public:
     // `extracts`: the number of extracts the section's blocks go to, for
@@ -106,53 +156,126 @@ public:
     {
     }
 
+    // The section's children: DOCCONTROLLINGOWNERSHIP and NOOFEXTRACT are
+    // known by their names wherever they stand (the first child of each
+    // name; another is left out, noted with its value). One no child names
+    // is the child at its place (the first child, the one right after
+    // DOCCONTROLLINGOWNERSHIP) when that child's tag names nothing and it
+    // holds no elements, as a block does; else it is missing, noted. Every
+    // other child is a block, whatever its tag, in its order. The save
+    // writes the two first: one standing elsewhere is noted.
     Section read(const xml::XmlNode& section)
     {
         Section s;
         const QList<xml::XmlNode> kids = section.elements();
-        if (!kids.isEmpty() && kids[0].isNamed(kDocControl)) {
-            const QString text = kids[0].text();
+        const int n = int(kids.size());
+        static constexpr std::array<const char*, 2> kHead{kDocControl, kNoOfExtract};
+        std::array<int, 2> at{-1, -1};
+        QList<int> rank(n, 2);   // the writer's place of each child: the two, then the blocks
+        QMap<int, int> copies;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < 2; ++k)
+                if (kids[i].isNamed(kHead[std::size_t(k)])) {
+                    if (at[std::size_t(k)] < 0)
+                        at[std::size_t(k)] = i;
+                    else
+                        copies.insert(i, k);
+                    rank[i] = -1;
+                }
+        const auto mistyped = [&](int i) {
+            return i >= 0 && i < n && rank[i] == 2 && !kids[i].nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive)
+                   && kids[i].elements().isEmpty();
+        };
+        if (at[0] < 0 && mistyped(0))
+            at[0] = 0;
+        if (at[1] < 0 && at[0] >= 0 && mistyped(at[0] + 1))
+            at[1] = at[0] + 1;
+        for (int k = 0; k < 2; ++k)
+            if (at[std::size_t(k)] >= 0)
+                rank[at[std::size_t(k)]] = k;
+        // As few out of order as can be; between one of the two and one
+        // block, the one of the two.
+        const QList<bool> moved = outOfOrder(rank, [](int r) { return r < 2 ? 2 : 3; });
+        const auto head = [&](int k) {
+            const int i = at[std::size_t(k)];
+            const QLatin1String name(kHead[std::size_t(k)]);
+            if (!kids[i].isNamed(name))
+                tell(kids[i].nodeName(), QStringLiteral("read as %1 by its place; the next save writes it as %1").arg(name));
+            if (moved[i])
+                tell(kids[i].nodeName(),
+                     QStringLiteral("stands %1%2; the next save writes it %3")
+                         .arg(standing(kids, i),
+                              kids[i].isNamed(name) ? QStringLiteral("; read as %1 by its name").arg(name) : QString(),
+                              k == 0 ? QStringLiteral("first") : QStringLiteral("after ") + QLatin1String(kDocControl)));
+            return kids[i].text();
+        };
+        // The save writes the option the window stands on: a window not
+        // loaded yet starts on the 7/12 extract.
+        const auto option = [] {
+            const frmScrutinyULC& window = frmScrutinyULC::instance();
+            return window.isLoaded() && window.optDocCtrlOwn[1]->value() ? QStringLiteral("2") : QStringLiteral("1");
+        };
+        if (at[0] >= 0) {
+            const QString text = head(0);
             const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
-            if (s.docControl == 0) {
-                // The save writes the option the window stands on: a window
-                // not loaded yet starts on the 7/12 extract.
-                const frmScrutinyULC& window = frmScrutinyULC::instance();
-                const bool card = window.isLoaded() && window.optDocCtrlOwn[1]->value();
+            if (s.docControl == 0)
                 fault(QLatin1String(kDocControl),
                       Quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
-                          + proposalfile::NextSaveWrites(card ? QStringLiteral("2") : QStringLiteral("1")));
-            } else {
+                          + proposalfile::NextSaveWrites(option()),
+                      Note::Elsewhere);
+            else
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
-            }
+        } else if (n > 0) {
+            fault(QLatin1String(kDocControl),
+                  QStringLiteral("is missing; the option was left as it was; ") + proposalfile::NextSaveWrites(option()));
         }
         // Every block present is read, whatever the count says.
-        if (kids.size() > 1 && kids[1].isNamed(kNoOfExtract)) {
-            s.noOfExtract = kids[1].text();
-            const QList<xml::XmlNode> blocks = kids.mid(2);
-            const int n = int(blocks.size());
-            noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, n, m_extracts.value_or(n), QStringLiteral("extract"),
+        QList<int> blocks;
+        for (int i = 0; i < n; ++i)
+            if (rank[i] == 2)
+                blocks.append(i);
+        const int m = int(blocks.size());
+        if (at[1] >= 0) {
+            s.noOfExtract = head(1);
+            noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, m, m_extracts.value_or(m), QStringLiteral("extract"),
                       QStringLiteral("extracts"), QStringLiteral("the section"));
-            for (int i = 0; i < n; ++i)
-                s.blocks.append(readBlock(blocks[i], i + 1));
+        } else if (n > 0) {
+            fault(QLatin1String(kNoOfExtract), QStringLiteral("is missing; ") + presentRead(m, QStringLiteral("extract"), QStringLiteral("extracts"))
+                                                   + QStringLiteral("; ")
+                                                   + proposalfile::NextSaveWrites(QString::number(m_extracts.value_or(m))));
+        }
+        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+            tell(kids[it.key()].nodeName(),
+                 QStringLiteral("another %1 after the one read, %2; left out; the next save leaves it out")
+                     .arg(QLatin1String(kHead[std::size_t(it.value())]), Quoted(kids[it.key()].text())),
+                 Note::Elsewhere);
+        for (int b = 0; b < m; ++b) {
+            const int i = blocks[b];
+            if (moved[i])
+                tell(kids[i].nodeName() + QStringLiteral(" (block %1)").arg(b + 1),
+                     QStringLiteral("stands %1; the next save writes the blocks after %2").arg(standing(kids, i), QLatin1String(kNoOfExtract)));
+            s.blocks.append(readBlock(kids[i], b + 1));
         }
         return s;
     }
 
 private:
 
-    void fault(const QString& where, const QString& what) const
+    // `note`: Note::Elsewhere for a note that says a part or a value was
+    // left out or not taken.
+    void fault(const QString& where, const QString& what, Note note = Note::Plain) const
     {
         m_noted.insert(where);
-        tell(where, what);
+        tell(where, what, note);
     }
 
     // A note that says nothing of the values at `where` (a tag read by its
     // place): the values are still noted on their own.
-    void tell(const QString& where, const QString& what) const
+    void tell(const QString& where, const QString& what, Note note = Note::Plain) const
     {
         if (m_fault)
-            m_fault(m_where + QLatin1Char('/') + where, what);
+            m_fault(m_where + QLatin1Char('/') + where, what, note);
     }
 
     // A count or choice the next save writes as the number it is ("2.0",
@@ -212,11 +335,13 @@ private:
                              .arg(n)
                              .arg(p.size()));
         if (p.size() > n)
-            fault(where, QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
-                             .arg(Quoted(text))
-                             .arg(p.size())
-                             .arg(separator)
-                             .arg(n));
+            fault(where,
+                  QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
+                      .arg(Quoted(text))
+                      .arg(p.size())
+                      .arg(separator)
+                      .arg(n),
+                  Note::Elsewhere);
         while (p.size() < n)
             p.append(QString());
         return p.mid(0, n);
@@ -231,7 +356,8 @@ private:
             if (values[k].size() <= kOrderBoxLength)
                 continue;
             fault(where + QStringLiteral(" value %1").arg(k + 1),
-                  QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(values[k].size()).arg(kOrderBoxLength));
+                  QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(values[k].size()).arg(kOrderBoxLength),
+                  Note::Elsewhere);
             values[k].truncate(kOrderBoxLength);
         }
     }
@@ -247,71 +373,168 @@ private:
         if (n.note.isEmpty())
             return;
         // Not taken, the value is empty, as the next save writes it.
-        fault(where, n.value ? n.note : n.note + QStringLiteral("; ") + proposalfile::NextSaveWrites(QString()));
+        if (n.value)
+            fault(where, n.note);
+        else
+            fault(where, n.note + QStringLiteral("; ") + proposalfile::NextSaveWrites(QString()), Note::Elsewhere);
         value = n.value.value_or(QString());
     }
 
-    // The head of a block: AREADIVISION, ULCORDER, ULC-US-84 and NO-OF-PLOT,
-    // the children before the plot rows. Each is known by its name among
-    // them; one whose name the block lacks is the child at its place when
-    // that child is named as no part of the block (a mistyped tag), else it
-    // is missing. The head ends after NO-OF-PLOT (after the fourth child
-    // without one), or at the first child named as a plot row, the
-    // 20(a)(1) or the section-22 element. A child of the head taken for no
-    // part is left out. So a part deleted moves no other part's values.
-    struct Head {
-        std::array<int, 4> at{-1, -1, -1, -1};   // each part's child, -1: missing
-        int end = 0;                              // the first child after the head
-        QList<int> strays;
+    // The parts of a block in the order the writer writes them; the plot
+    // rows stand between NO-OF-PLOT and ULC-US-20a1.
+    enum Part { AreaPart, OrderPart, US84Part, CountPart, US20a1Part, US22Part, PartCount };
+    static constexpr std::array<const char*, PartCount> kParts{kArea, kOrder, kUS84, kNoOfPlot, kUS20a1, kUS22};
+    // The place of each part, and of the plot rows, in the writer's order.
+    static constexpr int kPlotRank = 4;
+    static constexpr int rankOf(int part) { return part < kPlotRank ? part : part + 1; }
+
+    // The children of a block as the parts they are read as. A child whose
+    // tag is the name of a part is that part wherever it stands; another
+    // child of that name after it is a copy, left out. A part no child
+    // names is the child standing where the part belongs when that child's
+    // tag names nothing (a mistyped tag): a part of the head right after the
+    // part before it (AREADIVISION: the first child), else right before the
+    // part after it; ULC-US-22 right after ULC-US-20a1, ULC-US-20a1 right
+    // before ULC-US-22, else the last child; when neither is named the last
+    // two children (the last alone when the child before it is a plot row
+    // or a part). Else the part is missing: so a part deleted moves no other
+    // part.
+    // Every child tagged as a plot row is one, wherever it stands; so is a
+    // child whose tag names nothing that stands among the plot rows, after
+    // the head and before the 20(a)(1) and section-22 parts. The plot rows
+    // are read by their places among them. Any other child is no part.
+    // The parts and plot rows in the writer's order are the heaviest run of
+    // them in that order (a part weighs 3, a plot row 2: as few out of order
+    // as can be, between one part and one plot row the plot row); any other
+    // stands elsewhere than the next save writes it, and is noted.
+    struct Layout {
+        std::array<int, PartCount> at{-1, -1, -1, -1, -1, -1};   // each part's child, -1: missing
+        QList<int> plots;                                          // the plot rows' children in their order
+        QList<int> rank;     // the writer's place of each child read as a part or a plot row, -1 for one left out
+        QList<bool> moved;   // the part or plot row stands out of the writer's order
+        // The children left out, in their order: each with the part it is
+        // another child of, -1 for a child of no part.
+        QMap<int, int> leftOut;
+        bool kept(int i) const { return rank[i] >= 0 && !moved[i]; }
     };
-    static Head headOf(const QList<xml::XmlNode>& kids)
+    static Layout layoutOf(const QList<xml::XmlNode>& kids)
     {
-        static constexpr std::array<const char*, 4> kHead{kArea, kOrder, kUS84, kNoOfPlot};
         const int n = int(kids.size());
-        const auto after = [&kids](int i) {
-            return kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive) || kids[i].isNamed(kUS20a1)
-                   || kids[i].isNamed(kUS22);
-        };
-        const auto named = [&kids](int i) {
-            return std::any_of(kHead.begin(), kHead.end(), [&](const char* h) { return kids[i].isNamed(h); });
-        };
-        Head h;
-        int end = 0;
-        while (end < n && !after(end) && (end < int(kHead.size()) || named(end))) {
-            if (kids[end].isNamed(kNoOfPlot)) {
-                ++end;
-                break;
+        constexpr int kNoName = -1, kPlotTag = -2;
+        QList<int> named(n, kNoName);   // the part a child's tag names
+        Layout l;
+        for (int i = 0; i < n; ++i) {
+            if (kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive)) {
+                named[i] = kPlotTag;
+                continue;
             }
-            ++end;
+            for (int k = 0; k < PartCount; ++k)
+                if (kids[i].isNamed(kParts[std::size_t(k)]))
+                    named[i] = k;
+            if (named[i] >= 0) {
+                int& at = l.at[std::size_t(named[i])];
+                if (at < 0)
+                    at = i;
+                else
+                    l.leftOut.insert(i, named[i]);
+            }
         }
-        h.end = end;
-        for (int i = 0; i < end; ++i)
-            for (std::size_t k = 0; k < kHead.size(); ++k)
-                if (h.at[k] < 0 && kids[i].isNamed(kHead[k]))
-                    h.at[k] = i;
-        const auto taken = [&h](int i) { return std::find(h.at.begin(), h.at.end(), i) != h.at.end(); };
-        for (std::size_t k = 0; k < kHead.size(); ++k)
-            if (h.at[k] < 0 && int(k) < end && !named(int(k)) && !taken(int(k)))
-                h.at[k] = int(k);
-        for (int i = 0; i < end; ++i)
-            if (!taken(i))
-                h.strays.append(i);
-        return h;
+        const auto free = [&](int i) {
+            return i >= 0 && i < n && named[i] == kNoName && std::find(l.at.begin(), l.at.end(), i) == l.at.end();
+        };
+        for (int k = AreaPart; k <= CountPart; ++k) {
+            if (l.at[std::size_t(k)] >= 0)
+                continue;
+            const int previous = k == AreaPart ? -1 : l.at[std::size_t(k - 1)];
+            const int next = k == CountPart ? -1 : l.at[std::size_t(k + 1)];
+            if (const int after = k == AreaPart ? 0 : previous >= 0 ? previous + 1 : -1; free(after))
+                l.at[std::size_t(k)] = after;
+            else if (next > 0 && free(next - 1))
+                l.at[std::size_t(k)] = next - 1;
+        }
+        int& i20 = l.at[US20a1Part];
+        int& i22 = l.at[US22Part];
+        if (i20 >= 0 && i22 < 0 && free(i20 + 1))
+            i22 = i20 + 1;
+        else if (i22 >= 0 && i20 < 0 && free(i22 - 1))
+            i20 = i22 - 1;
+        if (i20 < 0 && i22 < 0) {
+            if (free(n - 1) && free(n - 2)) {
+                i20 = n - 2;
+                i22 = n - 1;
+            } else if (free(n - 1)) {
+                i20 = n - 1;
+            }
+        } else if (i20 < 0 || i22 < 0) {
+            // Its partner stands elsewhere: the last child, which the plot
+            // rows and the partner come before.
+            if (free(n - 1))
+                (i20 < 0 ? i20 : i22) = n - 1;
+        }
+
+        l.rank = QList<int>(n, -1);
+        for (int k = 0; k < PartCount; ++k)
+            if (l.at[std::size_t(k)] >= 0)
+                l.rank[l.at[std::size_t(k)]] = rankOf(k);
+        for (int i = 0; i < n; ++i)
+            if (named[i] == kPlotTag)
+                l.rank[i] = kPlotRank;
+        l.moved = outOfOrder(l.rank, [](int r) { return r == kPlotRank ? 2 : 3; });
+
+        // Between the head and the 20(a)(1) and section-22 parts, as they
+        // stand in order, a child whose tag names nothing is a plot row.
+        int head = -1, tail = n;
+        for (int i = 0; i < n; ++i)
+            if (l.kept(i) && l.rank[i] < kPlotRank)
+                head = i;
+        for (int i = n - 1; i > head; --i)
+            if (l.kept(i) && l.rank[i] > kPlotRank)
+                tail = i;
+        for (int i = 0; i < n; ++i) {
+            if (!free(i))
+                continue;
+            if (i > head && i < tail)
+                l.rank[i] = kPlotRank;
+            else
+                l.leftOut.insert(i, -1);
+        }
+        for (int i = 0; i < n; ++i)
+            if (l.rank[i] == kPlotRank)
+                l.plots.append(i);
+        return l;
     }
 
-    // The head part k of a block, or a null node (noted as missing) when
-    // the block has none; a part taken by its place under another tag is
-    // noted.
-    xml::XmlNode child(const QList<xml::XmlNode>& kids, const Head& head, int k, const char* name, const QString& block,
+    // What the next save writes right before the part k, for a note on a
+    // part standing elsewhere: "first", "after ULCORDER".
+    static QString writtenAfter(int k, qsizetype plots)
+    {
+        if (k == AreaPart)
+            return QStringLiteral("first");
+        if (k == US20a1Part && plots > 0)
+            return QStringLiteral("after %1%2").arg(QLatin1String(kPlot)).arg(plots);
+        return QStringLiteral("after ") + QLatin1String(kParts[std::size_t(k - 1)]);
+    }
+
+    // The part k of a block, or a null node (noted as missing) when the
+    // block has none; a part taken by its place under another tag, and one
+    // standing out of the writer's order, are noted.
+    xml::XmlNode child(const QList<xml::XmlNode>& kids, const Layout& layout, int k, const QString& block,
                        const std::optional<QString>& written = std::nullopt) const
     {
-        const int i = head.at[std::size_t(k)];
-        if (i >= 0) {
-            notePartTag(kids[i], name, block);
-            return kids[i];
+        const char* name = kParts[std::size_t(k)];
+        const int i = layout.at[std::size_t(k)];
+        if (i < 0) {
+            missing(name, block, written);
+            return {};
         }
-        missing(name, block, written);
-        return {};
+        notePartTag(kids[i], name, block);
+        if (layout.moved[i])
+            tell(block + QLatin1Char('/') + kids[i].nodeName(),
+                 QStringLiteral("stands %1%2; the next save writes it %3")
+                     .arg(standing(kids, i),
+                          kids[i].isNamed(name) ? QStringLiteral("; read as %1 by its name").arg(QLatin1String(name)) : QString(),
+                          writtenAfter(k, layout.plots.size())));
+        return kids[i];
     }
 
     // What the next save writes for a part of n values all empty.
@@ -323,74 +546,6 @@ private:
     {
         fault(block, QStringLiteral("%1 is missing; its values were read as empty").arg(QLatin1String(name))
                          + (written ? QStringLiteral("; ") + proposalfile::NextSaveWrites(*written) : QString()));
-    }
-
-    // The children of a block after NO-OF-PLOT as the parts they are read
-    // as. The 20(a)(1) element is known by its name from the block's end
-    // (the last child so named); without one, by its place: the child
-    // before the last one named ULC-US-22, else the last but one child (the
-    // last, when only one follows the plot rows). The section-22 element is
-    // the first child after it named so, else the one right after it. A
-    // child whose tag is that of a plot row is never taken by its place
-    // for either. Every child between NO-OF-PLOT and the 20(a)(1) element
-    // (the section-22 element, the block's end, when there is none) is a
-    // plot row, whatever its tag, and is read as plot r by its place r; a
-    // plot row after them is read as the last. Any other child is no part.
-    struct Rows {
-        QList<xml::XmlNode> plots;
-        QList<bool> plotsAfter;          // the plot row stands after the 20(a)(1) or section-22 element
-        std::optional<int> us20a1, us22; // their places among the children, when the block has them
-        QList<xml::XmlNode> strays;      // children read as no part
-    };
-    static Rows rowsOf(const QList<xml::XmlNode>& kids, int first)
-    {
-        const int n = int(kids.size());
-        const auto plotTag = [&kids](int i) { return kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive); };
-        const auto lastNamed = [&kids, n, first](const char* name) {
-            for (int i = n - 1; i >= first; --i)
-                if (kids[i].isNamed(name))
-                    return i;
-            return -1;
-        };
-        int i20 = lastNamed(kUS20a1), i22 = -1;
-        if (i20 >= 0) {
-            for (int i = i20 + 1; i < n && i22 < 0; ++i)
-                if (kids[i].isNamed(kUS22))
-                    i22 = i;
-            if (i22 < 0 && i20 + 1 < n && !plotTag(i20 + 1))
-                i22 = i20 + 1;
-        } else if ((i22 = lastNamed(kUS22)) >= 0) {
-            if (i22 - 1 >= first && !plotTag(i22 - 1))
-                i20 = i22 - 1;
-        } else if (n - 1 >= first && !plotTag(n - 1)) {
-            if (n - 2 >= first && !plotTag(n - 2)) {
-                i20 = n - 2;
-                i22 = n - 1;
-            } else {
-                i20 = n - 1;
-            }
-        }
-        Rows rows;
-        const int plotsEnd = i20 >= 0 ? i20 : i22 >= 0 ? i22 : n;
-        for (int i = first; i < plotsEnd; ++i) {
-            rows.plots.append(kids[i]);
-            rows.plotsAfter.append(false);
-        }
-        for (int i = plotsEnd; i < n; ++i) {
-            if (i == i20 || i == i22)
-                continue;
-            if (plotTag(i)) {
-                rows.plots.append(kids[i]);
-                rows.plotsAfter.append(true);
-            } else {
-                rows.strays.append(kids[i]);
-            }
-        }
-        if (i20 >= 0)
-            rows.us20a1 = i20;
-        if (i22 >= 0)
-            rows.us22 = i22;
-        return rows;
     }
 
     // A part taken by its place whose tag is not its name: noted.
@@ -422,8 +577,8 @@ private:
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
         const auto value = [](const QString& element, int k) { return element + QStringLiteral(" value %1").arg(k + 1); };
 
-        const Head head = headOf(kids);
-        b.area = parts(child(kids, head, 0, kArea, where).text(), int(kAreaColumns.size()), at(kArea));
+        const Layout layout = layoutOf(kids);
+        b.area = parts(child(kids, layout, AreaPart, where).text(), int(kAreaColumns.size()), at(kArea));
         {
             // Noted with the area the next save writes, the extract's, once
             // the block's extract is known (readSection).
@@ -433,6 +588,7 @@ private:
             const proposalfile::NumberNote n = proposalfile::ReadNumberValue(area, QStringLiteral("the Area of the area division"));
             if (!n.note.isEmpty()) {
                 b.areaNote = n.note;
+                b.areaTaken = n.value.has_value();
                 area = n.value.value_or(QString());
             }
             if (!convert::TrimBlanks(area).isEmpty()) {
@@ -441,6 +597,7 @@ private:
                 } catch (const RuntimeError&) {
                     b.areaNote = Quoted(area) + QStringLiteral(" is too large a number; the Area of the area division was left as "
                                                                "a new window has it");
+                    b.areaTaken = false;
                     area.clear();
                 }
             }
@@ -448,7 +605,7 @@ private:
         // A missing order is written with the extract's owners once the
         // block went to its extract (noted with the values then); read on
         // its own, empty.
-        b.order = parts(child(kids, head, 1, kOrder, where,
+        b.order = parts(child(kids, layout, OrderPart, where,
                               m_extracts ? std::nullopt : std::optional<QString>(emptyPart(kOrderColumns.size())))
                             .text(),
                         int(kOrderColumns.size()), at(kOrder));
@@ -456,7 +613,7 @@ private:
         // Written empty when the extract has no 8(4) header: one row of
         // empty values.
         b.us84 =
-            parts(child(kids, head, 2, kUS84, where, emptyPart(kUS84Columns.size())).text(), int(kUS84Columns.size()), at(kUS84));
+            parts(child(kids, layout, US84Part, where, emptyPart(kUS84Columns.size())).text(), int(kUS84Columns.size()), at(kUS84));
         fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
@@ -470,31 +627,60 @@ private:
                 number(b.us84[f.k], value(at(kUS84), f.k), QLatin1String(f.box));
         }
 
-        // The plot rows follow NO-OF-PLOT, whatever their tags; every one
-        // present is read, whatever the count says.
-        const Rows rows = rowsOf(kids, head.end);
-        const int m = int(rows.plots.size());
-        const xml::XmlNode count = child(kids, head, 3, kNoOfPlot, where, QString::number(m));
+        // Every plot row present is read, whatever the count says.
+        const int m = int(layout.plots.size());
+        const xml::XmlNode count = child(kids, layout, CountPart, where, QString::number(m));
         if (!count.isNull())
             noteCount(at(kNoOfPlot), count.text(), m, m, QStringLiteral("plot"), QStringLiteral("plots"),
                       QStringLiteral("the extract"));
+        // A plot row out of the writer's order stands after a 20(a)(1) or
+        // section-22 part in order, or before a part of the head in order:
+        // the first such part after each child, and the first tail part.
+        const int n = int(kids.size());
+        QList<int> headAfter(n + 1, -1);
+        int firstTail = n;
+        for (int j = n - 1; j >= 0; --j) {
+            headAfter[j] = layout.kept(j) && layout.rank[j] < kPlotRank ? layout.rank[j] : headAfter[j + 1];
+            if (layout.kept(j) && layout.rank[j] > kPlotRank)
+                firstTail = j;
+        }
         // Where the notes on each plot row point: its tag, and its place
         // beside a tag other than US-84-PLOT-r for its place r.
         QStringList plotPlaces;
         for (int r = 0; r < m; ++r) {
-            const QString tag = rows.plots[r].nodeName();
+            const int i = layout.plots[r];
+            const QString tag = kids[i].nodeName();
             const QString written = QLatin1String(kPlot) + QString::number(r + 1);
-            const bool sound = !rows.plotsAfter[r] && tag.compare(written, Qt::CaseInsensitive) == 0;
+            const bool sound = !layout.moved[i] && tag.compare(written, Qt::CaseInsensitive) == 0;
             const QString plot = where + QLatin1Char('/') + tag + (sound ? QString() : QStringLiteral(" (row %1)").arg(r + 1));
             plotPlaces << plot;
-            if (rows.plotsAfter[r])
-                tell(plot, QStringLiteral("a plot row after the 20(a)(1) or section-22 part; read as plot %1, the last; the next "
-                                          "save writes it as %2, before them")
-                               .arg(r + 1)
-                               .arg(written));
-            else if (!sound)
-                tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written));
-            QStringList values = parts(rows.plots[r].text(), int(kPlotColumns.size()), plot);
+            // A row whose tag numbers another plot is read elsewhere than
+            // the file puts it.
+            bool numbered = false;
+            const int tagNumber = tag.mid(QLatin1String(kPlot).size()).toInt(&numbered);
+            const Note note = tag.startsWith(QLatin1String(kPlot), Qt::CaseInsensitive) && numbered && tagNumber != r + 1
+                                  ? Note::Elsewhere
+                                  : Note::Plain;
+            if (layout.moved[i]) {
+                if (firstTail < i)
+                    tell(plot,
+                         QStringLiteral("a plot row after the 20(a)(1) or section-22 part; read as plot %1%2; the next save writes "
+                                        "it as %3, before them")
+                             .arg(r + 1)
+                             .arg(r + 1 == m ? QStringLiteral(", the last") : QString())
+                             .arg(written),
+                         note);
+                else
+                    tell(plot,
+                         QStringLiteral("a plot row before %1; read as plot %2; the next save writes it as %3, after %4")
+                             .arg(QLatin1String(kParts[std::size_t(std::max(headAfter[i + 1], 0))]))
+                             .arg(r + 1)
+                             .arg(written, QLatin1String(kNoOfPlot)),
+                         note);
+            } else if (!sound) {
+                tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written), note);
+            }
+            QStringList values = parts(kids[i].text(), int(kPlotColumns.size()), plot);
             // The plot areas are summed into the total under the grid.
             number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
             b.plots.append(values);
@@ -504,16 +690,12 @@ private:
         // the writer writes pairs (each with its "^") only for saved figures.
         // A header value cannot hold the "^" of the pairs: it is left out.
         // Written empty, the part is one row of empty values in each table.
-        QString scheme;
-        if (rows.us20a1) {
-            notePartTag(kids[*rows.us20a1], kUS20a1, where);
-            scheme = kids[*rows.us20a1].text();
-        } else {
-            // The 17 empty header values, each with its "#", and 7 empty pairs.
-            missing(kUS20a1, where,
-                    QString(qsizetype(kUS20a1Columns.size()), QLatin1Char('#'))
-                        + QStringList(qsizetype(kSchemeColumns.size()), QStringLiteral("^")).join(QLatin1Char('#')));
-        }
+        // Missing, the 17 empty header values, each with its "#", and 7
+        // empty pairs.
+        const QString scheme = child(kids, layout, US20a1Part, where,
+                                     QString(qsizetype(kUS20a1Columns.size()), QLatin1Char('#'))
+                                         + QStringList(qsizetype(kSchemeColumns.size()), QStringLiteral("^")).join(QLatin1Char('#')))
+                                   .text();
         const int header = int(kUS20a1Columns.size());
         if (convert::TrimBlanks(scheme).isEmpty()) {
             b.us20a1 = emptyValues(kUS20a1Columns.size());
@@ -554,23 +736,24 @@ private:
         }
         readSchemeCounts(b, at(kUS20a1));
 
-        QString us22;
-        if (rows.us22) {
-            notePartTag(kids[*rows.us22], kUS22, where);
-            us22 = kids[*rows.us22].text();
-        } else {
-            missing(kUS22, where, emptyPart(kUS22Columns.size()));
-        }
-        b.us22 = parts(us22, int(kUS22Columns.size()), at(kUS22));
+        b.us22 = parts(child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size())).text(), int(kUS22Columns.size()),
+                       at(kUS22));
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
-        QList<xml::XmlNode> strays;
-        for (const int i : head.strays)
-            strays.append(kids[i]);
-        for (const xml::XmlNode& stray : strays + rows.strays)
-            fault(where + QLatin1Char('/') + stray.nodeName(),
-                  QStringLiteral("is no part of the block where it stands; left out; the next save leaves it out"));
+        // The children left out: a copy of a part is noted with its values
+        // (the values of the part read are noted at the part).
+        for (auto it = layout.leftOut.cbegin(); it != layout.leftOut.cend(); ++it) {
+            const QString place = where + QLatin1Char('/') + kids[it.key()].nodeName();
+            if (it.value() >= 0)
+                tell(place,
+                     QStringLiteral("another %1 after the one read, %2; left out; the next save leaves it out")
+                         .arg(QLatin1String(kParts[std::size_t(it.value())]), Quoted(kids[it.key()].text())),
+                     Note::Elsewhere);
+            else
+                fault(place, QStringLiteral("is no part of the block where it stands; left out; the next save leaves it out"),
+                      Note::Elsewhere);
+        }
 
         // What the next save writes otherwise than read: every value but
         // the section-22 figures without the blanks at its ends (the area
@@ -891,9 +1074,9 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
     inOrder(nameless);
     grant(nameless);
 
-    const auto note = [&](const Block& b, const QString& what) {
+    const auto note = [&](const Block& b, const QString& what, Note kind = Note::Plain) {
         if (fault)
-            fault(where + QLatin1Char('/') + b.name, what);
+            fault(where + QLatin1Char('/') + b.name, what, kind);
     };
     QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
     QList<bool> ownersNoted(blocks.size(), false);
@@ -913,19 +1096,23 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             if (!named[i].isEmpty()) {
                 const Extract& e = extracts[named[i].first()];
                 const Block& other = blocks[holder[named[i].first()]];
-                note(b, named[i].size() == 1
-                            ? QStringLiteral("the orders for %1 belong to %2, which took those of block %3; left out")
-                                  .arg(namesText(names), e.title())
-                                  .arg(other.place)
-                            : QStringLiteral("the orders for %1 belong to %2, each of which took another block's; left out")
-                                  .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))));
+                note(b,
+                     named[i].size() == 1
+                         ? QStringLiteral("the orders for %1 belong to %2, which took those of block %3; left out")
+                               .arg(namesText(names), e.title())
+                               .arg(other.place)
+                         : QStringLiteral("the orders for %1 belong to %2, each of which took another block's; left out")
+                               .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))),
+                     Note::Elsewhere);
             } else if (people[i].isEmpty()) {
-                note(b, QStringLiteral("the orders name no owners, and no extract without a block has their area, number or "
-                                       "place; left out"));
+                note(b,
+                     QStringLiteral("the orders name no owners, and no extract without a block has their area, number or "
+                                    "place; left out"),
+                     Note::Elsewhere);
             } else {
                 note(b, QStringLiteral("the orders for %1 name no extract the file holds, and no extract without a block has "
                                        "their area, number or place; left out")
-                            .arg(namesText(names)));
+                            .arg(namesText(names)), Note::Elsewhere);
             }
             continue;
         }
@@ -948,7 +1135,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             ownersNoted[i] = people[i] != e.people || names != e.names;
             if (people[i] != e.people) {
                 note(b, QStringLiteral("the owners %1 are not those of %2, %3").arg(namesText(names), e.title(), namesText(e.names)));
-                note(b, QStringLiteral("the orders were read for %1 %2; the next save writes its owners").arg(e.title(), position()));
+                note(b, QStringLiteral("the orders were read for %1 %2; the next save writes its owners").arg(e.title(), position()),
+                     Note::Elsewhere);
                 continue;
             }
             // Its owners, but an area that names their other extract, whose
@@ -956,7 +1144,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             if (names != e.names)
                 note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3, which the next save writes")
                             .arg(e.title(), Quoted(names), Quoted(e.names)));
-            note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()));
+            note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()),
+                 e.extNo == b.place ? Note::Plain : Note::Elsewhere);
             continue;
         }
         if (!people[i].isEmpty() && names != e.names) {
@@ -989,7 +1178,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             why = QStringLiteral("by its place");
             break;
         }
-        note(b, QStringLiteral("the orders were read for %1, %2").arg(e.title(), why));
+        note(b, QStringLiteral("the orders were read for %1, %2").arg(e.title(), why), Note::Elsewhere);
     }
 
     QList<Placed> placed;
@@ -1009,9 +1198,11 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         QString list = QStringList(bare.mid(0, kNamed)).join(QStringLiteral(", "));
         if (bare.size() > kNamed)
             list += QStringLiteral(" and %1 more").arg(bare.size() - kNamed);
-        fault(where, bare.size() == 1 ? QStringLiteral("no block holds the orders of %1; it was given empty orders").arg(list)
-                                      : QStringLiteral("no block holds the orders of %1 (%2); they were given empty orders")
-                                            .arg(Counted(bare.size(), QStringLiteral("extract"), QStringLiteral("extracts")), list));
+        fault(where,
+              bare.size() == 1 ? QStringLiteral("no block holds the orders of %1; it was given empty orders").arg(list)
+                               : QStringLiteral("no block holds the orders of %1 (%2); they were given empty orders")
+                                     .arg(Counted(bare.size(), QStringLiteral("extract"), QStringLiteral("extracts")), list),
+              Note::Plain);
     }
     return placed;
 }
@@ -1024,7 +1215,8 @@ QList<Placed> byPlace(const QList<Block>& blocks, const FaultSink& fault, const 
     QList<Placed> placed;
     for (const Block& b : blocks) {
         if (!isKnownType(b.docType) && fault)
-            fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)));
+            fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)),
+                  Note::Plain);
         placed.append({b.place, &b, QString(), 0.0, false, QString(), false});
     }
     return placed;
@@ -1039,9 +1231,10 @@ void applySection(const Section& s, const QList<Placed>& rows)
         blnIs712Extract = false;
     frmScrutinyULC& window = frmScrutinyULC::get();
     // The count shown is that of the extracts read.
-    if (s.noOfExtract)
-        window.txtNoOfExtranct->setText(convert::WholeNumber(*s.noOfExtract) == rows.size() ? *s.noOfExtract
-                                                                                             : QString::number(rows.size()));
+    if (s.noOfExtract || !s.blocks.isEmpty())
+        window.txtNoOfExtranct->setText(s.noOfExtract && convert::WholeNumber(*s.noOfExtract) == rows.size()
+                                            ? *s.noOfExtract
+                                            : QString::number(rows.size()));
     // The window's load step may have filled the tables; the section replaces
     // them, the section-22 figures included.
     rebuildTables();
@@ -1122,15 +1315,16 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
             if (element == kOrder && read == b->area[0])
                 return;
             fault(where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(element) + QStringLiteral(" value 1"),
-                  proposalfile::SaveWritesOtherwise(read, p.extractNames));
+                  proposalfile::SaveWritesOtherwise(read, p.extractNames), Note::Plain);
         };
         names(kArea, b->area[0], areaNames);
         const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
         const QString place = where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(kArea) + QStringLiteral(" value 2");
         if (!b->areaNote.isEmpty())
-            fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)));
+            fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)),
+                  b->areaTaken ? Note::Plain : Note::Elsewhere);
         else if (written != b->areaRead)
-            fault(place, proposalfile::SaveWritesOtherwise(b->areaRead, written));
+            fault(place, proposalfile::SaveWritesOtherwise(b->areaRead, written), Note::Plain);
         names(kOrder, b->order[0], !areaNames);
     }
 }
@@ -1184,8 +1378,7 @@ void readBlock(const xml::XmlNode& section)
 {
     rebuildTables();
     if (!section.isNull())
-        readSection(section, [](const QString& where, const QString& what) { proposalfile::Fault(where, what); },
-                    proposalfile::extractsRead);
+        readSection(section, proposalfile::Fault, proposalfile::extractsRead);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/RecordTable.h"
 #include "platform/XmlDocument.h"
+#include "proposalfile/FaultLog.h"
 
 #include <QString>
 #include <QStringList>
@@ -113,8 +114,11 @@ QString ULCScrutinySection(bool propertyCard, qint32 noOf712, qint32 extracts);
 // option (loading the window when it is not loaded).
 void makeULCScrutinyXML();
 
-// Where a value of the section could not be read, and why.
-using FaultSink = std::function<void(const QString& where, const QString& what)>;
+// Where a value of the section could not be read, and why; `note` says
+// whether the note tells of something read elsewhere than the file puts it
+// (a block read for another extract, a part or a copy left out, a value not
+// taken: proposalfile::Note::Elsewhere).
+using FaultSink = std::function<void(const QString& where, const QString& what, proposalfile::Note note)>;
 
 // Puts every ULCORDER-SCRUTINY section under NTS of the document back into
 // the ULC tables, the shared flags and the scrutiny window. The ULC tables

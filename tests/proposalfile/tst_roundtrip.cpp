@@ -725,6 +725,8 @@ private slots:
         // the missing one holds one fewer), the ULC block of the missing one
         // is left out, and every other block goes with the extract whose
         // owners it names: every record keeps its plot, owners and orders.
+        // The notes on the blocks left out or read for another extract come
+        // first in the box.
         const QString ulcAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
         const QString ulcReadFor = ulcAt + "the orders were read for %2, whose owners it names";
         // The next save writes a block for each extract read.
@@ -743,29 +745,31 @@ private slots:
                                    .arg(7 - from)};
         };
         const auto ordersFollow = [&](int missing) {
-            QStringList lines{ulcCount, ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
+            QStringList lines{ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
             for (int block = missing + 1; block <= 6; ++block)
                 lines << ulcReadFor.arg(block).arg(QStringLiteral("7/12 extract %1").arg(block - 1));
             return lines + QStringList{ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")};
         };
         row("the last 7/12 record missing", without("Extract6"),
-            {"PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
+            {ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"), ulcReadFor.arg(7).arg("property card 1"),
+             ulcReadFor.arg(8).arg("property card 2"),
+             "PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5),
-             ulcCount, ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
-             ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")},
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
-            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
-                        total("PLOT-REL", 6, 5)}
-                + closedUp(4) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
-                + ordersFollow(3),
+            ordersFollow(3)
+                + QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
+                              total("PLOT-REL", 6, 5)}
+                + closedUp(4)
+                + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first 7/12 record missing", without("Extract1"),
-            QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract1" + writes.arg(1),
-                        total("PLOT-REL", 6, 5)}
-                + closedUp(2) + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
-                + ordersFollow(1),
+            ordersFollow(1)
+                + QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract1" + writes.arg(1),
+                              total("PLOT-REL", 6, 5)}
+                + closedUp(2)
+                + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
             plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
         // A tag beyond the records out of their order is no gap: the record
         // is read at its place, and the file saves as it was.
@@ -776,22 +780,22 @@ private slots:
         // keeps its number and its plot; the list is read in their order.
         const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
         row("a 7/12 record missing, the last in its place", {extract6[0], "", extract3[0], extract6[0]},
-            QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
-                        total("PLOT-REL", 6, 5),
-                        "a712Extract: 1 Extract record stands out of the order of the numbers, and 3 Extract records were read as "
-                        "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
-                        "was read by its tag and keeps its plot",
-                        "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5)}
-                + ordersFollow(3),
+            ordersFollow(3)
+                + QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
+                              total("PLOT-REL", 6, 5),
+                              "a712Extract: 1 Extract record stands out of the order of the numbers, and 3 Extract records were read as "
+                              "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
+                              "was read by its tag and keeps its plot",
+                              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
-            {"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
+            {ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1"),
+             "PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),
              "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in the order of "
              "the numbers; it was read by its tag and keeps its plot",
-             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1),
-             ulcCount, ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1")},
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"},

@@ -158,14 +158,15 @@ QString ordersOf(const QString& held)
         .join(" ; ");
 }
 
-// The fault lines of the box shown, those of the ULC section only.
+// The fault lines of the box shown, those of the ULC section only, in the
+// order the box lists them: all of them go with the box, behind its details.
 QStringList ulcFaults(const ScriptedMessages& messages)
 {
     QStringList lines;
-    for (const QString& p : messages.prompts())
-        if (!p.startsWith(QLatin1String("Proposal has been created [ ")))
-            for (const QString& line : p.split('\n').mid(1))
-                if (line.startsWith(QLatin1String("NTS/ULCORDER-SCRUTINY")) || line.startsWith(QStringLiteral("\u2026 and ")))
+    for (const msg::Request& r : messages.shown())
+        if (!r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
+            for (const QString& line : r.details.split('\n'))
+                if (line.startsWith(QLatin1String("NTS/ULCORDER-SCRUTINY")))
                     lines << line;
     return lines;
 }
@@ -191,6 +192,36 @@ class TestULCBlocks : public QObject {
     }
 
     QString write(const QString& name, const QByteArray& bytes) { return WriteBytes(m_dir.filePath(name), bytes); }
+
+    // Opens the sound file with the damage applied (each text once), finds
+    // the fault lines of the ULC section as given, every order on its own
+    // extract, and saves the sound file byte for byte, which opens without a
+    // note.
+    void savesAsTheSoundFile(const Damage& damage, const QStringList& faults)
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = soundProposal();
+        QByteArray damaged = sound;
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(damaged.count(from) == 1, from.constData());
+            damaged.replace(from, to);
+        }
+        open(write("damaged.xml", damaged), dialogs);
+        QStringList lines;   // as the box shows them
+        for (const QString& f : faults)
+            lines << proposalfile::ShortLine(f);
+        QCOMPARE(ulcFaults(messages), lines);
+        for (int e = 1; e <= kExtracts.size(); ++e)
+            QCOMPARE(ordersHeld(e), ordersOf(kExtracts[e - 1]));
+        const QString saved = m_dir.filePath("saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QCOMPARE(FileBytes(saved), sound);
+        messages.clear();
+        open(saved, dialogs);
+        QCOMPARE(messages.prompts(), QStringList());
+    }
 
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
@@ -221,10 +252,9 @@ private slots:
         // Blocks missing, moved, swapped, added.
         QTest::newRow("the third 7/12 block deleted")
             << Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{fewerBlocks,
-                           readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+                           readFor.arg(8).arg(7).arg("property card 2"), fewerBlocks, bare.arg("7/12 extract 3")};
         QTest::newRow("the last block deleted, its count with it")
             << Damage{{block(8), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C1", ""}
@@ -232,10 +262,9 @@ private slots:
         QTest::newRow("two blocks deleted")
             << Damage{{block(2), ""}, {block(7), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>6<"}}
             << QStringList{"L1", "", "L3", "L4", "L5", "L6", "", "C2"}
-            << QStringList{countWritten.arg(6).arg(8), readFor.arg(3).arg(2).arg("7/12 extract 3"),
-                           readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{readFor.arg(3).arg(2).arg("7/12 extract 3"), readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
-                           readFor.arg(8).arg(6).arg("property card 2"),
+                           readFor.arg(8).arg(6).arg("property card 2"), countWritten.arg(6).arg(8),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 2, property card 1); "
                            "they were given empty orders"};
         QTest::newRow("a block moved to the end")
@@ -250,16 +279,16 @@ private slots:
         QTest::newRow("an extra block naming nobody")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
-            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 9; those were read; "
-                           "the next save writes \"8\"",
-                           leftOut.arg(9).arg(9).arg("NobodyA,NobodyB")};
+            << QStringList{leftOut.arg(9).arg(9).arg("NobodyA,NobodyB"),
+                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 9; those were read; "
+                           "the next save writes \"8\""};
         QTest::newRow("an extra copy of a block")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L2").replace("ORD/L2", "ORD/copy").toLatin1() + "</ULCORDER-SCRUTINY>"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"}}
             << kExtracts
-            << QStringList{countWritten.arg(9).arg(8),
-                           at.arg(9).arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
-                                              "those of block 2; left out"};
+            << QStringList{at.arg(9).arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
+                                              "those of block 2; left out",
+                           countWritten.arg(9).arg(8)};
 
         // Blocks renumbered or retyped: the names decide.
         QByteArray renumbered = sound;
@@ -286,9 +315,8 @@ private slots:
             << QStringList{readFor.arg(2).arg(1).arg("7/12 extract 2"), readFor.arg(3).arg(2).arg("7/12 extract 3"),
                            readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"),
-                           at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
-                           readFor.arg(1).arg(8).arg("7/12 extract 1")};
+                           readFor.arg(8).arg(7).arg("property card 2"), readFor.arg(1).arg(8).arg("7/12 extract 1"),
+                           at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1"};
 
         // Extract records missing: the orders follow their owners.
         const QByteArray extract3 = elementText(sound, "<Extract3>", "</Extract3>");
@@ -298,28 +326,28 @@ private slots:
                       {"<Extract5>", "<Extract4>"}, {"</Extract5>", "</Extract4>"},
                       {"<Extract6>", "<Extract5>"}, {"</Extract6>", "</Extract5>"}}
             << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(8).arg(7),
-                           leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
-                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
+                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2"),
+                           countWritten.arg(8).arg(7)};
         // The records after it close up; each block's orders go with the
         // record its number names in the file.
         QTest::newRow("Extract3 deleted, the others keep their names")
             << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(8).arg(7),
-                           leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
-                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2")};
+                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2"),
+                           countWritten.arg(8).arg(7)};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
-            << QStringList{countWritten.arg(8).arg(7),
-                           leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1")};
+            << QStringList{leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1"),
+                           countWritten.arg(8).arg(7)};
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
-            << QStringList{countWritten.arg(8).arg(7),
-                           leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
-                           readFor.arg(8).arg(8).arg("property card 2")};
+            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
+                           readFor.arg(8).arg(8).arg("property card 2"),
+                           countWritten.arg(8).arg(7)};
 
         // Blocks that name no owners: their number decides, then their place.
         // The save writes the extract's owners into the block, noted.
@@ -336,27 +364,29 @@ private slots:
         QTest::newRow("a block without names after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(7).arg(8), readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            at.arg(5).arg(4) + "the orders were read for 7/12 extract 5, by its area: it names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5")};
+                           readFor.arg(8).arg(7).arg("property card 2"), countWritten.arg(7).arg(8), bare.arg("7/12 extract 3"),
+                           namesGiven("5", 4, "L5")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(7).arg(8), readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5")};
+                           readFor.arg(8).arg(7).arg("property card 2"), countWritten.arg(7).arg(8), bare.arg("7/12 extract 3"),
+                           namesGiven("", 4, "L5")};
         QTest::newRow("a block without names, number or an extract's area after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(7).arg(8), readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
                            "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
                            "has their area, number or place; left out",
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"),
+                           readFor.arg(8).arg(7).arg("property card 2"), countWritten.arg(7).arg(8),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
                            "they were given empty orders"};
 
@@ -388,13 +418,13 @@ private slots:
         // Without names or areas the blocks' numbers and places decide: each
         // names the record the file numbers so, also when the records after
         // a deleted one close up.
-        QStringList byNumber{countWritten.arg(8).arg(7),
-                             "NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
+        QStringList byNumber{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
                              "has their area, number or place; left out"};
         for (int b = 4; b <= kExtracts.size(); ++b)
             byNumber << at.arg(b).arg(b) + QStringLiteral("the orders were read for %1, by its number: it names no owners")
                                                  .arg(b <= 6 ? QStringLiteral("7/12 extract %1").arg(b - 1)
                                                              : QStringLiteral("property card %1").arg(b - 6));
+        byNumber << countWritten.arg(8).arg(7);
         for (int b = 1; b <= kExtracts.size(); ++b)
             if (b != 3)
                 byNumber << namesGiven(QString::number(b), b, kExtracts[b - 1])
@@ -413,10 +443,10 @@ private slots:
         QTest::newRow("a copy of the third block in place of the second")
             << Damage{{block(2), QByteArray(block(3)).replace("ORD/L3", "ULC/DUP/3")}}
             << QStringList{"L1", "L3@ULC/DUP/3", "L3", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{at.arg(3).arg(2) + "the owners \"Land Owner 3A,Land Owner 3B\" are not those of 7/12 extract 2, "
-                                              "\"Land Owner 2A,Land Owner 2B\"",
-                           at.arg(3).arg(2) + "the orders were read for 7/12 extract 2 by its place; the next save writes its "
+            << QStringList{at.arg(3).arg(2) + "the orders were read for 7/12 extract 2 by its place; the next save writes its "
                                               "owners",
+                           at.arg(3).arg(2) + "the owners \"Land Owner 3A,Land Owner 3B\" are not those of 7/12 extract 2, "
+                                              "\"Land Owner 2A,Land Owner 2B\"",
                            areaAt.arg(3).arg(2).arg("300.5", "200.5")};
 
         // Owners' names that name no extract: the block claims as one naming
@@ -427,10 +457,10 @@ private slots:
                           {"<ULCORDER>Land Owner 3A,Land Owner 3B#", "<ULCORDER>" + names + "#"}};
         };
         const auto otherOwners = [&](const QString& names, int tag, int place, const QString& by) {
-            return QStringList{at.arg(tag).arg(place) + "the owners \"" + names
-                                   + "\" are not those of 7/12 extract 3, \"Land Owner 3A,Land Owner 3B\"",
-                               at.arg(tag).arg(place) + "the orders were read for 7/12 extract 3 " + by
-                                   + "; the next save writes its owners"};
+            return QStringList{at.arg(tag).arg(place) + "the orders were read for 7/12 extract 3 " + by
+                                   + "; the next save writes its owners",
+                               at.arg(tag).arg(place) + "the owners \"" + names
+                                   + "\" are not those of 7/12 extract 3, \"Land Owner 3A,Land Owner 3B\""};
         };
         QTest::newRow("an owner's name one letter off")
             << namesOf3("Land Ownar 3A,Land Owner 3B") << kExtracts
@@ -485,10 +515,9 @@ private slots:
             << Damage{{block(3) + block(4), block(4) + block(3)},
                       {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
             << kExtracts
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
+            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(3).arg(4).arg("7/12 extract 3"),
                            at.arg(3).arg(4) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"·LAND OWNER "
-                                                                "3B , land owner 3a·\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes"),
-                           readFor.arg(3).arg(4).arg("7/12 extract 3")};
+                                                                "3B , land owner 3a·\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes")};
 
         // Two extracts with the same owners: the area, then the number, then
         // the place decides.
@@ -498,17 +527,15 @@ private slots:
         QTest::newRow("two extracts with the same owners") << sameOwners << kExtracts << QStringList{};
         QTest::newRow("two extracts with the same owners, the first block deleted")
             << sameOwners + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{fewerBlocks,
-                           at.arg(4).arg(3) + "the orders were read for 7/12 extract 4, whose owners and area it names",
+            << QStringList{at.arg(4).arg(3) + "the orders were read for 7/12 extract 4, whose owners and area it names",
                            readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
                            readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
-                           bare.arg("7/12 extract 3")};
+                           fewerBlocks, bare.arg("7/12 extract 3")};
         QTest::newRow("two extracts with the same owners and area, the first block deleted")
             << sameArea + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{fewerBlocks,
-                           at.arg(4).arg(3) + shared.arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
+            << QStringList{at.arg(4).arg(3) + shared.arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
                            readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), bare.arg("7/12 extract 3")};
+                           readFor.arg(8).arg(7).arg("property card 2"), fewerBlocks, bare.arg("7/12 extract 3")};
         QByteArray sameAreaFile = sound;
         for (const auto& [from, to] : sameArea)
             sameAreaFile.replace(from, to);
@@ -535,15 +562,7 @@ private slots:
         QStringList lines;   // as the box shows them
         for (const QString& f : faults)
             lines << proposalfile::ShortLine(f);
-        // A box of more lines than the screen shows ends with how many more.
-        const QStringList shown = ulcFaults(messages);
-        if (!shown.isEmpty() && shown.last().startsWith(QStringLiteral("\u2026 and "))) {
-            const qsizetype whole = shown.size() - 1;
-            QCOMPARE(shown.mid(0, whole), lines.mid(0, whole));
-            QCOMPARE(shown.last(), QStringLiteral("\u2026 and %1 more").arg(lines.size() - whole));
-        } else {
-            QCOMPARE(shown, lines);
-        }
+        QCOMPARE(ulcFaults(messages), lines);
         QCOMPARE(rsAreaDivision->recordCount(), held.size());
         for (int e = 1; e <= held.size(); ++e)
             QCOMPARE(ordersHeld(e), ordersOf(held[e - 1]));
@@ -625,6 +644,23 @@ private slots:
             << Damage{{"<NOOFEXTRACT>8<", "<NOOFEXTRACT>2.005<"}}
             << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"2.005\" is not a whole number; the 8 extracts present were read; "
                            "the next save writes \"8\""};
+        QTest::newRow("the section's count and option mistyped")
+            << Damage{{"<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", "<DOCCONTROLOWNERSHIP>1</DOCCONTROLOWNERSHIP>"},
+                      {"<NOOFEXTRACT>8</NOOFEXTRACT>", "<NOOFEXTRACTS>8</NOOFEXTRACTS>"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLOWNERSHIP: read as DOCCONTROLLINGOWNERSHIP by its place; the next "
+                           "save writes it as DOCCONTROLLINGOWNERSHIP",
+                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACTS: read as NOOFEXTRACT by its place; the next save writes it as "
+                           "NOOFEXTRACT"};
+        // Without its count or option, every block of the section is still
+        // read.
+        QTest::newRow("the extract count deleted")
+            << Damage{{"<NOOFEXTRACT>8</NOOFEXTRACT>", ""}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: is missing; the 8 extracts present were read; the next save writes "
+                           "\"8\""};
+        QTest::newRow("the document controlling ownership deleted")
+            << Damage{{"<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", ""}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: is missing; the option was left as it was; the next "
+                           "save writes \"1\""};
         QTest::newRow("a document controlling ownership that is neither")
             << Damage{{"<DOCCONTROLLINGOWNERSHIP>1<", "<DOCCONTROLLINGOWNERSHIP>2.004<"}}
             << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: \"2.004\" is neither 1 nor 2; the option was left as "
@@ -634,25 +670,175 @@ private slots:
     {
         QFETCH(Damage, damage);
         QFETCH(QStringList, faults);
-        ScriptedMessages messages;
-        ScriptedFileDialogs dialogs;
+        savesAsTheSoundFile(damage, faults);
+    }
+
+    // A child of a block whose tag names a part is that part wherever it
+    // stands: block EXTRACT-8 (an 8(4) order with one plot row) with its
+    // parts moved, or one of them written twice, is read part by part into
+    // its own extract and saved as the sound block. A part standing out of
+    // the order the save writes is noted where it stands, a second child of
+    // a part's name is left out and noted with its values; no part is ever
+    // missing. So are the section's own DOCCONTROLLINGOWNERSHIP and
+    // NOOFEXTRACT: every block is read wherever they stand.
+    void partsAreKnownByTheirNamesWhereverTheyStand_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
         const QByteArray sound = soundProposal();
-        QByteArray damaged = sound;
-        for (const auto& [from, to] : damage) {
-            QVERIFY2(damaged.count(from) == 1, from.constData());
-            damaged.replace(from, to);
+        const QByteArray block = ulcBlockText(sound, 8);
+        const QByteArray start = "<EXTRACT-8 DOCTYPE = 'PRC' >";
+        QByteArrayList tags;   // the block's children in their order
+        QHash<QByteArray, QByteArray> child;
+        for (qsizetype from = start.size(); block.at(from + 1) != '/';) {
+            const qsizetype close = block.indexOf('>', from);
+            const QByteArray tag = block.mid(from + 1, close - from - 1);
+            const qsizetype end = block.indexOf("</" + tag + ">", close) + tag.size() + 3;
+            tags << tag;
+            child.insert(tag, block.mid(from, end - from));
+            from = end;
         }
-        open(write("damaged.xml", damaged), dialogs);
-        QStringList lines;   // as the box shows them
+        QCOMPARE(tags, QByteArrayList({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
+                                       "ULC-US-22"}));
+        // The block with its children in another order: each a tag of the
+        // sound block or an element written out.
+        const auto children = [&](const QByteArrayList& items) {
+            QByteArray b = start;
+            for (const QByteArray& item : items)
+                b += item.startsWith('<') ? item : child.value(item);
+            return Damage{{block, b + "</EXTRACT-8>"}};
+        };
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-8 (block 8)/";
+        const auto moved = [&at](const QString& part, const QString& stands, const QString& written) {
+            return at + QStringLiteral("%1: stands %2; read as %1 by its name; the next save writes it %3").arg(part, stands, written);
+        };
+        const auto copy = [&at](const QString& part, const QString& values) {
+            return at + QStringLiteral("%1: another %1 after the one read, \"%2\"; left out; the next save leaves it out")
+                            .arg(part, values);
+        };
+
+        QTest::newRow("NO-OF-PLOT before ULC-US-84")
+            << children({"AREADIVISION", "ULCORDER", "NO-OF-PLOT", "ULC-US-84", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{moved("NO-OF-PLOT", "after ULCORDER", "after ULC-US-84")};
+        QTest::newRow("NO-OF-PLOT first")
+            << children({"NO-OF-PLOT", "AREADIVISION", "ULCORDER", "ULC-US-84", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{moved("NO-OF-PLOT", "first", "after ULC-US-84")};
+        QTest::newRow("ULC-US-84 after the plot row")
+            << children({"AREADIVISION", "ULCORDER", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-84", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{moved("ULC-US-84", "after US-84-PLOT-1", "after ULCORDER")};
+        QTest::newRow("ULCORDER moved to the end")
+            << children({"AREADIVISION", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22", "ULCORDER"})
+            << QStringList{moved("ULCORDER", "after ULC-US-22", "after AREADIVISION")};
+        QTest::newRow("AREADIVISION moved to the end")
+            << children({"ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22", "AREADIVISION"})
+            << QStringList{moved("AREADIVISION", "after ULC-US-22", "first")};
+        QTest::newRow("the head in reverse order")
+            << children({"NO-OF-PLOT", "ULC-US-84", "ULCORDER", "AREADIVISION", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{moved("ULCORDER", "after ULC-US-84", "after AREADIVISION"),
+                           moved("ULC-US-84", "after NO-OF-PLOT", "after ULCORDER"), moved("NO-OF-PLOT", "first", "after ULC-US-84")};
+        QTest::newRow("ULC-US-20a1 and ULC-US-22 swapped")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-22", "ULC-US-20a1"})
+            << QStringList{moved("ULC-US-22", "after US-84-PLOT-1", "after ULC-US-20a1")};
+        QTest::newRow("ULC-US-22 first")
+            << children({"ULC-US-22", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1"})
+            << QStringList{moved("ULC-US-22", "first", "after ULC-US-20a1")};
+        QTest::newRow("ULC-US-20a1 before the head")
+            << children({"ULC-US-20a1", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-22"})
+            << QStringList{moved("ULC-US-20a1", "first", "after US-84-PLOT-1")};
+        QTest::newRow("the plot row after ULC-US-22")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "ULC-US-20a1", "ULC-US-22", "US-84-PLOT-1"})
+            << QStringList{at + "US-84-PLOT-1 (row 1): a plot row after the 20(a)(1) or section-22 part; read as plot 1, the "
+                                "last; the next save writes it as US-84-PLOT-1, before them"};
+        QTest::newRow("the plot row before NO-OF-PLOT")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "US-84-PLOT-1", "NO-OF-PLOT", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at + "US-84-PLOT-1 (row 1): a plot row before NO-OF-PLOT; read as plot 1; the next save writes it as "
+                                "US-84-PLOT-1, after NO-OF-PLOT"};
+        QTest::newRow("the plot row first")
+            << children({"US-84-PLOT-1", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at + "US-84-PLOT-1 (row 1): a plot row before AREADIVISION; read as plot 1; the next save writes it as "
+                                "US-84-PLOT-1, after NO-OF-PLOT"};
+
+        // Written twice: the first is read, the copy is left out. Copies of
+        // other values show which one was read.
+        QTest::newRow("NO-OF-PLOT twice")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
+                         "ULC-US-22"})
+            << QStringList{copy("NO-OF-PLOT", "1")};
+        QTest::newRow("NO-OF-PLOT first and twice")
+            << children({"NO-OF-PLOT", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
+                         "ULC-US-22"})
+            << QStringList{copy("NO-OF-PLOT", "1"), moved("NO-OF-PLOT", "first", "after ULC-US-84")};
+        QTest::newRow("ULC-US-20a1 twice")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-20a1",
+                         "ULC-US-22"})
+            << QStringList{copy("ULC-US-20a1", kSettled20a1)};
+        QTest::newRow("a second AREADIVISION")
+            << children({"AREADIVISION", "<AREADIVISION>Someone Else#99#0</AREADIVISION>", "ULCORDER", "ULC-US-84", "NO-OF-PLOT",
+                         "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{copy("AREADIVISION", "Someone Else#99#0")};
+        QTest::newRow("a second ULCORDER at the end")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22",
+                         "<ULCORDER>Card Owner 2A,Card Owner 2B#3#ORD/X#</ULCORDER>"})
+            << QStringList{copy("ULCORDER", "Card Owner 2A,Card Owner 2B#3#ORD/X#")};
+        QTest::newRow("a second ULC-US-84 among the plot rows, in small letters")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "<ulc-us-84>C-X########</ulc-us-84>",
+                         "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at + "ulc-us-84: another ULC-US-84 after the one read, \"C-X########\"; left out; the next save leaves "
+                                "it out"};
+        QTest::newRow("a second ULC-US-22 at the end")
+            << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22",
+                         "<ULC-US-22>5#6</ULC-US-22>"})
+            << QStringList{copy("ULC-US-22", "5#6")};
+        // Moved and mistyped: the mistyped part is the child standing where
+        // it belongs, by the parts next to it.
+        QTest::newRow("AREADIVISION moved to the end, ULCORDER mistyped")
+            << Damage{{block, QByteArray(children({"ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
+                                                   "ULC-US-22", "AREADIVISION"})
+                                             .first()
+                                             .second)
+                                  .replace("ULCORDER>", "ULC-ORDER>")}}
+            << QStringList{moved("AREADIVISION", "after ULC-US-22", "first"),
+                           at + "ULC-ORDER: read as ULCORDER by its place; the next save writes it as ULCORDER"};
+        QTest::newRow("ULC-US-22 first, ULC-US-20a1 mistyped")
+            << Damage{{block, QByteArray(children({"ULC-US-22", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT",
+                                                   "US-84-PLOT-1", "ULC-US-20a1"})
+                                             .first()
+                                             .second)
+                                  .replace("ULC-US-20a1>", "ULC-US-20-a1>")}}
+            << QStringList{at + "ULC-US-20-a1: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
+                           moved("ULC-US-22", "first", "after ULC-US-20a1")};
+
+        // The section's own parts.
+        const QString section = "NTS/ULCORDER-SCRUTINY/";
+        const QByteArray doc = "<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", count = "<NOOFEXTRACT>8</NOOFEXTRACT>";
+        QTest::newRow("NOOFEXTRACT before DOCCONTROLLINGOWNERSHIP")
+            << Damage{{doc + count, count + doc}}
+            << QStringList{section + "NOOFEXTRACT: stands first; read as NOOFEXTRACT by its name; the next save writes it after "
+                                     "DOCCONTROLLINGOWNERSHIP"};
+        QTest::newRow("NOOFEXTRACT after the blocks")
+            << Damage{{count, ""}, {"</ULCORDER-SCRUTINY>", count + "</ULCORDER-SCRUTINY>"}}
+            << QStringList{section + "NOOFEXTRACT: stands after EXTRACT-8; read as NOOFEXTRACT by its name; the next save writes it "
+                                     "after DOCCONTROLLINGOWNERSHIP"};
+        QTest::newRow("NOOFEXTRACT after the first block")
+            << Damage{{count, ""}, {"<EXTRACT-2 ", count + "<EXTRACT-2 "}}
+            << QStringList{section + "NOOFEXTRACT: stands after EXTRACT-1; read as NOOFEXTRACT by its name; the next save writes it "
+                                     "after DOCCONTROLLINGOWNERSHIP"};
+        QTest::newRow("DOCCONTROLLINGOWNERSHIP after the first block")
+            << Damage{{doc, ""}, {"<EXTRACT-2 ", doc + "<EXTRACT-2 "}}
+            << QStringList{section + "DOCCONTROLLINGOWNERSHIP: stands after EXTRACT-1; read as DOCCONTROLLINGOWNERSHIP by its "
+                                     "name; the next save writes it first"};
+        QTest::newRow("a second NOOFEXTRACT")
+            << Damage{{"</ULCORDER-SCRUTINY>", "<NOOFEXTRACT>7</NOOFEXTRACT></ULCORDER-SCRUTINY>"}}
+            << QStringList{section + "NOOFEXTRACT: another NOOFEXTRACT after the one read, \"7\"; left out; the next save leaves "
+                                     "it out"};
+    }
+    void partsAreKnownByTheirNamesWhereverTheyStand()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
         for (const QString& f : faults)
-            lines << proposalfile::ShortLine(f);
-        QCOMPARE(ulcFaults(messages), lines);
-        for (int e = 1; e <= kExtracts.size(); ++e)
-            QCOMPARE(ordersHeld(e), ordersOf(kExtracts[e - 1]));
-        const QString saved = m_dir.filePath("saved.xml");
-        dialogs.choose(saved);
-        TRIGGER_MENU(main(), "mnuSaveAs");
-        QCOMPARE(FileBytes(saved), sound);
+            QVERIFY2(!f.contains(QLatin1String("missing")), qPrintable(f));
+        savesAsTheSoundFile(damage, faults);
     }
 
     // Many extracts of the same owners (none entered, as in a proposal whose
@@ -684,16 +870,19 @@ private slots:
         open(write("many.xml", doc.toLatin1()), dialogs);
         QCOMPARE(messages.shown().size(), 1);
         const QStringList lines = messages.prompts().first().split('\n');
-        // The count, which the next save writes as the number of extracts;
-        // then a note for each block after the missing one and one for the
-        // extract without a block.
-        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"")
-                                     .arg(kExtractCount - 1)
-                                     .arg(kExtractCount));
-        QCOMPARE(lines.value(2), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): the orders were read for 7/12 "
+        // A note for each block after the missing one, read for the extract
+        // before its place, listed first; then the count, which the next
+        // save writes as the number of extracts, and the extract without a
+        // block.
+        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): the orders were read for 7/12 "
                                                 "extract %1, by its number: it names no owners")
                                      .arg(kMissing + 1)
                                      .arg(kMissing));
+        const QStringList details = messages.shown().first().details.split('\n');
+        QCOMPARE(details.value(kExtractCount - kMissing),
+                 QStringLiteral("NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"")
+                     .arg(kExtractCount - 1)
+                     .arg(kExtractCount));
         QVERIFY2(lines.last().endsWith(QStringLiteral(" and %1 more").arg(1 + kExtractCount - kMissing + 1 - lines.size() + 2)),
                  qPrintable(lines.last()));
         rsAreaDivision->setFilter(QString());

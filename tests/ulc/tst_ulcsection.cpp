@@ -96,11 +96,15 @@ xml::XmlDocument documentWith(const QString& ulcSection)
     return doc;
 }
 
-QStringList readSection(const QString& ulcSection)
+// The notes on the section; with `marked`, a note on something read
+// elsewhere than the file puts it begins "* ".
+QStringList readSection(const QString& ulcSection, bool marked = false)
 {
     QStringList faults;
     mdlULC::ReadULCScrutiny(documentWith(ulcSection),
-                            [&faults](const QString& where, const QString& what) { faults << where + ": " + what; });
+                            [&faults, marked](const QString& where, const QString& what, proposalfile::Note note) {
+                                faults << (marked && note == proposalfile::Note::Elsewhere ? "* " : "") + where + ": " + what;
+                            });
     return faults;
 }
 
@@ -598,14 +602,14 @@ private slots:
         QCOMPARE(saved.count(el("NO-OF-PLOT", QString::number(plotsRead))), extractsRead);
     }
 
-    // The children of a block are read by their places: AREADIVISION,
-    // ULCORDER, ULC-US-84 and NO-OF-PLOT; then the plot rows, whatever their
-    // tags; then the 20(a)(1) element, known by its name from the block's
-    // end (else by its place), and ULC-US-22. A plot row is read as plot r
-    // at its place r, and a tag other than US-84-PLOT-r is noted; no value
-    // of one part is read into another. A block whose tags alone were
-    // damaged is saved as the sound block; every save reads back quietly
-    // as itself.
+    // The parts of a block (AREADIVISION, ULCORDER, ULC-US-84, NO-OF-PLOT,
+    // ULC-US-20a1, ULC-US-22) are known by their names, a mistyped one by
+    // its place next to the others; the plot rows between NO-OF-PLOT and
+    // ULC-US-20a1 are read by their places, whatever their tags. A plot row
+    // is read as plot r at its place r, and a tag other than US-84-PLOT-r
+    // is noted; no value of one part is read into another. A block whose
+    // tags alone were damaged is saved as the sound block; every save reads
+    // back quietly as itself.
     void readerTakesEachPartOfABlockByItsPlace_data()
     {
         QTest::addColumn<QStringList>("plots");    // the villages of the block's plot rows, each its own row
@@ -672,6 +676,34 @@ private slots:
             << QStringList{"/US-84-PLOT-2 (row 2): a plot row after the 20(a)(1) or section-22 part; read as plot 2, the last; "
                            "the next save writes it as US-84-PLOT-2, before them"}
             << true;
+        QTest::newRow("both plot rows after section 22")
+            << two << Damage{{el("US-84-PLOT-1", kPlotText).replace("Wakad", "P1") + el("US-84-PLOT-2", kPlotText).replace("Wakad", "P2"),
+                              ""},
+                             {"</EXTRACT-1>", el("US-84-PLOT-1", kPlotText).replace("Wakad", "P1")
+                                                  + el("US-84-PLOT-2", kPlotText).replace("Wakad", "P2") + "</EXTRACT-1>"}}
+            << both
+            << QStringList{"/US-84-PLOT-1 (row 1): a plot row after the 20(a)(1) or section-22 part; read as plot 1; the next "
+                           "save writes it as US-84-PLOT-1, before them",
+                           "/US-84-PLOT-2 (row 2): a plot row after the 20(a)(1) or section-22 part; read as plot 2, the last; "
+                           "the next save writes it as US-84-PLOT-2, before them"}
+            << true;
+        // Out of order, as few as can be are noted: the plot count rather
+        // than the two plot rows before it.
+        QTest::newRow("the plot count after the plot rows")
+            << two << Damage{{el("NO-OF-PLOT", "2"), ""}, {"<ULC-US-20a1>", el("NO-OF-PLOT", "2") + "<ULC-US-20a1>"}} << both
+            << QStringList{"/NO-OF-PLOT: stands after US-84-PLOT-2; read as NO-OF-PLOT by its name; the next save writes it after "
+                           "ULC-US-84"}
+            << true;
+        // Among the plot rows, after the head wherever its parts stand, a
+        // mistyped tag is a plot row.
+        QTest::newRow("the plot count first, a plot row's tag mistyped")
+            << two
+            << tag("US-84-PLOT-1", "US-84-PLT-1")
+                   + Damage{{el("NO-OF-PLOT", "2"), ""}, {el("AREADIVISION", "A#1#0"), el("NO-OF-PLOT", "2") + el("AREADIVISION", "A#1#0")}}
+            << both
+            << QStringList{"/NO-OF-PLOT: stands first; read as NO-OF-PLOT by its name; the next save writes it after ULC-US-84",
+                           plotAt("US-84-PLT-1", 1, 1)}
+            << true;
         // The head is known by its names: a part deleted moves no other
         // part's values, a mistyped tag is read at its place.
         QTest::newRow("the area division's tag mistyped")
@@ -733,6 +765,59 @@ private slots:
             QCOMPARE(saved, soundText);
         QCOMPARE(readSection(saved), QStringList());
         QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), saved);
+    }
+
+    // The notes that say a part or a value was left out or not taken are
+    // marked as read elsewhere than the file puts it (the box lists them
+    // first); a value written otherwise, a tag read by its place and a part
+    // standing out of order are not.
+    void notesOnWhatWasLeftOutAreMarked_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("notes");   // after the block's tag and place; "* " for those marked
+        QTest::newRow("a value beyond the part's")
+            << Damage{{el("ULC-US-22", "100#50"), el("ULC-US-22", "100#50#7")}}
+            << QStringList{"* /ULC-US-22: \"100#50#7\" has 3 values joined by \"#\", 2 are read; the rest were left out"};
+        QTest::newRow("a number not taken, one taken as grouped")
+            << Damage{{el("ULC-US-22", "100#50"), el("ULC-US-22", "1.2.3#1,050")}}
+            << QStringList{"* /ULC-US-22 value 1: \"1.2.3\" is not a number; Area Of existing Structure (txtAreaExistingStruct) was "
+                           "left as a new window has it; the next save writes it empty",
+                           "/ULC-US-22 value 2: \"1,050\" has thousands grouping; Land Apprurant Area (txtLandAppurantArea) was "
+                           "given 1050"};
+        QTest::newRow("an area that is no number")
+            << Damage{{el("AREADIVISION", "A#1#0"), el("AREADIVISION", "A#one#0")}}
+            << QStringList{"* /AREADIVISION value 2: \"one\" is not a number; the Area of the area division was left as a new "
+                           "window has it; the next save writes \"0\""};
+        QTest::newRow("a copy of a part and an element of no part")
+            << Damage{{"</EXTRACT-1>", el("ULC-US-22", "1#2") + el("REMARK", "x") + "</EXTRACT-1>"}}
+            << QStringList{"* /ULC-US-22: another ULC-US-22 after the one read, \"1#2\"; left out; the next save leaves it out",
+                           "* /REMARK: is no part of the block where it stands; left out; the next save leaves it out"};
+        QTest::newRow("a plot row numbered as another, one mistyped")
+            << Damage{{"US-84-PLOT-2>", "US-84-PLT>"}, {"US-84-PLOT-1>", "US-84-PLOT-2>"}}
+            << QStringList{"* /US-84-PLOT-2 (row 1): read as plot 1 by its place; the next save writes it as US-84-PLOT-1",
+                           "/US-84-PLT (row 2): read as plot 2 by its place; the next save writes it as US-84-PLOT-2"};
+        QTest::newRow("a part out of order, a value with blanks")
+            << Damage{{el("ULC-US-84", kUS84Values.join('#')), ""},
+                      {"</EXTRACT-1>", el("ULC-US-84", " " + kUS84Values.join('#')) + "</EXTRACT-1>"}}
+            << QStringList{"/ULC-US-84: stands after ULC-US-22; read as ULC-US-84 by its name; the next save writes it after "
+                           "ULCORDER",
+                           QString::fromUtf8("/ULC-US-84 value 1: \"·C-1\" was read; the next save writes \"C-1\"")};
+    }
+    void notesOnWhatWasLeftOutAreMarked()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, notes);
+        QStringList rows;
+        for (const char* village : {"P1", "P2"})
+            rows << QString(kPlotText).replace("Wakad", village);
+        QString text = section("1", 1, {block(1, "712", "A#1#0", "A#1##", kUS84Values.join('#'), rows, kEveryOrder20a1, "100#50")});
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(text.contains(from), qPrintable(from));
+            text.replace(from, to);
+        }
+        for (QString& note : notes)
+            note.insert(note.startsWith("* ") ? 2 : 0, "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)");
+        QCOMPARE(readSection(text, true), notes);
     }
 
     void fileWithoutTheSectionLeavesTheTablesEmpty()
