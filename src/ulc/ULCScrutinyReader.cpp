@@ -1078,6 +1078,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         if (fault)
             fault(where + QLatin1Char('/') + b.name, what, kind);
     };
+    qint64 followed = 0;   // blocks read for the extract the file numbers so, read as another number
     QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
     QList<bool> ownersNoted(blocks.size(), false);
     for (int i = 0; i < blocks.size(); ++i) {
@@ -1156,6 +1157,14 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         }
         if (e.extNo == b.place)
             continue;
+        // Read for the extract its number or place names in the file, which
+        // is read as another number (its list closed up after a record
+        // deleted, or stood out of order): the block went where the file
+        // puts it, and is counted in one note for the section.
+        if (isNumber(b, e) || isPlace(b, e)) {
+            ++followed;
+            continue;
+        }
         QString why;
         switch (c.by) {
         case By::Names:
@@ -1180,6 +1189,14 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         }
         note(b, QStringLiteral("the orders were read for %1, %2").arg(e.title(), why), Note::Elsewhere);
     }
+
+    if (followed > 0 && fault)
+        fault(where,
+              QStringLiteral("%1 out of the order of the extracts read; %2 read for the extract its number or place names in the "
+                             "file, and the next save writes it in that extract's place")
+                  .arg(followed == 1 ? QStringLiteral("1 block stands") : QStringLiteral("%1 blocks stand").arg(followed),
+                       followed == 1 ? QStringLiteral("it was") : QStringLiteral("each was")),
+              Note::Plain);
 
     QList<Placed> placed;
     QStringList bare;

@@ -728,7 +728,6 @@ private slots:
         // The notes on the blocks left out or read for another extract come
         // first in the box.
         const QString ulcAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
-        const QString ulcReadFor = ulcAt + "the orders were read for %2, whose owners it names";
         // The next save writes a block for each extract read.
         const QString ulcCount = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" was read; the next save writes \"7\"";
         const QString ulcLeftOut = ulcAt + "the orders for \"%2\" name no extract the file holds, and no extract without a block "
@@ -744,32 +743,42 @@ private slots:
                                   "numbered 1, 2, ... in the order of the numbers; each was read by its tag and keeps its plot")
                                    .arg(7 - from)};
         };
+        // The block of the missing record is left out; every block after it
+        // goes with the record its number names, which is read a number
+        // lower: one note for them.
         const auto ordersFollow = [&](int missing) {
-            QStringList lines{ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
-            for (int block = missing + 1; block <= 6; ++block)
-                lines << ulcReadFor.arg(block).arg(QStringLiteral("7/12 extract %1").arg(block - 1));
-            return lines + QStringList{ulcReadFor.arg(7).arg("property card 1"), ulcReadFor.arg(8).arg("property card 2")};
+            return QStringList{ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
+        };
+        const auto followed = [](int blocks) {
+            return blocks == 1 ? QStringLiteral("NTS/ULCORDER-SCRUTINY: 1 block stands out of the order of the extracts read; it was "
+                                                "read for the extract its number or place names in the file, and the next save "
+                                                "writes it in that extract's place")
+                               : QStringLiteral("NTS/ULCORDER-SCRUTINY: %1 blocks stand out of the order of the extracts read; each "
+                                                "was read for the extract its number or place names in the file, and the next save "
+                                                "writes it in that extract's place")
+                                     .arg(blocks);
         };
         row("the last 7/12 record missing", without("Extract6"),
-            {ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"), ulcReadFor.arg(7).arg("property card 1"),
-             ulcReadFor.arg(8).arg("property card 2"),
+            {ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
              "PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount, followed(2)},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
             ordersFollow(3)
                 + QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract3" + writes.arg(1),
                               total("PLOT-REL", 6, 5)}
                 + closedUp(4)
-                + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
+                + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
+                              followed(5)},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first 7/12 record missing", without("Extract1"),
             ordersFollow(1)
                 + QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract1" + writes.arg(1),
                               total("PLOT-REL", 6, 5)}
                 + closedUp(2)
-                + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
+                + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
+                              followed(7)},
             plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
         // A tag beyond the records out of their order is no gap: the record
         // is read at its place, and the file saves as it was.
@@ -786,16 +795,17 @@ private slots:
                               "a712Extract: 1 Extract record stands out of the order of the numbers, and 3 Extract records were read as "
                               "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
                               "was read by its tag and keeps its plot",
-                              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount},
+                              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
+                              followed(5)},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
-            {ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"), ulcReadFor.arg(8).arg("property card 1"),
+            {ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"),
              "PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),
              "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in the order of "
              "the numbers; it was read by its tag and keeps its plot",
-             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount},
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount, followed(1)},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"},

@@ -246,15 +246,24 @@ private slots:
         const QString fewerBlocks = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 7; those were "
                                     "read; the next save writes \"8\"";
         const QString countWritten = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"";
+        // Blocks read for the extracts their numbers or places name in the
+        // file, which are read at other places: one note for the section.
+        const auto followed = [](int blocks) {
+            return blocks == 1 ? QStringLiteral("NTS/ULCORDER-SCRUTINY: 1 block stands out of the order of the extracts read; it was "
+                                                "read for the extract its number or place names in the file, and the next save "
+                                                "writes it in that extract's place")
+                               : QStringLiteral("NTS/ULCORDER-SCRUTINY: %1 blocks stand out of the order of the extracts read; each "
+                                                "was read for the extract its number or place names in the file, and the next save "
+                                                "writes it in that extract's place")
+                                     .arg(blocks);
+        };
 
         QTest::newRow("sound") << Damage{} << kExtracts << QStringList{};
 
         // Blocks missing, moved, swapped, added.
         QTest::newRow("the third 7/12 block deleted")
             << Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
-                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), fewerBlocks, bare.arg("7/12 extract 3")};
+            << QStringList{fewerBlocks, followed(5), bare.arg("7/12 extract 3")};
         QTest::newRow("the last block deleted, its count with it")
             << Damage{{block(8), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C1", ""}
@@ -262,20 +271,15 @@ private slots:
         QTest::newRow("two blocks deleted")
             << Damage{{block(2), ""}, {block(7), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>6<"}}
             << QStringList{"L1", "", "L3", "L4", "L5", "L6", "", "C2"}
-            << QStringList{readFor.arg(3).arg(2).arg("7/12 extract 3"), readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
-                           readFor.arg(8).arg(6).arg("property card 2"), countWritten.arg(6).arg(8),
+            << QStringList{countWritten.arg(6).arg(8), followed(5),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 2, property card 1); "
                            "they were given empty orders"};
         QTest::newRow("a block moved to the end")
             << Damage{{block(2), ""}, {"</ULCORDER-SCRUTINY>", block(2) + "</ULCORDER-SCRUTINY>"}} << kExtracts
-            << QStringList{readFor.arg(3).arg(2).arg("7/12 extract 3"), readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
-                           readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
-                           readFor.arg(2).arg(8).arg("7/12 extract 2")};
+            << QStringList{followed(7)};
         QTest::newRow("a 7/12 block and a card's block swapped")
             << Damage{{block(5) + block(6) + block(7), block(7) + block(6) + block(5)}} << kExtracts
-            << QStringList{readFor.arg(7).arg(5).arg("property card 1"), readFor.arg(5).arg(7).arg("7/12 extract 5")};
+            << QStringList{followed(2)};
         QTest::newRow("an extra block naming nobody")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
@@ -312,11 +316,8 @@ private slots:
             << Damage{{block(1), ""},
                       {"</ULCORDER-SCRUTINY>", QByteArray(block(1)).replace(" DOCTYPE = '712' ", "") + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
-            << QStringList{readFor.arg(2).arg(1).arg("7/12 extract 2"), readFor.arg(3).arg(2).arg("7/12 extract 3"),
-                           readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
-                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), readFor.arg(1).arg(8).arg("7/12 extract 1"),
-                           at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1"};
+            << QStringList{at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
+                           followed(8)};
 
         // Extract records missing: the orders follow their owners.
         const QByteArray extract3 = elementText(sound, "<Extract3>", "</Extract3>");
@@ -328,16 +329,12 @@ private slots:
             << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
-                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2"),
-                           countWritten.arg(8).arg(7)};
+                           countWritten.arg(8).arg(7), followed(2)};
         // The records after it close up; each block's orders go with the
         // record its number names in the file.
         QTest::newRow("Extract3 deleted, the others keep their names")
             << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
-                           readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
-                           readFor.arg(7).arg(7).arg("property card 1"), readFor.arg(8).arg(8).arg("property card 2"),
-                           countWritten.arg(8).arg(7)};
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), countWritten.arg(8).arg(7), followed(5)};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
@@ -345,9 +342,7 @@ private slots:
                            countWritten.arg(8).arg(7)};
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
-            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), readFor.arg(7).arg(7).arg("property card 1"),
-                           readFor.arg(8).arg(8).arg("property card 2"),
-                           countWritten.arg(8).arg(7)};
+            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), countWritten.arg(8).arg(7), followed(2)};
 
         // Blocks that name no owners: their number decides, then their place.
         // The save writes the extract's owners into the block, noted.
@@ -364,29 +359,20 @@ private slots:
         QTest::newRow("a block without names after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           at.arg(5).arg(4) + "the orders were read for 7/12 extract 5, by its area: it names no owners",
-                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), countWritten.arg(7).arg(8), bare.arg("7/12 extract 3"),
-                           namesGiven("5", 4, "L5")};
+            << QStringList{countWritten.arg(7).arg(8), followed(5), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
-                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), countWritten.arg(7).arg(8), bare.arg("7/12 extract 3"),
-                           namesGiven("", 4, "L5")};
+                           countWritten.arg(7).arg(8), followed(4), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5")};
         QTest::newRow("a block without names, number or an extract's area after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"),
-                           "NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
                            "has their area, number or place; left out",
-                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), countWritten.arg(7).arg(8),
+                           countWritten.arg(7).arg(8), followed(4),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
                            "they were given empty orders"};
 
@@ -420,11 +406,7 @@ private slots:
         // a deleted one close up.
         QStringList byNumber{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
                              "has their area, number or place; left out"};
-        for (int b = 4; b <= kExtracts.size(); ++b)
-            byNumber << at.arg(b).arg(b) + QStringLiteral("the orders were read for %1, by its number: it names no owners")
-                                                 .arg(b <= 6 ? QStringLiteral("7/12 extract %1").arg(b - 1)
-                                                             : QStringLiteral("property card %1").arg(b - 6));
-        byNumber << countWritten.arg(8).arg(7);
+        byNumber << countWritten.arg(8).arg(7) << followed(5);
         for (int b = 1; b <= kExtracts.size(); ++b)
             if (b != 3)
                 byNumber << namesGiven(QString::number(b), b, kExtracts[b - 1])
@@ -477,8 +459,7 @@ private slots:
         QTest::newRow("an owner missing, the block moved and renumbered")
             << Damage{{block(3) + block(4), block(4) + block(3)}, {"EXTRACT-3", "EXTRACT-x"}} + namesOf3("Land Owner 3A")
             << kExtracts
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4")}
-                   + otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x");
+            << otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x") + QStringList{followed(1)};
         QTest::newRow("two blanks inside a name")
             << namesOf3("Land  Owner 3A,Land Owner 3B") << kExtracts
             << QStringList{at.arg(3).arg(3) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"Land··Owner "
@@ -515,9 +496,9 @@ private slots:
             << Damage{{block(3) + block(4), block(4) + block(3)},
                       {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
             << kExtracts
-            << QStringList{readFor.arg(4).arg(3).arg("7/12 extract 4"), readFor.arg(3).arg(4).arg("7/12 extract 3"),
-                           at.arg(3).arg(4) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"·LAND OWNER "
-                                                                "3B , land owner 3a·\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes")};
+            << QStringList{at.arg(3).arg(4) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"·LAND OWNER "
+                                                                "3B , land owner 3a·\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes"),
+                           followed(2)};
 
         // Two extracts with the same owners: the area, then the number, then
         // the place decides.
@@ -527,15 +508,10 @@ private slots:
         QTest::newRow("two extracts with the same owners") << sameOwners << kExtracts << QStringList{};
         QTest::newRow("two extracts with the same owners, the first block deleted")
             << sameOwners + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{at.arg(4).arg(3) + "the orders were read for 7/12 extract 4, whose owners and area it names",
-                           readFor.arg(5).arg(4).arg("7/12 extract 5"), readFor.arg(6).arg(5).arg("7/12 extract 6"),
-                           readFor.arg(7).arg(6).arg("property card 1"), readFor.arg(8).arg(7).arg("property card 2"),
-                           fewerBlocks, bare.arg("7/12 extract 3")};
+            << QStringList{fewerBlocks, followed(5), bare.arg("7/12 extract 3")};
         QTest::newRow("two extracts with the same owners and area, the first block deleted")
             << sameArea + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{at.arg(4).arg(3) + shared.arg("7/12 extract 4"), readFor.arg(5).arg(4).arg("7/12 extract 5"),
-                           readFor.arg(6).arg(5).arg("7/12 extract 6"), readFor.arg(7).arg(6).arg("property card 1"),
-                           readFor.arg(8).arg(7).arg("property card 2"), fewerBlocks, bare.arg("7/12 extract 3")};
+            << QStringList{fewerBlocks, followed(5), bare.arg("7/12 extract 3")};
         QByteArray sameAreaFile = sound;
         for (const auto& [from, to] : sameArea)
             sameAreaFile.replace(from, to);
@@ -870,21 +846,20 @@ private slots:
         open(write("many.xml", doc.toLatin1()), dialogs);
         QCOMPARE(messages.shown().size(), 1);
         const QStringList lines = messages.prompts().first().split('\n');
-        // A note for each block after the missing one, read for the extract
-        // before its place, listed first; then the count, which the next
-        // save writes as the number of extracts, and the extract without a
-        // block.
-        QCOMPARE(lines.value(1), QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2): the orders were read for 7/12 "
-                                                "extract %1, by its number: it names no owners")
-                                     .arg(kMissing + 1)
-                                     .arg(kMissing));
-        const QStringList details = messages.shown().first().details.split('\n');
-        QCOMPARE(details.value(kExtractCount - kMissing),
-                 QStringLiteral("NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"")
-                     .arg(kExtractCount - 1)
-                     .arg(kExtractCount));
-        QVERIFY2(lines.last().endsWith(QStringLiteral(" and %1 more").arg(1 + kExtractCount - kMissing + 1 - lines.size() + 2)),
-                 qPrintable(lines.last()));
+        // The count, which the next save writes as the number of extracts;
+        // one note for the blocks after the missing one, each read for the
+        // extract its number names, standing a place before it; and the
+        // extract without a block.
+        const QStringList expected{
+            QStringLiteral("NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"")
+                .arg(kExtractCount - 1)
+                .arg(kExtractCount),
+            QStringLiteral("NTS/ULCORDER-SCRUTINY: %1 blocks stand out of the order of the extracts read; each was read for the "
+                           "extract its number or place names in the file, and the next save writes it in that extract's place")
+                .arg(kExtractCount - kMissing),
+            QStringLiteral("NTS/ULCORDER-SCRUTINY: no block holds the orders of 7/12 extract %1; it was given empty orders").arg(kMissing)};
+        QCOMPARE(lines.mid(1), expected);
+        QCOMPARE(messages.shown().first().details.split('\n'), expected);
         rsAreaDivision->setFilter(QString());
         QCOMPARE(rsAreaDivision->recordCount(), kExtractCount);
         for (int e : {1, kMissing - 1, kMissing, kMissing + 1, kExtractCount})
