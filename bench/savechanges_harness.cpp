@@ -14,7 +14,8 @@
 // saves it with File > Save As. It prints every part whose saved text
 // differs from the damaged text while no line of the fault box names its
 // element, every save that was refused, and every saved file that does not
-// open again without a note or does not save again to the same bytes; with
+// open again without a note or does not save again to the same bytes, and
+// every sum a note names that the saved file does not hold; with
 // SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
 // value read or do not say what the save writes.
 // Slow (minutes per file): run by bench/savechanges.sh, not by ctest.
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -558,6 +560,24 @@ int main(int argc, char** argv)
                                             qPrintable(shown(pb.value(i, QStringLiteral("<none>")))),
                                             qPrintable(shown(pa.value(i, QStringLiteral("<none>")))), gaveRead ? "" : " the value read",
                                             gaveSaved ? "" : " what the save writes", qPrintable(lines.join(QStringLiteral(" || ")).left(800)));
+                                ++findings;
+                            }
+                        }
+                    }
+                    // A sum a note names ("the plots' sum, 2, was taken") is
+                    // one the save writes: some value of the saved file.
+                    static const QRegularExpression sum(QStringLiteral("sum, ([^,;\"]+),"));
+                    QSet<QString> savedParts;
+                    for (auto it = after.cbegin(); it != after.cend(); ++it)
+                        for (const QString& sep : {QStringLiteral("#"), QStringLiteral("$-$"), QStringLiteral("^#^")})
+                            for (const QString& p : it.value().split(sep))
+                                savedParts.insert(p);
+                    for (const QString& line : notes) {
+                        auto sums = sum.globalMatch(line);
+                        while (sums.hasNext()) {
+                            const QString figure = sums.next().captured(1);
+                            if (!savedParts.contains(figure)) {
+                                std::printf("UNSAVEDSUM %s | %s | %s\n", qPrintable(head), qPrintable(figure), qPrintable(line.left(300)));
                                 ++findings;
                             }
                         }

@@ -630,17 +630,15 @@ void noteLaterChanges(const FieldSection* causeSection, const FieldRead* cause)
                 Fault(c.read.where, SaveWritesOtherwise(c.read.text, all) + why(nullptr, false), Note::Elsewhere);
             continue;
         }
-        for (int k = 0; k < qMax(now.size(), before.size()); ++k) {
-            if (now.value(k) == before.value(k) || k >= c.read.values.size() || k >= now.size() || k >= int(f.parts.size()))
-                continue;
+        for (int k = 0; k < now.size() && k < c.read.values.size() && k < int(f.parts.size()); ++k) {
             const QString& inFile = c.read.values[k];
-            if (now[k] == inFile)
+            if (now[k] == before.value(k) || now[k] == inFile)
                 continue;
             const Slot& slot = f.parts[k];
             const bool cleared = now[k].isEmpty()
                                  || ((slot.coding == C::YesNo || slot.coding == C::YesNoArray) && now[k] == QLatin1String("2"));
-            Fault(c.read.parts.value(k).here, SaveWritesOtherwise(inFile, now[k]) + why(partIntoSameBox(*c.section, slot, causeSection, cause), cleared),
-                  Note::Elsewhere);
+            const PartRead* same = partIntoSameBox(*c.section, slot, causeSection, cause);
+            Fault(c.read.parts.value(k).here, SaveWritesOtherwise(inFile, now[k]) + why(same, cleared), Note::Elsewhere);
         }
     }
 }
