@@ -362,6 +362,9 @@ bool saysSaved(const QString& line, const QStringList& values, bool gone)
         // which the save writes.
         if (!v.isEmpty() && line.contains(QStringLiteral(" was given ") + v))
             return true;
+        // A date given: "... Date of 7/12 was given today's date, 14/12/2026".
+        if (!v.isEmpty() && line.contains(QStringLiteral("was given today's date, ") + v))
+            return true;
         // A payment amount worked out again: "... writes it as 0.00 and
         // works AMTDEVCOM (\"530.00\" read) out again from it, as 0.00".
         if (!v.isEmpty() && line.contains(QStringLiteral(" out again")) && line.contains(QStringLiteral(" as ") + v))
@@ -544,12 +547,30 @@ int main(int argc, char** argv)
                         for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
                             if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
                                 continue;
-                            const QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
+                            QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
                             // A plot relation's records part ends with its record end,
                             // which a note on the record leaves off.
                             QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
                             if (i < pa.size() && pa[i].endsWith(QLatin1String("@->")))
                                 savedForms << pa[i].chopped(3);
+                            // A note on a plot record quotes the record, or the value
+                            // of it that differs (its count): each record and value
+                            // that differs, read and as saved.
+                            if (i < pb.size() && i < pa.size() && pb[i].contains(QLatin1String("@->"))) {
+                                const QStringList rb = pb[i].split(QStringLiteral("@->")), ra = pa[i].split(QStringLiteral("@->"));
+                                for (int r = 0; r < rb.size() && r < ra.size(); ++r) {
+                                    if (rb[r] == ra[r])
+                                        continue;
+                                    readForms << rb[r];
+                                    savedForms << ra[r];
+                                    const QStringList vb = rb[r].split(QStringLiteral("$-$")), va = ra[r].split(QStringLiteral("$-$"));
+                                    for (int v = 0; v < vb.size() && v < va.size(); ++v)
+                                        if (vb[v] != va[v]) {
+                                            readForms << vb[v];
+                                            savedForms << va[v];
+                                        }
+                                }
+                            }
                             bool gaveRead = i >= pb.size(), gaveSaved = false;
                             for (const QString& line : lines) {
                                 gaveRead = gaveRead || quotes(line, readForms);
