@@ -914,7 +914,11 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         const QString held = ctl::TextAreaText(b.remarkText);
         const QString written = is712 ? convert::TrimBlanks(held) : held;
         const QString place = where + QLatin1Char('/') + QLatin1String(b.layout.remark);
-        if (FaultLog* log = FaultLog::current())
+        // A block without records is not written, nor its remark.
+        if (present == 0 && !b.remarkText.isEmpty())
+            Fault(place, Quoted(b.remarkText) + QStringLiteral(" was read; the block holds no record, so the next save leaves it out"),
+                  Note::Elsewhere);
+        else if (FaultLog* log = FaultLog::current())
             NoteSaveWrites(*log, place, b.remarkText, written);
         else if (written != b.remarkText)
             Fault(place, SaveWritesOtherwise(b.remarkText, written));

@@ -2006,6 +2006,15 @@ private slots:
             QTest::addRow("an N.A. order remark %s", qPrintable(proposalfile::Quoted(remark)))
                 << QStringList{full, "NAOrder:Remark=" + remark} << QStringList{} << QStringList{"Remark=" + remark};
         }
+        QTest::newRow("a 7/12 remark in a block without records")
+            << QStringList{"add:<a712Extract><NoOfExtract>0</NoOfExtract><Remark712>no extracts</Remark712></a712Extract><NAOrder"}
+            << QStringList{"a712Extract/Remark712: \"no extracts\" was read; the block holds no record, so the next save leaves it "
+                           "out"}
+            << QStringList{};
+        QTest::newRow("a property-card remark in a block without records")
+            << QStringList{"add:<PRC><NoOfPRC>0</NoOfPRC><RemarkPRC>no cards</RemarkPRC></PRC><NAOrder"}
+            << QStringList{"PRC/RemarkPRC: \"no cards\" was read; the block holds no record, so the next save leaves it out"}
+            << QStringList{};
         QTest::newRow("a 7/12 remark with blanks at its ends beside a no-break space")
             << QStringList{full, "a712Extract:Remark712=" + nbsp + "area < 2 ha "}
             << QStringList{QString::fromUtf8("a712Extract/Remark712: \"\u237Darea < 2 ha\u00B7\" was read; the next save writes "
