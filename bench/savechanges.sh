@@ -11,7 +11,7 @@ workers="${1:-$(nproc)}"
 shift || true
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml)
-cmake --build build --target savechanges_harness -j"$(nproc)" >/dev/null
+cmake --build build --target savechanges_harness -j4 >/dev/null
 out=build/bench/savechanges
 mkdir -p "$out"
 # A copy of the harness and the library it uses, so that the build may go on

@@ -3,14 +3,19 @@
 // takes a proposal file (the golden files of the tests) and, for every leaf
 // value and every part of it (split on "#", and on the separators inside a
 // part: a checklist item's "-", a scheme row's "^", a plot relation's
-// "^#^", "@->" and "$-$"), writes a damaged copy (blanks around the part,
-// another letter case, three decimals, a trailing ".5" or ".0", leading
-// zeros, "+5", "1e3", "1,000", "abc", nothing, a very long text, and each
-// of # $ ^ ~ & < and a line break added), opens it with File > Open and
+// "^#^", "@->" and "$-$"), writes a changed copy: each other valid answer
+// of a choice (a Yes/No digit, a list index, Y/N, a code of a list), a
+// no-break space, a tab and a doubled blank in a text and a no-break space
+// and a tab at its ends, a number with leading zeros, a plus sign or its
+// digits grouped, and the damages (blanks around the part, another letter
+// case, three decimals, a trailing ".5" or ".0", "+5", "1e3", "1,000",
+// "abc", nothing, a very long text, and each of # $ ^ ~ & < and a line
+// break added); it opens the copy with File > Open and
 // saves it with File > Save As. It prints every part whose saved text
 // differs from the damaged text while no line of the fault box names its
 // element, every save that was refused, and every saved file that does not
-// open again without a note or does not save again to the same bytes; with
+// open again without a note or does not save again to the same bytes, and
+// every sum a note names that the saved file does not hold; with
 // SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
 // value read or do not say what the save writes.
 // Slow (minutes per file): run by bench/savechanges.sh, not by ctest.
@@ -29,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -167,10 +173,93 @@ bool numberLike(const QString& v)
     return n.match(v).hasMatch();
 }
 
+// A single digit: a Yes/No answer (1, 0, 2 for neither), a choice coded
+// 1/2 or a list index.
+bool choiceDigit(const QString& v)
+{
+    return v.size() == 1 && v[0].isDigit();
+}
+
+// The other valid answers of a choice: the other digits of 1, 0 and 2 (and
+// of a list index above them, every other digit), Y for N and N for Y, and
+// each other code of a list the file codes by name.
+QStringList otherAnswers(const QString& x)
+{
+    QStringList out;
+    if (choiceDigit(x)) {
+        const int d = x.toInt();
+        for (int i = 0; i <= (d > 2 ? 9 : 2); ++i)
+            if (i != d)
+                out << QString::number(i);
+        return out;
+    }
+    // The lists the file codes by name: case types, proposed projects,
+    // zones, proposal types, the professional, the pay mode, an owner's
+    // signing status and the N.A. order's use.
+    static const QList<QStringList> lists{
+        {"Y", "N"},
+        {"ARCH", "LE", "SE"},
+        {"CASH", "PAYORDER"},
+        {"NEW", "CHG", "REV", "RES", "RVA"},
+        {"Development", "AMLG", "SD", "SD + AMLG", "AMLG + SD", "AMLG + Development", "SD + Development", "SD + AMLG + Dev",
+         "AMLG + SD + Dev"},
+        {"R1", "R2", "C1", "C2", "G1", "G2", "I", "G3"},
+        {"Residential", "Resi+Comm ", "Industrial", "Educational ", "Assembly/Public", "Institutional",
+         "Merchantile/Commercial", "Business", "Utility/services", "Storage"},
+        {"Sign", "PAH"},
+        {"--- Select ---", "Residential", "Commercial", "Industrial", "Mixed"},
+    };
+    for (const QStringList& list : lists)
+        if (list.contains(x))
+            for (const QString& other : list)
+                if (other != x)
+                    out << other;
+    return out;
+}
+
+// A number as written with digits grouped in thousands ("1,250.5"; one of
+// fewer than four whole digits padded with zeros, "0,045").
+QString grouped(const QString& x)
+{
+    QString whole = x.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = x.contains(QLatin1Char('.')) ? QLatin1Char('.') + x.section(QLatin1Char('.'), 1) : QString();
+    if (whole.size() < 4)
+        return QStringLiteral("0,") + whole.rightJustified(3, QLatin1Char('0')) + fraction;
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char(','));
+    return whole + fraction;
+}
+
+// A blank of the kind put into a text: in place of its first blank, or
+// between the text and a letter after it (between two letters when empty).
+QString withBlank(const QString& x, const QString& blank)
+{
+    if (x.isEmpty())
+        return QLatin1Char('a') + blank + QLatin1Char('b');
+    const qsizetype at = x.indexOf(QLatin1Char(' '));
+    if (at > 0 && at < x.size() - 1) {
+        QString s = x;
+        s.replace(at, 1, blank);
+        return s;
+    }
+    return x + blank + QLatin1Char('z');
+}
+
 QList<QPair<QString, QString>> mutationsOf(const QString& x)
 {
     QList<QPair<QString, QString>> m;
+    for (const QString& other : otherAnswers(x))
+        m.append({QStringLiteral("answer"), other});
     m.append({QStringLiteral("blanks"), QLatin1Char(' ') + x + QLatin1Char(' ')});
+    if (!numberLike(x) && !choiceDigit(x)) {
+        // The blanks a free text may hold: a no-break space, a tab and a
+        // doubled blank inside it, and a no-break space and a tab at its ends.
+        m.append({QStringLiteral("nbsp"), withBlank(x, QString(QChar(0x00A0)))});
+        m.append({QStringLiteral("tab"), withBlank(x, QStringLiteral("\t"))});
+        m.append({QStringLiteral("2blanks"), withBlank(x, QStringLiteral("  "))});
+        m.append({QStringLiteral("nbsp-ends"), QChar(0x00A0) + x + QChar(0x00A0)});
+        m.append({QStringLiteral("tab-ends"), QLatin1Char('\t') + x + QLatin1Char('\t')});
+    }
     if (x.toUpper() != x)
         m.append({QStringLiteral("upper"), x.toUpper()});
     else if (x.toLower() != x)
@@ -182,6 +271,8 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x)
         m.append({QStringLiteral(".5"), whole + QStringLiteral(".5")});
         m.append({QStringLiteral(".0"), whole + QStringLiteral(".0")});
         m.append({QStringLiteral("zeros"), QStringLiteral("00") + x});
+        m.append({QStringLiteral("plus"), QLatin1Char('+') + x});
+        m.append({QStringLiteral("grouped"), grouped(x)});
     }
     m.append({QStringLiteral("+5"), QStringLiteral("+5")});
     m.append({QStringLiteral("1e3"), QStringLiteral("1e3")});
@@ -199,6 +290,8 @@ QString shown(const QString& v)
 {
     QString s = v.size() > 50 ? v.left(47) + QStringLiteral("...") : v;
     s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    s.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    s.replace(QChar(0x00A0), QStringLiteral("\\u00A0"));
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
@@ -269,6 +362,9 @@ bool saysSaved(const QString& line, const QStringList& values, bool gone)
         // which the save writes.
         if (!v.isEmpty() && line.contains(QStringLiteral(" was given ") + v))
             return true;
+        // A date given: "... Date of 7/12 was given today's date, 14/12/2026".
+        if (!v.isEmpty() && line.contains(QStringLiteral("was given today's date, ") + v))
+            return true;
         // A payment amount worked out again: "... writes it as 0.00 and
         // works AMTDEVCOM (\"530.00\" read) out again from it, as 0.00".
         if (!v.isEmpty() && line.contains(QStringLiteral(" out again")) && line.contains(QStringLiteral(" as ") + v))
@@ -313,148 +409,223 @@ int main(int argc, char** argv)
     const QByteArray original = FileBytes(args[0]);
     const QString text = convert::DecodeWindows1252File(original).text;
     const QByteArray tail = original.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray();
-    QString body = text;
-    if (body.endsWith(QLatin1String("\r\n")))
-        body.chop(2);
-    const QList<Leaf> leaves = leavesOf(body);
+    QString golden = text;
+    if (golden.endsWith(QLatin1String("\r\n")))
+        golden.chop(2);
+    // The other answers are tried on the file as it is and on the file with
+    // every question of the application's sections left open ("2") answered
+    // Yes, as the program saves it: an answer that clears another's (a gate
+    // of a later section) shows only where that other one is given. The
+    // runs on the second are headed "answered:".
+    struct Base {
+        QString label;
+        QString body;
+        bool answersOnly = false;
+    };
+    QList<Base> bases{{QString(), golden, false}};
+    if (qEnvironmentVariable("SAVECHANGES_ANSWERED", QStringLiteral("1")) != QLatin1String("0")) {
+        QString answered = golden;
+        const QList<Leaf> all = leavesOf(golden);
+        for (qsizetype i = all.size() - 1; i >= 0; --i) {
+            const Leaf& l = all[i];
+            if (!l.path.contains(QLatin1String("/SECTION-")) && !l.path.contains(QLatin1String("/ANNEXUREB/")))
+                continue;
+            QStringList parts = unescape(golden.mid(l.from, l.to - l.from)).split(QLatin1Char('#'));
+            for (QString& p : parts)
+                if (p == QLatin1String("2"))
+                    p = QStringLiteral("1");
+            answered.replace(l.from, l.to - l.from, proposalfile::Escape(parts.join(QLatin1Char('#'))));
+        }
+        std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+        const QByteArray settled =
+            OpenAndSaveAs(main, dir.path(), QStringLiteral("answered"), convert::EncodeXmlWindows1252(answered) + tail, *dialogs);
+        QString body = convert::DecodeWindows1252File(settled).text;
+        if (body.endsWith(QLatin1String("\r\n")))
+            body.chop(2);
+        if (!settled.isEmpty())
+            bases.append({QStringLiteral("answered:"), body, true});
+        messages.clear();
+    }
     int run = 0, findings = 0;
     // SAVECHANGES_PATHS: a pattern the leaves damaged must match ("NTS/|PLOT-").
     const QRegularExpression paths(qEnvironmentVariable("SAVECHANGES_PATHS"));
-    for (const Leaf& leaf : leaves) {
-        if (!paths.match(leaf.path).hasMatch())
-            continue;
-        const QString value = unescape(body.mid(leaf.from, leaf.to - leaf.from));
-        const QStringList seps = separatorsOf(leaf.name);
-        QStringList parts{QString()};
-        parts += partPaths(value, seps);
-        for (const QString& part : parts) {
-            const QStringList path = part.isEmpty() ? QStringList() : part.split(QLatin1Char('.'));
-            const QString x = partAt(value, seps, path);
-            for (const auto& [kind, mutated] : mutationsOf(x)) {
-                if (run++ % shards != shard)
-                    continue;
-                if (!only.isEmpty() && !(leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind).contains(only))
-                    continue;
-                if (mine++ < from)
-                    continue;
-                if (done >= most) {
-                    more = true;
-                    continue;
-                }
-                ++done;
+    for (const Base& base : bases) {
+        const QString& body = base.body;
+        const QList<Leaf> leaves = leavesOf(body);
+        for (const Leaf& leaf : leaves) {
+            if (!paths.match(leaf.path).hasMatch())
+                continue;
+            const QString value = unescape(body.mid(leaf.from, leaf.to - leaf.from));
+            const QStringList seps = separatorsOf(leaf.name);
+            QStringList parts{QString()};
+            parts += partPaths(value, seps);
+            for (const QString& part : parts) {
+                const QStringList path = part.isEmpty() ? QStringList() : part.split(QLatin1Char('.'));
+                const QString x = partAt(value, seps, path);
+                for (const auto& [kind, mutated] : mutationsOf(x)) {
+                    if (base.answersOnly && kind != QLatin1String("answer"))
+                        continue;
+                    if (run++ % shards != shard)
+                        continue;
+                    if (!only.isEmpty() && !(base.label + leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind).contains(only))
+                        continue;
+                    if (mine++ < from)
+                        continue;
+                    if (done >= most) {
+                        more = true;
+                        continue;
+                    }
+                    ++done;
 
-                const QString damagedValue = withPart(value, seps, path, mutated);
-                QString damaged = body;
-                damaged.replace(leaf.from, leaf.to - leaf.from, proposalfile::Escape(damagedValue));
-                const QByteArray bytes = convert::EncodeXmlWindows1252(damaged) + tail;
-                messages.clear();
-                // Fresh dialogs each time: a save refused leaves its answer unused.
-                std::optional<ScriptedFileDialogs> dialogs(std::in_place);
-                // A save refused leaves no file: none of an earlier run either.
-                QFile::remove(QDir(dir.path()).filePath(QStringLiteral("damaged saved.xml")));
-                const QByteArray saved = OpenAndSaveAs(main, dir.path(), QStringLiteral("damaged"), bytes, *dialogs);
-                QStringList others;
-                const QStringList notes = noteLines(messages, &others);
-                const QString head = QStringLiteral("%1[%2] %3 %4").arg(leaf.path, part, kind, shown(mutated));
-                if (verbose)
-                    std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
-                                qPrintable(others.join(QStringLiteral(" || "))));
-                if (saved.isEmpty()) {
-                    std::printf("REFUSED %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
-                                qPrintable(others.join(QStringLiteral(" || "))));
-                    ++findings;
-                    continue;
-                }
-                const QString savedText = convert::DecodeWindows1252File(saved).text;
-                const QHash<QString, QString> before = valuesOf(damaged), after = valuesOf(savedText);
-                for (const Leaf& l : leavesOf(damaged)) {
-                    const QString b = before.value(l.path);
-                    if (!after.contains(l.path)) {
-                        if (!names(notes, l.name)) {
-                            std::printf("GONE %s | %s %s\n", qPrintable(head), qPrintable(l.path), qPrintable(shown(b)));
-                            ++findings;
-                        }
+                    const QString damagedValue = withPart(value, seps, path, mutated);
+                    QString damaged = body;
+                    damaged.replace(leaf.from, leaf.to - leaf.from, proposalfile::Escape(damagedValue));
+                    const QByteArray bytes = convert::EncodeXmlWindows1252(damaged) + tail;
+                    messages.clear();
+                    // Fresh dialogs each time: a save refused leaves its answer unused.
+                    std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+                    // A save refused leaves no file: none of an earlier run either.
+                    QFile::remove(QDir(dir.path()).filePath(QStringLiteral("damaged saved.xml")));
+                    const QByteArray saved = OpenAndSaveAs(main, dir.path(), QStringLiteral("damaged"), bytes, *dialogs);
+                    QStringList others;
+                    const QStringList notes = noteLines(messages, &others);
+                    const QString head = QStringLiteral("%1%2[%3] %4 %5").arg(base.label, leaf.path, part, kind, shown(mutated));
+                    if (verbose)
+                        std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
+                                    qPrintable(others.join(QStringLiteral(" || "))));
+                    if (saved.isEmpty()) {
+                        std::printf("REFUSED %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
+                                    qPrintable(others.join(QStringLiteral(" || "))));
+                        ++findings;
                         continue;
                     }
-                    const QString a = after.value(l.path);
-                    if (a == b)
-                        continue;
-                    const auto pb = flatParts(b, separatorsOf(l.name)), pa = flatParts(a, separatorsOf(l.name));
-                    for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
-                        const QString vb = i < pb.size() ? pb[i].second : QStringLiteral("<none>");
-                        const QString va = i < pa.size() ? pa[i].second : QStringLiteral("<none>");
-                        if (vb == va)
-                            continue;
-                        if (!names(notes, l.name)) {
-                            std::printf("UNNOTED %s | %s[%s] read %s saved %s\n", qPrintable(head), qPrintable(l.path),
-                                        qPrintable(i < pb.size() ? pb[i].first : pa[i].first), qPrintable(shown(vb)),
-                                        qPrintable(shown(va)));
-                            ++findings;
+                    const QString savedText = convert::DecodeWindows1252File(saved).text;
+                    const QHash<QString, QString> before = valuesOf(damaged), after = valuesOf(savedText);
+                    for (const Leaf& l : leavesOf(damaged)) {
+                        const QString b = before.value(l.path);
+                        if (!after.contains(l.path)) {
+                            if (!names(notes, l.name)) {
+                                std::printf("GONE %s | %s %s\n", qPrintable(head), qPrintable(l.path), qPrintable(shown(b)));
+                                ++findings;
+                            }
                             continue;
                         }
-                        if (verbose) {
-                            std::printf("noted %s | %s read %s saved %s | %s\n", qPrintable(head), qPrintable(l.path),
-                                        qPrintable(shown(vb)), qPrintable(shown(va)), qPrintable(notes.join(QStringLiteral(" || "))));
+                        const QString a = after.value(l.path);
+                        if (a == b)
+                            continue;
+                        const auto pb = flatParts(b, separatorsOf(l.name)), pa = flatParts(a, separatorsOf(l.name));
+                        for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
+                            const QString vb = i < pb.size() ? pb[i].second : QStringLiteral("<none>");
+                            const QString va = i < pa.size() ? pa[i].second : QStringLiteral("<none>");
+                            if (vb == va)
+                                continue;
+                            if (!names(notes, l.name)) {
+                                std::printf("UNNOTED %s | %s[%s] read %s saved %s\n", qPrintable(head), qPrintable(l.path),
+                                            qPrintable(i < pb.size() ? pb[i].first : pa[i].first), qPrintable(shown(vb)),
+                                            qPrintable(shown(va)));
+                                ++findings;
+                                continue;
+                            }
+                            if (verbose) {
+                                std::printf("noted %s | %s read %s saved %s | %s\n", qPrintable(head), qPrintable(l.path),
+                                            qPrintable(shown(vb)), qPrintable(shown(va)), qPrintable(notes.join(QStringLiteral(" || "))));
+                            }
                         }
                     }
-                }
-                // A value changed and noted: some line naming the element
-                // gives the value read and what the save writes, part by part
-                // of its outer separator (a part with fewer inner parts moves
-                // the flat parts after it).
-                for (const Leaf& l : leavesOf(damaged)) {
-                    const QString b = before.value(l.path);
-                    if (!untold || !after.contains(l.path) || after.value(l.path) == b || !names(notes, l.name))
-                        continue;
-                    const QString a = after.value(l.path);
-                    const QString sep = separatorsOf(l.name).first();
-                    const QStringList pb = b.split(sep), pa = a.split(sep);
-                    const QStringList lines = linesNaming(notes, l.name);
-                    for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
-                        if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
+                    // A value changed and noted: some line naming the element
+                    // gives the value read and what the save writes, part by part
+                    // of its outer separator (a part with fewer inner parts moves
+                    // the flat parts after it).
+                    for (const Leaf& l : leavesOf(damaged)) {
+                        const QString b = before.value(l.path);
+                        if (!untold || !after.contains(l.path) || after.value(l.path) == b || !names(notes, l.name))
                             continue;
-                        const QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
-                        // A plot relation's records part ends with its record end,
-                        // which a note on the record leaves off.
-                        QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
-                        if (i < pa.size() && pa[i].endsWith(QLatin1String("@->")))
-                            savedForms << pa[i].chopped(3);
-                        bool gaveRead = i >= pb.size(), gaveSaved = false;
-                        for (const QString& line : lines) {
-                            gaveRead = gaveRead || quotes(line, readForms);
-                            gaveSaved = gaveSaved || saysSaved(line, savedForms, i >= pa.size());
-                        }
-                        if (!gaveRead || !gaveSaved) {
-                            std::printf("UNTOLD %s | %s[%d] read %s saved %s | lacks%s%s | %s\n", qPrintable(head), qPrintable(l.path), i,
-                                        qPrintable(shown(pb.value(i, QStringLiteral("<none>")))),
-                                        qPrintable(shown(pa.value(i, QStringLiteral("<none>")))), gaveRead ? "" : " the value read",
-                                        gaveSaved ? "" : " what the save writes", qPrintable(lines.join(QStringLiteral(" || ")).left(800)));
-                            ++findings;
+                        const QString a = after.value(l.path);
+                        const QString sep = separatorsOf(l.name).first();
+                        const QStringList pb = b.split(sep), pa = a.split(sep);
+                        const QStringList lines = linesNaming(notes, l.name);
+                        for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
+                            if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
+                                continue;
+                            QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
+                            // A plot relation's records part ends with its record end,
+                            // which a note on the record leaves off.
+                            QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
+                            if (i < pa.size() && pa[i].endsWith(QLatin1String("@->")))
+                                savedForms << pa[i].chopped(3);
+                            // A note on a plot record quotes the record, or the value
+                            // of it that differs (its count): each record and value
+                            // that differs, read and as saved.
+                            if (i < pb.size() && i < pa.size() && pb[i].contains(QLatin1String("@->"))) {
+                                const QStringList rb = pb[i].split(QStringLiteral("@->")), ra = pa[i].split(QStringLiteral("@->"));
+                                for (int r = 0; r < rb.size() && r < ra.size(); ++r) {
+                                    if (rb[r] == ra[r])
+                                        continue;
+                                    readForms << rb[r];
+                                    savedForms << ra[r];
+                                    const QStringList vb = rb[r].split(QStringLiteral("$-$")), va = ra[r].split(QStringLiteral("$-$"));
+                                    for (int v = 0; v < vb.size() && v < va.size(); ++v)
+                                        if (vb[v] != va[v]) {
+                                            readForms << vb[v];
+                                            savedForms << va[v];
+                                        }
+                                }
+                            }
+                            bool gaveRead = i >= pb.size(), gaveSaved = false;
+                            for (const QString& line : lines) {
+                                gaveRead = gaveRead || quotes(line, readForms);
+                                gaveSaved = gaveSaved || saysSaved(line, savedForms, i >= pa.size());
+                            }
+                            if (!gaveRead || !gaveSaved) {
+                                std::printf("UNTOLD %s | %s[%d] read %s saved %s | lacks%s%s | %s\n", qPrintable(head), qPrintable(l.path), i,
+                                            qPrintable(shown(pb.value(i, QStringLiteral("<none>")))),
+                                            qPrintable(shown(pa.value(i, QStringLiteral("<none>")))), gaveRead ? "" : " the value read",
+                                            gaveSaved ? "" : " what the save writes", qPrintable(lines.join(QStringLiteral(" || ")).left(800)));
+                                ++findings;
+                            }
                         }
                     }
-                }
-                for (const Leaf& l : leavesOf(savedText))
-                    if (!before.contains(l.path) && !names(notes, l.name)) {
-                        std::printf("NEW %s | %s\n", qPrintable(head), qPrintable(l.path));
+                    // A sum a note names ("the plots' sum, 2, was taken") is
+                    // one the save writes: some value of the saved file.
+                    static const QRegularExpression sum(QStringLiteral("sum, ([^,;\"]+),"));
+                    QSet<QString> savedParts;
+                    for (auto it = after.cbegin(); it != after.cend(); ++it)
+                        for (const QString& sep : {QStringLiteral("#"), QStringLiteral("$-$"), QStringLiteral("^#^")})
+                            for (const QString& p : it.value().split(sep))
+                                savedParts.insert(p);
+                    for (const QString& line : notes) {
+                        auto sums = sum.globalMatch(line);
+                        while (sums.hasNext()) {
+                            const QString figure = sums.next().captured(1);
+                            if (!savedParts.contains(figure)) {
+                                std::printf("UNSAVEDSUM %s | %s | %s\n", qPrintable(head), qPrintable(figure), qPrintable(line.left(300)));
+                                ++findings;
+                            }
+                        }
+                    }
+                    for (const Leaf& l : leavesOf(savedText))
+                        if (!before.contains(l.path) && !names(notes, l.name)) {
+                            std::printf("NEW %s | %s\n", qPrintable(head), qPrintable(l.path));
+                            ++findings;
+                        }
+                    // A saved file the save changed opens without a note and
+                    // saves to the same bytes.
+                    std::fflush(stdout);
+                    if (saved == bytes)
+                        continue;
+                    messages.clear();
+                    dialogs.emplace();
+                    const QByteArray again = OpenAndSaveAs(main, dir.path(), QStringLiteral("again"), saved, *dialogs);
+                    QStringList said;
+                    const QStringList notesAgain = noteLines(messages, &said);
+                    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved) {
+                        std::printf("UNSETTLED %s | notes: %s | said: %s | %s\n", qPrintable(head),
+                                    qPrintable(notesAgain.join(QStringLiteral(" || "))), qPrintable(said.join(QStringLiteral(" || "))),
+                                    again == saved ? "same bytes" : qPrintable(FirstDifference(saved, again).left(300)));
                         ++findings;
                     }
-                // A saved file the save changed opens without a note and
-                // saves to the same bytes.
-                std::fflush(stdout);
-                if (saved == bytes)
-                    continue;
-                messages.clear();
-                dialogs.emplace();
-                const QByteArray again = OpenAndSaveAs(main, dir.path(), QStringLiteral("again"), saved, *dialogs);
-                QStringList said;
-                const QStringList notesAgain = noteLines(messages, &said);
-                if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved) {
-                    std::printf("UNSETTLED %s | notes: %s | said: %s | %s\n", qPrintable(head),
-                                qPrintable(notesAgain.join(QStringLiteral(" || "))), qPrintable(said.join(QStringLiteral(" || "))),
-                                again == saved ? "same bytes" : qPrintable(FirstDifference(saved, again).left(300)));
-                    ++findings;
+                    std::fflush(stdout);
                 }
-                std::fflush(stdout);
             }
         }
     }

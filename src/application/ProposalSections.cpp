@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace proposalfile {
 
@@ -369,7 +370,7 @@ std::optional<QString> NumberForBox(const QString& value, const QString& where, 
             break;
     }
     if (!n.note.isEmpty())
-        Fault(where, n.note);
+        Fault(where, n.note, n.value ? Note::Plain : Note::Elsewhere);
     // A plain number goes into the box as the file holds it, so a file
     // saved again keeps its bytes; one grouped in thousands as the number.
     return n.value && n.note.isEmpty() ? std::optional<QString>(value) : n.value;
@@ -456,7 +457,8 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
     if (values.size() < least || values.size() > most) {
         Fault(where, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; left out")
                          .arg(Quoted(texts[pos]), Counted(values.size(), QStringLiteral("value"), QStringLiteral("values")),
-                              least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)));
+                              least == most ? QString::number(most) : QStringLiteral("%1 or %2").arg(least).arg(most)),
+              Note::Elsewhere);
         out.leftOut = true;
         return out;
     }
@@ -488,7 +490,13 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
             } else if (isText(slot.coding)) {
                 value = withoutSeparator(value, s.fieldSeparator, here);
             }
-            readSlot(slotWindow, slot, value, here);
+            try {
+                readSlot(slotWindow, slot, value, here);
+            } catch (const BadValue& b) {
+                // A date, answer or code that is none: the control keeps
+                // what it had.
+                Fault(here, b.what, Note::Elsewhere);
+            }
         });
     }
     return out;
@@ -537,6 +545,104 @@ bool filledAgainByAnnexureB(const FieldSection& s, const Field& f)
     return false;
 }
 
+// ---- values an answer read later clears or changes -------------------------
+
+// A field of a section compared already, with what the next save wrote for
+// it then.
+struct Compared {
+    const FieldSection* section = nullptr;
+    FieldRead read;
+    SaveValues saveValues;
+    QStringList written;
+};
+
+// The fields compared so far while the application's sections are read
+// (SECTION-I to ANNEXUREB, one step of the read loop): a gate of a later
+// section may still clear or change them.
+QList<Compared>& comparedFields()
+{
+    static QList<Compared> fields;
+    return fields;
+}
+
+// Whether the section is read in the step that reads SECTION-I to
+// ANNEXUREB (the N.A. order, read on its own and again by its window, is
+// not).
+bool readWithTheApplication(const FieldSection& s)
+{
+    for (const TopSection& t : TopSections())
+        if (qstrcmp(t.element, s.element) == 0)
+            return t.step == ReadStep::Annexure;
+    return false;
+}
+
+// The same box: the same control of the same window.
+bool sameBox(const FieldSection& a, const Slot& x, const FieldSection& b, const Slot& y)
+{
+    return x.control && y.control && qstrcmp(x.control, y.control) == 0
+           && qstrcmp(x.window ? x.window : a.window, y.window ? y.window : b.window) == 0;
+}
+
+// The part of the field read as `cause` that went into the box of `slot`.
+const PartRead* partIntoSameBox(const FieldSection& s, const Slot& slot, const FieldSection* causeSection,
+                                const FieldRead* cause)
+{
+    if (!cause)
+        return nullptr;
+    const Field& f = causeSection->fields[cause->pos];
+    for (int j = 0; j < int(f.parts.size()) && j < cause->parts.size(); ++j)
+        if (cause->parts[j].read && sameBox(s, slot, *causeSection, f.parts[j]))
+            return &cause->parts[j];
+    return nullptr;
+}
+
+// After a field was read (`cause`; none when something read between two
+// sections did it), each value of a field compared before that the next
+// save now writes otherwise than it did then: the gating run by an answer
+// read later cleared it (Annexure B's No to 21 a un-chooses 21 b, which
+// SECTION-V holds), or another handler changed it, or a value read later
+// into the same box replaced it. Each is noted with the value read, what
+// the save writes and what did it; the value read does not reach the file.
+// A field left out whole that Annexure B's box fills again is told by
+// noteBoxesFilledAgain.
+void noteLaterChanges(const FieldSection* causeSection, const FieldRead* cause)
+{
+    for (Compared& c : comparedFields()) {
+        const Field& f = c.section->fields[c.read.pos];
+        const QStringList now = c.saveValues(f);
+        if (now == c.written)
+            continue;
+        const QStringList before = std::exchange(c.written, now);
+        const auto why = [&](const PartRead* same, bool cleared) {
+            if (same)
+                return QStringLiteral(", as %1, read after it into the same box, holds").arg(same->here);
+            if (!cause)
+                return QString();
+            return QStringLiteral(": %1, read after it as %2, %3 it")
+                .arg(cause->where, Quoted(cause->text), cleared ? QStringLiteral("clears") : QStringLiteral("changes"));
+        };
+        if (c.read.leftOut) {
+            const PartRead* same = nullptr;
+            for (const Slot& slot : f.parts)
+                same = same ? same : partIntoSameBox(*c.section, slot, causeSection, cause);
+            const QString all = now.join(QLatin1Char('#'));
+            if (!same && all != c.read.text)
+                Fault(c.read.where, SaveWritesOtherwise(c.read.text, all) + why(nullptr, false), Note::Elsewhere);
+            continue;
+        }
+        for (int k = 0; k < now.size() && k < c.read.values.size() && k < int(f.parts.size()); ++k) {
+            const QString& inFile = c.read.values[k];
+            if (now[k] == before.value(k) || now[k] == inFile)
+                continue;
+            const Slot& slot = f.parts[k];
+            const bool cleared = now[k].isEmpty()
+                                 || ((slot.coding == C::YesNo || slot.coding == C::YesNoArray) && now[k] == QLatin1String("2"));
+            const PartRead* same = partIntoSameBox(*c.section, slot, causeSection, cause);
+            Fault(c.read.parts.value(k).here, SaveWritesOtherwise(inFile, now[k]) + why(same, cleared), Note::Elsewhere);
+        }
+    }
+}
+
 // Every value of the fields read that the next save writes otherwise than
 // the file holds it is noted with what the save writes: a note on the value
 // already made (one not taken, or a part left out) says it at its end,
@@ -545,9 +651,12 @@ bool filledAgainByAnnexureB(const FieldSection& s, const Field& f)
 void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields, FaultLog& held, const SaveValues& saveValues,
                            const Told& told = {})
 {
+    const bool laterGatesCount = readWithTheApplication(s);
     for (const FieldRead& r : fields) {
         const Field& f = s.fields[r.pos];
         const QStringList written = saveValues(f);
+        if (laterGatesCount)
+            comparedFields().append({&s, r, saveValues, written});
         if (r.leftOut) {
             // A field Annexure B fills a box of again is told once that is read.
             const QString all = written.join(QLatin1Char('#'));
@@ -569,14 +678,17 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
                 if (line >= 0)
                     held.amend(line, QStringLiteral("; ") + leaves);
                 else if (part.read || k >= int(f.parts.size()))
-                    Fault(part.here, QStringLiteral("%1 was read; %2").arg(Quoted(*inFile), leaves));
+                    Fault(part.here, QStringLiteral("%1 was read; %2").arg(Quoted(*inFile), leaves), Note::Elsewhere);
                 else
-                    Fault(part.here, QStringLiteral("%1 was not read, as %2; %3").arg(Quoted(*inFile), notReadBecause(f, k), leaves));
+                    Fault(part.here, QStringLiteral("%1 was not read, as %2; %3").arg(Quoted(*inFile), notReadBecause(f, k), leaves),
+                          Note::Elsewhere);
             } else if (!inFile) {
                 Fault(part.here, QStringLiteral("the file gives no value %1; %2").arg(k + 1).arg(NextSaveWrites(*saved)));
             } else if (!part.read && line < 0 && k < int(f.parts.size())) {
-                Fault(part.here, QStringLiteral("%1 was not read, as %2; %3")
-                                     .arg(QuotedBoth(*inFile, *saved).first, notReadBecause(f, k), NextSaveWrites(*saved, inFile)));
+                Fault(part.here,
+                      QStringLiteral("%1 was not read, as %2; %3")
+                          .arg(QuotedBoth(*inFile, *saved).first, notReadBecause(f, k), NextSaveWrites(*saved, inFile)),
+                      Note::Elsewhere);
             } else {
                 NoteSaveWrites(held, part.here, *inFile, *saved, part.given);
             }
@@ -599,9 +711,17 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const Sav
     for (int i = 0; i < ChildCount(s); ++i)
         texts << kids[i].text();
     FaultLog held(true);
+    const bool laterGatesCount = readWithTheApplication(s);
+    if (&s == &SectionI())
+        comparedFields().clear();   // the first section of a reading
+    if (laterGatesCount)
+        noteLaterChanges(nullptr, nullptr);
     QList<FieldRead> read;
-    for (int pos : s.readOrder)
+    for (int pos : s.readOrder) {
         read.append(readField(s, pos, texts));
+        if (laterGatesCount)
+            noteLaterChanges(&s, &read.last());
+    }
     // A child no control takes (TIKANO) is written empty.
     for (int pos = 0; pos < ChildCount(s); ++pos) {
         if (std::find(s.readOrder.begin(), s.readOrder.end(), pos) != s.readOrder.end())
@@ -695,8 +815,10 @@ void readChecklistItem(int i, const checklist::ItemParts& item, FaultLog& log)
     // The document holds what its item says, nothing of an earlier reading.
     Step(here, [&] { clearChecklistDocument(i); });
     if (item.tooManyParts()) {
-        Fault(here, Quoted(item.text) + QStringLiteral(" is not flag-from-to; left out; ")
-                        + NextSaveWrites(checklist::ItemText({i, false, QString(), QString()})));
+        Fault(here,
+              Quoted(item.text) + QStringLiteral(" is not flag-from-to; left out; ")
+                  + NextSaveWrites(checklist::ItemText({i, false, QString(), QString()})),
+              Note::Elsewhere);
         return;
     }
     const QString window = ChecklistWindow(i);
@@ -712,10 +834,14 @@ void readChecklistItem(int i, const checklist::ItemParts& item, FaultLog& log)
     for (const std::optional<QString>& page : item.pages)
         pagesTick = pagesTick || (page && checklist::PageTicks(*page));
     Step(here, [&] {
-        if (!item.ticked)
-            Bad(Quoted(item.text) + QStringLiteral(": the flag ") + Quoted(item.parts[0])
-                + (pagesTick ? QStringLiteral(" is not 1 or 0; left out, and the document is ticked by its pages")
-                             : QStringLiteral(" is not 1 or 0; left out")));
+        if (!item.ticked) {
+            Fault(here,
+                  Quoted(item.text) + QStringLiteral(": the flag ") + Quoted(item.parts[0])
+                      + (pagesTick ? QStringLiteral(" is not 1 or 0; left out, and the document is ticked by its pages")
+                                   : QStringLiteral(" is not 1 or 0; left out")),
+                  Note::Elsewhere);
+            return;
+        }
         if (*item.ticked)
             forms::SetValue(window, QStringLiteral("Check1"), 1, i);
         else if (pagesTick)
@@ -728,9 +854,11 @@ void readChecklistItem(int i, const checklist::ItemParts& item, FaultLog& log)
         if (!item.pages[p])
             notPages << Quoted(item.parts[p + 1]);
     if (!notPages.isEmpty())
-        Fault(here, Quoted(item.text) + QStringLiteral(": ") + notPages.join(QStringLiteral(" and "))
-                        + (notPages.size() == 1 ? QStringLiteral(" is not a page number; left out")
-                                                : QStringLiteral(" are not page numbers; left out")));
+        Fault(here,
+              Quoted(item.text) + QStringLiteral(": ") + notPages.join(QStringLiteral(" and "))
+                  + (notPages.size() == 1 ? QStringLiteral(" is not a page number; left out")
+                                          : QStringLiteral(" are not page numbers; left out")),
+              Note::Elsewhere);
     for (int p = 0; p < item.pages.size(); ++p) {
         if (!item.pages[p])
             continue;
@@ -793,19 +921,21 @@ void noteUnplacedChecklist(const QString& text, const checklist::PlacedItems& it
                           ticked.isEmpty() ? QStringLiteral("the file ticks none")
                                            : QStringLiteral("the file ticks %1 (below)")
                                                  .arg(Counted(ticked.size(), QStringLiteral("item"), QStringLiteral("items"))),
-                          NextSaveWrites(written, text)));
+                          NextSaveWrites(written, text)),
+          Note::Elsewhere);
+    // The items ticked in the file follow the note, also first in the box.
     const QString lead = where + QStringLiteral(": ") + QStringLiteral("ticked in the file: ");
     constexpr qsizetype kLongest = 160;
     QString line;
     for (const QString& t : ticked) {
         if (!line.isEmpty() && lead.size() + line.size() + 2 + t.size() > kLongest) {
-            Fault(where, QStringLiteral("ticked in the file: ") + line);
+            Fault(where, QStringLiteral("ticked in the file: ") + line, Note::Elsewhere);
             line.clear();
         }
         line += (line.isEmpty() ? QString() : QStringLiteral("; ")) + t;
     }
     if (!line.isEmpty())
-        Fault(where, QStringLiteral("ticked in the file: ") + line);
+        Fault(where, QStringLiteral("ticked in the file: ") + line, Note::Elsewhere);
 }
 
 void readChecklist(const xml::XmlNode& node)
@@ -942,11 +1072,13 @@ void notePaymentAmountsReworked(const QStringList& texts, Told& told)
 }
 
 // The total read is not kept: the window sums the amounts and fees read
-// into it as they arrive (the second scrutiny set after the total). A
-// total that is not that sum is noted with the sum taken and the total the
-// next save writes (the sum of the amounts as it writes them, which leaves
-// out an amount it works out again); one that is no number was noted
-// already.
+// into it as they arrive, and the payment window's save sums them again as
+// it writes them (an amount it works out again as 0.00). A total read that
+// is not the sum the save writes is noted with that sum, which the save
+// writes in its place; one that is that sum as another text ("66142.5")
+// is noted as any other value, and one that is no number was noted
+// already. The window's own sum of the amounts read is named nowhere: no
+// save writes it while an amount is worked out again.
 void notePaymentTotal(const QStringList& texts, Told& told)
 {
     const FieldSection& s = PaymentDetail();
@@ -955,20 +1087,22 @@ void notePaymentTotal(const QStringList& texts, Told& told)
     if (at < 0 || texts.size() < ChildCount(s))
         return;
     const QString read = texts[at];
+    const QString written = paymentSaveValues(s.fields[at]).value(0);
     const convert::DecimalRead number = convert::ReadDecimal(read);
-    const QString sum = boxText(QLatin1String(s.window), totalBox);
-    if ((!number.plain && !convert::TrimBlanks(read).isEmpty()) || !convert::IsNumber(sum))
+    if ((!number.plain && !convert::TrimBlanks(read).isEmpty()) || !convert::IsNumber(written))
         return;
     try {
         const double total = number.plain ? convert::ToDouble(*number.plain) : 0.0;
-        if (qAbs(total - convert::ToDouble(sum)) < 0.005)
+        if (qAbs(total - convert::ToDouble(written)) < 0.005)
             return;
     } catch (const RuntimeError&) {
         return;   // a figure too large to be a number is no total to compare
     }
-    const QString written = paymentSaveValues(s.fields[at]).value(0);
-    Fault(paymentPlaceOf(totalBox), QStringLiteral("%1 is not the sum of the amounts and fees read; the window's sum, %2, was taken; %3")
-                                        .arg(QuotedBoth(read, written).first, sum, NextSaveWrites(written, read)));
+    Fault(paymentPlaceOf(totalBox),
+          QStringLiteral("%1 is not the sum of the amounts and fees as the next save writes them; the total read was not "
+                         "kept: %2, their sum")
+              .arg(QuotedBoth(read, written).first, NextSaveWrites(written, read)),
+          Note::Elsewhere);
     told.insert(paymentPlaceOf(totalBox), written);
 }
 
@@ -988,11 +1122,11 @@ void readPayment(const xml::XmlNode& node)
 
 // A box that a section read before and Annexure B both fill (txtAverage:
 // SECTION-II NINE-TEXT value 1 and ANNEXUREB Average): Annexure B, read
-// after, decides what the next save writes for both, and the value of the
-// earlier section it replaces is noted there. A field of the earlier
-// section left out whole (too few or too many values) is told here what
-// the next save writes for it, at the end of its note, which `earlier`
-// (the log that holds the earlier sections' notes) keeps.
+// after, decides what the next save writes for both. The value of the
+// earlier section it replaces is noted as it is read (noteLaterChanges); a
+// field of the earlier section left out whole (too few or too many values)
+// is told here what the next save writes for it, at the end of its note,
+// which `earlier` (the log that holds the earlier sections' notes) keeps.
 void noteBoxesFilledAgain(const QList<FieldRead>& read, FaultLog* earlier)
 {
     const FieldSection& b = AnnexureB();
@@ -1014,27 +1148,19 @@ void noteBoxesFilledAgain(const QList<FieldRead>& read, FaultLog* earlier)
                             continue;
                         const QString text = kids[pos].text();
                         const QStringList inFile = f.parts.size() == 1 ? QStringList{text} : text.split(QLatin1Char('#'));
-                        const QStringList written = FieldValues(*s, f);
-                        if (inFile.size() < int(f.parts.size()) - f.optionalParts || inFile.size() > int(f.parts.size())) {
-                            const QString all = written.join(QLatin1Char('#'));
-                            if (all == text)
-                                continue;
-                            const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element);
-                            const QString saves = QStringLiteral("%1, value %2 as %3, read after it into the same box, holds")
-                                                      .arg(NextSaveWrites(all, text), QString::number(j + 1), r.parts[k].here);
-                            const qsizetype line = earlier ? earlier->lastAt(place) : -1;
-                            if (line >= 0)
-                                earlier->amend(line, QStringLiteral("; ") + saves);
-                            else
-                                Fault(place, QStringLiteral("%1 was left out; %2").arg(Quoted(text), saves));
+                        if (inFile.size() >= int(f.parts.size()) - f.optionalParts && inFile.size() <= int(f.parts.size()))
                             continue;
-                        }
-                        if (!r.parts[k].read || j >= inFile.size() || j >= written.size() || inFile[j] == written[j])
+                        const QString all = FieldValues(*s, f).join(QLatin1Char('#'));
+                        if (all == text)
                             continue;
-                        const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element)
-                                              + (f.parts.size() == 1 ? QString() : QStringLiteral(" value %1").arg(j + 1));
-                        Fault(place, QStringLiteral("%1, as %2, read after it into the same box, holds")
-                                         .arg(SaveWritesOtherwise(inFile[j], written[j]), r.parts[k].here));
+                        const QString place = QLatin1String(s->element) + QLatin1Char('/') + QLatin1String(f.element);
+                        const QString saves = QStringLiteral("%1, value %2 as %3, read after it into the same box, holds")
+                                                  .arg(NextSaveWrites(all, text), QString::number(j + 1), r.parts[k].here);
+                        const qsizetype line = earlier ? earlier->lastAt(place) : -1;
+                        if (line >= 0)
+                            earlier->amend(line, QStringLiteral("; ") + saves);
+                        else
+                            Fault(place, QStringLiteral("%1 was left out; %2").arg(Quoted(text), saves), Note::Elsewhere);
                     }
                 }
             }
@@ -1053,6 +1179,7 @@ void readAnnexureB(const xml::XmlNode& node)
         texts << QString();
     FaultLog* const earlier = FaultLog::current();
     FaultLog held(true);
+    noteLaterChanges(nullptr, nullptr);
     QList<FieldRead> read;
     for (const xml::XmlNode& child : node.elements()) {
         int pos = -1;
@@ -1061,14 +1188,18 @@ void readAnnexureB(const xml::XmlNode& node)
                                       : child.isNamed(s.fields[i].element))
                 pos = i;
         if (pos < 0) {
-            Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"));
+            Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"),
+                  Note::Elsewhere);
             continue;
         }
         texts[pos] = child.text();
         read.append(readField(s, pos, texts));
+        noteLaterChanges(&s, &read.last());
     }
     noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return FieldValues(s, f); });
     noteBoxesFilledAgain(read, earlier);
+    // The last section of the step: a value compared now is what the save writes.
+    comparedFields().clear();
 }
 
 // The N.A. order's block of NTS: written by the N.A. order window's save;

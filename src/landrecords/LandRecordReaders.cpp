@@ -7,6 +7,7 @@
 #include "landrecords/LandRecordWriters.h"
 #include "landrecords/mdlLandRecords.h"
 
+#include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
 #include "platform/RecordTable.h"
@@ -974,10 +975,19 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     const xml::XmlNode remark = children.elements.value(1);
     if (!remark.isNull()) {
         b.remarkText = remark.text();
-        // The 7/12 remark is written without the blanks at its ends.
-        if (is712 && convert::TrimBlanks(b.remarkText) != b.remarkText)
-            Fault(where + QLatin1Char('/') + QLatin1String(b.layout.remark),
-                  SaveWritesOtherwise(b.remarkText, convert::TrimBlanks(b.remarkText)));
+        // The remark comes back from its box with its line breaks as LF, and
+        // the 7/12 remark is written without the blanks at its ends.
+        const QString held = ctl::TextAreaText(b.remarkText);
+        const QString written = is712 ? convert::TrimBlanks(held) : held;
+        const QString place = where + QLatin1Char('/') + QLatin1String(b.layout.remark);
+        // A block without records is not written, nor its remark.
+        if (present == 0 && !b.remarkText.isEmpty())
+            Fault(place, Quoted(b.remarkText) + QStringLiteral(" was read; the block holds no record, so the next save leaves it out"),
+                  Note::Elsewhere);
+        else if (FaultLog* log = FaultLog::current())
+            NoteSaveWrites(*log, place, b.remarkText, written);
+        else if (written != b.remarkText)
+            Fault(place, SaveWritesOtherwise(b.remarkText, written));
     }
     for (RecordTableRef* t : {&b.extracts, &b.owners, &b.holders})
         (*t)->setFilter(QString());

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <algorithm>
@@ -378,9 +379,34 @@ void TextArea::focusInEvent(QFocusEvent* e)
     QPlainTextEdit::focusInEvent(e);
 }
 
+namespace {
+
+// A document's raw text with its lines joined by LF (between the blocks the
+// document keeps a paragraph separator).
+QString linesOf(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+QString ctl::TextAreaText(const QString& text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return linesOf(document);
+}
+
+QString TextArea::text() const
+{
+    return linesOf(*document());
+}
+
 void TextArea::setText(const QString& text)
 {
-    if (text == toPlainText())
+    if (text == this->text())
         return;
     m_byCode = true;
     setPlainText(text);
@@ -425,7 +451,7 @@ QString TextArea::fitting(const QString& inserted) const
 {
     if (m_maxLength <= 0)
         return inserted;
-    const qsizetype kept = toPlainText().size() - textCursor().selectedText().size();
+    const qsizetype kept = text().size() - textCursor().selectedText().size();
     return inserted.left(std::max<qsizetype>(0, m_maxLength - kept));
 }
 

@@ -95,6 +95,10 @@ bool IsVisible(const QWidget* w);
 // what the user types in that window goes there, now or as soon as the
 // window is active again.
 bool HoldsWindowFocus(const QWidget* w);
+// The text a multi-line box (TextArea) gives back for `text` set into it:
+// every character as set, but a line break of any kind (CR LF, CR, LF, a
+// paragraph separator) as LF, as the box keeps its lines.
+QString TextAreaText(const QString& text);
 
 // How a box shows a text the program puts in it. Set by code while the
 // user is not typing in the box, the text shows from its start: the cursor
@@ -165,7 +169,10 @@ public:
     QWidget* widget() override { return this; }
     QString controlText() const override { return text(); }
     void setControlText(const QString& t) override { setText(t); }
-    QString text() const { return toPlainText(); }
+    // The text with its lines joined by LF; every other character as it was
+    // set or typed (a no-break space stays one, where toPlainText gives a
+    // blank), so a text read from a file is saved as read.
+    QString text() const;
     // Setting the text raises Change when it differs; the box shows it from
     // its top, the cursor before its first character, unless the user is
     // typing in it (ctl::FilledText).

@@ -1401,19 +1401,21 @@ private slots:
                         "AMTSCRUTINYRESI=12905.00", "TOTALAMOUNT=66142.50"})
             << QStringList{"frmPayDetail.txtTotal=53237.50", "frmPayDetail.txtScrutinyRAmount=12905.00",
                            "frmPayDetail.txtGrandTotal=66142.50"}
-            << QStringList{"PAYMENTDETAIL/AMTDEVRESI: \"53,237.50\" has thousands grouping; Total Residential FSI Amount "
+            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"66142.50\" is not the sum of the amounts and fees as the next save "
+                           "writes them; the total read was not kept: the next save writes \"12905.00\", their sum",
+                           "PAYMENTDETAIL/AMTDEVRESI: \"53,237.50\" has thousands grouping; Total Residential FSI Amount "
                            "(txtTotal) was given 53237.50",
                            "PAYMENTDETAIL/AREADEVRESI: the area and the rate are empty: the next save writes both as 0.00 and "
-                           "works AMTDEVRESI (\"53,237.50\" read) out again, as 0.00",
-                           "PAYMENTDETAIL/TOTALAMOUNT: \"66142.50\" was read; the next save writes \"12905.00\""};
+                           "works AMTDEVRESI (\"53,237.50\" read) out again, as 0.00"};
         QTest::newRow("payment: a rate with a letter is not taken, and no message comes up")
             << "PAYMENTDETAIL" << payment({"AREADEVCOM=106", "RATEDEVCOM=5.0x", "AMTDEVCOM=530.00", "TOTALAMOUNT=530.00"})
             << QStringList{"frmPayDetail.txtDevAreaC=106", "frmPayDetail.txtDevRateC=", "frmPayDetail.txtDevAmtC=530.00"}
             << QStringList{"PAYMENTDETAIL/RATEDEVCOM: \"5.0x\" is not a number; Total Commercial FSI Rate (txtDevRateC) was "
                            "left as a new window has it",
+                           "PAYMENTDETAIL/TOTALAMOUNT: \"530.00\" is not the sum of the amounts and fees as the next save "
+                           "writes them; the total read was not kept: the next save writes \"0.00\", their sum",
                            "PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
-                           "(\"530.00\" read) out again from it, as 0.00",
-                           "PAYMENTDETAIL/TOTALAMOUNT: \"530.00\" was read; the next save writes \"0.00\""};
+                           "(\"530.00\" read) out again from it, as 0.00"};
         QTest::newRow("payment: Indian grouping; E notation, a comma, blanks inside and a sign alone are no number")
             << "PAYMENTDETAIL"
             << payment({"AREASCRUTINYCOM=12,34,567.50", "RATESCRUTINYCOM=1E2", "AREASCRUTINYIND=5,00", "RATESCRUTINYIND=1 000",
@@ -1421,16 +1423,16 @@ private slots:
             << QStringList{"frmPayDetail.txtScrutinyCArea=1234567.50", "frmPayDetail.txtScrutinyCRate=",
                            "frmPayDetail.txtScrutinyIndArea=", "frmPayDetail.txtScrutinyINDRate=", "frmPayDetail.txtCompoundFees=",
                            "frmPayDetail.txtScrutinyRArea2= 250.5 ", "frmPayDetail.txtScrutinyRRate2=2"}
-            << QStringList{"PAYMENTDETAIL/AREASCRUTINYCOM: \"12,34,567.50\" has thousands grouping; Total Commercial FSI "
-                           "(txtScrutinyCArea) was given 1234567.50",
-                           "PAYMENTDETAIL/RATESCRUTINYCOM: \"1E2\" is not a number; Total Commercial FSI Rate "
+            << QStringList{"PAYMENTDETAIL/RATESCRUTINYCOM: \"1E2\" is not a number; Total Commercial FSI Rate "
                            "(txtScrutinyCRate) was left as a new window has it; the next save writes \"0.00\"",
                            "PAYMENTDETAIL/AREASCRUTINYIND: \"5,00\" is not a number; Total Industrial FSI (txtScrutinyIndArea) "
                            "was left as a new window has it; the next save writes \"0.00\"",
                            "PAYMENTDETAIL/RATESCRUTINYIND: \"1 000\" is not a number; Total Industrial... (txtScrutinyINDRate) "
                            "was left as a new window has it; the next save writes \"0.00\"",
                            "PAYMENTDETAIL/COMPUNDFEES: \"-\" is not a number; B . Compound Wall Fees (txtCompoundFees) was left "
-                           "as a new window has it; the next save writes \"0.00\""};
+                           "as a new window has it; the next save writes \"0.00\"",
+                           "PAYMENTDETAIL/AREASCRUTINYCOM: \"12,34,567.50\" has thousands grouping; Total Commercial FSI "
+                           "(txtScrutinyCArea) was given 1234567.50"};
 
         QTest::newRow("payment: digits and points as the number keys type them; not in an amount the window works out")
             << "PAYMENTDETAIL" << payment({"AREASCRUTINYRESI=1.2.3", "RATESCRUTINYRESI=.", "AMTSCRUTINYRESI=1.2.3"})
@@ -1452,36 +1454,36 @@ private slots:
             << "SECTION-II" << FieldSectionWith("SECTION-II", pairsOf({"NINE-TEXT=12.5#9,0#7#x", "EIGHT-TEXT=Dyeing#1,200#3 HP#A#l#I#A#w"}))
             << QStringList{"frmAnnexureA.txtAverage=12.5", "frmAnnexureA.txtPescribWidth=", "frmAnnexureA.txtBuildingHgt=7",
                            "frmAnnexureA.txtAbvCentStreet=", "frmAnnexureA.txtWorkmen=1200", "frmAnnexureA.txtHPEmp=3 HP"}
-            << QStringList{"SECTION-II/EIGHT-TEXT value 2: \"1,200\" has thousands grouping; Maximum number of workmen employed "
-                           "per shift in... (txtWorkmen) was given 1200",
-                           "SECTION-II/NINE-TEXT value 2: \"9,0\" is not a number; 2.Street (txtPescribWidth) was left as a new "
+            << QStringList{"SECTION-II/NINE-TEXT value 2: \"9,0\" is not a number; 2.Street (txtPescribWidth) was left as a new "
                            "window has it; the next save writes it empty",
                            "SECTION-II/NINE-TEXT value 4: \"x\" is not a number; Above the center of street (txtAbvCentStreet) "
-                           "was left as a new window has it; the next save writes it empty"};
+                           "was left as a new window has it; the next save writes it empty",
+                           "SECTION-II/EIGHT-TEXT value 2: \"1,200\" has thousands grouping; Maximum number of workmen employed "
+                           "per shift in... (txtWorkmen) was given 1200"};
         QTest::newRow("section III: areas; the overall F.A.R box holds text")
             << "SECTION-III" << FieldSectionWith("SECTION-III", pairsOf({"ELEVEN-TEXT=1,00,000#2e3#3,5#4"}))
             << QStringList{"frmAnnexureA.txtPlinthArea=100000", "frmAnnexureA.txtFloorArea=", "frmAnnexureA.txtDevRights=3,5",
                            "frmAnnexureA.txtTotTene=4"}
-            << QStringList{"SECTION-III/ELEVEN-TEXT value 1: \"1,00,000\" has thousands grouping; Existing Plinth Area "
-                           "(txtPlinthArea) was given 100000",
-                           "SECTION-III/ELEVEN-TEXT value 2: \"2e3\" is not a number; Existing total Floor Area (txtFloorArea) "
-                           "was left as a new window has it; the next save writes it empty"};
+            << QStringList{"SECTION-III/ELEVEN-TEXT value 2: \"2e3\" is not a number; Existing total Floor Area (txtFloorArea) "
+                           "was left as a new window has it; the next save writes it empty",
+                           "SECTION-III/ELEVEN-TEXT value 1: \"1,00,000\" has thousands grouping; Existing Plinth Area "
+                           "(txtPlinthArea) was given 100000"};
         QTest::newRow("section IV: the count of lifts is a whole number")
             << "SECTION-IV" << FieldSectionWith("SECTION-IV", pairsOf({"ONESIX-TEXT=1,234#4.5", "ONESEVEN-TEXT=Hydraulic#8#2.5#Auto#none"}))
             << QStringList{"AnnexureACont.txtDiaInnerChowk=1234", "AnnexureACont.txtDiaOuterChowk=4.5", "AnnexureACont.txtNoLift=",
                            "AnnexureACont.txtLiftPassCap=8"}
-            << QStringList{"SECTION-IV/ONESIX-TEXT value 1: \"1,234\" has thousands grouping; Dimension of inner chowk "
-                           "(txtDiaInnerChowk) was given 1234",
-                           "SECTION-IV/ONESEVEN-TEXT value 3: \"2.5\" is not a whole number; No. of Lifts (txtNoLift) was left "
-                           "as a new window has it; the next save writes it empty"};
+            << QStringList{"SECTION-IV/ONESEVEN-TEXT value 3: \"2.5\" is not a whole number; No. of Lifts (txtNoLift) was left "
+                           "as a new window has it; the next save writes it empty",
+                           "SECTION-IV/ONESIX-TEXT value 1: \"1,234\" has thousands grouping; Dimension of inner chowk "
+                           "(txtDiaInnerChowk) was given 1234"};
         QTest::newRow("section V: counts and heights")
             << "SECTION-V" << FieldSectionWith("SECTION-V", pairsOf({"THREEONE-TEXT=2#1,000#0x1#3", "TWOFOUR-TEXT=1.5"}))
             << QStringList{"AnnexureACont.txtWaterCloset=2", "AnnexureACont.txtNoBath=1000", "AnnexureACont.txtNoUrinal=",
                            "AnnexureACont.txtNoKitchen=3", "AnnexureACont.txtCompWallHgt=1.5"}
-            << QStringList{"SECTION-V/THREEONE-TEXT value 2: \"1,000\" has thousands grouping; Number of Baths Existing "
-                           "(txtNoBath) was given 1000",
-                           "SECTION-V/THREEONE-TEXT value 3: \"0x1\" is not a number; Number of Urinals Existing (txtNoUrinal) "
-                           "was left as a new window has it; the next save writes it empty"};
+            << QStringList{"SECTION-V/THREEONE-TEXT value 3: \"0x1\" is not a number; Number of Urinals Existing (txtNoUrinal) "
+                           "was left as a new window has it; the next save writes it empty",
+                           "SECTION-V/THREEONE-TEXT value 2: \"1,000\" has thousands grouping; Number of Baths Existing "
+                           "(txtNoBath) was given 1000"};
         QTest::newRow("Annexure B: by name, in both windows")
             << "ANNEXUREB"
             << "<ANNEXUREB><NetArea>4,500.25</NetArea><NoOfTenamentsPerAcre>12.5</NoOfTenamentsPerAcre><WhyNot>1,2</WhyNot>"
@@ -1489,28 +1491,28 @@ private slots:
             << QStringList{"frmAnnexureA.txtNetArea=4500.25", "frmAnnexureA.txtNoOfTenamentsPerAcre=", "frmAnnexureA.txtWhyNot=1,2",
                            "AnnexureACont.txtWidthOfFrontOpenSpace=", "frmAnnexureA.txtFstStreetWidth=6",
                            "frmAnnexureA.txtFstExistingWidth=", "AnnexureACont.txtHowManyTrees=12"}
-            << QStringList{"ANNEXUREB/NetArea: \"4,500.25\" has thousands grouping; Net Area (txtNetArea) was given 4500.25",
-                           "ANNEXUREB/NoOfTenamentsPerAcre: \"12.5\" is not a whole number; txtNoOfTenamentsPerAcre was left as "
+            << QStringList{"ANNEXUREB/NoOfTenamentsPerAcre: \"12.5\" is not a whole number; txtNoOfTenamentsPerAcre was left as "
                            "a new window has it; the next save writes it empty",
                            "ANNEXUREB/WidthOfFrontOpenSpace: \"3 m\" is not a number; What is the... (txtWidthOfFrontOpenSpace) "
                            "was left as a new window has it; the next save writes it empty",
                            "ANNEXUREB/Section9a3536 value 3: \"4,5\" is not a number; 1. Street (txtFstExistingWidth) was left "
-                           "as a new window has it; the next save writes it empty"};
+                           "as a new window has it; the next save writes it empty",
+                           "ANNEXUREB/NetArea: \"4,500.25\" has thousands grouping; Net Area (txtNetArea) was given 4500.25"};
         QTest::newRow("N.A. order areas")
             << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"LandArea=1,200", "TxtArea1=60 sq", "TxtArea2=40"})) + "</NTS>"
             << QStringList{"frmNaOrder.txtLandArea=1200", "frmNaOrder.txtArea1=", "frmNaOrder.txtArea2=40"}
-            << QStringList{"NAOrder/LandArea: \"1,200\" has thousands grouping; Land Area (txtLandArea) was given 1200",
-                           "NAOrder/TxtArea1: \"60 sq\" is not a number; Area Sq.Mtr. (txtArea1) was left as a new window has "
-                           "it; the next save writes it empty"};
+            << QStringList{"NAOrder/TxtArea1: \"60 sq\" is not a number; Area Sq.Mtr. (txtArea1) was left as a new window has "
+                           "it; the next save writes it empty",
+                           "NAOrder/LandArea: \"1,200\" has thousands grouping; Land Area (txtLandArea) was given 1200"};
         QTest::newRow("revised case figures")
             << "DISC-REV" << "<DISC-REV><RULE-1>1,500.00#12O0#Within limits</RULE-1><RULE-2>7#.5#</RULE-2></DISC-REV>"
             << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00", "frmDiscretionrevisedCase.txtRuleC(0)=",
                            "frmDiscretionrevisedCase.txtRuleD(0)=Within limits", "frmDiscretionrevisedCase.txtRule(1)=7",
                            "frmDiscretionrevisedCase.txtRuleC(1)=.5"}
-            << QStringList{"DISC-REV/RULE-1 value 1: \"1,500.00\" has thousands grouping; Gross plot area (txtRule(0)) was "
-                           "given 1500.00",
-                           "DISC-REV/RULE-1 value 2: \"12O0\" is not a number; Gross plot area (C) in... (txtRuleC(0)) was left "
+            << QStringList{"DISC-REV/RULE-1 value 2: \"12O0\" is not a number; Gross plot area (C) in... (txtRuleC(0)) was left "
                            "as a new window has it; the next save writes it empty",
+                           "DISC-REV/RULE-1 value 1: \"1,500.00\" has thousands grouping; Gross plot area (txtRule(0)) was "
+                           "given 1500.00",
                            "DISC-REV: no row holds rules 3 to 19; they were left as they were; the next save writes \"##\" for "
                            "each"};
     }
@@ -1606,8 +1608,8 @@ private slots:
         QTest::newRow("TOTALAMOUNT 200.000") << "TOTALAMOUNT" << "200.000" << "" << "200.00" << "200.00"
                                              << QStringList{note("TOTALAMOUNT", "200.000", "200.00")};
         QTest::newRow("TOTALAMOUNT 200.009: not the sum") << "TOTALAMOUNT" << "200.009" << "" << "200.00" << "200.00"
-            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"200.009\" is not the sum of the amounts and fees read; the window's "
-                           "sum, 200.00, was taken; the next save writes \"200.00\""};
+            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"200.009\" is not the sum of the amounts and fees as the next save "
+                           "writes them; the total read was not kept: the next save writes \"200.00\", their sum"};
     }
     void paymentDecimalsAreNotedWhereTheSaveChangesThem()
     {
@@ -1692,8 +1694,9 @@ private slots:
     }
 
     // An empty commercial development rate beside its amount, among other
-    // rows: the note names the rate and the amount, and the total saved is
-    // the window's sum without it.
+    // rows: the note names the rate and the amount, and the note on the
+    // total the sum the save writes without it (the window's own sum,
+    // which counts the amount, no save writes).
     void anEmptyRateBesideItsAmountIsNoted()
     {
         ScriptedMessages messages;
@@ -1707,9 +1710,10 @@ private slots:
         TRIGGER_MENU(main, "mnuOpen");
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last().prompt.split('\n').mid(1),
-                 (QStringList{"PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
-                              "(\"530.00\" read) out again from it, as 0.00",
-                              "PAYMENTDETAIL/TOTALAMOUNT: \"66672.50\" was read; the next save writes \"66142.50\""}));
+                 (QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"66672.50\" is not the sum of the amounts and fees as the next "
+                              "save writes them; the total read was not kept: the next save writes \"66142.50\", their sum",
+                              "PAYMENTDETAIL/RATEDEVCOM: the rate is empty: the next save writes it as 0.00 and works AMTDEVCOM "
+                              "(\"530.00\" read) out again from it, as 0.00"}));
         QCOMPARE(ControlValue("frmPayDetail", "txtGrandTotal"), QStringLiteral("66672.50"));
         const QString saved = m_dir.filePath("empty rate saved.xml");
         dialogs.choose(saved);
@@ -1720,13 +1724,13 @@ private slots:
     }
 
     // The window sums the amounts and fees it reads; a total read that is
-    // not that sum is noted with the sum taken, which the save writes.
+    // not the sum the save writes is noted with that sum.
     void aTotalThatIsNotTheSumIsNoted_data()
     {
         QTest::addColumn<QString>("total");
         QTest::addColumn<QStringList>("faults");
-        const QString notSum = "PAYMENTDETAIL/TOTALAMOUNT: \"%1\" is not the sum of the amounts and fees read; the window's sum, "
-                               "1042.50, was taken; the next save writes \"1042.50\"";
+        const QString notSum = "PAYMENTDETAIL/TOTALAMOUNT: \"%1\" is not the sum of the amounts and fees as the next save writes "
+                               "them; the total read was not kept: the next save writes \"1042.50\", their sum";
         QTest::newRow("the sum") << "1042.50" << QStringList{};
         QTest::newRow("the sum in another form")
             << "1042.5" << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1042.5\" was read; the next save writes \"1042.50\""};
@@ -1888,42 +1892,134 @@ private slots:
     // note and saves to the same bytes.
     void notesGiveTheValueReadAndWhatTheSaveWrites_data()
     {
-        QTest::addColumn<QStringList>("damage");    // "SECTION:ELEMENT=text" (unescaped) in the sound proposal, minimal.xml unless "file:name" comes first
+        // "SECTION:ELEMENT=text" (unescaped) in the sound proposal, minimal.xml
+        // unless "file:name" comes first; "move:ELEMENT<OTHER" puts the
+        // element before another; "add:TEXT<OTHER" puts markup before the
+        // element OTHER; "raw:FIND=>TEXT" replaces markup.
+        QTest::addColumn<QStringList>("damage");
         QTest::addColumn<QStringList>("lines");     // the fault box's lines
         QTest::addColumn<QStringList>("written");   // "ELEMENT=text": the first such element of the saved file holds text
         const QString ellipsis = QString::fromUtf8("\u2026");
         const QStringList sums{"PAYMENTDETAIL:AREADEVRESI=2129.5", "PAYMENTDETAIL:RATEDEVRESI=25", "PAYMENTDETAIL:AMTDEVRESI=53237.50",
                                "PAYMENTDETAIL:AREASCRUTINYRESI=1032.4", "PAYMENTDETAIL:RATESCRUTINYRESI=12.5",
                                "PAYMENTDETAIL:AMTSCRUTINYRESI=12905.00", "PAYMENTDETAIL:TOTALAMOUNT=66142.50"};
-        const QString notTheSum = "PAYMENTDETAIL/TOTALAMOUNT: \"66142.50\" is not the sum of the amounts and fees read; the "
-                                  "window's sum, 66642.50, was taken; the next save writes \"66142.50\"";
         QTest::newRow("payment: an area emptied beside its amount, the total read the sum the save writes")
             << sums + QStringList{"PAYMENTDETAIL:AREADEVIND=", "PAYMENTDETAIL:RATEDEVIND=5", "PAYMENTDETAIL:AMTDEVIND=500.00"}
             << QStringList{"PAYMENTDETAIL/AREADEVIND: the area is empty: the next save writes it as 0.00 and works AMTDEVIND "
-                           "(\"500.00\" read) out again from it, as 0.00",
-                           notTheSum}
+                           "(\"500.00\" read) out again from it, as 0.00"}
             << QStringList{"AREADEVIND=0.00", "RATEDEVIND=5", "AMTDEVIND=0.00", "TOTALAMOUNT=66142.50"};
+        QTest::newRow("payment: an area emptied beside its amount, the total read the window's sum")
+            << sums + QStringList{"PAYMENTDETAIL:AREADEVIND=", "PAYMENTDETAIL:RATEDEVIND=5", "PAYMENTDETAIL:AMTDEVIND=500.00",
+                                  "PAYMENTDETAIL:TOTALAMOUNT=66642.50"}
+            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"66642.50\" is not the sum of the amounts and fees as the next save "
+                           "writes them; the total read was not kept: the next save writes \"66142.50\", their sum",
+                           "PAYMENTDETAIL/AREADEVIND: the area is empty: the next save writes it as 0.00 and works AMTDEVIND "
+                           "(\"500.00\" read) out again from it, as 0.00"}
+            << QStringList{"AMTDEVIND=0.00", "TOTALAMOUNT=66142.50"};
+        QTest::newRow("payment: an amount of three decimals beside an empty area, the total read the sum the save writes")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVIND=", "PAYMENTDETAIL:AMTDEVIND=123.456"}
+            << QStringList{"PAYMENTDETAIL/AREADEVIND: the area is empty: the next save writes it as 0.00 and works AMTDEVIND "
+                           "(\"123.456\" read) out again from it, as 0.00"}
+            << QStringList{"AREADEVIND=0.00", "AMTDEVIND=0.00", "TOTALAMOUNT=1955.00"};
         QTest::newRow("payment: the area and the rate emptied")
             << sums + QStringList{"PAYMENTDETAIL:AREADEVIND=", "PAYMENTDETAIL:RATEDEVIND=", "PAYMENTDETAIL:AMTDEVIND=500.00"}
             << QStringList{"PAYMENTDETAIL/AREADEVIND: the area and the rate are empty: the next save writes both as 0.00 and "
-                           "works AMTDEVIND (\"500.00\" read) out again, as 0.00",
-                           notTheSum}
+                           "works AMTDEVIND (\"500.00\" read) out again, as 0.00"}
             << QStringList{"AREADEVIND=0.00", "RATEDEVIND=0.00", "AMTDEVIND=0.00", "TOTALAMOUNT=66142.50"};
         QTest::newRow("payment: an area of the second scrutiny set emptied")
             << sums + QStringList{"PAYMENTDETAIL:AREA-SCRUT-RESI-2=", "PAYMENTDETAIL:RATE-SCRUT-RESI-2=5",
                                   "PAYMENTDETAIL:AMOUNT-SCRUT-RESI-2=500.00"}
             << QStringList{"PAYMENTDETAIL/AREA-SCRUT-RESI-2: the area is empty: the next save writes it as 0.00 and works "
-                           "AMOUNT-SCRUT-RESI-2 (\"500.00\" read) out again from it, as 0.00",
-                           notTheSum}
+                           "AMOUNT-SCRUT-RESI-2 (\"500.00\" read) out again from it, as 0.00"}
             << QStringList{"AREA-SCRUT-RESI-2=0.00", "AMOUNT-SCRUT-RESI-2=0.00", "TOTALAMOUNT=66142.50"};
         for (const auto& [amount, total] : {std::pair{"123.456", "123.46"}, std::pair{"99.999", "100.00"}})
             QTest::addRow("payment: the amount %s quoted as read", amount)
                 << QStringList{"PAYMENTDETAIL:AREADEVCOM=", "PAYMENTDETAIL:RATEDEVCOM=", QStringLiteral("PAYMENTDETAIL:AMTDEVCOM=%1").arg(amount),
                                QStringLiteral("PAYMENTDETAIL:TOTALAMOUNT=%1").arg(total)}
-                << QStringList{QStringLiteral("PAYMENTDETAIL/AREADEVCOM: the area and the rate are empty: the next save writes both "
-                                              "as 0.00 and works AMTDEVCOM (\"%1\" read) out again, as 0.00").arg(amount),
-                               QStringLiteral("PAYMENTDETAIL/TOTALAMOUNT: \"%1\" was read; the next save writes \"0.00\"").arg(total)}
+                << QStringList{QStringLiteral("PAYMENTDETAIL/TOTALAMOUNT: \"%1\" is not the sum of the amounts and fees as the "
+                                              "next save writes them; the total read was not kept: the next save writes "
+                                              "\"0.00\", their sum").arg(total),
+                               QStringLiteral("PAYMENTDETAIL/AREADEVCOM: the area and the rate are empty: the next save writes both "
+                                              "as 0.00 and works AMTDEVCOM (\"%1\" read) out again, as 0.00").arg(amount)}
                 << QStringList{"AMTDEVCOM=0.00", "TOTALAMOUNT=0.00"};
+        // An answer read after a value that its gating clears or changes:
+        // the value read is noted with what the save writes in its place
+        // and the answer that did it (Annexure B's 21 a un-chooses 21 b,
+        // which SECTION-V holds); within Annexure B, an answer the file
+        // puts after the values it gates.
+        const QString full = "file:full.xml";
+        QTest::newRow("gating: 21 a No clears 21 b's Yes, read before it")
+            << QStringList{full, "SECTION-V:TWOTHREE-RAD=1", "ANNEXUREB:IsAnyAccessoryBldgProposed=0"}
+            << QStringList{"SECTION-V/TWOTHREE-RAD: \"1\" was read; the next save writes \"2\": "
+                           "ANNEXUREB/IsAnyAccessoryBldgProposed, read after it as \"0\", clears it"}
+            << QStringList{"TWOTHREE-RAD=2", "IsAnyAccessoryBldgProposed=0"};
+        QTest::newRow("gating: 21 a No clears 21 b's No")
+            << QStringList{"SECTION-V:TWOTHREE-RAD=0", "ANNEXUREB:IsAnyAccessoryBldgProposed=0"}
+            << QStringList{"SECTION-V/TWOTHREE-RAD: \"0\" was read; the next save writes \"2\": "
+                           "ANNEXUREB/IsAnyAccessoryBldgProposed, read after it as \"0\", clears it"}
+            << QStringList{"TWOTHREE-RAD=2"};
+        QTest::newRow("gating: 21 a Yes keeps 21 b")
+            << QStringList{"SECTION-V:TWOTHREE-RAD=1", "ANNEXUREB:IsAnyAccessoryBldgProposed=1"} << QStringList{}
+            << QStringList{"TWOTHREE-RAD=1", "IsAnyAccessoryBldgProposed=1"};
+        QTest::newRow("gating: 21 a No after 21 c")
+            << QStringList{full, "ANNEXUREB:IsAnyAccessoryBldgProposed=0", "ANNEXUREB:IsAwayFrom75Or15=1",
+                           "move:IsAwayFrom75Or15<IsAnyAccessoryBldgProposed"}
+            << QStringList{"ANNEXUREB/IsAwayFrom75Or15: \"1\" was read; the next save writes \"2\""}
+            << QStringList{"IsAwayFrom75Or15=2"};
+        QTest::newRow("gating: 11 c after its reason")
+            << QStringList{full, "ANNEXUREB:IsConsumeFullFloor=1", "move:WhyNot<IsConsumeFullFloor"}
+            << QStringList{QString::fromUtf8("ANNEXUREB/WhyNot: \"\u00B7not needed\u00B7\" was read; the next save writes it empty")}
+            << QStringList{"WhyNot=", "IsConsumeFullFloor=1"};
+        QTest::newRow("gating: 3 d i after the deduction")
+            << QStringList{full, "move:TotalAreaRoadDeduction<IsAnyDeductOfRoadLine"}
+            << QStringList{"ANNEXUREB/TotalAreaRoadDeduction: \"20\" was read; the next save writes it empty"}
+            << QStringList{"TotalAreaRoadDeduction=", "NetArea=430"};
+        QTest::newRow("gating: 12 b after 12 b ii")
+            << QStringList{full, "ANNEXUREB:IsAbutsTwoMoreStreets=1", "ANNEXUREB:IsComplyWithRegul74=0",
+                           "move:IsComplyWithRegul74<IsAbutsTwoMoreStreets"}
+            << QStringList{"ANNEXUREB/IsComplyWithRegul74: \"0\" was read; the next save writes \"2\""}
+            << QStringList{"IsComplyWithRegul74=2"};
+        QTest::newRow("gating: 17 b i after the requirement")
+            << QStringList{full, "ANNEXUREB:IsLoadingUnloadinUnRegulat86=0", "ANNEXUREB:Requirement=2 bays",
+                           "move:Requirement<IsLoadingUnloadinUnRegulat86"}
+            << QStringList{"ANNEXUREB/Requirement: \"2 bays\" was read; the next save writes it empty"}
+            << QStringList{"Requirement="};
+        // Free texts keep a no-break space, a tab and a doubled blank as
+        // read: the 7/12 and property-card remarks, the N.A. order's remark.
+        const QString nbsp = QString::fromUtf8("\u00A0");
+        const QString card = "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"
+                             "<OWNER1>Owner D##8#H - Holder</OWNER1><NoOfPAH>0</NoOfPAH></PRC1><RemarkPRC></RemarkPRC></PRC>";
+        // Its ULC block as the program writes it.
+        const QString cardBlock = "<ULCORDER-SCRUTINY><DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP><NOOFEXTRACT>1</NOOFEXTRACT>"
+                                  "<EXTRACT-1 DOCTYPE = 'PRC' ><AREADIVISION>Owner D#88.25#0</AREADIVISION><ULCORDER>Owner D###"
+                                  "</ULCORDER><ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT><ULC-US-20a1>"
+                                  "#################^#^#^#^#^#^#^</ULC-US-20a1><ULC-US-22>#</ULC-US-22></EXTRACT-1>"
+                                  "</ULCORDER-SCRUTINY>";
+        const QStringList withCard{"raw:<PLOT-PRCDETAILS>0^#^0^#^</PLOT-PRCDETAILS>=><PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>",
+                                   "add:" + card + "<NAOrder", "raw:</NAOrder></NTS>=></NAOrder>" + cardBlock + "</NTS>"};
+        for (const QString& remark : {"area" + nbsp + "< 2 ha", QString("area\t< 2 ha"), QString("area  < 2 ha")}) {
+            QTest::addRow("a 7/12 remark %s", qPrintable(proposalfile::Quoted(remark)))
+                << QStringList{full, "a712Extract:Remark712=" + remark} << QStringList{} << QStringList{"Remark712=" + remark};
+            QTest::addRow("a property-card remark %s", qPrintable(proposalfile::Quoted(remark)))
+                << withCard + QStringList{"PRC:RemarkPRC= " + remark + " "} << QStringList{}
+                << QStringList{"RemarkPRC= " + remark + " "};
+            QTest::addRow("an N.A. order remark %s", qPrintable(proposalfile::Quoted(remark)))
+                << QStringList{full, "NAOrder:Remark=" + remark} << QStringList{} << QStringList{"Remark=" + remark};
+        }
+        QTest::newRow("a 7/12 remark in a block without records")
+            << QStringList{"add:<a712Extract><NoOfExtract>0</NoOfExtract><Remark712>no extracts</Remark712></a712Extract><NAOrder"}
+            << QStringList{"a712Extract/Remark712: \"no extracts\" was read; the block holds no record, so the next save leaves it "
+                           "out"}
+            << QStringList{};
+        QTest::newRow("a property-card remark in a block without records")
+            << QStringList{"add:<PRC><NoOfPRC>0</NoOfPRC><RemarkPRC>no cards</RemarkPRC></PRC><NAOrder"}
+            << QStringList{"PRC/RemarkPRC: \"no cards\" was read; the block holds no record, so the next save leaves it out"}
+            << QStringList{};
+        QTest::newRow("a 7/12 remark with blanks at its ends beside a no-break space")
+            << QStringList{full, "a712Extract:Remark712=" + nbsp + "area < 2 ha "}
+            << QStringList{QString::fromUtf8("a712Extract/Remark712: \"\u237Darea < 2 ha\u00B7\" was read; the next save writes "
+                                             "\"\u237Darea < 2 ha\"")}
+            << QStringList{"Remark712=" + nbsp + "area < 2 ha"};
         QTest::newRow("THREE-RAD: a Yes the areas refuse")
             << QStringList{"SECTION-I:THREE-RAD=1#1", "SECTION-I:THREE-TEXT=#480"}
             << QStringList{"SECTION-I/THREE-RAD value 2: the message \"Enter Plot Area\" (Plot Area) came up and was not shown; "
@@ -1950,7 +2046,6 @@ private slots:
             << QStringList{"DOCCHKLIST=" + QStringList(14, "0-0-0").join('#')};
         // The land records' and the ULC section's counts, choices and names
         // (a first entry "file:" names the sound proposal damaged).
-        const QString full = "file:full.xml";
         QTest::newRow("an owner count above the records")
             << QStringList{full, "Extract1:NoOfOwner=3"}
             << QStringList{"a712Extract/Extract1/NoOfOwner: \"3\" where the record holds 2 OWNER records; the next save writes \"2\""} << QStringList{"NoOfOwner=2"};
@@ -2044,6 +2139,27 @@ private slots:
         const QString file = damage.value(0).startsWith("file:") ? damage.takeFirst().mid(5) : QStringLiteral("minimal.xml");
         QString sound = convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/" + file))).text;
         for (const QString& d : damage) {
+            if (d.startsWith("move:") || d.startsWith("add:")) {
+                const QString what = d.section(':', 1).section('<', 0, -2), before = "<" + d.section('<', -1) + ">";
+                QString moved = what;
+                if (d.startsWith("move:")) {
+                    const qsizetype from = sound.indexOf("<" + what + ">");
+                    const QString end = "</" + what + ">";
+                    const qsizetype to = sound.indexOf(end, from) + end.size();
+                    QVERIFY2(from >= 0 && to > from, qPrintable(d));
+                    moved = sound.mid(from, to - from);
+                    sound.remove(from, to - from);
+                }
+                QVERIFY2(sound.contains(before), qPrintable(d));
+                sound.insert(sound.indexOf(before), moved);
+                continue;
+            }
+            if (d.startsWith("raw:")) {
+                const QString find = d.mid(4).section("=>", 0, 0);
+                QVERIFY2(sound.contains(find), qPrintable(d));
+                sound.replace(find, d.section("=>", 1));
+                continue;
+            }
             const QString section = d.section(':', 0, 0);
             const QString element = d.section(':', 1).section('=', 0, 0);
             const qsizetype at = section == element ? sound.indexOf("<" + section + ">")
