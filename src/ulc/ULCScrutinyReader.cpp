@@ -903,7 +903,6 @@ struct Placed {
     double area = 0;      // when the block's area is no number, or for empty orders
     bool otherOwners = false;   // the block's names won it no extract: the extract's names and area are taken
     QString extractNames;       // the owners' names of the extract, which the next save writes into the block
-    bool ownersNoted = false;   // a note said how the block's names stand to the extract's
 };
 
 QString namesText(const QString& names)
@@ -1080,7 +1079,6 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
     };
     qint64 followed = 0;   // blocks read for the extract the file numbers so, read as another number
     QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
-    QList<bool> ownersNoted(blocks.size(), false);
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const QString names = b.names();
@@ -1133,28 +1131,24 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             // takes it, noted with the area division's values): the next
             // Open finds the block by them.
             namesTaken[i] = e.names;
-            ownersNoted[i] = people[i] != e.people || names != e.names;
+            // The names read and written are noted part by part
+            // (noteExtractValues).
             if (people[i] != e.people) {
-                note(b, QStringLiteral("the owners %1 are not those of %2, %3").arg(namesText(names), e.title(), namesText(e.names)));
                 note(b, QStringLiteral("the orders were read for %1 %2; the next save writes its owners").arg(e.title(), position()),
                      Note::Elsewhere);
                 continue;
             }
             // Its owners, but an area that names their other extract, whose
-            // own block took it.
-            if (names != e.names)
-                note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3, which the next save writes")
-                            .arg(e.title(), Quoted(names), Quoted(e.names)));
+            // own block took it. Names written otherwise are noted part by
+            // part (noteExtractValues).
             note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()),
                  e.extNo == b.place ? Note::Plain : Note::Elsewhere);
             continue;
         }
-        if (!people[i].isEmpty() && names != e.names) {
+        // The extract's own names are taken when the block writes them
+        // otherwise, noted part by part (noteExtractValues).
+        if (!people[i].isEmpty() && names != e.names)
             namesTaken[i] = e.names;
-            ownersNoted[i] = true;
-            note(b, QStringLiteral("the owners of %1 written differently, %2; read as %3, which the next save writes")
-                            .arg(e.title(), Quoted(names), Quoted(e.names)));
-        }
         if (e.extNo == b.place)
             continue;
         // Read for the extract its number or place names in the file, which
@@ -1204,9 +1198,9 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         const Extract& e = extracts[x];
         if (holder[x] >= 0) {
             const int i = holder[x];
-            placed.append({e.extNo, &blocks[i], namesTaken[i], e.area, withoutNames[i], e.names, ownersNoted[i]});
+            placed.append({e.extNo, &blocks[i], namesTaken[i], e.area, withoutNames[i], e.names});
         } else {
-            placed.append({e.extNo, nullptr, e.names, e.area, false, e.names, false});
+            placed.append({e.extNo, nullptr, e.names, e.area, false, e.names});
             bare << e.title();
         }
     }
@@ -1234,7 +1228,7 @@ QList<Placed> byPlace(const QList<Block>& blocks, const FaultSink& fault, const 
         if (!isKnownType(b.docType) && fault)
             fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)),
                   Note::Plain);
-        placed.append({b.place, &b, QString(), 0.0, false, QString(), false});
+        placed.append({b.place, &b, QString(), 0.0, false, QString()});
     }
     return placed;
 }
@@ -1321,20 +1315,15 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
         const Block* b = p.block;
         if (!b)
             continue;
-        // The names the block's notes speak of: its area division's when
-        // they name anyone, else its order's.
-        const bool areaNames = !peopleOf(b->area[0]).isEmpty();
-        // The order's names, when they are the area division's, are told
-        // with them.
-        const auto names = [&](const char* element, const QString& read, bool spokenOf) {
-            if (!byExtracts || read == p.extractNames || (spokenOf && p.ownersNoted))
-                return;
-            if (element == kOrder && read == b->area[0])
+        // The names of the area division and of the order, each as the next
+        // save writes it: the extract's owners.
+        const auto names = [&](const char* element, const QString& read) {
+            if (!byExtracts || read == p.extractNames)
                 return;
             fault(where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(element) + QStringLiteral(" value 1"),
                   proposalfile::SaveWritesOtherwise(read, p.extractNames), Note::Plain);
         };
-        names(kArea, b->area[0], areaNames);
+        names(kArea, b->area[0]);
         const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
         const QString place = where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(kArea) + QStringLiteral(" value 2");
         if (!b->areaNote.isEmpty())
@@ -1342,7 +1331,7 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
                   b->areaTaken ? Note::Plain : Note::Elsewhere);
         else if (written != b->areaRead)
             fault(place, proposalfile::SaveWritesOtherwise(b->areaRead, written), Note::Plain);
-        names(kOrder, b->order[0], !areaNames);
+        names(kOrder, b->order[0]);
     }
 }
 

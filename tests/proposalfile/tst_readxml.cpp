@@ -2095,9 +2095,8 @@ private slots:
             << QStringList{"DOCCONTROLLINGOWNERSHIP=1"};
         QTest::newRow("a ULC block's owners written differently")
             << QStringList{full, "AREADIVISION:AREADIVISION=owner b,  OWNER A & SONS#1250.5#0"}
-            << QStringList{QString::fromUtf8("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1): the owners of 7/12 extract 1 written "
-                                             "differently, \"owner b,\u00B7\u00B7OWNER A & SONS\"; read as \"Owner A & Sons,Owner B\", "
-                                             "which the next save writes")}
+            << QStringList{QString::fromUtf8("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/AREADIVISION value 1: \"owner "
+                                             "b,\u00B7\u00B7OWNER A & SONS\" was read; the next save writes \"Owner A & Sons,Owner B\"")}
             << QStringList{"AREADIVISION=Owner A & Sons,Owner B#1250.5#0"};
         // Blanks that cannot be seen, marked.
         QTest::newRow("a tab, and a blank at the end")

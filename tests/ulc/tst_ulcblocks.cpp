@@ -347,25 +347,34 @@ private slots:
         // Blocks that name no owners: their number decides, then their place.
         // The save writes the extract's owners into the block, noted.
         const QByteArray names5 = "Land Owner 5A,Land Owner 5B#";
-        const auto namesGiven = [](const QString& tag, int place, const QString& id) {
-            return QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2)/AREADIVISION value 1: \"\" was read; the next save "
-                                  "writes \"%3\"")
+        // The names of a part (AREADIVISION, ULCORDER) the next save writes
+        // otherwise: the extract's.
+        const auto partNames = [](const QString& part, const QString& tag, int place, const QString& read, const QString& written) {
+            return QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2)/%3 value 1: %4 was read; the next save writes \"%5\"")
                 .arg(tag)
                 .arg(place)
-                .arg(ownersOf(id));
+                .arg(part, read, written);
+        };
+        const auto namesGiven = [&](const QString& tag, int place, const QString& id) {
+            return partNames("AREADIVISION", tag, place, "\"\"", ownersOf(id));
+        };
+        const auto orderNamesGiven = [&](const QString& tag, int place, const QString& id) {
+            return partNames("ULCORDER", tag, place, "\"\"", ownersOf(id));
         };
         QTest::newRow("a block without names")
-            << Damage{{names5, "#"}} << kExtracts << QStringList{namesGiven("5", 5, "L5")};
+            << Damage{{names5, "#"}} << kExtracts << QStringList{namesGiven("5", 5, "L5"), orderNamesGiven("5", 5, "L5")};
         QTest::newRow("a block without names after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(7).arg(8), followed(5), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5")};
+            << QStringList{countWritten.arg(7).arg(8), followed(5), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5"),
+                           orderNamesGiven("5", 4, "L5")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
-                           countWritten.arg(7).arg(8), followed(4), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5")};
+                           countWritten.arg(7).arg(8), followed(4), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5"),
+                           orderNamesGiven("", 4, "L5")};
         QTest::newRow("a block without names, number or an extract's area after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
@@ -385,8 +394,9 @@ private slots:
                 nameless.append({(part + ownersOf(id) + "#").toLatin1(), QByteArray(part) + "#"});
         const Damage secondTaggedThird{{"<EXTRACT-2 ", "<EXTRACT-3 "}, {"</EXTRACT-2>", "</EXTRACT-3>"}};
         QStringList allNamesGiven;
-        for (int b = 1; b <= kExtracts.size(); ++b)
-            allNamesGiven << namesGiven(QString::number(b == 2 ? 3 : b), b, kExtracts[b - 1]);   // the second block is tagged as the third
+        for (int b = 1; b <= kExtracts.size(); ++b)   // the second block is tagged as the third
+            allNamesGiven << namesGiven(QString::number(b == 2 ? 3 : b), b, kExtracts[b - 1])
+                          << orderNamesGiven(QString::number(b == 2 ? 3 : b), b, kExtracts[b - 1]);
         QTest::newRow("no names; the second block tagged as the third") << nameless + secondTaggedThird << kExtracts << allNamesGiven;
         Damage noAreas;
         for (const QString& id : kExtracts)
@@ -395,10 +405,11 @@ private slots:
         // given is noted with it.
         QStringList areasGiven;
         for (int b = 1; b <= kExtracts.size(); ++b)
-            areasGiven << allNamesGiven[b - 1] << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
+            areasGiven << allNamesGiven[2 * (b - 1)] << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
                               .arg(b == 2 ? 3 : b)   // the second block is tagged as the third
                               .arg(areaOf(kExtracts[b - 1]))
-                              .arg(b);
+                              .arg(b)
+                       << allNamesGiven[2 * (b - 1) + 1];
         QTest::newRow("no names or areas; the second block tagged as the third")
             << nameless + noAreas + secondTaggedThird << kExtracts << areasGiven;
         // Without names or areas the blocks' numbers and places decide: each
@@ -413,7 +424,8 @@ private slots:
                          << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1)/AREADIVISION value 2: \"\" was read; the next "
                                            "save writes \"%2\"")
                                 .arg(b)
-                                .arg(areaOf(kExtracts[b - 1]));
+                                .arg(areaOf(kExtracts[b - 1]))
+                         << orderNamesGiven(QString::number(b), b, kExtracts[b - 1]);
         QTest::newRow("no names or areas; Extract3 deleted")
             << nameless + noAreas + Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"} << byNumber;
 
@@ -427,9 +439,9 @@ private slots:
             << QStringList{"L1", "L3@ULC/DUP/3", "L3", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{at.arg(3).arg(2) + "the orders were read for 7/12 extract 2 by its place; the next save writes its "
                                               "owners",
-                           at.arg(3).arg(2) + "the owners \"Land Owner 3A,Land Owner 3B\" are not those of 7/12 extract 2, "
-                                              "\"Land Owner 2A,Land Owner 2B\"",
-                           areaAt.arg(3).arg(2).arg("300.5", "200.5")};
+                           partNames("AREADIVISION", "3", 2, "\"Land Owner 3A,Land Owner 3B\"", "Land Owner 2A,Land Owner 2B"),
+                           areaAt.arg(3).arg(2).arg("300.5", "200.5"),
+                           partNames("ULCORDER", "3", 2, "\"Land Owner 3A,Land Owner 3B\"", "Land Owner 2A,Land Owner 2B")};
 
         // Owners' names that name no extract: the block claims as one naming
         // nobody, by its area, number and place, and takes the extract's
@@ -438,11 +450,14 @@ private slots:
             return Damage{{"<AREADIVISION>Land Owner 3A,Land Owner 3B#", "<AREADIVISION>" + names + "#"},
                           {"<ULCORDER>Land Owner 3A,Land Owner 3B#", "<ULCORDER>" + names + "#"}};
         };
-        const auto otherOwners = [&](const QString& names, int tag, int place, const QString& by) {
-            return QStringList{at.arg(tag).arg(place) + "the orders were read for 7/12 extract 3 " + by
-                                   + "; the next save writes its owners",
-                               at.arg(tag).arg(place) + "the owners \"" + names
-                                   + "\" are not those of 7/12 extract 3, \"Land Owner 3A,Land Owner 3B\""};
+        // The block's note, then its names as the next save writes them
+        // (its area between them, where it is noted).
+        const auto otherOwners = [&](const QString& names, int tag, int place, const QString& by, const QString& area = QString()) {
+            QStringList lines{at.arg(tag).arg(place) + "the orders were read for 7/12 extract 3 " + by + "; the next save writes its owners",
+                              partNames("AREADIVISION", QString::number(tag), place, "\"" + names + "\"", "Land Owner 3A,Land Owner 3B")};
+            if (!area.isEmpty())
+                lines << area;
+            return lines << partNames("ULCORDER", QString::number(tag), place, "\"" + names + "\"", "Land Owner 3A,Land Owner 3B");
         };
         QTest::newRow("an owner's name one letter off")
             << namesOf3("Land Ownar 3A,Land Owner 3B") << kExtracts
@@ -454,16 +469,19 @@ private slots:
             << otherOwners("Land Owner 3A,Land Owner 3B,Ravi", 3, 3, "by its area");
         QTest::newRow("an owner missing, without an area")
             << namesOf3("Land Owner 3A") + Damage{{"#300.5#1</AREADIVISION>", "##1</AREADIVISION>"}} << kExtracts
-            << otherOwners("Land Owner 3A", 3, 3, "by its number and place")
-                   + QStringList{areaAt.arg(3).arg(3).arg("", "300.5")};
+            << otherOwners("Land Owner 3A", 3, 3, "by its number and place", areaAt.arg(3).arg(3).arg("", "300.5"));
         QTest::newRow("an owner missing, the block moved and renumbered")
             << Damage{{block(3) + block(4), block(4) + block(3)}, {"EXTRACT-3", "EXTRACT-x"}} + namesOf3("Land Owner 3A")
             << kExtracts
-            << otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x") + QStringList{followed(1)};
+            << [&] {
+                   QStringList lines = otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x");
+                   lines.insert(1, followed(1));   // the block-level notes first, then the parts'
+                   return lines;
+               }();
         QTest::newRow("two blanks inside a name")
             << namesOf3("Land  Owner 3A,Land Owner 3B") << kExtracts
-            << QStringList{at.arg(3).arg(3) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"Land··Owner "
-                                                                "3A,Land Owner 3B\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes")};
+            << QStringList{partNames("AREADIVISION", "3", 3, QString::fromUtf8("\"Land··Owner 3A,Land Owner 3B\""), "Land Owner 3A,Land Owner 3B"),
+                           partNames("ULCORDER", "3", 3, QString::fromUtf8("\"Land··Owner 3A,Land Owner 3B\""), "Land Owner 3A,Land Owner 3B")};
         // Two extracts of the same owners: the second block's area names the
         // first extract, whose own block took it; the second claims the
         // second extract by its number and place, and takes its area.
@@ -496,9 +514,9 @@ private slots:
             << Damage{{block(3) + block(4), block(4) + block(3)},
                       {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
             << kExtracts
-            << QStringList{at.arg(3).arg(4) + QString::fromUtf8("the owners of 7/12 extract 3 written differently, \"·LAND OWNER "
-                                                                "3B , land owner 3a·\"; read as \"Land Owner 3A,Land Owner 3B\", which the next save writes"),
-                           followed(2)};
+            << QStringList{followed(2),
+                           partNames("AREADIVISION", "3", 4, QString::fromUtf8("\"·LAND OWNER 3B , land owner 3a·\""), "Land Owner 3A,Land Owner 3B"),
+                           partNames("ULCORDER", "3", 4, QString::fromUtf8("\"·LAND OWNER 3B , land owner 3a·\""), "Land Owner 3A,Land Owner 3B")};
 
         // Two extracts with the same owners: the area, then the number, then
         // the place decides.
