@@ -962,15 +962,20 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     const QString written = is712 ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
                                   : QString::number(present);
     std::optional<QString> told;
-    if (storedCount.value != present) {
+    if (present == 0) {
+        // A block without records is not written, nor its count.
+        Fault(at, Quoted(stored) + QStringLiteral(" was read; the block holds no %1, so the next save leaves it out").arg(named),
+              Note::Elsewhere);
+    } else if (storedCount.value != present) {
         Fault(at, Quoted(stored) + QStringLiteral(" where the block holds ") + Counted(present, named, named + QLatin1Char('s')));
     } else if (storedCount.grouped) {
         Fault(at, Quoted(stored) + QStringLiteral(" has thousands grouping; it was read as %1").arg(present));
         told = QString::number(present);
     }
-    if (FaultLog* log = FaultLog::current())
+    FaultLog* log = FaultLog::current();
+    if (present > 0 && log)
         NoteSaveWrites(*log, at, stored, written, told);
-    else if (stored != written)
+    else if (present > 0 && stored != written)
         Fault(at, SaveWritesOtherwise(stored, written));
     const xml::XmlNode remark = children.elements.value(1);
     if (!remark.isNull()) {
@@ -984,7 +989,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         if (present == 0 && !b.remarkText.isEmpty())
             Fault(place, Quoted(b.remarkText) + QStringLiteral(" was read; the block holds no record, so the next save leaves it out"),
                   Note::Elsewhere);
-        else if (FaultLog* log = FaultLog::current())
+        else if (log)
             NoteSaveWrites(*log, place, b.remarkText, written);
         else if (written != b.remarkText)
             Fault(place, SaveWritesOtherwise(b.remarkText, written));

@@ -2008,12 +2008,20 @@ private slots:
         }
         QTest::newRow("a 7/12 remark in a block without records")
             << QStringList{"add:<a712Extract><NoOfExtract>0</NoOfExtract><Remark712>no extracts</Remark712></a712Extract><NAOrder"}
-            << QStringList{"a712Extract/Remark712: \"no extracts\" was read; the block holds no record, so the next save leaves it "
+            << QStringList{"a712Extract/NoOfExtract: \"0\" was read; the block holds no Extract record, so the next save leaves it out",
+                           "a712Extract/Remark712: \"no extracts\" was read; the block holds no record, so the next save leaves it "
                            "out"}
             << QStringList{};
         QTest::newRow("a property-card remark in a block without records")
             << QStringList{"add:<PRC><NoOfPRC>0</NoOfPRC><RemarkPRC>no cards</RemarkPRC></PRC><NAOrder"}
-            << QStringList{"PRC/RemarkPRC: \"no cards\" was read; the block holds no record, so the next save leaves it out"}
+            << QStringList{"PRC/NoOfPRC: \"0\" was read; the block holds no PRC record, so the next save leaves it out",
+                           "PRC/RemarkPRC: \"no cards\" was read; the block holds no record, so the next save leaves it out"}
+            << QStringList{};
+        // A count of records the block does not hold: the block is not
+        // written at all.
+        QTest::newRow("a property-card count in a block without records")
+            << QStringList{"add:<PRC><NoOfPRC>2</NoOfPRC><RemarkPRC></RemarkPRC></PRC><NAOrder"}
+            << QStringList{"PRC/NoOfPRC: \"2\" was read; the block holds no PRC record, so the next save leaves it out"}
             << QStringList{};
         QTest::newRow("a 7/12 remark with blanks at its ends beside a no-break space")
             << QStringList{full, "a712Extract:Remark712=" + nbsp + "area < 2 ha "}
