@@ -44,8 +44,10 @@ struct Block {
     std::optional<qint32> number;   // the n of its tag
     QString docType;                // DOCTYPE, blanks at its ends left out
     QStringList area, order, us84;
+    bool us84Row = true;            // false: no 8(4) header row, as a new proposal has none
     QList<QStringList> plots;
     QStringList us20a1;
+    bool us20a1Row = true;          // false: no 20(a)(1) header row and no scheme figures
     std::optional<QStringList> fld2, fld3;
     QStringList us22;
     std::optional<double> areaNumber;   // the area when it is a number
@@ -540,6 +542,14 @@ private:
     // What the next save writes for a part of n values all empty.
     static QString emptyPart(std::size_t n) { return QString(qsizetype(n) - 1, QLatin1Char('#')); }
 
+    // A part or value written empty that stands for n values: the next save
+    // writes them, empty, with the separators between them. Noted with both.
+    void noteEmptied(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#')) const
+    {
+        if (text.isEmpty() && n > 1)
+            fault(where, proposalfile::SaveWritesOtherwise(text, QString(qsizetype(n) - 1, separator)));
+    }
+
     // A part the block lacks, read as empty; `written`: what the next save
     // writes in its place, when the block alone decides it.
     void missing(const char* name, const QString& block, const std::optional<QString>& written = std::nullopt) const
@@ -610,10 +620,13 @@ private:
                             .text(),
                         int(kOrderColumns.size()), at(kOrder));
 
-        // Written empty when the extract has no 8(4) header: one row of
-        // empty values.
-        b.us84 =
-            parts(child(kids, layout, US84Part, where, emptyPart(kUS84Columns.size())).text(), int(kUS84Columns.size()), at(kUS84));
+        // Written empty when the extract has no 8(4) header (its plot rows
+        // need none): read as no header, as a new proposal has it, so that
+        // the next save writes it empty again. Missing, one row of empty
+        // values.
+        const xml::XmlNode us84 = child(kids, layout, US84Part, where, emptyPart(kUS84Columns.size()));
+        b.us84Row = us84.isNull() || !us84.text().isEmpty();
+        b.us84 = parts(us84.text(), int(kUS84Columns.size()), at(kUS84));
         fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
@@ -680,6 +693,7 @@ private:
             } else if (!sound) {
                 tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written), note);
             }
+            noteEmptied(kids[i].text(), int(kPlotColumns.size()), plot);
             QStringList values = parts(kids[i].text(), int(kPlotColumns.size()), plot);
             // The plot areas are summed into the total under the grid.
             number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
@@ -689,18 +703,24 @@ private:
         // The 17 header values, then the scheme figures as pairs FLD2^FLD3;
         // the writer writes pairs (each with its "^") only for saved figures.
         // A header value cannot hold the "^" of the pairs: it is left out.
-        // Written empty, the part is one row of empty values in each table.
-        // Missing, the 17 empty header values, each with its "#", and 7
-        // empty pairs.
-        const QString scheme = child(kids, layout, US20a1Part, where,
-                                     QString(qsizetype(kUS20a1Columns.size()), QLatin1Char('#'))
-                                         + QStringList(qsizetype(kSchemeColumns.size()), QStringLiteral("^")).join(QLatin1Char('#')))
-                                   .text();
+        // Written empty (or blank), no header and no figures, as a new
+        // proposal has them: the next save writes it empty. Missing, the 17
+        // empty header values, each with its "#", and 7 empty pairs.
+        const QString emptyScheme = QString(qsizetype(kUS20a1Columns.size()), QLatin1Char('#'))
+                                    + QStringList(qsizetype(kSchemeColumns.size()), QStringLiteral("^")).join(QLatin1Char('#'));
+        const xml::XmlNode us20a1 = child(kids, layout, US20a1Part, where, emptyScheme);
+        const QString scheme = us20a1.text();
         const int header = int(kUS20a1Columns.size());
         if (convert::TrimBlanks(scheme).isEmpty()) {
             b.us20a1 = emptyValues(kUS20a1Columns.size());
-            b.fld2 = emptyValues(kSchemeColumns.size());
-            b.fld3 = emptyValues(kSchemeColumns.size());
+            if (us20a1.isNull()) {
+                b.fld2 = emptyValues(kSchemeColumns.size());
+                b.fld3 = emptyValues(kSchemeColumns.size());
+            } else {
+                b.us20a1Row = false;
+                if (!scheme.isEmpty())
+                    fault(at(kUS20a1), proposalfile::SaveWritesOtherwise(scheme, QString()));
+            }
         } else {
             // The 17 header values, each with its "#"; the figures only when saved.
             const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1), QLatin1Char('#'), header + 1);
@@ -727,8 +747,12 @@ private:
                 b.fld2 = QStringList();
                 b.fld3 = QStringList();
                 for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
-                    const QStringList pair = parts(figures[k], 2, at(kUS20a1) + QStringLiteral(" scheme row %1").arg(k + 1),
-                                                   QLatin1Char('^'));
+                    const QString row = at(kUS20a1) + QStringLiteral(" scheme row %1").arg(k + 1);
+                    // A row the file holds, written empty (rows the file
+                    // lacks are noted above).
+                    if (k < given)
+                        noteEmptied(figures[k], 2, row, QLatin1Char('^'));
+                    const QStringList pair = parts(figures[k], 2, row, QLatin1Char('^'));
                     *b.fld2 << pair[0];
                     *b.fld3 << pair[1];
                 }
@@ -736,8 +760,10 @@ private:
         }
         readSchemeCounts(b, at(kUS20a1));
 
-        b.us22 = parts(child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size())).text(), int(kUS22Columns.size()),
-                       at(kUS22));
+        const xml::XmlNode us22 = child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size()));
+        if (!us22.isNull())
+            noteEmptied(us22.text(), int(kUS22Columns.size()), at(kUS22));
+        b.us22 = parts(us22.text(), int(kUS22Columns.size()), at(kUS22));
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
@@ -1277,15 +1303,18 @@ void applySection(const Section& s, const QList<Placed>& rows)
 
         addRow(*rsULCDetails, ext, kOrderColumns, b.order);
 
-        addRow(*rsUS84, ext, kUS84Columns, b.us84);
-        rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
-        rsUS84->update();
+        if (b.us84Row) {
+            addRow(*rsUS84, ext, kUS84Columns, b.us84);
+            rsUS84->setField(QStringLiteral("NoOfPlots"), QString::number(b.plots.size()));
+            rsUS84->update();
+        }
         for (int r = 0; r < b.plots.size(); ++r) {
             addRow(*rsUS84Table, ext, kPlotColumns, b.plots[r]);
             rsUS84Table->setField(QStringLiteral("No"), QString::number(r + 1));
             rsUS84Table->update();
         }
-        addRow(*rsULCUS20a1, ext, kUS20a1Columns, b.us20a1);
+        if (b.us20a1Row)
+            addRow(*rsULCUS20a1, ext, kUS20a1Columns, b.us20a1);
         if (b.fld2) {
             addRow(*rsSchemeFLD2, ext, kSchemeColumns, *b.fld2);
             addRow(*rsSchemeFLD3, ext, kSchemeColumns, *b.fld3);

@@ -547,7 +547,7 @@ private slots:
         TRIGGER_MENU(main, "mnuSave");
         dialogs.choose(path);
         TRIGGER_MENU(main, "mnuOpen");          // Save As is available once a file is open
-        const QByteArray written = SettledOrders(FileBytes(path));
+        const QByteArray written = FileBytes(path);
 
         dialogs.cancel();
         messages.clear();
@@ -688,9 +688,10 @@ private slots:
         TRIGGER_MENU(main, "mnuSave");
         QCOMPARE(messages.prompts(), QStringList{"Proposal has been created [ " + path + " ]. "});
         const QByteArray first = FileBytes(path);
-        // The kept file is what the program saves again once the file has
-        // been opened, so that it opens and saves as the same bytes.
-        const QByteArray written = SettledOrders(first);
+        // The kept file holds each ULC order an extract lacks as a row of
+        // empty values, as a proposal whose order windows were saved empty
+        // holds them; it opens and saves as the same bytes.
+        const QByteArray written = GoldenOrders(first);
         const QString golden = fixturePath("proposals/" + name);
         if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
             QFile f(golden);

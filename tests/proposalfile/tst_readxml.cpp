@@ -2106,6 +2106,37 @@ private slots:
             << QStringList{QString::fromUtf8("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/AREADIVISION value 1: \"owner "
                                              "b,\u00B7\u00B7OWNER A & SONS\" was read; the next save writes \"Owner A & Sons,Owner B\"")}
             << QStringList{"AREADIVISION=Owner A & Sons,Owner B#1250.5#0"};
+        // A ULC part, or a scheme row, written empty: the 8(4) and 20(a)(1)
+        // orders as the program writes them for an extract without them,
+        // kept so; any other, its values, empty, with the separators
+        // between them.
+        const QString block1 = "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/";
+        const QString block2 = "NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2)/";
+        QTest::newRow("a ULC 8(4) order written empty")
+            << QStringList{full, "ULCORDER-SCRUTINY:ULC-US-84="} << QStringList{} << QStringList{"ULC-US-84="};
+        QTest::newRow("a ULC 8(4) order written empty before a plot row")
+            << QStringList{full, "raw:<ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT>=><ULC-US-84></ULC-US-84>"
+                                 "<NO-OF-PLOT>1</NO-OF-PLOT><US-84-PLOT-1>##############</US-84-PLOT-1>"}
+            << QStringList{} << QStringList{"ULC-US-84=", "US-84-PLOT-1=##############"};
+        QTest::newRow("a ULC section-22 order written empty")
+            << QStringList{full, "ULCORDER-SCRUTINY:ULC-US-22="}
+            << QStringList{block1 + "ULC-US-22: \"\" was read; the next save writes \"#\""}
+            << QStringList{"ULC-US-22=#"};
+        QTest::newRow("a ULC 20(a)(1) order written empty")
+            << QStringList{full, "ULCORDER-SCRUTINY:ULC-US-20a1="} << QStringList{} << QStringList{"ULC-US-20a1="};
+        QTest::newRow("a ULC 20(a)(1) order written blank")
+            << QStringList{full, "ULCORDER-SCRUTINY:ULC-US-20a1=  "}
+            << QStringList{QString::fromUtf8("%1ULC-US-20a1: \"\u00B7\u00B7\" was read; the next save writes it empty").arg(block1)}
+            << QStringList{"ULC-US-20a1="};
+        QTest::newRow("a ULC scheme row written empty")
+            << QStringList{full, "ULCORDER-SCRUTINY:ULC-US-20a1=#################^#^##^#^#^#^"}
+            << QStringList{block1 + "ULC-US-20a1 scheme row 3: \"\" was read; the next save writes \"^\""}
+            << QStringList{"ULC-US-20a1=#################^#^#^#^#^#^#^"};
+        QTest::newRow("a ULC plot row written empty")
+            << QStringList{full, "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1</NO-OF-PLOT><US-84-PLOT-1></US-84-PLOT-1>"}
+            << QStringList{block1 + "US-84-PLOT-1: \"\" was read; the next save writes \"##############\"",
+                           block2 + "US-84-PLOT-1: \"\" was read; the next save writes \"##############\""}
+            << QStringList{"US-84-PLOT-1=##############"};
         // Blanks that cannot be seen, marked.
         QTest::newRow("a tab, and a blank at the end")
             << QStringList{"SECTION-I:PLOTNO=\t12 "}

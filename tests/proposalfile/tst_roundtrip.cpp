@@ -628,7 +628,7 @@ private slots:
             QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
             // Opened and saved once, the file is a fixed point.
             openAndSaveAs(FileBytes(path), "plots", dialogs, m_plots);
-            QVERIFY2(m_plots == SettledOrders(FileBytes(path)), qPrintable(FirstDifference(SettledOrders(FileBytes(path)), m_plots)));
+            QVERIFY2(m_plots == FileBytes(path), qPrintable(FirstDifference(FileBytes(path), m_plots)));
             QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         }
         // What the cases count on: three plots of each kind, four 7/12
@@ -1154,9 +1154,8 @@ private slots:
         dialogs.choose(second);
         TRIGGER_MENU(main(), "mnuSaveAs");
         const QByteArray again = FileBytes(second);
-        // Order parts written empty come back as rows of empty values;
-        // nothing else changes.
-        QVERIFY2(again == SettledOrders(written), qPrintable(FirstDifference(SettledOrders(written), again)));
+        // Nothing changes, order parts written empty included.
+        QVERIFY2(again == written, qPrintable(FirstDifference(written, again)));
 
         // Saving again without a change gives the same bytes, and so does
         // opening that file and saving it.

@@ -160,7 +160,7 @@ QString FirstDifference(const QByteArray& first, const QByteArray& second)
         .arg(QString::fromLatin1(first.mid(from, 140)), QString::fromLatin1(second.mid(from, 140)));
 }
 
-QByteArray SettledOrders(QByteArray bytes)
+QByteArray GoldenOrders(QByteArray bytes)
 {
     return bytes.replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
         .replace("<ULC-US-20a1></ULC-US-20a1>", "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");

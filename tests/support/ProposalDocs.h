@@ -41,9 +41,8 @@ QString WriteBytes(const QString& path, const QByteArray& bytes);
 // Where two files first differ, with some context, for a failure message.
 QString FirstDifference(const QByteArray& first, const QByteArray& second);
 
-// A file as the program saves it again once it has been opened: a ULC
-// order part written empty (no order of that kind) is read as a row of
-// empty values, which the next save writes.
-QByteArray SettledOrders(QByteArray bytes);
+// A file as the golden proposals hold it: each ULC 8(4) and 20(a)(1)
+// order an extract lacks (written empty) as a row of empty values.
+QByteArray GoldenOrders(QByteArray bytes);
 
 } // namespace testsupport

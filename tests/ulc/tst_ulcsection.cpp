@@ -298,13 +298,14 @@ private slots:
         QCOMPARE(RowsOf(rsSchemeFLD2, 1, kFigures), QStringLiteral("10|20|30||||"));
         QCOMPARE(RowsOf(rsSchemeFLD3, 1, kFigures), QStringLiteral("5|6|||||"));
         QCOMPARE(RowsOf(rsULCUS22, 1, {"FLD1", "FLD2"}), QStringLiteral("100|50"));
-        // Order parts written empty come back as one row of empty values
-        // each, as section 22's "#" does.
-        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo", "Survey", "NoOfPlots"}), QStringLiteral("||0"));
+        // The 8(4) and 20(a)(1) orders written empty come back as no order,
+        // as a new proposal has them; section 22's "#" as one row of empty
+        // values.
+        QCOMPARE(RowsOf(rsUS84, 2, {"CaseNo", "Survey", "NoOfPlots"}), QString());
         QCOMPARE(RowsOf(rsUS84Table, 2, {"No"}), QString());
-        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme", "SpecDisc"}), QStringLiteral("|"));
-        QCOMPARE(RowsOf(rsSchemeFLD2, 2, {"FLD1", "FLD7"}), QStringLiteral("|"));
-        QCOMPARE(RowsOf(rsSchemeFLD3, 2, {"FLD1", "FLD7"}), QStringLiteral("|"));
+        QCOMPARE(RowsOf(rsULCUS20a1, 2, {"TypeOfScheme", "SpecDisc"}), QString());
+        QCOMPARE(RowsOf(rsSchemeFLD2, 2, {"FLD1", "FLD7"}), QString());
+        QCOMPARE(RowsOf(rsSchemeFLD3, 2, {"FLD1", "FLD7"}), QString());
         QCOMPARE(RowsOf(rsULCUS22, 2, {"FLD1", "FLD2"}), QStringLiteral("|"));
         QCOMPARE(frmScrutinyULC::get().txtNoOfExtranct->text(), QStringLiteral("2"));
         QVERIFY(blnAreaDivisionFilled);
@@ -362,11 +363,11 @@ private slots:
             << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C\td|n|"
             << QStringList{QString::fromUtf8("ULC-US-84: \"C\u2192d#d#n\" has 3 values joined by \"#\", 9 are read; the values after "
                                              "value 3 were read as empty, as the next save writes them")};
-        // An order part written empty is no order: its row of empty values
-        // is what the next save writes, and nothing is noted.
+        // An order part written empty is no order, as a new proposal has
+        // none: the next save writes it empty again, and nothing is noted.
         QTest::newRow("an order part written empty")
             << area + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
-            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "||" << QStringList{};
+            << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "" << QStringList{};
     }
     void readerTakesMissingPartsAsEmpty()
     {
@@ -872,54 +873,43 @@ private slots:
     }
 
     // Empty and partly saved order data through a trip: an order part
-    // written empty is read as one row of empty values, which the next save
-    // writes ("########", the 17 empty header values and 7 empty pairs);
-    // every other text is written as it was read, and from the second save
-    // on nothing changes.
-    void partialOrderDataSettlesAfterOneTrip_data()
+    // written empty (an extract without an 8(4) or 20(a)(1) order) is read
+    // as no order, so that every text is written again as it was read and
+    // nothing is noted.
+    void partialOrderDataComesBackAsWritten_data()
     {
         QTest::addColumn<Setup>("setup");
-        QTest::addColumn<bool>("settles");   // the first text has an empty order part
-        QTest::newRow("no order data") << Setup([] {}) << true;
+        QTest::newRow("no order data") << Setup([] {});
         QTest::newRow("values of every part empty") << Setup([] {
             AddValues(rsUS84, kUS84, {}, 1);
             AddValues(rsULCUS20a1, kUS20a1, {}, 1);
             AddValues(rsSchemeFLD2, kFigures, {}, 1);
             AddValues(rsSchemeFLD3, kFigures, {}, 1);
             Add(rsULCUS22, {{"FLD1", ""}, {"FLD2", ""}, {"ExtNo", 1}});
-        }) << false;
+        });
         QTest::newRow("a 20(a)(1) header without figures")
             << Setup([] {
                    AddValues(rsUS84, kUS84, kUS84Values, 1);
                    AddValues(rsULCUS20a1, kUS20a1, kUS20a1Values, 1);
-               })
-            << false;
+               });
         QTest::newRow("figures without a header") << Setup([] {
             AddValues(rsUS84, kUS84, kUS84Values, 1);
             AddValues(rsSchemeFLD2, kFigures, {"1"}, 1);
             AddValues(rsSchemeFLD3, kFigures, {"", "2"}, 1);
-        }) << false;
+        });
         QTest::newRow("plots without an 8(4) header")
-            << Setup([] { AddValues(rsUS84Table, QStringList{"No"} + kPlot, QStringList{"1"} + kPlotValues, 1); }) << true;
-        QTest::newRow("an 8(4) order alone") << Setup([] { AddValues(rsUS84, kUS84, kUS84Values, 1); }) << true;
+            << Setup([] { AddValues(rsUS84Table, QStringList{"No"} + kPlot, QStringList{"1"} + kPlotValues, 1); });
+        QTest::newRow("an 8(4) order alone") << Setup([] { AddValues(rsUS84, kUS84, kUS84Values, 1); });
     }
-    void partialOrderDataSettlesAfterOneTrip()
+    void partialOrderDataComesBackAsWritten()
     {
         QFETCH(Setup, setup);
-        QFETCH(bool, settles);
         Area(1, "A", 1);
         blankOrder(1, "A");
         setup();
         const QString first = mdlULC::ULCScrutinySection(false, 1, 0);
-        const QString settled = QString(first)
-                                    .replace("<ULC-US-84></ULC-US-84>", "<ULC-US-84>########</ULC-US-84>")
-                                    .replace("<ULC-US-20a1></ULC-US-20a1>",
-                                             "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
-        QCOMPARE(settled != first, settles);
         QCOMPARE(readSection(first), QStringList());
-        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), settled);
-        QCOMPARE(readSection(settled), QStringList());
-        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), settled);
+        QCOMPARE(mdlULC::ULCScrutinySection(false, 1, 0), first);
     }
 
     // Through the program: File > Open reads the section, File > Save As
