@@ -475,9 +475,11 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     }
     if (!unclaimed.isEmpty() && plotsRead == 0) {
         Fault(where,
-              QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2")
+              QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2; the next save writes it as %3")
                   .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
-                       unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+                       unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                       Quoted(QStringLiteral("1") + QLatin1String(kRelationValues) + QLatin1String(kRelationValues)
+                              + QString::number(unclaimed.size()) + QLatin1String(kRelationRecordEnd))),
               Note::Elsewhere);
         read.append(Plot{QString(), qint32(unclaimed.size()), QString(), QString(), 0, unclaimed, unclaimedFileNumbers, QString()});
         plotsRead = 1;

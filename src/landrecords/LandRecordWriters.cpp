@@ -235,7 +235,7 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         // the first reading, and noted; the next save writes it.
         const auto given = [&] { return caption + QStringLiteral(" was given today's date, ") + convert::FormatDate(today); };
         if (convert::TrimBlanks(value).isEmpty())
-            return {QVariant(today), QStringLiteral("no date; ") + given()};
+            return {QVariant(today), Quoted(value) + QStringLiteral(" is no date; ") + given()};
         if (const std::optional<QDate> date = convert::ParseDate(value))
             return {QVariant(*date), QString()};
         return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given(), false};

@@ -185,11 +185,11 @@ private slots:
         QTest::newRow("date") << "DateOf712" << "12/03/2009" << "12/03/2009" << "";
         QTest::newRow("date read leniently") << "DateOf712" << "2-3-2009" << "02/03/2009" << "";
         QTest::newRow("date blank: today's") << "DateOf712" << " " << "TODAY"
-                                             << "no date; Date of 7/12 was given today's date, TODAY";
+                                             << "\"\u00B7\" is no date; Date of 7/12 was given today's date, TODAY";
         QTest::newRow("no date: today's") << "DateOf712" << "31/02/2009" << "TODAY"
                                           << "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, TODAY";
         QTest::newRow("property card's date") << "PRC DateOf712" << "" << "TODAY"
-                                              << "no date; PRC Date was given today's date, TODAY";
+                                              << "\"\" is no date; PRC Date was given today's date, TODAY";
         QTest::newRow("text as it stands") << "FerFarNo" << " 1,000 " << " 1,000 " << "";
     }
     void staticValues()
@@ -426,12 +426,12 @@ private slots:
             << one << block712(extract712(1, "7", 0, 0), 1)
             << QStringList{e + "Static: \"7\" has 1 value joined by \"#\", 7 are read; the values after value 1 are missing; "
                                "the next save writes \"7##" + today() + "##0##0\"",
-                           e + "Static: no date; Date of 7/12 was given today's date, " + today()};
+                           e + "Static: \"\" is no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a Static text of 2 values")
             << one << block712(extract712(1, "7#8", 0, 0), 1)
             << QStringList{e + "Static: \"7#8\" has 2 values joined by \"#\", 7 are read; the values after value 2 are missing; "
                                "the next save writes \"7#8#" + today() + "##0##0\"",
-                           e + "Static: no date; Date of 7/12 was given today's date, " + today()};
+                           e + "Static: \"\" is no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("an owner record of 1 value")
             << one << block712(el("Extract1", el("Static", "1#1#01/01/2001#1#1#0#0") + el("NoOfOwner", "1") + el("OWNER1", "A") + el("NoOfPAH", "0")), 1)
             << QStringList{e + "OWNER1: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 are missing; "
@@ -454,7 +454,8 @@ private slots:
             QTest::addRow("no plot for %d records", n)
                 << "0^#^0^#^" << block712(records, n)
                 << QStringList{"PLOT-REL: no plot counts the " + extracts + " of the file; plot 1 was added for "
-                                   + (n == 1 ? "it" : "them"),
+                                   + (n == 1 ? "it" : "them")
+                                   + QStringLiteral("; the next save writes it as \"1$-$$-$%1@->\"").arg(n),
                                "PLOT-REL: \"0\" is not a total of the " + extracts + " of the file; the plots' sum, "
                                    + QString::number(n) + ", was taken" + writes,
                                "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
@@ -676,10 +677,10 @@ private slots:
             << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract "
                            "records of the file the other plots leave" + save.arg(1)};
         QTest::newRow("no date") << QByteArrayList{"2/B#12/03/2009#", "2/B##"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
-                                 << QStringList{s1 + "no date; Date of 7/12 was given today's date, " + today()};
+                                 << QStringList{s1 + "\"\" is no date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("no date of a property card")
             << QByteArrayList{"14#02/02/2009#", "14# #"} << QByteArrayList{"14#02/02/2009#", "14#TODAY#"}
-            << QStringList{c1 + "no date; PRC Date was given today's date, " + today()};
+            << QStringList{c1 + "\"\u00B7\" is no date; PRC Date was given today's date, " + today()};
         QTest::newRow("a date that is no date")
             << QByteArrayList{"2/B#12/03/2009#", "2/B#31/02/2009#"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
             << QStringList{s1 + "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, " + today()};
@@ -687,16 +688,17 @@ private slots:
             << QByteArrayList{static1, "45#2/B"} << QByteArrayList{static1, "45#2/B#TODAY##2##1"} + ulcAreaOf("0")
             << QStringList{proposalfile::ShortLine(s1 + "\"45#2/B\" has 2 values joined by \"#\", 7 are read; the values after value "
                                                    "2 are missing; the next save writes \"45#2/B#" + today() + "##2##1\""),
-                           s1 + "no date; Date of 7/12 was given today's date, " + today(), ulcArea("0")};
+                           s1 + "\"\" is no date; Date of 7/12 was given today's date, " + today(), ulcArea("0")};
         QTest::newRow("a Static text left out")
             << QByteArrayList{static1, "x#" + static1} << QByteArrayList{static1, "##TODAY##2##1"} + ulcAreaOf("0")
             << QStringList{s1 + "\"x#" + static1 + "\" has 8 values joined by \"#\", 7 are read; left out; the next save writes "
                                 "\"##" + today() + "##2##1\"",
-                           s1 + "no date; Date of 7/12 was given today's date, " + today(), ulcArea("0")};
+                           s1 + "\"\" is no date; Date of 7/12 was given today's date, " + today(), ulcArea("0")};
         QTest::newRow("extracts no plot counts")
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "1^#^2^#^1$-$$-$2@->"}
-            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
+            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them; the next save writes "
+                           "it as \"1$-$$-$2@->\"",
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"
                                + save.arg(2),
                            "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};

@@ -1275,7 +1275,7 @@ private slots:
             << QStringList{"1|||TODAY||0||0"} << QStringList{} << QStringList{} << ""
             << QStringList{"a712Extract/Extract1/Static: \"4#5#2/B#12/03/2009#F#0#0#0\" has 8 values joined by \"#\", 7 are "
                            "read; left out; the next save writes \"##TODAY##0##0\"",
-                           "a712Extract/Extract1/Static: no date; Date of 7/12 was given today's date, TODAY"};
+                           "a712Extract/Extract1/Static: \"\" is no date; Date of 7/12 was given today's date, TODAY"};
         QTest::newRow("owner count differs")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
             << "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#0#0</Static><NoOfOwner>2</NoOfOwner>"
@@ -1299,7 +1299,8 @@ private slots:
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
-            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them",
+            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them; the next save writes "
+                           "it as \"1$-$$-$2@->\"",
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
                            "the next save writes \"2\"",
                            "PLOT-REL: the plot count \"0\" was read; the next save writes \"1\""};
