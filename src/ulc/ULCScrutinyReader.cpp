@@ -540,14 +540,17 @@ private:
     }
 
     // What the next save writes for a part of n values all empty.
-    static QString emptyPart(std::size_t n) { return QString(qsizetype(n) - 1, QLatin1Char('#')); }
+    static QString emptyPart(std::size_t n, QChar separator = QLatin1Char('#'))
+    {
+        return QString(qsizetype(n) - 1, separator);
+    }
 
     // A part or value written empty that stands for n values: the next save
     // writes them, empty, with the separators between them. Noted with both.
-    void noteEmptied(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#')) const
+    void noteEmptied(const QString& text, std::size_t n, const QString& where, QChar separator = QLatin1Char('#')) const
     {
-        if (text.isEmpty() && n > 1)
-            fault(where, proposalfile::SaveWritesOtherwise(text, QString(qsizetype(n) - 1, separator)));
+        if (text.isEmpty())
+            noteWritten(where, text, emptyPart(n, separator));
     }
 
     // A part the block lacks, read as empty; `written`: what the next save
@@ -693,7 +696,7 @@ private:
             } else if (!sound) {
                 tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written), note);
             }
-            noteEmptied(kids[i].text(), int(kPlotColumns.size()), plot);
+            noteEmptied(kids[i].text(), kPlotColumns.size(), plot);
             QStringList values = parts(kids[i].text(), int(kPlotColumns.size()), plot);
             // The plot areas are summed into the total under the grid.
             number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
@@ -718,8 +721,7 @@ private:
                 b.fld3 = emptyValues(kSchemeColumns.size());
             } else {
                 b.us20a1Row = false;
-                if (!scheme.isEmpty())
-                    fault(at(kUS20a1), proposalfile::SaveWritesOtherwise(scheme, QString()));
+                noteWritten(at(kUS20a1), scheme, QString());
             }
         } else {
             // The 17 header values, each with its "#"; the figures only when saved.
@@ -762,7 +764,7 @@ private:
 
         const xml::XmlNode us22 = child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size()));
         if (!us22.isNull())
-            noteEmptied(us22.text(), int(kUS22Columns.size()), at(kUS22));
+            noteEmptied(us22.text(), kUS22Columns.size(), at(kUS22));
         b.us22 = parts(us22.text(), int(kUS22Columns.size()), at(kUS22));
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));

@@ -299,6 +299,17 @@ class TestRoundTrip : public QObject {
         saved = OpenAndSaveAs(main(), m_dir.path(), name, bytes, dialogs);
     }
 
+    // A file a save wrote opens again without a note and saves as the same
+    // bytes.
+    void reopensQuietly(const QByteArray& saved, const QString& name, ScriptedMessages& messages, ScriptedFileDialogs& dialogs)
+    {
+        messages.clear();
+        QByteArray again;
+        openAndSaveAs(saved, name, dialogs, again);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
+    }
+
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
 
@@ -535,11 +546,7 @@ private slots:
         QByteArray expected = damaged;
         expected.replace(at, read.size(), written);
         QVERIFY2(after == expected, qPrintable(FirstDifference(expected, after)));
-        messages.clear();
-        QByteArray again;
-        openAndSaveAs(after, "otherwise again", dialogs, again);
-        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
-        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+        reopensQuietly(after, "otherwise again", messages, dialogs);
     }
 
     // Remarks longer together than a one-line box holds (the carriers of
@@ -749,20 +756,11 @@ private slots:
         const auto ordersFollow = [&](int missing) {
             return QStringList{ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
         };
-        const auto followed = [](int blocks) {
-            return blocks == 1 ? QStringLiteral("NTS/ULCORDER-SCRUTINY: 1 block stands out of the order of the extracts read; it was "
-                                                "read for the extract its number or place names in the file, and the next save "
-                                                "writes it in that extract's place")
-                               : QStringLiteral("NTS/ULCORDER-SCRUTINY: %1 blocks stand out of the order of the extracts read; each "
-                                                "was read for the extract its number or place names in the file, and the next save "
-                                                "writes it in that extract's place")
-                                     .arg(blocks);
-        };
         row("the last 7/12 record missing", without("Extract6"),
             {ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
              "PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount, followed(2)},
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount, BlocksOutOfOrder(2)},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
             ordersFollow(3)
@@ -770,7 +768,7 @@ private slots:
                               total("PLOT-REL", 6, 5)}
                 + closedUp(4)
                 + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
-                              followed(5)},
+                              BlocksOutOfOrder(5)},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first 7/12 record missing", without("Extract1"),
             ordersFollow(1)
@@ -778,7 +776,7 @@ private slots:
                               total("PLOT-REL", 6, 5)}
                 + closedUp(2)
                 + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
-                              followed(7)},
+                              BlocksOutOfOrder(7)},
             plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
         // A tag beyond the records out of their order is no gap: the record
         // is read at its place, and the file saves as it was.
@@ -796,7 +794,7 @@ private slots:
                               "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
                               "was read by its tag and keeps its plot",
                               "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
-                              followed(5)},
+                              BlocksOutOfOrder(5)},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
             {ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"),
@@ -805,7 +803,7 @@ private slots:
              total("PLOT-PRCDETAILS", 2, 1),
              "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in the order of "
              "the numbers; it was read by its tag and keeps its plot",
-             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount, followed(1)},
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount, BlocksOutOfOrder(1)},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"},
@@ -895,12 +893,7 @@ private slots:
         }
         QVERIFY2(after == saved, qPrintable(FirstDifference(saved, after)));
 
-        // Opened again, nothing is noted and the save is a fixed point.
-        messages.clear();
-        QByteArray again;
-        openAndSaveAs(after, "counts again", dialogs, again);
-        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
-        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+        reopensQuietly(after, "counts again", messages, dialogs);
     }
 
     // Two edits in one list (a record deleted, another retagged, moved or
@@ -1057,12 +1050,7 @@ private slots:
             }
         }
 
-        // Opened again, nothing is noted and the save is a fixed point.
-        messages.clear();
-        QByteArray again;
-        openAndSaveAs(after, "numbers again", dialogs, again);
-        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
-        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+        reopensQuietly(after, "numbers again", messages, dialogs);
     }
 
     // A file of more notes than the box shows (a blank after each plot's
@@ -1118,11 +1106,7 @@ private slots:
         QCOMPARE(saved["S999"].plot, QStringLiteral("Plot 50"));
         QCOMPARE(saved["SX"].plot, QStringLiteral("Plot 25"));
 
-        messages.clear();
-        QByteArray again;
-        openAndSaveAs(after, "many notes again", dialogs, again);
-        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
-        QVERIFY2(again == after, qPrintable(FirstDifference(after, again)));
+        reopensQuietly(after, "many notes again", messages, dialogs);
     }
 
     void saveOpenSave_data()

@@ -45,4 +45,8 @@ QString FirstDifference(const QByteArray& first, const QByteArray& second);
 // order an extract lacks (written empty) as a row of empty values.
 QByteArray GoldenOrders(QByteArray bytes);
 
+// The one note on the ULC blocks read for the extracts their numbers or
+// places name in the file, which stand at other places.
+QString BlocksOutOfOrder(int blocks);
+
 } // namespace testsupport

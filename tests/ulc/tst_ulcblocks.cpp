@@ -246,24 +246,13 @@ private slots:
         const QString fewerBlocks = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 7; those were "
                                     "read; the next save writes \"8\"";
         const QString countWritten = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"%1\" was read; the next save writes \"%2\"";
-        // Blocks read for the extracts their numbers or places name in the
-        // file, which are read at other places: one note for the section.
-        const auto followed = [](int blocks) {
-            return blocks == 1 ? QStringLiteral("NTS/ULCORDER-SCRUTINY: 1 block stands out of the order of the extracts read; it was "
-                                                "read for the extract its number or place names in the file, and the next save "
-                                                "writes it in that extract's place")
-                               : QStringLiteral("NTS/ULCORDER-SCRUTINY: %1 blocks stand out of the order of the extracts read; each "
-                                                "was read for the extract its number or place names in the file, and the next save "
-                                                "writes it in that extract's place")
-                                     .arg(blocks);
-        };
 
         QTest::newRow("sound") << Damage{} << kExtracts << QStringList{};
 
         // Blocks missing, moved, swapped, added.
         QTest::newRow("the third 7/12 block deleted")
             << Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{fewerBlocks, followed(5), bare.arg("7/12 extract 3")};
+            << QStringList{fewerBlocks, BlocksOutOfOrder(5), bare.arg("7/12 extract 3")};
         QTest::newRow("the last block deleted, its count with it")
             << Damage{{block(8), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C1", ""}
@@ -271,15 +260,15 @@ private slots:
         QTest::newRow("two blocks deleted")
             << Damage{{block(2), ""}, {block(7), ""}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>6<"}}
             << QStringList{"L1", "", "L3", "L4", "L5", "L6", "", "C2"}
-            << QStringList{countWritten.arg(6).arg(8), followed(5),
+            << QStringList{countWritten.arg(6).arg(8), BlocksOutOfOrder(5),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 2, property card 1); "
                            "they were given empty orders"};
         QTest::newRow("a block moved to the end")
             << Damage{{block(2), ""}, {"</ULCORDER-SCRUTINY>", block(2) + "</ULCORDER-SCRUTINY>"}} << kExtracts
-            << QStringList{followed(7)};
+            << QStringList{BlocksOutOfOrder(7)};
         QTest::newRow("a 7/12 block and a card's block swapped")
             << Damage{{block(5) + block(6) + block(7), block(7) + block(6) + block(5)}} << kExtracts
-            << QStringList{followed(2)};
+            << QStringList{BlocksOutOfOrder(2)};
         QTest::newRow("an extra block naming nobody")
             << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
@@ -317,7 +306,7 @@ private slots:
                       {"</ULCORDER-SCRUTINY>", QByteArray(block(1)).replace(" DOCTYPE = '712' ", "") + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
             << QStringList{at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
-                           followed(8)};
+                           BlocksOutOfOrder(8)};
 
         // Extract records missing: the orders follow their owners.
         const QByteArray extract3 = elementText(sound, "<Extract3>", "</Extract3>");
@@ -329,12 +318,12 @@ private slots:
             << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
-                           countWritten.arg(8).arg(7), followed(2)};
+                           countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
         // The records after it close up; each block's orders go with the
         // record its number names in the file.
         QTest::newRow("Extract3 deleted, the others keep their names")
             << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), countWritten.arg(8).arg(7), followed(5)};
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), countWritten.arg(8).arg(7), BlocksOutOfOrder(5)};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
@@ -342,7 +331,7 @@ private slots:
                            countWritten.arg(8).arg(7)};
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
-            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), countWritten.arg(8).arg(7), followed(2)};
+            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
 
         // Blocks that name no owners: their number decides, then their place.
         // The save writes the extract's owners into the block, noted.
@@ -366,14 +355,14 @@ private slots:
         QTest::newRow("a block without names after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{countWritten.arg(7).arg(8), followed(5), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5"),
+            << QStringList{countWritten.arg(7).arg(8), BlocksOutOfOrder(5), bare.arg("7/12 extract 3"), namesGiven("5", 4, "L5"),
                            orderNamesGiven("5", 4, "L5")};
         QTest::newRow("a block without names or number after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"EXTRACT-5", "EXTRACT-"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
-                           countWritten.arg(7).arg(8), followed(4), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5"),
+                           countWritten.arg(7).arg(8), BlocksOutOfOrder(4), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5"),
                            orderNamesGiven("", 4, "L5")};
         QTest::newRow("a block without names, number or an extract's area after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
@@ -381,7 +370,7 @@ private slots:
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
                            "has their area, number or place; left out",
-                           countWritten.arg(7).arg(8), followed(4),
+                           countWritten.arg(7).arg(8), BlocksOutOfOrder(4),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
                            "they were given empty orders"};
 
@@ -417,7 +406,7 @@ private slots:
         // a deleted one close up.
         QStringList byNumber{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
                              "has their area, number or place; left out"};
-        byNumber << countWritten.arg(8).arg(7) << followed(5);
+        byNumber << countWritten.arg(8).arg(7) << BlocksOutOfOrder(5);
         for (int b = 1; b <= kExtracts.size(); ++b)
             if (b != 3)
                 byNumber << namesGiven(QString::number(b), b, kExtracts[b - 1])
@@ -475,7 +464,7 @@ private slots:
             << kExtracts
             << [&] {
                    QStringList lines = otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x");
-                   lines.insert(1, followed(1));   // the block-level notes first, then the parts'
+                   lines.insert(1, BlocksOutOfOrder(1));   // the block-level notes first, then the parts'
                    return lines;
                }();
         QTest::newRow("two blanks inside a name")
@@ -514,7 +503,7 @@ private slots:
             << Damage{{block(3) + block(4), block(4) + block(3)},
                       {"Land Owner 3A,Land Owner 3B#", " LAND OWNER 3B , land owner 3a #"}}
             << kExtracts
-            << QStringList{followed(2),
+            << QStringList{BlocksOutOfOrder(2),
                            partNames("AREADIVISION", "3", 4, QString::fromUtf8("\"·LAND OWNER 3B , land owner 3a·\""), "Land Owner 3A,Land Owner 3B"),
                            partNames("ULCORDER", "3", 4, QString::fromUtf8("\"·LAND OWNER 3B , land owner 3a·\""), "Land Owner 3A,Land Owner 3B")};
 
@@ -526,10 +515,10 @@ private slots:
         QTest::newRow("two extracts with the same owners") << sameOwners << kExtracts << QStringList{};
         QTest::newRow("two extracts with the same owners, the first block deleted")
             << sameOwners + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{fewerBlocks, followed(5), bare.arg("7/12 extract 3")};
+            << QStringList{fewerBlocks, BlocksOutOfOrder(5), bare.arg("7/12 extract 3")};
         QTest::newRow("two extracts with the same owners and area, the first block deleted")
             << sameArea + Damage{{block(3), ""}} << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{fewerBlocks, followed(5), bare.arg("7/12 extract 3")};
+            << QStringList{fewerBlocks, BlocksOutOfOrder(5), bare.arg("7/12 extract 3")};
         QByteArray sameAreaFile = sound;
         for (const auto& [from, to] : sameArea)
             sameAreaFile.replace(from, to);
