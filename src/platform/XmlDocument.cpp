@@ -6,6 +6,7 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -171,6 +172,18 @@ QString XmlNode::attribute(const char* name) const
             return a.nodeValue();
     }
     return QString();
+}
+
+QList<std::pair<QString, QString>> XmlNode::attributes() const
+{
+    QList<std::pair<QString, QString>> out;
+    const QDomNamedNodeMap attributes = m_node.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomNode a = attributes.item(i);
+        out.append({a.nodeName(), a.nodeValue()});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // ---- XmlNodeList ----

@@ -85,6 +85,10 @@ public:
     // element names); empty when it has none.
     QString attribute(const char* name) const;
 
+    // Every attribute of the element as (name, value), by name; none for
+    // a null node or a text node.
+    QList<std::pair<QString, QString>> attributes() const;
+
 private:
     friend class XmlDocument;
     friend class XmlNodeList;

@@ -210,6 +210,23 @@ QString Quoted(const QString& value)
         .arg(marked(value, 0, kEnds), marked(value, value.size() - kEnds, value.size()), QString::number(value.size()));
 }
 
+QString QuotedElement(const xml::XmlNode& node)
+{
+    if (node.isNull())
+        return QString();
+    if (node.isText())
+        return Quoted(node.text());
+    QString out = node.nodeName();
+    for (const auto& [name, value] : node.attributes())
+        out += QLatin1Char(' ') + name + QLatin1Char('=') + Quoted(value);
+    if (node.elements().isEmpty())
+        return out + QLatin1Char(' ') + Quoted(node.text());
+    QStringList inside;
+    for (const xml::XmlNode& child : node.childNodes())
+        inside << QuotedElement(child);
+    return out + QStringLiteral(" {") + inside.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
 std::pair<QString, QString> QuotedBoth(const QString& first, const QString& second)
 {
     qsizetype at = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/XmlDocument.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -92,6 +94,13 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
 // ("\"LLL…LLL\" (40000 characters)").
 QString Quoted(const QString& value);
 inline constexpr qsizetype kLongValue = 1000;
+
+// A child of the file left out, as a note quotes it whole: its tag, its
+// attributes and its text ("REMARK \"Some Text\""), or, for one holding
+// elements, each child's tag and text in braces, in their order
+// ("Extract3 {Static \"...\", NoOfOwner \"1\", OWNER1 \"...\"}"); text
+// standing between its elements is quoted in its place.
+QString QuotedElement(const xml::XmlNode& node);
 
 // Two values a note quotes side by side (the value read and what the save
 // writes), each as Quoted shows it; a value of more than kLongValue

@@ -11,6 +11,35 @@
 
 namespace proposalfile {
 
+bool OneChangeFrom(QStringView tag, QStringView name)
+{
+    const QString a = tag.toString().toCaseFolded();
+    const QString b = name.toString().toCaseFolded();
+    if (a == b || qAbs(a.size() - b.size()) > 1)
+        return false;
+    const QString& longer = a.size() >= b.size() ? a : b;
+    const QString& shorter = a.size() >= b.size() ? b : a;
+    qsizetype i = 0;
+    while (i < shorter.size() && longer[i] == shorter[i])
+        ++i;
+    if (longer.size() != shorter.size())   // one left out or added
+        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
+    if (QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i + 1))   // one changed
+        return true;
+    return i + 1 < longer.size() && longer[i] == shorter[i + 1] && longer[i + 1] == shorter[i]   // two swapped
+           && QStringView(longer).mid(i + 2) == QStringView(shorter).mid(i + 2);
+}
+
+QString MistypedPrefixDigits(const QString& tag, const char* prefix)
+{
+    qsizetype start = tag.size();
+    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
+        --start;
+    if (start == tag.size() || !OneChangeFrom(QStringView(tag).left(start), QString::fromLatin1(prefix)))
+        return QString();
+    return tag.mid(start);
+}
+
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements)
 {

@@ -10,6 +10,18 @@
 // ...), each given the number it is read as, whatever its tag.
 namespace proposalfile {
 
+// Is the tag the name with one change, letter case aside: a character (a
+// letter, a digit or a separator) left out, added or changed, or two
+// neighbours swapped ("ULC-US84", "Statc", "NoOfOwnr", "PCR")? A tag that
+// is the name itself is not.
+bool OneChangeFrom(QStringView tag, QStringView name);
+
+// The number a tag gives a record of the list whose tags begin with
+// `prefix`, when the tag is that prefix with one change (OneChangeFrom),
+// followed by digits: "Extrat3", "PCR2", "OWNR1", "RULE3"; the digits as
+// written, empty when it is no such tag.
+QString MistypedPrefixDigits(const QString& tag, const char* prefix);
+
 struct NumberedRecord {
     // What its tag says.
     enum class Tag {
