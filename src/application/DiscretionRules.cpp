@@ -11,6 +11,8 @@
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -127,24 +129,26 @@ void readRevisedCase(const xml::XmlNode& revised)
     // Noted in the file's order.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const NumberedRecord& a, const NumberedRecord& b) { return a.place < b.place; });
+    // A row left without a rule is noted whole, with why: its tag names a
+    // rule another row took, or none, and no rule is left free for it.
     {
-        QStringList leftOut;   // "RULE-X (row 1)"
-        bool after = true;     // only rows after the 19th were left out
+        QHash<qint64, qint32> rowOfRule;   // the place of the row each rule was read from
+        for (const NumberedRecord& r : rows)
+            if (r.number != 0)
+                rowOfRule.insert(r.number, r.place);
         for (const NumberedRecord& r : rows) {
             if (r.number != 0)
                 continue;
-            leftOut << QStringLiteral("%1 (row %2)").arg(r.node.nodeName()).arg(r.place);
-            after = after && r.place > kRevisedRules;
-        }
-        if (!leftOut.isEmpty()) {
-            const QString head = QStringLiteral("%1 rule rows, the window holds %2; ").arg(rows.size()).arg(kRevisedRules);
-            constexpr int kNamed = 3;
-            QString named = QStringList(leftOut.mid(0, kNamed)).join(QStringLiteral(", "));
-            if (leftOut.size() > kNamed)
-                named += QStringLiteral(" and %1 more").arg(leftOut.size() - kNamed);
-            Fault(QStringLiteral("DISC-REV"),
-                  head + (after ? QStringLiteral("the rows after %1 were left out").arg(kRevisedRules)
-                                : QStringLiteral("the rows read as no rule were left out: %1").arg(named)),
+            QString why = WhyNotByTag(r, QStringLiteral("row"), QStringLiteral("%1 rules").arg(kRevisedRules),
+                                      QStringLiteral("is no RULE-n"));
+            if (r.tagNumber >= 1 && r.tagNumber <= kRevisedRules && rowOfRule.contains(r.tagNumber))
+                why += QStringLiteral(" (%1 was read from the row at place %2)").arg(ruleName(qint32(r.tagNumber))).arg(rowOfRule.value(r.tagNumber));
+            Fault(QStringLiteral("DISC-REV/%1 (row %2)").arg(r.node.nodeName()).arg(r.place),
+                  QStringLiteral("the row at place %1, %2; no rule is left free for it, so %3 was left out; the next save leaves "
+                                 "it out")
+                      .arg(r.place)
+                      .arg(why)
+                      .arg(QuotedElement(r.node)),
                   Note::Elsewhere);
         }
     }
@@ -176,8 +180,9 @@ void readRevisedCase(const xml::XmlNode& revised)
         const QString where = QStringLiteral("DISC-REV/") + tag + (own ? QString() : QStringLiteral(" (row %1)").arg(row.place));
         // A row of a tag another row carries too, read at its place as that
         // rule, has nothing to say.
-        if (row.found != NumberedRecord::Found::ByTag
-            && !(row.found == NumberedRecord::Found::SharedTag && row.number == row.place))
+        if (row.mistyped
+            || (row.found != NumberedRecord::Found::ByTag
+                && !(row.found == NumberedRecord::Found::SharedTag && row.number == row.place)))
             noteRulePlace(where, row);
         const QString text = row.node.text();
         const auto written = [&](const char* box) { return forms::Text(window, QLatin1String(box), r); };

@@ -66,11 +66,12 @@ using Numbered = NumberedRecord;
 void noteRecordPlace(const QString& where, const QString& container, const QString& held, const Numbered& r, const QString& readAs,
                      bool moved = false)
 {
-    if (r.found == Numbered::Found::ByTag)
+    // A tag read as its prefix would write it says so, wherever it is read.
+    if (r.found == Numbered::Found::ByTag && !r.mistyped)
         return;
     // A tag another record also carries, read at its place as its number:
     // nothing to say.
-    if (r.found == Numbered::Found::SharedTag && r.number == r.place && r.tagNumber == r.number)
+    if (r.found == Numbered::Found::SharedTag && r.number == r.place && r.tagNumber == r.number && !r.mistyped)
         return;
     const QString at = where + QLatin1Char('/') + r.node.nodeName();
     const QString stood = QStringLiteral("the record at place %1 of %2").arg(r.place).arg(container);
@@ -108,21 +109,29 @@ void noteChildren(const xml::XmlNode& parent, const QString& where, const Sorted
                   std::initializer_list<const char*> elements)
 {
     const QList<const char*> names(elements.begin(), elements.end());
-    for (qsizetype k = 0; k < names.size() && k < children.retagged.size(); ++k) {
-        if (!children.retagged[k])
+    for (qsizetype k = 0; k < names.size() && k < children.found.size(); ++k) {
+        if (children.found[k] == SortedChildren::Found::ByName)
             continue;
         const QString name = QLatin1String(names[k]);
         Fault(where + QLatin1Char('/') + children.elements[k].nodeName(),
-              QStringLiteral("read as %1, which %2 lacks, as it stands in its place; the next save writes it as %1")
-                  .arg(name, parent.nodeName()));
+              (children.found[k] == SortedChildren::Found::ByNearName
+                   ? QStringLiteral("read as %1, which %2 lacks, as its tag is that name written with one change; ")
+                   : QStringLiteral("read as %1, which %2 lacks, as it stands in its place; "))
+                      .arg(name, parent.nodeName())
+                  + QStringLiteral("the next save writes it as %1").arg(name));
     }
     // Noted at the parent: the notes at the element's own place end with
     // what the next save writes of the element read.
-    for (const xml::XmlNode& kid : children.doubled)
-        Fault(where, QStringLiteral("a second %1, %2, was not read; the next save leaves it out").arg(kid.nodeName(), Quoted(kid.text())),
+    for (const auto& [k, kid] : children.doubled) {
+        const QString name = QLatin1String(names.value(k));
+        const bool plain = kid.nodeName().compare(name, Qt::CaseInsensitive) == 0 && kid.elements().isEmpty();
+        Fault(where,
+              QStringLiteral("a second %1, %2, was not read; the next save leaves it out").arg(name, plain ? Quoted(kid.text()) : QuotedElement(kid)),
               Note::Elsewhere);
+    }
     for (const xml::XmlNode& kid : children.strangers)
-        Fault(where + QLatin1Char('/') + kid.nodeName(), QStringLiteral("is no element of %1; left out").arg(parent.nodeName()),
+        Fault(where + QLatin1Char('/') + kid.nodeName(),
+              QStringLiteral("is no element of %1; %2 was left out; the next save leaves it out").arg(parent.nodeName(), QuotedElement(kid)),
               Note::Elsewhere);
 }
 
@@ -208,6 +217,13 @@ struct ExtractPlots {
     {
         const auto p = std::lower_bound(plots.cbegin(), plots.cend(), n, [](const Plot& plot, qint64 v) { return plot.last < v; });
         return p == plots.cend() ? nullptr : &*p;
+    }
+    // Whether two numbers are of one plot's run (both past the last run
+    // are of none), for NumberRecords: a record whose tag another record
+    // also carries stays on the plot of its tag's number.
+    std::function<bool(qint64, qint64)> onOnePlot() const
+    {
+        return [this](qint64 a, qint64 b) { return holding(a) == holding(b); };
     }
     // "plot 2 \"South Block\"", "plot 3" for the plot extract n is on.
     QString of(qint64 n) const
@@ -441,7 +457,15 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     for (const Plot& plot : read)
         runsEnd += plot.run;
     inFile.reach = runsEnd;
-    const QList<Numbered> extracts = NumberRecords(nodes, b.layout.record, runsEnd, Numbering::ClosesUp);
+    {
+        qint64 end = 0;
+        for (qint32 k = 1; k <= plotsRead; ++k) {
+            const Plot& plot = read[k - 1];
+            end += plot.run;
+            inFile.plots.append({end, k, convert::TrimBlanks(plot.name.value_or(QString()))});
+        }
+    }
+    const QList<Numbered> extracts = NumberRecords(nodes, b.layout.record, runsEnd, Numbering::ClosesUp, inFile.onOnePlot());
 
     // The records each plot's run holds, in one walk of the records (both
     // ascending); the rest go to the last plot.
@@ -463,14 +487,6 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
                 read[p].numbers.append(r.number);
                 read[p].fileNumbers.append(r.at);
             }
-        }
-    }
-    {
-        qint64 end = 0;
-        for (qint32 k = 1; k <= plotsRead; ++k) {
-            const Plot& plot = read[k - 1];
-            end += plot.run;
-            inFile.plots.append({end, k, convert::TrimBlanks(plot.name.value_or(QString()))});
         }
     }
     if (!unclaimed.isEmpty() && plotsRead == 0) {
@@ -901,7 +917,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     noteChildren(block, where, children, {b.layout.countElement, b.layout.remark});
     // Numbered as the relation numbered them, as far as its runs reach.
     const QList<xml::XmlNode>& nodes = children.records.value(0);
-    const QList<Numbered> records = NumberRecords(nodes, b.layout.record, inFile.reach, Numbering::ClosesUp);
+    const QList<Numbered> records = NumberRecords(nodes, b.layout.record, inFile.reach, Numbering::ClosesUp, inFile.onOnePlot());
     const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
     const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();

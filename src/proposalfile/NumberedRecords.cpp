@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace proposalfile {
@@ -48,7 +49,7 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
     SortedChildren out;
     out.records.resize(kinds.size());
     out.elements.resize(names.size());
-    out.retagged.resize(names.size(), false);
+    out.found.resize(names.size(), SortedChildren::Found::ByName);
     QStringList prefixes;
     for (const RecordList& list : kinds)
         prefixes.append(QString::fromLatin1(list.prefix).toUpper());
@@ -72,12 +73,11 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
         }
     }
 
-    // First by name: the elements, and the last record of each list.
+    // First by name: the elements, and the records of each list.
     enum class Is { Element, Doubled, Record, Unnamed };
     const QList<xml::XmlNode> kids = parent.elements();
     QList<Is> is(kids.size(), Is::Unnamed);
     QList<qsizetype> which(kids.size(), -1);   // the element or list
-    QList<qsizetype> lastRecord(kinds.size(), -1);
     for (qsizetype i = 0; i < kids.size(); ++i) {
         const xml::XmlNode& kid = kids[i];
         const auto named = std::find_if(names.cbegin(), names.cend(), [&kid](const char* e) { return kid.isNamed(e); });
@@ -97,19 +97,62 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
         if (list != prefixes.cend()) {
             is[i] = Is::Record;
             which[i] = list - prefixes.cbegin();
-            lastRecord[which[i]] = i;
         }
     }
     QList<bool> missing(names.size());
     for (qsizetype k = 0; k < names.size(); ++k)
         missing[k] = out.elements[k].isNull();
 
+    // Then by a name written with one change: an element the parent lacks
+    // that the tag fits alone, or a list whose prefix it writes so before
+    // its digits.
+    for (qsizetype i = 0; i < kids.size(); ++i) {
+        if (is[i] != Is::Unnamed)
+            continue;
+        const QString tag = kids[i].nodeName();
+        qsizetype fits = -1, fitting = 0;
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            if (missing[k] && OneChangeFrom(tag, QString::fromLatin1(names[k]))) {
+                fits = k;
+                ++fitting;
+            }
+        }
+        if (fitting == 1) {
+            which[i] = fits;
+            if (out.elements[fits].isNull()) {
+                out.elements[fits] = kids[i];
+                out.found[fits] = SortedChildren::Found::ByNearName;
+                is[i] = Is::Element;
+            } else {
+                is[i] = Is::Doubled;
+            }
+            continue;
+        }
+        if (fitting > 1)
+            continue;   // read by where it stands
+        qsizetype list = -1, lists = 0;
+        for (qsizetype j = 0; j < kinds.size(); ++j) {
+            if (!MistypedPrefixDigits(tag, kinds[j].prefix).isEmpty()) {
+                list = j;
+                ++lists;
+            }
+        }
+        if (lists == 1) {
+            is[i] = Is::Record;
+            which[i] = list;
+        }
+    }
+    QList<qsizetype> lastRecord(kinds.size(), -1);
+    for (qsizetype i = 0; i < kids.size(); ++i)
+        if (is[i] == Is::Record)
+            lastRecord[which[i]] = i;
+
     // Then in the file's order, following the place reached: a child of no
     // such name is read by where it stands.
     qsizetype at = 0;   // the first place not passed yet
     const auto takeElement = [&](qsizetype k, const xml::XmlNode& kid) {
         out.elements[k] = kid;
-        out.retagged[k] = true;
+        out.found[k] = SortedChildren::Found::ByPlace;
         at = elementSlot[k] + 1;
     };
     for (qsizetype i = 0; i < kids.size(); ++i) {
@@ -119,7 +162,7 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
             at = elementSlot[which[i]] + 1;
             break;
         case Is::Doubled:
-            out.doubled.append(kid);
+            out.doubled.append({which[i], kid});
             break;
         case Is::Record:
             out.records[which[i]].append(kid);
@@ -164,19 +207,13 @@ using Found = NumberedRecord::Found;
 struct TagRead {
     Tag tag = Tag::Number;
     qint64 number = 0;
+    bool mistyped = false;
+    QString asTag;
 };
 
-TagRead readTag(const QString& name, const char* prefix)
+// The number written as digits after a prefix.
+TagRead numberOf(const QString& digits)
 {
-    const qsizetype prefixLength = qsizetype(qstrlen(prefix));
-    if (!name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-        return {Tag::Stranger, 0};
-    const QString digits = name.mid(prefixLength);
-    const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-    if (!allDigits)
-        return {Tag::NoNumber, 0};
     if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
         return {digits.count(QLatin1Char('0')) == digits.size() ? Tag::Zero : Tag::Leading, 0};
     bool ok = false;
@@ -184,6 +221,26 @@ TagRead readTag(const QString& name, const char* prefix)
     if (!ok)
         return {Tag::Beyond, 0};
     return {n == 0 ? Tag::Zero : Tag::Number, n};
+}
+
+TagRead readTag(const QString& name, const char* prefix)
+{
+    const qsizetype prefixLength = qsizetype(qstrlen(prefix));
+    const bool ofPrefix = name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+    const QString digits = ofPrefix ? name.mid(prefixLength) : QString();
+    const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (allDigits)
+        return numberOf(digits);
+    // The prefix written with one change before the digits.
+    if (const QString written = MistypedPrefixDigits(name, prefix); !written.isEmpty()) {
+        TagRead t = numberOf(written);
+        t.mistyped = true;
+        t.asTag = QLatin1String(prefix) + written;
+        return t;
+    }
+    return {ofPrefix ? Tag::NoNumber : Tag::Stranger, 0};
 }
 
 } // namespace
@@ -199,7 +256,8 @@ qint64 HighestTagNumber(const QList<xml::XmlNode>& records, const char* prefix)
     return highest;
 }
 
-QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char* prefix, qint64 reach, Numbering how)
+QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char* prefix, qint64 reach, Numbering how,
+                                    const std::function<bool(qint64, qint64)>& sameGroup)
 {
     QList<NumberedRecord> records;
     records.reserve(nodes.size());
@@ -210,6 +268,8 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
         const TagRead t = readTag(kid.nodeName(), prefix);
         r.tag = t.tag;
         r.tagNumber = t.number;
+        r.mistyped = t.mistyped;
+        r.asTag = t.asTag;
         records.append(r);
     }
     const bool closesUp = how == Numbering::ClosesUp;
@@ -243,7 +303,10 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
             continue;
         const qint64 before = i == 0 ? 0 : records[i - 1].at;
         const qint64 after = i > 0 && (before == 0 || before >= last) ? 0 : before + 1;
-        if (after > 0 && after <= last && !carried.contains(after) && !taken.contains(after)) {
+        // A tag another record carries too keeps the group of its number
+        // (the plot whose run holds it).
+        const bool sameGroupAsTag = r.tag != Tag::Shared || !sameGroup || sameGroup(after, r.tagNumber);
+        if (after > 0 && after <= last && !carried.contains(after) && !taken.contains(after) && sameGroupAsTag) {
             r.found = Found::After;
             r.at = after;
             taken.insert(after);
@@ -289,6 +352,28 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
 
 QString WhyNotByTag(const NumberedRecord& r, const QString& kind, const QString& held, const QString& stranger)
 {
+    // A prefix written with one change: what the tag is read as comes first.
+    if (r.mistyped) {
+        const QString tag = QStringLiteral("whose tag, %1 written with one change, ").arg(r.asTag);
+        switch (r.tag) {
+        case Tag::Number:
+            return QStringLiteral("whose tag is %1 written with one change").arg(r.asTag);
+        case Tag::Zero:
+            return tag + QStringLiteral("numbers it 0");
+        case Tag::Leading:
+            return tag + QStringLiteral("writes its number with a leading zero");
+        case Tag::Beyond:
+            return tag
+                   + (r.tagNumber > 0 ? QStringLiteral("numbers it %1, beyond the ").arg(r.tagNumber)
+                                      : QStringLiteral("gives a number beyond the "))
+                   + held;
+        case Tag::Shared:
+            return tag + QStringLiteral("another %1 also carries").arg(kind);
+        case Tag::NoNumber:
+        case Tag::Stranger:
+            break;
+        }
+    }
     switch (r.tag) {
     case Tag::Number:
         break;
@@ -325,7 +410,8 @@ ReadByTag CountReadByTag(const QList<NumberedRecord>& records)
     // them whose numbers ascend.
     QList<std::pair<qint32, qint64>> byTag;   // place, number
     for (const NumberedRecord& r : records) {
-        if (r.found != NumberedRecord::Found::ByTag)
+        // A tag written with one change is noted on its own.
+        if (r.found != NumberedRecord::Found::ByTag || r.mistyped)
             continue;
         byTag.append({r.place, r.at});
         if (r.number != r.tagNumber)

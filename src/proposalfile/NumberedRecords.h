@@ -4,7 +4,9 @@
 
 #include <QList>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 // The records of a list of numbered elements (Extract1, OWNER2, RULE-3,
 // ...), each given the number it is read as, whatever its tag.
@@ -47,6 +49,11 @@ struct NumberedRecord {
     qint32 place = 0;    // 1 for the first record of the list in the file
     Tag tag = Tag::Number;
     qint64 tagNumber = 0;   // the tag's number, where it has one
+    // A tag whose prefix is written with one change ("Extrat3", "OWNR1",
+    // "RULE3"), read as the tag it stands for (asTag: "Extract3"), its
+    // digits its number.
+    bool mistyped = false;
+    QString asTag;
     Found found = Found::ByTag;
     // The number it takes among the numbers of the file (0: none): its
     // tag's, the number after the record's before it, or the one the older
@@ -77,20 +84,35 @@ struct RecordList {
 //   (`doubled`).
 // - Every other child whose name starts with a list's prefix is a record of
 //   that list, wherever it stands.
-// - A child that names neither an element nor a list (a mistyped tag,
-//   "Statc", "Extrat3", "OWNR2") is read by where it stands: where the
-//   parent lacks an element (no child carries its name) and the child
-//   stands in that element's place (after the elements and records before
-//   it in the order, before those after it), it is that element; where a
-//   list's records stand (after the list's count element or one of its
-//   records, before the next element, the next element not missing with
-//   no record of the list after the child), it is a record of that list;
-//   anywhere else it is a stranger, left out.
+// - A child that names neither, where the parent lacks an element (no
+//   child carries its name), is that element wherever it stands when its
+//   tag is the element's name with one change ("Statc", "NoOfOwnr"), and
+//   fits no other element the parent lacks; a later child that fits it
+//   too is left out (`doubled`).
+// - A child whose tag is a list's prefix with one change, followed by
+//   digits ("Extrat3", "OWNR2", "PCR1"), is a record of that list,
+//   wherever it stands.
+// - A child that names nothing of these is read by where it stands: where
+//   the parent lacks an element and the child stands in that element's
+//   place (after the elements and records before it in the order, before
+//   those after it), it is that element; where a list's records stand
+//   (after the list's count element or one of its records, before the next
+//   element, the next element not missing with no record of the list
+//   after the child), it is a record of that list; anywhere else it is a
+//   stranger, left out.
 struct SortedChildren {
+    // How an element was found.
+    enum class Found {
+        ByName,      // a child of its name
+        ByNearName,  // a child whose tag is its name with one change
+        ByPlace,     // a child of another tag standing in its place
+    };
     QList<QList<xml::XmlNode>> records;   // list by list, in the file's order
     QList<xml::XmlNode> elements;         // element by element: null where none stands
-    QList<bool> retagged;                 // the element is a child of another tag, read at its place
-    QList<xml::XmlNode> doubled;          // a second child of an element's name
+    QList<Found> found;                   // element by element
+    // A later child of an element's name, or of a name one change from
+    // it: left out, with the element it is another of.
+    QList<std::pair<qsizetype, xml::XmlNode>> doubled;
     QList<xml::XmlNode> strangers;
 };
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
@@ -108,6 +130,8 @@ enum class Numbering {
 // begin with). `reach` is how far the file's numbers reach: the end of the
 // last plot run for extracts, the count for owners and holders, the number
 // of slots; a list that closes up reaches its records at least.
+// A tag whose prefix is written with one change before its digits
+// ("Extrat3") gives the number those digits write, as the prefix would.
 // Each record is given the number the file names it by:
 // - its tag's number, when that is from 1 to `reach` and no other record
 //   carries it;
@@ -115,7 +139,9 @@ enum class Numbering {
 //   for the first record), when no record carries it by its tag, no record
 //   took it and it is reached;
 // - else its tag's number when another record carries it too (in fixed
-//   slots, only while no record took it);
+//   slots, only while no record took it), which a tag of a list in groups
+//   takes before the number after the record's before it when that number
+//   is of another group;
 // - else, the older rule: its place in the file when no record took that
 //   number, else the first number still free; in fixed slots a record that
 //   finds none gets 0.
@@ -123,7 +149,12 @@ enum class Numbering {
 // records of one number in the file's order) as 1, 2, ..., whatever order
 // the records stand in; fixed slots read each record as its number. The
 // result is in the order read, those of number 0 last.
-QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& records, const char* prefix, qint64 reach, Numbering how);
+// `sameGroup` (a list whose numbers fall into groups, as the extracts into
+// the plots' runs): whether two numbers are of one group; a record whose
+// tag another also carries then takes the number after the record's before
+// it only within the group of its tag's number, so it stays on that plot.
+QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& records, const char* prefix, qint64 reach, Numbering how,
+                                    const std::function<bool(qint64, qint64)>& sameGroup = {});
 
 // The highest number a tag of the records gives (0: none), to know how far
 // the numbers of the file reach before they are counted.
@@ -146,7 +177,8 @@ bool ReadElsewhere(const NumberedRecord& r);
 // their numbers (read as another number than their place), and those read
 // as another number than their tags give (a list closed up, or opened for
 // a record inserted): each was read by its tag, and is noted once for its
-// list, not one by one.
+// list, not one by one. A tag whose prefix is written with one change is
+// noted on its own, and not counted here.
 struct ReadByTag {
     qint64 outOfOrder = 0;
     qint64 renumbered = 0;

@@ -992,10 +992,11 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             byPeopleAndArea[{extracts[x].people, area}].append(x);
         }
     }
-    // The extract the file numbers n, if there is one.
+    // The extract the file numbers n, if there is one: of two records
+    // tagged alike, the first in the file.
     QHash<qint64, int> byFileNumber;
     for (int x = 0; x < extracts.size(); ++x)
-        if (extracts[x].fileNo > 0)
+        if (extracts[x].fileNo > 0 && !byFileNumber.contains(extracts[x].fileNo))
             byFileNumber.insert(extracts[x].fileNo, x);
     const auto numbered = [&byFileNumber](std::optional<qint32> n) { return n ? byFileNumber.value(*n, -1) : -1; };
     // Whether the block's number, or its place, is the extract's in the file.

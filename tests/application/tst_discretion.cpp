@@ -370,19 +370,55 @@ private slots:
                            "read as rule 9 (Number of substructures); the next save writes it as RULE-9"};
         // A tag of another name, whatever number it ends in, names no rule.
         Rows misnamed = sound;
-        misnamed[3].first = "RULES3";
+        misnamed[3].first = "ITEM3";
         QTest::newRow("a tag of another name")
             << misnamed << sound
-            << QStringList{"DISC-REV/RULES3 (row 4): the row at place 4, whose tag is no RULE-n, was read as rule 4 (TDR area); the "
+            << QStringList{"DISC-REV/ITEM3 (row 4): the row at place 4, whose tag is no RULE-n, was read as rule 4 (TDR area); the "
                            "next save writes it as RULE-4"};
+        // A tag one change from RULE- before its digits names the rule its
+        // digits give; here rule 3, which another row holds.
+        Rows nearName = sound;
+        nearName[3].first = "RULES3";
+        QTest::newRow("a tag of a near name naming another row's rule")
+            << nearName << sound
+            << QStringList{"DISC-REV/RULES3 (row 4): the row at place 4, whose tag, RULE-3 written with one change, another row also "
+                           "carries, was read as rule 4 (TDR area); the next save writes it as RULE-4"};
+        Rows nearNames = sound;
+        nearNames[3].first = "RULE_4";
+        nearNames[10].first = "rule11";
+        QTest::newRow("tags of near names at their rules")
+            << nearNames << sound
+            << QStringList{"DISC-REV/RULE_4 (row 4): the row at place 4, whose tag is RULE-4 written with one change, was read as rule 4 (TDR "
+                           "area); the next save writes it as RULE-4",
+                           "DISC-REV/rule11 (row 11): the row at place 11, whose tag is RULE-11 written with one change, was read as rule 11 "
+                           "(Balcony area); the next save writes it as RULE-11"};
         // Twenty rows, the one without a number among the first nineteen:
         // every tag that names a rule takes it, and the row left without
-        // one is left out.
+        // one is left out, quoted whole.
         Rows extra = sound;
         extra.insert(18, {"RULE-X", "7#7#extra"});
         QTest::newRow("a twentieth row without a number")
             << extra << sound
-            << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows read as no rule were left out: RULE-X (row 19)"};
+            << QStringList{"DISC-REV/RULE-X (row 19): the row at place 19, whose tag is no number; no rule is left free for it, so "
+                           "RULE-X \"7#7#extra\" was left out; the next save leaves it out"};
+        // A row beyond the rules, and a row inserted with another row's tag:
+        // the first row of a tag takes its rule, and the row it pushes out
+        // is quoted whole.
+        Rows twenty = sound;
+        twenty.append(Rows::value_type{"RULE-20", "20#20.5#R  20"});
+        QTest::newRow("a row beyond the 19 rules")
+            << twenty << sound
+            << QStringList{"DISC-REV/RULE-20 (row 20): the row at place 20, whose tag numbers it 20, beyond the 19 rules; no rule is "
+                           "left free for it, so RULE-20 \"20#20.5#R\u00b7\u00b720\" was left out; the next save leaves it out"};
+        Rows inserted = sound;
+        inserted.insert(7, {"RULE-8", "111.00#222.00#Inserted Row"});
+        Rows insertedSaved = sound;
+        insertedSaved[7].second = "111.00#222.00#Inserted Row";
+        QTest::newRow("a row inserted with rule 8's tag")
+            << inserted << insertedSaved
+            << QStringList{"DISC-REV/RULE-8 (row 9): the row at place 9, whose tag another row also carries (rule 8 (Temporary "
+                           "construction area) was read from the row at place 8); no rule is left free for it, so RULE-8 "
+                           "\"8#8.5#R8\" was left out; the next save leaves it out"};
         // Rows missing: the rules no row holds keep what the window holds,
         // which the save writes.
         Rows beyond{sound[0], sound[1], {"RULE-25", "25#25.5#R25"}};
@@ -413,8 +449,8 @@ private slots:
         without7[6].second = "##";
         QTest::newRow("rule 7's row deleted, rule 9's tagged RULE9")
             << retagged << without7
-            << QStringList{"DISC-REV/RULE9 (row 8): the row at place 8, whose tag is no RULE-n, was read as rule 9 (Number of "
-                           "substructures); the next save writes it as RULE-9",
+            << QStringList{"DISC-REV/RULE9 (row 8): the row at place 8, whose tag is RULE-9 written with one change, was read as "
+                           "rule 9 (Number of substructures); the next save writes it as RULE-9",
                            "DISC-REV: no row holds rule 7; it was left as it was; the next save writes \"##\""};
         Rows swappedWithout3 = sound;
         swappedWithout3.removeAt(2);

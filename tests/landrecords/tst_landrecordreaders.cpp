@@ -855,11 +855,24 @@ private slots:
                  {"Extract02", "whose tag writes its number with a leading zero"},
                  {"Extract3", "whose tag numbers it 3, beyond the 2 records"},
                  {"Extract99999999999999999999", "whose tag's number is beyond the 2 records"},
-                 {"Extract1", "whose tag another record also carries"},
-                 {"Extrat2", "whose tag names no element of a712Extract"}})
+                 {"Extrat2", "whose tag is Extract2 written with one change"},
+                 {"Extrct2", "whose tag is Extract2 written with one change"},
+                 {"Exrtact2", "whose tag is Extract2 written with one change"},
+                 {"Extract_2", "whose tag is Extract2 written with one change"},
+                 {"Item2", "whose tag names no element of a712Extract"}})
             QTest::addRow("the second 7/12 extract tagged %s", tag)
                 << retagged("<Static>46#", "Extract2", tag) << QByteArrayList{}
                 << QStringList{"a712Extract/" + QString::fromLatin1(tag) + ": " + second.arg(why)};
+        // A tag another record also carries keeps the plot of its number:
+        // the second record tagged Extract1 goes to plot 1, which gains it,
+        // and plot 2 holds no record.
+        QTest::newRow("the second 7/12 extract tagged Extract1")
+            << retagged("<Static>46#", "Extract2", "Extract1")
+            << QByteArrayList{"1$-$North$-$1@->2$-$South$-$1@->", "1$-$North$-$2@->2$-$South$-$0@->"}
+            << QStringList{"PLOT-REL plot 1: \"1\" extract, 2 were taken: 2 records carry Extract1; the next save writes \"2\"",
+                           "PLOT-REL plot 2: \"1\" extract, 0 were taken: the file holds no Extract2; the next save writes \"0\"",
+                           "a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, was "
+                           "read as 7/12 extract 2, of plot 1 \"North\", the plot of its tag's number in the file"};
         QTest::newRow("the property card tagged PRCa")
             << retagged("<Static>310#", "PRC1", "PRCa") << QByteArrayList{}
             << QStringList{"PRC/PRCa: the record at place 1 of PRC, whose tag is no number, was read as property card 1, of plot "
@@ -878,16 +891,25 @@ private slots:
                            "record, was read as holder 1"};
         QTest::newRow("the property card tagged PCR1")
             << retagged("<Static>310#", "PRC1", "PCR1") << QByteArrayList{}
-            << QStringList{"PRC/PCR1: the record at place 1 of PRC, whose tag names no element of PRC, was read as property card "
-                           "1, of plot 1 \"City\""};
+            << QStringList{"PRC/PCR1: the record at place 1 of PRC, whose tag is PRC1 written with one change, was read as property "
+                           "card 1, of plot 1 \"City\""};
         QTest::newRow("an owner tagged OWNR2")
             << retagged("Owner B#", "OWNER2", "OWNR2") << QByteArrayList{}
-            << QStringList{"a712Extract/Extract1/OWNR2: the record at place 2 of Extract1, whose tag names no element of Extract1, "
-                           "was read as owner 2"};
+            << QStringList{"a712Extract/Extract1/OWNR2: the record at place 2 of Extract1, whose tag is OWNER2 written with one "
+                           "change, was read as owner 2"};
         QTest::newRow("a holder tagged PHA1")
             << retagged("Holder C#", "PAH1", "PHA1") << QByteArrayList{}
-            << QStringList{"a712Extract/Extract1/PHA1: the record at place 1 of Extract1, whose tag names no element of Extract1, "
+            << QStringList{"a712Extract/Extract1/PHA1: the record at place 1 of Extract1, whose tag is PAH1 written with one change, "
                            "was read as holder 1"};
+        // A prefix written with one change is its list's wherever the record
+        // stands: an owner before the owners' count, a property card before
+        // the cards' count.
+        QTest::newRow("an owner of a mistyped tag before the owners' count")
+            << QByteArrayList{"<NoOfOwner>2</NoOfOwner><OWNER1>Owner A#Sign#1</OWNER1><OWNER2>Owner B#PAH#8</OWNER2>",
+                              "<OWNR2>Owner B#PAH#8</OWNR2><NoOfOwner>2</NoOfOwner><OWNER1>Owner A#Sign#1</OWNER1>"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/OWNR2: the record at place 1 of Extract1, whose tag is OWNER2 written with one "
+                           "change, was read as owner 2"};
         QTest::newRow("tags in another letter case")
             << retagged("<Static>46#", "Extract2", "EXTRACT2") + retagged("Owner B#", "OWNER2", "owner2")
                    + retagged("Holder C#", "PAH1", "Pah1") + retagged("<Static>310#", "PRC1", "prc1")
@@ -909,18 +931,23 @@ private slots:
         // One that stands where no list's records stand is left out, and
         // noted: before a record's or a block's counts.
         QTest::newRow("an element of no list before the owners' count")
-            << QByteArrayList{"<NoOfOwner>2</NoOfOwner>", "<OWNR0>x</OWNR0><NoOfOwner>2</NoOfOwner>"} << QByteArrayList{}
-            << QStringList{"a712Extract/Extract1/OWNR0: is no element of Extract1; left out"};
+            << QByteArrayList{"<NoOfOwner>2</NoOfOwner>", "<ITEM0>x  y</ITEM0><NoOfOwner>2</NoOfOwner>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1/ITEM0: is no element of Extract1; ITEM0 \"x\u00b7\u00b7y\" was left out; the next "
+                           "save leaves it out"};
         QTest::newRow("an element of no list before the property cards' count")
-            << QByteArrayList{"<NoOfPRC>", "<PCR0>x</PCR0><NoOfPRC>"} << QByteArrayList{}
-            << QStringList{"PRC/PCR0: is no element of PRC; left out"};
+            << QByteArrayList{"<NoOfPRC>", "<CARD0><Static>C#T</Static><NoOfOwner>0</NoOfOwner></CARD0><NoOfPRC>"}
+            << QByteArrayList{}
+            << QStringList{"PRC/CARD0: is no element of PRC; CARD0 {Static \"C#T\", NoOfOwner \"0\"} was left out; the next save "
+                           "leaves it out"};
         // A record's or block's own elements are the children of their
         // names, wherever they stand; a child of another tag standing in the
         // place of an element its parent lacks is that element, noted with
         // the tag the save writes; a second child of an element's name is
         // left out, noted with its value. Tags alone damaged, the save gives
         // back the sound file.
-        const QString lacks = "read as %1, which %2 lacks, as it stands in its place; the next save writes it as %1";
+        const QString lacks = "read as %1, which %2 lacks, as its tag is that name written with one change; the next save writes "
+                              "it as %1";
+        const QString inItsPlace = "read as %1, which %2 lacks, as it stands in its place; the next save writes it as %1";
         QTest::newRow("a mistyped Static")
             << QByteArrayList{"<Static>46#", "<Statc>46#", "#88.25#0</Static>", "#88.25#0</Statc>"} << QByteArrayList{}
             << QStringList{"a712Extract/Extract2/Statc: " + lacks.arg("Static", "Extract2")};
@@ -931,9 +958,19 @@ private slots:
             << QByteArrayList{"<NoOfPAH>1</NoOfPAH><PAH1>Holder C", "<NoOfPAX>1</NoOfPAX><PAH1>Holder C"} << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/NoOfPAX: " + lacks.arg("NoOfPAH", "Extract1")};
         QTest::newRow("an element of no list where the owners' count is missing")
-            << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<OWNR2>x</OWNR2><OWNER1>Owner E"} << QByteArrayList{}
-            << QStringList{"a712Extract/Extract2/OWNR2: " + lacks.arg("NoOfOwner", "Extract2"),
+            << QByteArrayList{"<NoOfOwner>1</NoOfOwner><OWNER1>Owner E", "<ITEM2>x</ITEM2><OWNER1>Owner E"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2/ITEM2: " + inItsPlace.arg("NoOfOwner", "Extract2"),
                            "a712Extract/Extract2/NoOfOwner: \"x\" where the record holds 1 OWNER record; the next save writes \"1\""};
+        // A tag one change from an element the record lacks is that
+        // element wherever it stands; a second such tag is a copy, left out
+        // and quoted whole.
+        QTest::newRow("a mistyped Static moved after the owners, and a second one")
+            << QByteArrayList{"<Static>46##13/03/2009#F-101#1#88.25#0</Static><NoOfOwner>1</NoOfOwner><OWNER1>Owner E#Sign#3</OWNER1>",
+                              "<NoOfOwner>1</NoOfOwner><OWNER1>Owner E#Sign#3</OWNER1><STATC>46##13/03/2009#F-101#1#88.25#0</STATC>"
+                              "<Sttic>9#9</Sttic>"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2: a second Static, Sttic \"9#9\", was not read; the next save leaves it out",
+                           "a712Extract/Extract2/STATC: " + lacks.arg("Static", "Extract2")};
         QTest::newRow("a doubled Static")
             << QByteArrayList{"#88.25#0</Static>", "#88.25#0</Static><Static>99#9#01/01/2001#F#1#9#0</Static>"} << QByteArrayList{}
             << QStringList{"a712Extract/Extract2: a second Static, \"99#9#01/01/2001#F#1#9#0\", was not read; "

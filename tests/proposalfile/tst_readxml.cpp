@@ -12,6 +12,7 @@
 #include "platform/FormRegistry.h"
 #include "proposalfile/ProposalDocument.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/NumberedRecords.h"
 #include "shell/SharedTables.h"
 
 #include <QAccessible>
@@ -652,6 +653,87 @@ private slots:
         QCOMPARE(details.last(), QStringLiteral("row 1000: bad"));
     }
 
+    // A tag one change from a name, letter case aside: a character left
+    // out, added or changed, or two neighbours swapped; the name itself, or
+    // a tag of two changes, is not. A list's prefix so written before
+    // digits gives those digits.
+    void tagsWrittenWithOneChange_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("oneChange");
+        const struct {
+            const char* tag;
+            const char* name;
+            bool one;
+        } rows[] = {
+            {"ULC-US84", "ULC-US-84", true},     {"ULC-US-20a", "ULC-US-20a1", true}, {"Statc", "Static", true},
+            {"Sttaic", "Static", true},          {"STATIC", "Static", false},         {"Static", "Static", false},
+            {"Statics", "Static", true},         {"tatic", "Static", true},           {"Statix", "Static", true},
+            {"Staitc", "Static", true},          {"Satict", "Static", false},         {"Stat", "Static", false},
+            {"ULC-US-24", "ULC-US-84", true},    {"ULC-US-24", "ULC-US-22", true},    {"ULC-US-84", "ULC-US-22", false},
+            {"", "A", true},                     {"", "", false},                     {"NoOfOwnr", "NoOfOwner", true},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%s, %s", r.tag, r.name) << QString::fromLatin1(r.tag) << QString::fromLatin1(r.name) << r.one;
+    }
+    void tagsWrittenWithOneChange()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(bool, oneChange);
+        QCOMPARE(proposalfile::OneChangeFrom(tag, name), oneChange);
+        QCOMPARE(proposalfile::OneChangeFrom(name, tag), oneChange);
+    }
+    void mistypedPrefixesGiveTheirDigits_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("Extrat3") << "Extrat3" << "Extract" << "3";
+        QTest::newRow("PCR12") << "PCR12" << "PRC" << "12";
+        QTest::newRow("OWNR1") << "OWNR1" << "OWNER" << "1";
+        QTest::newRow("RULE3") << "RULE3" << "RULE-" << "3";
+        QTest::newRow("rule_03") << "rule_03" << "RULE-" << "03";
+        QTest::newRow("US-84-PLOT3") << "US-84-PLOT3" << "US-84-PLOT-" << "3";
+        QTest::newRow("the prefix itself") << "Extract3" << "Extract" << "";
+        QTest::newRow("no digits") << "Extrat" << "Extract" << "";
+        QTest::newRow("two changes") << "Exrat3" << "Extract" << "";
+        QTest::newRow("digits alone") << "3" << "Extract" << "";
+        QTest::newRow("another name") << "Remark712" << "Extract" << "";
+    }
+    void mistypedPrefixesGiveTheirDigits()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, prefix);
+        QFETCH(QString, digits);
+        QCOMPARE(proposalfile::MistypedPrefixDigits(tag, prefix.toLatin1().constData()), digits);
+    }
+
+    // A child left out is quoted whole: its tag, its attributes and its
+    // text, blanks marked; one holding elements, each child's tag and text
+    // in their order, and text standing between them.
+    void aChildLeftOutIsQuotedWhole_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("text") << "<REMARK>Some  Text </REMARK>" << QString::fromUtf8("REMARK \"Some\u00b7\u00b7Text\u00b7\"");
+        QTest::newRow("empty") << "<REMARK/>" << "REMARK \"\"";
+        QTest::newRow("children") << "<Extract3><Static>1#2</Static><NoOfOwner>1</NoOfOwner><OWNER1>A#Sign#0</OWNER1></Extract3>"
+                                  << "Extract3 {Static \"1#2\", NoOfOwner \"1\", OWNER1 \"A#Sign#0\"}";
+        QTest::newRow("attributes and nested children")
+            << "<EXTRACT-9 DOCTYPE='712' B='x'><AREADIVISION>a#1#0</AREADIVISION><X><Y>y</Y>text</X></EXTRACT-9>"
+            << "EXTRACT-9 B=\"x\" DOCTYPE=\"712\" {AREADIVISION \"a#1#0\", X {Y \"y\", \"text\"}}";
+    }
+    void aChildLeftOutIsQuotedWhole()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, quoted);
+        xml::XmlDocument doc;
+        QVERIFY(doc.loadText(xml));
+        QCOMPARE(proposalfile::QuotedElement(doc.documentElement()), quoted);
+    }
+
     // Names of thousands of characters read from a file: in each line of
     // the box the name keeps its start and its end, and what is wrong is
     // whole; the box shows the lines whole on the screen, with the count of
@@ -823,7 +905,9 @@ private slots:
             twenty += QStringLiteral("<RULE-%1>%1##</RULE-%1>").arg(r);
         QTest::newRow("too many rows") << "DISC-REV" << twenty + "</DISC-REV>"
                                        << QStringList{"frmDiscretionrevisedCase.txtRule(18)=19"}
-                                       << QStringList{"DISC-REV: 20 rule rows, the window holds 19; the rows after 19 were left out"};
+                                       << QStringList{"DISC-REV/RULE-20 (row 20): the row at place 20, whose tag numbers it 20, beyond the 19 rules; no "
+                                                      "rule is left free for it, so RULE-20 \"20##\" was left out; the next save "
+                                                      "leaves it out"};
         QTest::newRow("new case") << "DISC-NEW" << "<DISC-NEW>a &amp; b###############c</DISC-NEW>"
                                   << QStringList{"frmDiscretionNewCase.txtRule(0)=a & b", "frmDiscretionNewCase.txtRule(14)="}
                                   << QStringList{"DISC-NEW: 16 remarks, the window holds 15; the rest were left out; \"a & "

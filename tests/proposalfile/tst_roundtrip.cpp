@@ -939,7 +939,7 @@ private slots:
                            total("PLOT-REL", 6, 5),
                            "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
                            "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
-                           "a712Extract/Extrat6: the record at place 5 of a712Extract, whose tag names no element of a712Extract, "
+                           "a712Extract/Extrat6: the record at place 5 of a712Extract, whose tag is Extract6 written with one change, "
                            "was read as 7/12 extract 5, of plot 3 \"East Wing\"",
                            blockCount("a712Extract/NoOfExtract", 6, 5)};
         QTest::newRow("Extract2 deleted, Extract5 tagged Extract9")
@@ -983,8 +983,8 @@ private slots:
             << QStringList{}
             << QStringList{"PLOT-REL plot 25: \"20\" extracts, 19 were taken: the file holds no Extract500" + writes.arg(19),
                            total("PLOT-REL", 1000, 999), readByTag.arg("499 Extract records were read as other numbers than their tags give"),
-                           "a712Extract/Extrat1000: the record at place 999 of a712Extract, whose tag names no element of "
-                           "a712Extract, was read as 7/12 extract 999, of plot 50 \"Plot 50\"",
+                           "a712Extract/Extrat1000: the record at place 999 of a712Extract, whose tag is Extract1000 written "
+                           "with one change, was read as 7/12 extract 999, of plot 50 \"Plot 50\"",
                            blockCount("a712Extract/NoOfExtract", 1000, 999)};
         QTest::newRow("of 1,000: Extract500 deleted, Extract998 and Extract999 swapped")
             << "thousand" << QByteArrayList{e(thousand, 500), "", e(thousand, 998) + e(thousand, 999), e(thousand, 999) + e(thousand, 998)}
@@ -994,6 +994,25 @@ private slots:
                            readByTag.arg("1 Extract record stands out of the order of the numbers, and 500 Extract records were "
                                          "read as other numbers than their tags give"),
                            blockCount("a712Extract/NoOfExtract", 1000, 999)};
+        // A record whose prefix is mistyped is a record wherever it stands:
+        // with the remark moved in front of it, Extract3 written Extrat3
+        // keeps its plot, its owners and its orders.
+        const QByteArray remark = "<Remark712>7/12 remark</Remark712>";
+        QTest::newRow("Remark712 moved before Extract3, written Extrat3")
+            << "six" << QByteArrayList{remark, "", e(six, 3), remark + retagged(e(six, 3), "Extrat3")} << QStringList{}
+            << QStringList{"a712Extract/Extrat3: the record at place 3 of a712Extract, whose tag is Extract3 written with one change, "
+                           "was read as 7/12 extract 3, of plot 2 \"South Block\""};
+        // A copy of a record appended with its tag goes to the plot of its
+        // tag's number, which gains it.
+        QByteArray copy = e(six, 2);
+        copy.replace("S2#H2#", "S2C#H2#");
+        QTest::newRow("a copy of Extract2 appended with its tag")
+            << "six" << QByteArrayList{e(six, 6), e(six, 6) + copy} << QStringList{"S2C=North Block"}
+            << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: 2 records carry Extract2" + writes.arg(3),
+                           total("PLOT-REL", 6, 7), readByTag.arg("4 Extract records were read as other numbers than their tags give"),
+                           "a712Extract/Extract2: the record at place 7 of a712Extract, whose tag another record also carries, was "
+                           "read as 7/12 extract 3, of plot 1 \"North Block\", the plot of its tag's number in the file",
+                           blockCount("a712Extract/NoOfExtract", 6, 7)};
         const auto c = [&cards](int n) { return elementOf(cards, "PRC" + QByteArray::number(n)); };
         QTest::newRow("property cards: PRC2 deleted, PRC4 tagged PCR4")
             << "cards" << QByteArrayList{c(2), "", c(4), retagged(c(4), "PCR4")} << QStringList{}
@@ -1001,9 +1020,20 @@ private slots:
                            total("PLOT-PRCDETAILS", 4, 3),
                            "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in "
                            "the order of the numbers; it was read by its tag and keeps its plot",
-                           "PRC/PCR4: the record at place 3 of PRC, whose tag names no element of PRC, was read as property card 3, "
-                           "of plot 2 \"Town Plot\"",
+                           "PRC/PCR4: the record at place 3 of PRC, whose tag is PRC4 written with one change, was read as property "
+                           "card 3, of plot 2 \"Town Plot\"",
                            blockCount("PRC/NoOfPRC", 4, 3)};
+        QByteArray cardCopy = c(1);
+        cardCopy.replace("CS1#T1#", "CS1C#T1#");
+        QTest::newRow("property cards: a copy of PRC1 appended with its tag")
+            << "cards" << QByteArrayList{c(4), c(4) + cardCopy} << QStringList{"CS1C=City Plot"}
+            << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, 3 were taken: 2 records carry PRC1" + writes.arg(3),
+                           total("PLOT-PRCDETAILS", 4, 5),
+                           "PRC: 3 PRC records were read as other numbers than their tags give, the list being numbered 1, 2, ... "
+                           "in the order of the numbers; each was read by its tag and keeps its plot",
+                           "PRC/PRC1: the record at place 5 of PRC, whose tag another record also carries, was read as property "
+                           "card 2, of plot 1 \"City Plot\", the plot of its tag's number in the file",
+                           blockCount("PRC/NoOfPRC", 4, 5)};
     }
     void recordsKeepTheirNumbersAndPlots()
     {
