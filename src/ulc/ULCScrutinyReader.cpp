@@ -8,6 +8,7 @@
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
 #include "shell/SharedTables.h"
@@ -43,6 +44,7 @@ struct Block {
     qint32 place = 0;               // 1 for the section's first block
     std::optional<qint32> number;   // the n of its tag
     QString docType;                // DOCTYPE, blanks at its ends left out
+    xml::XmlNode node;              // the block as the file holds it, quoted whole when it is left out
     QStringList area, order, us84;
     bool us84Row = true;            // false: no 8(4) header row, as a new proposal has none
     QList<QStringList> plots;
@@ -148,24 +150,145 @@ QString standing(const QList<xml::XmlNode>& kids, int i)
     return i == 0 ? QStringLiteral("first") : QStringLiteral("after ") + kids[i - 1].nodeName();
 }
 
+// The one of `names` the tag is written with one change from, among those
+// `among`: -1 when it fits none, or more than one.
+template <std::size_t N>
+int fitsOne(const QString& tag, const std::array<const char*, N>& names, const std::array<bool, N>& among)
+{
+    int fits = -1;
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!among[k] || !proposalfile::OneChangeFrom(tag, QString::fromLatin1(names[k])))
+            continue;
+        if (fits >= 0)
+            return -1;
+        fits = int(k);
+    }
+    return fits;
+}
+
+// Which of `names` a child whose tag names none of them is, by its tag
+// written with one change: the one it fits among those `lacking` (no child
+// carries them); fitting none of those, the one it fits among the others,
+// read already, of which it is a copy (`copy`). -1 when it fits none, or
+// more than one: it is read by its place.
+template <std::size_t N>
+int byItsName(const QString& tag, const std::array<const char*, N>& names, const std::array<bool, N>& lacking, bool& copy)
+{
+    copy = false;
+    if (const int k = fitsOne(tag, names, lacking); k >= 0)
+        return k;
+    std::array<bool, N> all;
+    all.fill(true);
+    const int k = fitsOne(tag, names, all);
+    copy = k >= 0;
+    return k;
+}
+
+// The note on a child read as `name` by its tag written with one change.
+QString byOneChange(QLatin1String name)
+{
+    return QStringLiteral("read as %1 by its name, written with one change; the next save writes it as %1").arg(name);
+}
+
+// A plot row's tag: US-84-PLOT- followed by anything, or that prefix with
+// one change followed by digits ("US-84-PLOT3", "US-84-PLT-2").
+bool isPlotTag(const QString& tag)
+{
+    return tag.startsWith(QLatin1String(kPlot), Qt::CaseInsensitive) || !proposalfile::MistypedPrefixDigits(tag, kPlot).isEmpty();
+}
+
+// The number a plot row's tag gives, if any.
+std::optional<int> plotTagNumber(const QString& tag)
+{
+    const QString digits = tag.startsWith(QLatin1String(kPlot), Qt::CaseInsensitive) ? tag.mid(QLatin1String(kPlot).size())
+                                                                                        : proposalfile::MistypedPrefixDigits(tag, kPlot);
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// The note on a second child of a part or element `name`, quoted whole;
+// `before`: it stands before the one read (a copy under a mistyped tag).
+QString anotherOne(const char* name, const xml::XmlNode& node, bool before = false)
+{
+    return QStringLiteral("another %1 %2 the one read, %3; left out; the next save leaves it out")
+        .arg(QLatin1String(name), before ? QStringLiteral("before") : QStringLiteral("after"), proposalfile::QuotedElement(node));
+}
+
+// The notes on a section, held until the section is applied: a note on a
+// part read with more or fewer values than it holds ends with the part as
+// the next save writes it, which the tables tell only then. Passed on in
+// the order noted.
+class HeldNotes {
+public:
+    explicit HeldNotes(const FaultSink& out) : m_out(out) { }
+    // Where the notes go meanwhile (nothing without a sink to pass them on).
+    FaultSink sink()
+    {
+        if (!m_out)
+            return {};
+        return [this](const QString& where, const QString& what, Note note) { m_lines.append({where, what, note}); };
+    }
+    qsizetype count() const { return m_lines.size(); }
+    void amend(qsizetype line, const QString& more) { m_lines[line].what += more; }
+    void passOn()
+    {
+        for (const Line& l : std::as_const(m_lines))
+            m_out(l.where, l.what, l.note);
+        m_lines.clear();
+    }
+
+private:
+    struct Line {
+        QString where, what;
+        Note note;
+    };
+    FaultSink m_out;
+    QList<Line> m_lines;
+};
+
+// A part of a block: the element, and for a plot row or a scheme row of
+// ULC-US-20a1 its number (from 1).
+struct PartOf {
+    const char* element;
+    int row = 0;
+    bool scheme = false;
+};
+
+// A note on a part read with more or fewer values than it holds, to be
+// ended with the part as the next save writes it.
+struct PartEnding {
+    qsizetype line;   // among the held notes
+    qint32 place;     // the block's
+    PartOf part;
+    QString read;
+};
+
 class SectionReader {
 public:
     // `extracts`: the number of extracts the section's blocks go to, for
     // each of which the next save writes a block (read on its own, the
     // section's blocks are its extracts).
-    SectionReader(const QString& where, const FaultSink& fault, std::optional<qsizetype> extracts = std::nullopt)
-        : m_where(where), m_fault(fault), m_extracts(extracts)
+    SectionReader(const QString& where, HeldNotes& notes, std::optional<qsizetype> extracts = std::nullopt)
+        : m_where(where), m_notes(notes), m_fault(notes.sink()), m_extracts(extracts)
     {
     }
 
+    // The notes on parts that end with the part as the next save writes it.
+    const QList<PartEnding>& endings() const { return m_endings; }
+
     // The section's children: DOCCONTROLLINGOWNERSHIP and NOOFEXTRACT are
     // known by their names wherever they stand (the first child of each
-    // name; another is left out, noted with its value). One no child names
-    // is the child at its place (the first child, the one right after
-    // DOCCONTROLLINGOWNERSHIP) when that child's tag names nothing and it
-    // holds no elements, as a block does; else it is missing, noted. Every
-    // other child is a block, whatever its tag, in its order. The save
-    // writes the two first: one standing elsewhere is noted.
+    // name; another is left out, noted with it quoted whole). One no child
+    // names is, wherever it stands, the child whose tag is its name with
+    // one change (the first; another is left out the same way, as is one
+    // whose tag fits only one of the two, which a child of its name holds)
+    // when that child holds no elements, as a block does, and its tag fits
+    // no other of the two missing; else the child at its place (the first
+    // child, the one right after DOCCONTROLLINGOWNERSHIP) when that child's
+    // tag names nothing and it holds no elements; else it is missing,
+    // noted. Every other child is a block, whatever its tag, in its order.
+    // The save writes the two first: one standing elsewhere is noted.
     Section read(const xml::XmlNode& section)
     {
         Section s;
@@ -173,6 +296,7 @@ public:
         const int n = int(kids.size());
         static constexpr std::array<const char*, 2> kHead{kDocControl, kNoOfExtract};
         std::array<int, 2> at{-1, -1};
+        std::array<bool, 2> byName{false, false};   // found by its name written with one change
         QList<int> rank(n, 2);   // the writer's place of each child: the two, then the blocks
         QMap<int, int> copies;
         for (int i = 0; i < n; ++i)
@@ -188,6 +312,24 @@ public:
             return i >= 0 && i < n && rank[i] == 2 && !kids[i].nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive)
                    && kids[i].elements().isEmpty();
         };
+        {
+            const std::array<bool, 2> lacking{at[0] < 0, at[1] < 0};
+            for (int i = 0; i < n; ++i) {
+                if (!mistyped(i))
+                    continue;
+                bool copy = false;
+                const int k = byItsName(kids[i].nodeName(), kHead, lacking, copy);
+                if (k < 0)
+                    continue;
+                if (!copy && at[std::size_t(k)] < 0) {
+                    at[std::size_t(k)] = i;
+                    byName[std::size_t(k)] = true;
+                } else {
+                    copies.insert(i, k);
+                }
+                rank[i] = -1;
+            }
+        }
         if (at[0] < 0 && mistyped(0))
             at[0] = 0;
         if (at[1] < 0 && at[0] >= 0 && mistyped(at[0] + 1))
@@ -201,7 +343,9 @@ public:
         const auto head = [&](int k) {
             const int i = at[std::size_t(k)];
             const QLatin1String name(kHead[std::size_t(k)]);
-            if (!kids[i].isNamed(name))
+            if (byName[std::size_t(k)])
+                tell(kids[i].nodeName(), byOneChange(name));
+            else if (!kids[i].isNamed(name))
                 tell(kids[i].nodeName(), QStringLiteral("read as %1 by its place; the next save writes it as %1").arg(name));
             if (moved[i])
                 tell(kids[i].nodeName(),
@@ -249,9 +393,7 @@ public:
         }
         for (auto it = copies.cbegin(); it != copies.cend(); ++it)
             tell(kids[it.key()].nodeName(),
-                 QStringLiteral("another %1 after the one read, %2; left out; the next save leaves it out")
-                     .arg(QLatin1String(kHead[std::size_t(it.value())]), Quoted(kids[it.key()].text())),
-                 Note::Elsewhere);
+                 anotherOne(kHead[std::size_t(it.value())], kids[it.key()], it.key() < at[std::size_t(it.value())]), Note::Elsewhere);
         for (int b = 0; b < m; ++b) {
             const int i = blocks[b];
             if (moved[i])
@@ -321,22 +463,25 @@ private:
         }
     }
 
-    // The text split on the separator into exactly n parts: parts the text
-    // does not have are empty; parts beyond n (a value that held the
-    // separator) are left out, and noted.
-    QStringList parts(const QString& text, int n, const QString& where, QChar separator = QLatin1Char('#'), int least = -1) const
+    // The text of the part `part` split on the separator into exactly n
+    // parts: parts the text does not have are empty; parts beyond n (a
+    // value that held the separator) are left out. Either is noted, with
+    // the whole part as the next save writes it.
+    QStringList parts(const QString& text, int n, const QString& where, const PartOf& part, QChar separator = QLatin1Char('#'),
+                      int least = -1)
     {
         QStringList p = text.split(separator);
         // Fewer values than the writer writes (but for an empty part: no
         // order): the rest are empty, as the next save writes them.
-        if (p.size() < (least < 0 ? n : least) && !text.isEmpty())
-            fault(where, QStringLiteral("%1 has %2, %3 are read; the values after value %4 were read as empty, as the next save "
-                                        "writes them")
+        if (p.size() < (least < 0 ? n : least) && !text.isEmpty()) {
+            fault(where, QStringLiteral("%1 has %2, %3 are read; the values after value %4 were read as empty")
                              .arg(Quoted(text), Counted(p.size(), QStringLiteral("value joined by \"%1\"").arg(separator),
                                                         QStringLiteral("values joined by \"%1\"").arg(separator)))
                              .arg(n)
                              .arg(p.size()));
-        if (p.size() > n)
+            endWithSaved(part, text);
+        }
+        if (p.size() > n) {
             fault(where,
                   QStringLiteral("%1 has %2 values joined by \"%3\", %4 are read; the rest were left out")
                       .arg(Quoted(text))
@@ -344,6 +489,8 @@ private:
                       .arg(separator)
                       .arg(n),
                   Note::Elsewhere);
+            endWithSaved(part, text);
+        }
         while (p.size() < n)
             p.append(QString());
         return p.mid(0, n);
@@ -393,24 +540,30 @@ private:
     // The children of a block as the parts they are read as. A child whose
     // tag is the name of a part is that part wherever it stands; another
     // child of that name after it is a copy, left out. A part no child
-    // names is the child standing where the part belongs when that child's
-    // tag names nothing (a mistyped tag): a part of the head right after the
-    // part before it (AREADIVISION: the first child), else right before the
-    // part after it; ULC-US-22 right after ULC-US-20a1, ULC-US-20a1 right
-    // before ULC-US-22, else the last child; when neither is named the last
-    // two children (the last alone when the child before it is a plot row
-    // or a part). Else the part is missing: so a part deleted moves no other
-    // part.
-    // Every child tagged as a plot row is one, wherever it stands; so is a
-    // child whose tag names nothing that stands among the plot rows, after
-    // the head and before the 20(a)(1) and section-22 parts. The plot rows
-    // are read by their places among them. Any other child is no part.
+    // names is, wherever it stands, the child whose tag is its name with one
+    // change ("ULC-US84") when that child's tag names nothing and fits no
+    // other part the block lacks; a later child that fits it too is a copy,
+    // left out, as is a child whose tag fits only one part, which a child
+    // of its name holds. Else it is the child standing where the part
+    // belongs when that child's tag names nothing: a part of the head
+    // right after the part before it (AREADIVISION: the first child), else
+    // right before the part after it; ULC-US-22 right after ULC-US-20a1,
+    // ULC-US-20a1 right before ULC-US-22, else the last child; when neither
+    // is named the last two children (the last alone when the child before
+    // it is a plot row or a part). Else the part is missing: so a part
+    // deleted moves no other part.
+    // Every child tagged as a plot row (US-84-PLOT-, or that prefix with one
+    // change, followed by digits) is one, wherever it stands; so is a child
+    // whose tag names nothing that stands among the plot rows, after the
+    // head and before the 20(a)(1) and section-22 parts. The plot rows are
+    // read by their places among them. Any other child is no part.
     // The parts and plot rows in the writer's order are the heaviest run of
     // them in that order (a part weighs 3, a plot row 2: as few out of order
     // as can be, between one part and one plot row the plot row); any other
     // stands elsewhere than the next save writes it, and is noted.
     struct Layout {
         std::array<int, PartCount> at{-1, -1, -1, -1, -1, -1};   // each part's child, -1: missing
+        std::array<bool, PartCount> byName{};                     // found by its name written with one change
         QList<int> plots;                                          // the plot rows' children in their order
         QList<int> rank;     // the writer's place of each child read as a part or a plot row, -1 for one left out
         QList<bool> moved;   // the part or plot row stands out of the writer's order
@@ -426,19 +579,40 @@ private:
         QList<int> named(n, kNoName);   // the part a child's tag names
         Layout l;
         for (int i = 0; i < n; ++i) {
-            if (kids[i].nodeName().startsWith(QLatin1String(kPlot), Qt::CaseInsensitive)) {
-                named[i] = kPlotTag;
-                continue;
-            }
             for (int k = 0; k < PartCount; ++k)
                 if (kids[i].isNamed(kParts[std::size_t(k)]))
                     named[i] = k;
+            if (named[i] == kNoName && isPlotTag(kids[i].nodeName())) {
+                named[i] = kPlotTag;
+                continue;
+            }
             if (named[i] >= 0) {
                 int& at = l.at[std::size_t(named[i])];
                 if (at < 0)
                     at = i;
                 else
                     l.leftOut.insert(i, named[i]);
+            }
+        }
+        {
+            std::array<bool, PartCount> lacking{};
+            for (int k = 0; k < PartCount; ++k)
+                lacking[std::size_t(k)] = l.at[std::size_t(k)] < 0;
+            for (int i = 0; i < n; ++i) {
+                if (named[i] != kNoName)
+                    continue;
+                bool copy = false;
+                const int k = byItsName(kids[i].nodeName(), kParts, lacking, copy);
+                if (k < 0)
+                    continue;
+                named[i] = k;
+                int& at = l.at[std::size_t(k)];
+                if (!copy && at < 0) {
+                    at = i;
+                    l.byName[std::size_t(k)] = true;
+                } else {
+                    l.leftOut.insert(i, k);
+                }
             }
         }
         const auto free = [&](int i) {
@@ -529,7 +703,10 @@ private:
             missing(name, block, written);
             return {};
         }
-        notePartTag(kids[i], name, block);
+        if (layout.byName[std::size_t(k)])
+            tell(block + QLatin1Char('/') + kids[i].nodeName(), byOneChange(QLatin1String(name)));
+        else
+            notePartTag(kids[i], name, block);
         if (layout.moved[i])
             tell(block + QLatin1Char('/') + kids[i].nodeName(),
                  QStringLiteral("stands %1%2; the next save writes it %3")
@@ -579,6 +756,8 @@ private:
         Block b;
         b.name = where;
         b.place = place;
+        b.node = node;
+        m_place = place;
         {
             const QString digits = tag.mid(QLatin1String(kExtract).size());
             bool ok = false;
@@ -591,7 +770,7 @@ private:
         const auto value = [](const QString& element, int k) { return element + QStringLiteral(" value %1").arg(k + 1); };
 
         const Layout layout = layoutOf(kids);
-        b.area = parts(child(kids, layout, AreaPart, where).text(), int(kAreaColumns.size()), at(kArea));
+        b.area = parts(child(kids, layout, AreaPart, where).text(), int(kAreaColumns.size()), at(kArea), {kArea});
         {
             // Noted with the area the next save writes, the extract's, once
             // the block's extract is known (readSection).
@@ -621,7 +800,7 @@ private:
         b.order = parts(child(kids, layout, OrderPart, where,
                               m_extracts ? std::nullopt : std::optional<QString>(emptyPart(kOrderColumns.size())))
                             .text(),
-                        int(kOrderColumns.size()), at(kOrder));
+                        int(kOrderColumns.size()), at(kOrder), {kOrder});
 
         // Written empty when the extract has no 8(4) header (its plot rows
         // need none): read as no header, as a new proposal has it, so that
@@ -629,7 +808,7 @@ private:
         // values.
         const xml::XmlNode us84 = child(kids, layout, US84Part, where, emptyPart(kUS84Columns.size()));
         b.us84Row = us84.isNull() || !us84.text().isEmpty();
-        b.us84 = parts(us84.text(), int(kUS84Columns.size()), at(kUS84));
+        b.us84 = parts(us84.text(), int(kUS84Columns.size()), at(kUS84), {kUS84});
         fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
@@ -672,11 +851,8 @@ private:
             plotPlaces << plot;
             // A row whose tag numbers another plot is read elsewhere than
             // the file puts it.
-            bool numbered = false;
-            const int tagNumber = tag.mid(QLatin1String(kPlot).size()).toInt(&numbered);
-            const Note note = tag.startsWith(QLatin1String(kPlot), Qt::CaseInsensitive) && numbered && tagNumber != r + 1
-                                  ? Note::Elsewhere
-                                  : Note::Plain;
+            const std::optional<int> tagNumber = plotTagNumber(tag);
+            const Note note = tagNumber && *tagNumber != r + 1 ? Note::Elsewhere : Note::Plain;
             if (layout.moved[i]) {
                 if (firstTail < i)
                     tell(plot,
@@ -697,7 +873,7 @@ private:
                 tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written), note);
             }
             noteEmptied(kids[i].text(), kPlotColumns.size(), plot);
-            QStringList values = parts(kids[i].text(), int(kPlotColumns.size()), plot);
+            QStringList values = parts(kids[i].text(), int(kPlotColumns.size()), plot, {kPlot, r + 1});
             // The plot areas are summed into the total under the grid.
             number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
             b.plots.append(values);
@@ -725,7 +901,7 @@ private:
             }
         } else {
             // The 17 header values, each with its "#"; the figures only when saved.
-            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1), QLatin1Char('#'), header + 1);
+            const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1), {kUS20a1}, QLatin1Char('#'), header + 1);
             b.us20a1 = all.mid(0, header);
             fitBoxes(b.us20a1, at(kUS20a1), header);
             for (int k = 0; k < header; ++k) {
@@ -741,11 +917,12 @@ private:
             if (std::any_of(figures.cbegin(), figures.cend(), [](const QString& f) { return f.contains(QLatin1Char('^')); })) {
                 // The writer writes the scheme rows all or none.
                 const qsizetype given = scheme.count(QLatin1Char('#')) + 1 - header;
-                if (given < qsizetype(kSchemeColumns.size()))
-                    fault(at(kUS20a1), QStringLiteral("%1 holds %2 of the 7 scheme rows; the others were read as empty, as the next "
-                                                      "save writes them")
+                if (given < qsizetype(kSchemeColumns.size())) {
+                    fault(at(kUS20a1), QStringLiteral("%1 holds %2 of the 7 scheme rows; the others were read as empty")
                                            .arg(Quoted(scheme))
                                            .arg(given));
+                    endWithSaved({kUS20a1}, scheme);
+                }
                 b.fld2 = QStringList();
                 b.fld3 = QStringList();
                 for (int k = 0; k < int(kSchemeColumns.size()); ++k) {
@@ -754,7 +931,7 @@ private:
                     // lacks are noted above).
                     if (k < given)
                         noteEmptied(figures[k], 2, row, QLatin1Char('^'));
-                    const QStringList pair = parts(figures[k], 2, row, QLatin1Char('^'));
+                    const QStringList pair = parts(figures[k], 2, row, {kUS20a1, k + 1, true}, QLatin1Char('^'));
                     *b.fld2 << pair[0];
                     *b.fld3 << pair[1];
                 }
@@ -765,21 +942,22 @@ private:
         const xml::XmlNode us22 = child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size()));
         if (!us22.isNull())
             noteEmptied(us22.text(), kUS22Columns.size(), at(kUS22));
-        b.us22 = parts(us22.text(), int(kUS22Columns.size()), at(kUS22));
+        b.us22 = parts(us22.text(), int(kUS22Columns.size()), at(kUS22), {kUS22});
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
-        // The children left out: a copy of a part is noted with its values
-        // (the values of the part read are noted at the part).
+        // The children left out, each quoted whole (the values of the part
+        // read are noted at the part).
         for (auto it = layout.leftOut.cbegin(); it != layout.leftOut.cend(); ++it) {
-            const QString place = where + QLatin1Char('/') + kids[it.key()].nodeName();
+            const xml::XmlNode& left = kids[it.key()];
+            const QString place = where + QLatin1Char('/') + left.nodeName();
             if (it.value() >= 0)
-                tell(place,
-                     QStringLiteral("another %1 after the one read, %2; left out; the next save leaves it out")
-                         .arg(QLatin1String(kParts[std::size_t(it.value())]), Quoted(kids[it.key()].text())),
+                tell(place, anotherOne(kParts[std::size_t(it.value())], left, it.key() < layout.at[std::size_t(it.value())]),
                      Note::Elsewhere);
             else
-                fault(place, QStringLiteral("is no part of the block where it stands; left out; the next save leaves it out"),
+                fault(place,
+                      proposalfile::QuotedElement(left)
+                          + QStringLiteral(" is no part of the block where it stands; left out; the next save leaves it out"),
                       Note::Elsewhere);
         }
 
@@ -821,9 +999,20 @@ private:
                    QStringLiteral("Total number of plots to be developed (txtSpeDisScheme)"), true);
     }
 
+    // The last note, made on the part `part` of the block being read, ends
+    // with that part as the next save writes it, once that is known.
+    void endWithSaved(const PartOf& part, const QString& read)
+    {
+        if (m_fault)
+            m_endings.append({m_notes.count() - 1, m_place, part, read});
+    }
+
     QString m_where;
-    const FaultSink& m_fault;
+    HeldNotes& m_notes;
+    const FaultSink m_fault;
     std::optional<qsizetype> m_extracts;
+    qint32 m_place = 0;   // the block being read
+    QList<PartEnding> m_endings;
     mutable QSet<QString> m_noted;   // the places noted so far
 };
 
@@ -1002,6 +1191,9 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
     // Whether the block's number, or its place, is the extract's in the file.
     const auto isNumber = [&](const Block& b, const Extract& e) { return e.fileNo > 0 && b.number && *b.number == e.fileNo; };
     const auto isPlace = [&](const Block& b, const Extract& e) { return e.fileNo > 0 && b.place == e.fileNo; };
+    // Whether the block went to the extract its number names, or without a
+    // number its place.
+    const auto stays = [&](const Block& b, const Extract& e) { return b.number ? isNumber(b, e) : isPlace(b, e); };
     // Number and place together, the number, the place, neither.
     const auto byPosition = [&](const Block& b, int x) {
         const bool number = isNumber(b, extracts[x]), place = isPlace(b, extracts[x]);
@@ -1121,26 +1313,32 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                         .arg(b.docType, extracts[taken[i]->extract].title()));
         }
         if (!taken[i]) {
+            // The block left out is quoted whole.
+            const QString leftOut = QStringLiteral("; left out: %1; the next save leaves it out").arg(proposalfile::QuotedElement(b.node));
             if (!named[i].isEmpty()) {
                 const Extract& e = extracts[named[i].first()];
                 const Block& other = blocks[holder[named[i].first()]];
                 note(b,
-                     named[i].size() == 1
-                         ? QStringLiteral("the orders for %1 belong to %2, which took those of block %3; left out")
-                               .arg(namesText(names), e.title())
-                               .arg(other.place)
-                         : QStringLiteral("the orders for %1 belong to %2, each of which took another block's; left out")
-                               .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))),
+                     (named[i].size() == 1
+                          ? QStringLiteral("the orders for %1 belong to %2, which took those of block %3")
+                                .arg(namesText(names), e.title())
+                                .arg(other.place)
+                          : QStringLiteral("the orders for %1 belong to %2, each of which took another block's")
+                                .arg(namesText(names), Counted(named[i].size(), QStringLiteral("extract"), QStringLiteral("extracts"))))
+                         + leftOut,
                      Note::Elsewhere);
             } else if (people[i].isEmpty()) {
                 note(b,
-                     QStringLiteral("the orders name no owners, and no extract without a block has their area, number or "
-                                    "place; left out"),
+                     QStringLiteral("the orders name no owners, and no extract without a block has their area, number or place")
+                         + leftOut,
                      Note::Elsewhere);
             } else {
-                note(b, QStringLiteral("the orders for %1 name no extract the file holds, and no extract without a block has "
-                                       "their area, number or place; left out")
-                            .arg(namesText(names)), Note::Elsewhere);
+                note(b,
+                     QStringLiteral("the orders for %1 name no extract the file holds, and no extract without a block has their "
+                                    "area, number or place")
+                             .arg(namesText(names))
+                         + leftOut,
+                     Note::Elsewhere);
             }
             continue;
         }
@@ -1155,6 +1353,10 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                    : number        ? QStringLiteral("by its number")
                                    : QStringLiteral("by its place");
         };
+        // A block read for the extract its own number names (without a
+        // number, its place) has not moved: a note on it is no note on
+        // something read elsewhere.
+        const Note moved = stays(b, e) ? Note::Plain : Note::Elsewhere;
         if (withoutNames[i]) {
             // The extract's owners are taken (its area too, as every save
             // takes it, noted with the area division's values): the next
@@ -1164,14 +1366,13 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             // (noteExtractValues).
             if (people[i] != e.people) {
                 note(b, QStringLiteral("the orders were read for %1 %2; the next save writes its owners").arg(e.title(), position()),
-                     Note::Elsewhere);
+                     moved);
                 continue;
             }
             // Its owners, but an area that names their other extract, whose
             // own block took it. Names written otherwise are noted part by
             // part (noteExtractValues).
-            note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()),
-                 e.extNo == b.place ? Note::Plain : Note::Elsewhere);
+            note(b, QStringLiteral("the orders were read for %1 %2, of the same owners").arg(e.title(), position()), moved);
             continue;
         }
         // The extract's own names are taken when the block writes them
@@ -1210,7 +1411,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             why = QStringLiteral("by its place");
             break;
         }
-        note(b, QStringLiteral("the orders were read for %1, %2").arg(e.title(), why), Note::Elsewhere);
+        note(b, QStringLiteral("the orders were read for %1, %2").arg(e.title(), why), moved);
     }
 
     if (followed > 0 && fault)
@@ -1334,6 +1535,13 @@ void applySection(const Section& s, const QList<Placed>& rows)
         window.optDocCtrlOwn[1]->setValue(true);
 }
 
+// The area the next save writes into a block's area division: its
+// extract's (read on its own: the block's, 0 without one).
+QString savedArea(const Placed& p, bool byExtracts)
+{
+    return convert::FormatGeneral(byExtracts || !p.block->areaNumber ? p.area : *p.block->areaNumber);
+}
+
 // The values of each block that the next save takes from its extract: the
 // owners' names of its area division and its order, and the area (read on
 // its own: the block's, 0 without one). One that is not the value read is
@@ -1356,7 +1564,7 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
                   proposalfile::SaveWritesOtherwise(read, p.extractNames), Note::Plain);
         };
         names(kArea, b->area[0]);
-        const QString written = convert::FormatGeneral(byExtracts || !b->areaNumber ? p.area : *b->areaNumber);
+        const QString written = savedArea(p, byExtracts);
         const QString place = where + QLatin1Char('/') + b->name + QLatin1Char('/') + QLatin1String(kArea) + QStringLiteral(" value 2");
         if (!b->areaNote.isEmpty())
             fault(place, b->areaNote + (written == b->area[1] ? QString() : QStringLiteral("; ") + proposalfile::NextSaveWrites(written)),
@@ -1364,6 +1572,43 @@ void noteExtractValues(const QList<Placed>& placed, bool byExtracts, const Fault
         else if (written != b->areaRead)
             fault(place, proposalfile::SaveWritesOtherwise(b->areaRead, written), Note::Plain);
         names(kOrder, b->order[0]);
+    }
+}
+
+// Ends each note on a part read with more or fewer values than it holds
+// with the whole part as the next save writes it, now that the section is
+// applied: written by the writer's own formatting from the tables; the
+// owners' names of the area division and of the order, and the area, as
+// noteExtractValues gives them (the save takes them from the extract). A
+// block left out leaves its parts out.
+void endPartNotes(HeldNotes& notes, const QList<PartEnding>& endings, const QList<Block>& blocks, const QList<Placed>& placed,
+                  bool byExtracts)
+{
+    if (endings.isEmpty())
+        return;
+    QHash<const Block*, const Placed*> placeOf;
+    for (const Placed& p : placed)
+        if (p.block)
+            placeOf.insert(p.block, &p);
+    const SavedParts saved;
+    for (const PartEnding& e : endings) {
+        const Placed* p = placeOf.value(&blocks[e.place - 1]);
+        if (!p) {
+            notes.amend(e.line, QStringLiteral("; the next save leaves it out with its block"));
+            continue;
+        }
+        QString written = e.part.scheme ? saved.schemeRow(p->extNo, e.part.row) : saved.part(p->extNo, e.part.element, e.part.row);
+        const QLatin1String element(e.part.element);
+        if (element == QLatin1String(kArea) || element == QLatin1String(kOrder)) {
+            QStringList values = written.split(QLatin1Char('#'));
+            if (byExtracts)
+                values[0] = p->extractNames;
+            if (element == QLatin1String(kArea) && values.size() > 1)
+                values[1] = savedArea(*p, byExtracts);
+            written = values.join(QLatin1Char('#'));
+        }
+        if (written != e.read)
+            notes.amend(e.line, QStringLiteral("; ") + proposalfile::NextSaveWrites(written, e.read));
     }
 }
 
@@ -1381,17 +1626,24 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
         extractsOf(extracts, rsPRCExtract, rsPRCOwner, read.fileNumbersPRC.value_or(QList<qint32>()), qint32(numbers712.size()),
                    read.cardsAfter, true);
     }
-    SectionReader reader(where, fault, byExtracts ? std::optional<qsizetype>(extracts.size()) : std::nullopt);
-    const Section s = reader.read(section);
-    if (!byExtracts) {
-        const QList<Placed> placed = byPlace(s.blocks, fault, where);
-        noteExtractValues(placed, false, fault, where);
+    // The notes are passed on once the section is applied, those on a part
+    // read with more or fewer values than it holds ending with the part as
+    // the next save writes it; a failure on the way passes on the notes
+    // made so far.
+    HeldNotes notes(fault);
+    const FaultSink held = notes.sink();
+    try {
+        SectionReader reader(where, notes, byExtracts ? std::optional<qsizetype>(extracts.size()) : std::nullopt);
+        const Section s = reader.read(section);
+        const QList<Placed> placed = byExtracts ? placeBlocks(s.blocks, extracts, held, where) : byPlace(s.blocks, held, where);
+        noteExtractValues(placed, byExtracts, held, where);
         applySection(s, placed);
-        return;
+        endPartNotes(notes, reader.endings(), s.blocks, placed, byExtracts);
+    } catch (...) {
+        notes.passOn();
+        throw;
     }
-    const QList<Placed> placed = placeBlocks(s.blocks, extracts, fault, where);
-    noteExtractValues(placed, true, fault, where);
-    applySection(s, placed);
+    notes.passOn();
 }
 
 } // namespace

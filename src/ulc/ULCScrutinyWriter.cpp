@@ -26,7 +26,9 @@ using namespace ulcsection;
 // walk, and their values as the section writes them.
 class ExtractRows {
 public:
-    explicit ExtractRows(const RecordTableRef& table)
+    // `escape`: each value as the file holds it (else as a reader reads
+    // it back).
+    explicit ExtractRows(const RecordTableRef& table, bool escape = true) : m_escape(escape)
     {
         if (!table || !table->isOpen())
             return;
@@ -52,7 +54,8 @@ public:
     QString value(RecordTable::Bookmark row, const char* column, bool trim = true) const
     {
         const QString text = ValueText(m_table->valueOf(row, columnOf(column)));
-        return mdlProject::XmlEscape(trim ? convert::TrimBlanks(text) : text);
+        const QString value = trim ? convert::TrimBlanks(text) : text;
+        return m_escape ? mdlProject::XmlEscape(value) : value;
     }
 
     template <std::size_t N>
@@ -76,6 +79,7 @@ private:
         return *it;
     }
 
+    bool m_escape = true;
     const RecordTable* m_table = nullptr;
     QHash<qint32, QList<RecordTable::Bookmark>> m_rows;
     mutable QHash<const char*, int> m_columns;
@@ -120,15 +124,64 @@ void element(QString& out, QLatin1String name, const QString& content, int numbe
     out += QLatin1Char('>');
 }
 
-// The order tables, each walked once for the whole section.
+// The order tables, each walked once for the whole section, and the text
+// of each part of an extract's block as the section writes it.
 struct OrderTables {
-    ExtractRows details{mdlProject::rsULCDetails};
-    ExtractRows us84{mdlProject::rsUS84};
-    ExtractRows us84Plots{mdlProject::rsUS84Table};
-    ExtractRows us20a1{mdlProject::rsULCUS20a1};
-    ExtractRows schemeFLD2{mdlProject::rsSchemeFLD2};
-    ExtractRows schemeFLD3{mdlProject::rsSchemeFLD3};
-    ExtractRows us22{mdlProject::rsULCUS22};
+    explicit OrderTables(bool escape = true)
+        : details{mdlProject::rsULCDetails, escape}, us84{mdlProject::rsUS84, escape},
+          us84Plots{mdlProject::rsUS84Table, escape}, us20a1{mdlProject::rsULCUS20a1, escape},
+          schemeFLD2{mdlProject::rsSchemeFLD2, escape}, schemeFLD3{mdlProject::rsSchemeFLD3, escape},
+          us22{mdlProject::rsULCUS22, escape}
+    {
+    }
+    ExtractRows details, us84, us84Plots, us20a1, schemeFLD2, schemeFLD3, us22;
+
+    QString orderText(qint32 extNo) const
+    {
+        const std::optional<RecordTable::Bookmark> order = details.first(extNo);
+        return order ? details.joined(*order, kOrderColumns) : QStringLiteral("###");
+    }
+    QString us84Text(qint32 extNo) const
+    {
+        const std::optional<RecordTable::Bookmark> header = us84.first(extNo);
+        return header ? us84.joined(*header, kUS84Columns) : QString();
+    }
+    QString plotText(RecordTable::Bookmark row) const { return us84Plots.joined(row, kPlotColumns); }
+    // The pair FLD2^FLD3 of scheme column c.
+    QString schemePair(qint32 extNo, const char* c) const
+    {
+        const std::optional<RecordTable::Bookmark> fld2 = schemeFLD2.first(extNo);
+        const std::optional<RecordTable::Bookmark> fld3 = schemeFLD3.first(extNo);
+        return (fld2 ? schemeFLD2.value(*fld2, c) : QString()) + QLatin1Char('^') + (fld3 ? schemeFLD3.value(*fld3, c) : QString());
+    }
+    // The scheme figures are written after the 17 header values; figures
+    // saved without a header get 17 empty ones, so that they read back into
+    // their own columns.
+    QString schemeText(qint32 extNo) const
+    {
+        const std::optional<RecordTable::Bookmark> header = us20a1.first(extNo);
+        const bool figures = schemeFLD2.first(extNo) || schemeFLD3.first(extNo);
+        QString scheme;
+        if (header) {
+            for (const char* c : kUS20a1Columns)
+                scheme += us20a1.value(*header, c) + QLatin1Char('#');
+        } else if (figures) {
+            scheme = QString(int(kUS20a1Columns.size()), QLatin1Char('#'));
+        }
+        if (figures) {
+            QStringList pairs;
+            for (const char* c : kSchemeColumns)
+                pairs << schemePair(extNo, c);
+            scheme += pairs.join(QLatin1Char('#'));
+        }
+        return scheme;
+    }
+    QString us22Text(qint32 extNo) const
+    {
+        const std::optional<RecordTable::Bookmark> row = us22.first(extNo);
+        return row ? us22.value(*row, kUS22Columns[0], false) + QLatin1Char('#') + us22.value(*row, kUS22Columns[1], false)
+                   : QStringLiteral("#");
+    }
 };
 
 void extractBlock(QString& s, int position, const AreaRow& row, qint32 noOf712, const OrderTables& t)
@@ -139,44 +192,14 @@ void extractBlock(QString& s, int position, const AreaRow& row, qint32 noOf712, 
     s += QLatin1Char('<') + tag + QLatin1Char(' ') + QLatin1String(kDocType) + QStringLiteral(" = '")
          + QLatin1String(row.extNo <= noOf712 ? kDocType712 : kDocTypeCard) + QStringLiteral("' >");
     element(s, QLatin1String(kArea), row.values);
-
-    const std::optional<RecordTable::Bookmark> order = t.details.first(row.extNo);
-    element(s, QLatin1String(kOrder), order ? t.details.joined(*order, kOrderColumns) : QStringLiteral("###"));
-
-    const std::optional<RecordTable::Bookmark> us84 = t.us84.first(row.extNo);
-    element(s, QLatin1String(kUS84), us84 ? t.us84.joined(*us84, kUS84Columns) : QString());
-
+    element(s, QLatin1String(kOrder), t.orderText(row.extNo));
+    element(s, QLatin1String(kUS84), t.us84Text(row.extNo));
     const QList<RecordTable::Bookmark> plots = t.us84Plots.of(row.extNo);
     element(s, QLatin1String(kNoOfPlot), QString::number(plots.size()));
     for (int r = 0; r < plots.size(); ++r)
-        element(s, QLatin1String(kPlot), t.us84Plots.joined(plots[r], kPlotColumns), r + 1);
-
-    // The scheme figures are written after the 17 header values; figures
-    // saved without a header get 17 empty ones, so that they read back into
-    // their own columns.
-    const std::optional<RecordTable::Bookmark> header = t.us20a1.first(row.extNo);
-    const std::optional<RecordTable::Bookmark> fld2 = t.schemeFLD2.first(row.extNo);
-    const std::optional<RecordTable::Bookmark> fld3 = t.schemeFLD3.first(row.extNo);
-    QString scheme;
-    if (header) {
-        for (const char* c : kUS20a1Columns)
-            scheme += t.us20a1.value(*header, c) + QLatin1Char('#');
-    } else if (fld2 || fld3) {
-        scheme = QString(int(kUS20a1Columns.size()), QLatin1Char('#'));
-    }
-    if (fld2 || fld3) {
-        QStringList pairs;
-        for (const char* c : kSchemeColumns)
-            pairs << (fld2 ? t.schemeFLD2.value(*fld2, c) : QString()) + QLatin1Char('^')
-                         + (fld3 ? t.schemeFLD3.value(*fld3, c) : QString());
-        scheme += pairs.join(QLatin1Char('#'));
-    }
-    element(s, QLatin1String(kUS20a1), scheme);
-
-    const std::optional<RecordTable::Bookmark> us22 = t.us22.first(row.extNo);
-    element(s, QLatin1String(kUS22), us22 ? t.us22.value(*us22, kUS22Columns[0], false) + QLatin1Char('#')
-                                               + t.us22.value(*us22, kUS22Columns[1], false)
-                                         : QStringLiteral("#"));
+        element(s, QLatin1String(kPlot), t.plotText(plots[r]), r + 1);
+    element(s, QLatin1String(kUS20a1), t.schemeText(row.extNo));
+    element(s, QLatin1String(kUS22), t.us22Text(row.extNo));
     s += QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
@@ -197,6 +220,44 @@ QString ULCScrutinySection(bool propertyCard, qint32 noOf712, qint32 extracts)
         extractBlock(s, p + 1, rows[p], noOf712, tables);
     s += QStringLiteral("</") + QLatin1String(kSection) + QLatin1Char('>');
     return s;
+}
+
+struct SavedParts::Tables {
+    ExtractRows division{mdlProject::rsAreaDivision, false};
+    OrderTables orders{false};
+};
+
+SavedParts::SavedParts() : m_tables(std::make_unique<Tables>()) { }
+
+SavedParts::~SavedParts() = default;
+
+QString SavedParts::part(qint32 extNo, const char* name, int row) const
+{
+    const OrderTables& t = m_tables->orders;
+    const QLatin1String element(name);
+    if (element == QLatin1String(kArea)) {
+        const std::optional<RecordTable::Bookmark> area = m_tables->division.first(extNo);
+        return area ? m_tables->division.joined(*area, kAreaColumns) : QString();
+    }
+    if (element == QLatin1String(kOrder))
+        return t.orderText(extNo);
+    if (element == QLatin1String(kUS84))
+        return t.us84Text(extNo);
+    if (element == QLatin1String(kPlot)) {
+        const QList<RecordTable::Bookmark> plots = t.us84Plots.of(extNo);
+        return row >= 1 && row <= plots.size() ? t.plotText(plots[row - 1]) : QString();
+    }
+    if (element == QLatin1String(kUS20a1))
+        return t.schemeText(extNo);
+    if (element == QLatin1String(kUS22))
+        return t.us22Text(extNo);
+    return QString();
+}
+
+QString SavedParts::schemeRow(qint32 extNo, int row) const
+{
+    return row >= 1 && row <= int(kSchemeColumns.size()) ? m_tables->orders.schemePair(extNo, kSchemeColumns[std::size_t(row - 1)])
+                                                          : QString();
 }
 
 void makeULCScrutinyXML()

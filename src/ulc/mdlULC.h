@@ -110,6 +110,28 @@ int FilterSeparatorKey(int keyAscii);
 // tables are left as they were found.
 QString ULCScrutinySection(bool propertyCard, qint32 noOf712, qint32 extracts);
 
+// The parts of the section's blocks as ULCScrutinySection writes them from
+// the tables as they stand now, each as a reader reads it back (not
+// escaped): what the section's reader quotes of a part once the section is
+// applied. Each table is walked once, when it is made.
+class SavedParts {
+public:
+    SavedParts();
+    ~SavedParts();
+    SavedParts(const SavedParts&) = delete;
+    SavedParts& operator=(const SavedParts&) = delete;
+    // The text of the element `name` (one of ULCSectionLayout.h) in the
+    // block of the extract; for the plot rows' prefix, plot row `row` (from
+    // 1). Empty for a plot row the extract lacks.
+    QString part(qint32 extNo, const char* name, int row = 0) const;
+    // The pair FLD2^FLD3 of the extract's scheme row `row` (from 1).
+    QString schemeRow(qint32 extNo, int row) const;
+
+private:
+    struct Tables;
+    std::unique_ptr<Tables> m_tables;
+};
+
 // Rebuilds strULCScrutinyXML from the tables and the scrutiny window's
 // option (loading the window when it is not loaded).
 void makeULCScrutinyXML();

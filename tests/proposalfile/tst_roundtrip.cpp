@@ -737,8 +737,14 @@ private slots:
         const QString ulcAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
         // The next save writes a block for each extract read.
         const QString ulcCount = "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" was read; the next save writes \"7\"";
-        const QString ulcLeftOut = ulcAt + "the orders for \"%2\" name no extract the file holds, and no extract without a block "
-                                           "has their area, number or place; left out";
+        // A block left out is quoted whole.
+        const auto ulcLeftOut = [&ulcAt, &sound](int n, const QString& names) {
+            const QByteArray tag = QStringLiteral("EXTRACT-%1").arg(n).toLatin1();
+            const qsizetype from = sound.indexOf("<" + tag + " "), to = sound.indexOf("</" + tag + ">") + tag.size() + 3;
+            return ulcAt.arg(n) + "the orders for \"" + names + "\" name no extract the file holds, and no extract "
+                   "without a block has their area, number or place; left out: " + QuotedBlock(sound.mid(from, to - from))
+                   + "; the next save leaves it out";
+        };
         const auto without = [&sound](const QByteArray& element) {
             const qsizetype from = sound.indexOf("<" + element + ">");
             return QByteArrayList{sound.mid(from, sound.indexOf("</" + element + ">") - from + element.size() + 3), ""};
@@ -754,10 +760,10 @@ private slots:
         // goes with the record its number names, which is read a number
         // lower: one note for them.
         const auto ordersFollow = [&](int missing) {
-            return QStringList{ulcLeftOut.arg(missing).arg(QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
+            return QStringList{ulcLeftOut(missing, QStringLiteral("Land Owner %1A,Land Owner %1B").arg(missing))};
         };
         row("the last 7/12 record missing", without("Extract6"),
-            {ulcLeftOut.arg(6).arg("Land Owner 6A,Land Owner 6B"),
+            {ulcLeftOut(6, "Land Owner 6A,Land Owner 6B"),
              "PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
              "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount, BlocksOutOfOrder(2)},
@@ -797,7 +803,7 @@ private slots:
                               BlocksOutOfOrder(5)},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first property card missing", without("PRC1"),
-            {ulcLeftOut.arg(7).arg("Card Owner 1A,Card Owner 1B"),
+            {ulcLeftOut(7, "Card Owner 1A,Card Owner 1B"),
              "PLOT-PRCDETAILS plot 1: \"2\" extracts, but the file holds 1 extract record; 1 was taken, the extract records of the "
              "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),

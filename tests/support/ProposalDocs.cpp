@@ -5,6 +5,7 @@
 #include "proposalfile/ProposalDocument.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace testsupport {
 
@@ -175,6 +176,21 @@ QString BlocksOutOfOrder(int blocks)
                                         "read for the extract its number or place names in the file, and the next save writes "
                                         "it in that extract's place")
                              .arg(blocks);
+}
+
+QString QuotedBlock(const QByteArray& block)
+{
+    static const QRegularExpression start(QStringLiteral("^<(\\S+) DOCTYPE = '([^']*)' >"));
+    static const QRegularExpression part(QStringLiteral("<([^/>]+)>([^<]*)</\\1>"));
+    const QString text = QString::fromLatin1(block);
+    const QRegularExpressionMatch head = start.match(text);
+    QStringList parts;
+    for (auto it = part.globalMatch(text, head.capturedEnd()); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        parts << m.captured(1) + QStringLiteral(" \"") + m.captured(2) + QLatin1Char('"');
+    }
+    return head.captured(1) + QStringLiteral(" DOCTYPE=\"") + head.captured(2) + QStringLiteral("\" {") + parts.join(QStringLiteral(", "))
+           + QLatin1Char('}');
 }
 
 } // namespace testsupport

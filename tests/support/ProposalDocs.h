@@ -49,4 +49,9 @@ QByteArray GoldenOrders(QByteArray bytes);
 // places name in the file, which stand at other places.
 QString BlocksOutOfOrder(int blocks);
 
+// A ULC block of a file ("<EXTRACT-3 DOCTYPE = '712' >...</EXTRACT-3>") as
+// a note quotes it whole: its tag and type, then each part's tag and text
+// in braces; for texts that need no marks in a note.
+QString QuotedBlock(const QByteArray& block);
+
 } // namespace testsupport

@@ -120,6 +120,21 @@ QByteArray ulcBlockText(const QByteArray& file, int n)
     return elementText(file, QStringLiteral("<EXTRACT-%1 ").arg(n).toLatin1(), QStringLiteral("</EXTRACT-%1>").arg(n).toLatin1());
 }
 
+// The children of a block of the file, each its tag and its text from its
+// start tag to its end tag, in their order.
+QList<std::pair<QByteArray, QByteArray>> childrenOf(const QByteArray& block)
+{
+    QList<std::pair<QByteArray, QByteArray>> children;
+    for (qsizetype from = block.indexOf('>') + 1; block.at(from + 1) != '/';) {
+        const qsizetype close = block.indexOf('>', from);
+        const QByteArray tag = block.mid(from + 1, close - from - 1);
+        const qsizetype end = block.indexOf("</" + tag + ">", close) + tag.size() + 3;
+        children.append({tag, block.mid(from, end - from)});
+        from = end;
+    }
+    return children;
+}
+
 // The orders the tables hold for an extract: kind, order number, remarks;
 // the 8(4) header's case number and its plot rows' villages; the 20(a)(1)
 // scheme and its first figure; the section-22 figures.
@@ -174,6 +189,29 @@ QStringList ulcFaults(const ScriptedMessages& messages)
 // The sound file with each damage applied: pairs of a text the file holds
 // and what takes its place (every occurrence).
 using Damage = QList<std::pair<QByteArray, QByteArray>>;
+
+// Block n of the file with its children in another order: each item the
+// tag of a child of the block, that child under another tag ("ULC-US-84 as
+// ULC-US84"), or an element written out.
+Damage rearranged(const QByteArray& file, int n, const QByteArrayList& items)
+{
+    const QByteArray block = ulcBlockText(file, n);
+    QHash<QByteArray, QByteArray> child;
+    for (const auto& [tag, text] : childrenOf(block))
+        child.insert(tag, text);
+    QByteArray b = block.left(block.indexOf('>') + 1);
+    for (const QByteArray& item : items) {
+        if (item.startsWith('<')) {
+            b += item;
+        } else if (const qsizetype as = item.indexOf(" as "); as >= 0) {
+            const QByteArray from = item.left(as), to = item.mid(as + 4);
+            b += QByteArray(child.value(from)).replace("<" + from + ">", "<" + to + ">").replace("</" + from + ">", "</" + to + ">");
+        } else {
+            b += child.value(item);
+        }
+    }
+    return Damage{{block, b + QStringLiteral("</EXTRACT-%1>").arg(n).toLatin1()}};
+}
 
 } // namespace
 
@@ -238,8 +276,9 @@ private slots:
         const QString areaAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2)/AREADIVISION value 2: \"%3\" was read; the next save "
                                "writes \"%4\"";
         const QString readFor = at + "the orders were read for %3, whose owners it names";
+        // A block left out, quoted whole.
         const QString leftOut = at + "the orders for \"%3\" name no extract the file holds, and no extract without a block has "
-                                     "their area, number or place; left out";
+                                     "their area, number or place; left out: %4; the next save leaves it out";
         const QString bare = "NTS/ULCORDER-SCRUTINY: no block holds the orders of %1; it was given empty orders";
         // The count of blocks the file holds: the next save writes one block
         // for each extract.
@@ -269,18 +308,20 @@ private slots:
         QTest::newRow("a 7/12 block and a card's block swapped")
             << Damage{{block(5) + block(6) + block(7), block(7) + block(6) + block(5)}} << kExtracts
             << QStringList{BlocksOutOfOrder(2)};
+        const QByteArray nobody = ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1();
         QTest::newRow("an extra block naming nobody")
-            << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L1").replace("Land Owner 1", "Nobody").toLatin1() + "</ULCORDER-SCRUTINY>"}}
+            << Damage{{"</ULCORDER-SCRUTINY>", nobody + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
-            << QStringList{leftOut.arg(9).arg(9).arg("NobodyA,NobodyB"),
+            << QStringList{leftOut.arg(9).arg(9).arg("NobodyA,NobodyB").arg(QuotedBlock(nobody)),
                            "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 9; those were read; "
                            "the next save writes \"8\""};
+        const QByteArray copyOf2 = ulcBlock(9, "L2").replace("ORD/L2", "ORD/copy").toLatin1();
         QTest::newRow("an extra copy of a block")
-            << Damage{{"</ULCORDER-SCRUTINY>", ulcBlock(9, "L2").replace("ORD/L2", "ORD/copy").toLatin1() + "</ULCORDER-SCRUTINY>"},
-                      {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"}}
+            << Damage{{"</ULCORDER-SCRUTINY>", copyOf2 + "</ULCORDER-SCRUTINY>"}, {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>9<"}}
             << kExtracts
             << QStringList{at.arg(9).arg(9) + "the orders for \"Land Owner 2A,Land Owner 2B\" belong to 7/12 extract 2, which took "
-                                              "those of block 2; left out",
+                                              "those of block 2; left out: "
+                               + QuotedBlock(copyOf2) + "; the next save leaves it out",
                            countWritten.arg(9).arg(8)};
 
         // Blocks renumbered or retyped: the names decide.
@@ -316,22 +357,26 @@ private slots:
                       {"<Extract5>", "<Extract4>"}, {"</Extract5>", "</Extract4>"},
                       {"<Extract6>", "<Extract5>"}, {"</Extract6>", "</Extract5>"}}
             << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), readFor.arg(4).arg(4).arg("7/12 extract 3"),
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B").arg(QuotedBlock(block(3))),
+                           readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
                            countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
         // The records after it close up; each block's orders go with the
         // record its number names in the file.
         QTest::newRow("Extract3 deleted, the others keep their names")
             << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
-            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B"), countWritten.arg(8).arg(7), BlocksOutOfOrder(5)};
+            << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B").arg(QuotedBlock(block(3))),
+                           countWritten.arg(8).arg(7), BlocksOutOfOrder(5)};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
-            << QStringList{leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B"), readFor.arg(8).arg(8).arg("property card 1"),
+            << QStringList{leftOut.arg(7).arg(7).arg("Card Owner 1A,Card Owner 1B").arg(QuotedBlock(block(7))),
+                           readFor.arg(8).arg(8).arg("property card 1"),
                            countWritten.arg(8).arg(7)};
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
-            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B"), countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
+            << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B").arg(QuotedBlock(block(6))),
+                           countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
 
         // Blocks that name no owners: their number decides, then their place.
         // The save writes the extract's owners into the block, noted.
@@ -369,7 +414,12 @@ private slots:
                       {"<NOOFEXTRACT>8<", "<NOOFEXTRACT>7<"}}
             << QStringList{"L1", "L2", "", "L4", "", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders name no owners, and no extract without a block "
-                           "has their area, number or place; left out",
+                           "has their area, number or place; left out: "
+                               + QuotedBlock(QByteArray(block(5))
+                                                 .replace(names5, "#")
+                                                 .replace("<AREADIVISION>#500.5#", "<AREADIVISION>#999#")
+                                                 .replace("EXTRACT-5", "EXTRACT-"))
+                               + "; the next save leaves it out",
                            countWritten.arg(7).arg(8), BlocksOutOfOrder(4),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 2 extracts (7/12 extract 3, 7/12 extract 5); "
                            "they were given empty orders"};
@@ -404,8 +454,12 @@ private slots:
         // Without names or areas the blocks' numbers and places decide: each
         // names the record the file numbers so, also when the records after
         // a deleted one close up.
+        QByteArray namelessBlock3 = block(3);
+        for (const auto& [from, to] : nameless + noAreas)
+            namelessBlock3.replace(from, to);
         QStringList byNumber{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
-                             "has their area, number or place; left out"};
+                             "has their area, number or place; left out: "
+                             + QuotedBlock(namelessBlock3) + "; the next save leaves it out"};
         byNumber << countWritten.arg(8).arg(7) << BlocksOutOfOrder(5);
         for (int b = 1; b <= kExtracts.size(); ++b)
             if (b != 3)
@@ -456,6 +510,11 @@ private slots:
         QTest::newRow("an owner added")
             << namesOf3("Land Owner 3A,Land Owner 3B,Ravi") << kExtracts
             << otherOwners("Land Owner 3A,Land Owner 3B,Ravi", 3, 3, "by its area");
+        // A block that stays on its own extract has gone nowhere else: its
+        // note is listed in its order, after the count's.
+        QTest::newRow("an owner missing, a count written otherwise")
+            << namesOf3("Land Owner 3A") + Damage{{"<NOOFEXTRACT>8<", "<NOOFEXTRACT>08<"}} << kExtracts
+            << QStringList{countWritten.arg("08").arg(8)} + otherOwners("Land Owner 3A", 3, 3, "by its area");
         QTest::newRow("an owner missing, without an area")
             << namesOf3("Land Owner 3A") + Damage{{"#300.5#1</AREADIVISION>", "##1</AREADIVISION>"}} << kExtracts
             << otherOwners("Land Owner 3A", 3, 3, "by its number and place", areaAt.arg(3).arg(3).arg("", "300.5"));
@@ -599,17 +658,21 @@ private slots:
             << QStringList{at.arg(1) + "US-84-PLOT-2 (row 1): read as plot 1 by its place; the next save writes it as US-84-PLOT-1"};
         QTest::newRow("a 20(a)(1) order's tag mistyped")
             << retagged(5, "ULC-US-20a1", "ULC-US-20-a1")
-            << QStringList{at.arg(5) + "ULC-US-20-a1: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1"};
+            << QStringList{at.arg(5) + "ULC-US-20-a1: read as ULC-US-20a1 by its name, written with one change; the next save "
+                                       "writes it as ULC-US-20a1"};
         QTest::newRow("a section-22 order's tag mistyped")
             << retagged(3, "ULC-US-22", "ULC-US22")
-            << QStringList{at.arg(3) + "ULC-US22: read as ULC-US-22 by its place; the next save writes it as ULC-US-22"};
+            << QStringList{at.arg(3) + "ULC-US22: read as ULC-US-22 by its name, written with one change; the next save writes it "
+                                       "as ULC-US-22"};
         QTest::newRow("an area division's tag mistyped")
             << retagged(3, "AREADIVISION", "AREADIVISON")
-            << QStringList{at.arg(3) + "AREADIVISON: read as AREADIVISION by its place; the next save writes it as AREADIVISION"};
+            << QStringList{at.arg(3) + "AREADIVISON: read as AREADIVISION by its name, written with one change; the next save "
+                                       "writes it as AREADIVISION"};
         QTest::newRow("an order's and a plot count's tags mistyped")
             << Damage{{ulcBlockText(sound, 8), QByteArray(retagged(8, "ULCORDER", "ULC-ORDER").first().second)
                                                    .replace("NO-OF-PLOT>", "NOOFPLOT>")}}
-            << QStringList{at.arg(8) + "ULC-ORDER: read as ULCORDER by its place; the next save writes it as ULCORDER",
+            << QStringList{at.arg(8) + "ULC-ORDER: read as ULCORDER by its name, written with one change; the next save writes it "
+                                       "as ULCORDER",
                            at.arg(8) + "NOOFPLOT: read as NO-OF-PLOT by its place; the next save writes it as NO-OF-PLOT"};
         QTest::newRow("a plot count with a fraction")
             << counted(8, "2.005")
@@ -632,8 +695,8 @@ private slots:
                       {"<NOOFEXTRACT>8</NOOFEXTRACT>", "<NOOFEXTRACTS>8</NOOFEXTRACTS>"}}
             << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLOWNERSHIP: read as DOCCONTROLLINGOWNERSHIP by its place; the next "
                            "save writes it as DOCCONTROLLINGOWNERSHIP",
-                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACTS: read as NOOFEXTRACT by its place; the next save writes it as "
-                           "NOOFEXTRACT"};
+                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACTS: read as NOOFEXTRACT by its name, written with one change; the "
+                           "next save writes it as NOOFEXTRACT"};
         // Without its count or option, every block of the section is still
         // read.
         QTest::newRow("the extract count deleted")
@@ -670,33 +733,20 @@ private slots:
         QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
         const QByteArray sound = soundProposal();
         const QByteArray block = ulcBlockText(sound, 8);
-        const QByteArray start = "<EXTRACT-8 DOCTYPE = 'PRC' >";
         QByteArrayList tags;   // the block's children in their order
-        QHash<QByteArray, QByteArray> child;
-        for (qsizetype from = start.size(); block.at(from + 1) != '/';) {
-            const qsizetype close = block.indexOf('>', from);
-            const QByteArray tag = block.mid(from + 1, close - from - 1);
-            const qsizetype end = block.indexOf("</" + tag + ">", close) + tag.size() + 3;
+        for (const auto& [tag, text] : childrenOf(block))
             tags << tag;
-            child.insert(tag, block.mid(from, end - from));
-            from = end;
-        }
         QCOMPARE(tags, QByteArrayList({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
                                        "ULC-US-22"}));
         // The block with its children in another order: each a tag of the
         // sound block or an element written out.
-        const auto children = [&](const QByteArrayList& items) {
-            QByteArray b = start;
-            for (const QByteArray& item : items)
-                b += item.startsWith('<') ? item : child.value(item);
-            return Damage{{block, b + "</EXTRACT-8>"}};
-        };
+        const auto children = [&sound](const QByteArrayList& items) { return rearranged(sound, 8, items); };
         const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-8 (block 8)/";
         const auto moved = [&at](const QString& part, const QString& stands, const QString& written) {
             return at + QStringLiteral("%1: stands %2; read as %1 by its name; the next save writes it %3").arg(part, stands, written);
         };
         const auto copy = [&at](const QString& part, const QString& values) {
-            return at + QStringLiteral("%1: another %1 after the one read, \"%2\"; left out; the next save leaves it out")
+            return at + QStringLiteral("%1: another %1 after the one read, %1 \"%2\"; left out; the next save leaves it out")
                             .arg(part, values);
         };
 
@@ -766,29 +816,29 @@ private slots:
         QTest::newRow("a second ULC-US-84 among the plot rows, in small letters")
             << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "<ulc-us-84>C-X########</ulc-us-84>",
                          "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
-            << QStringList{at + "ulc-us-84: another ULC-US-84 after the one read, \"C-X########\"; left out; the next save leaves "
-                                "it out"};
+            << QStringList{at + "ulc-us-84: another ULC-US-84 after the one read, ulc-us-84 \"C-X########\"; left out; the next "
+                                "save leaves it out"};
         QTest::newRow("a second ULC-US-22 at the end")
             << children({"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22",
                          "<ULC-US-22>5#6</ULC-US-22>"})
             << QStringList{copy("ULC-US-22", "5#6")};
-        // Moved and mistyped: the mistyped part is the child standing where
-        // it belongs, by the parts next to it.
+        // Moved, and mistyped beyond one change: the mistyped part is the
+        // child standing where it belongs, by the parts next to it.
         QTest::newRow("AREADIVISION moved to the end, ULCORDER mistyped")
             << Damage{{block, QByteArray(children({"ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
                                                    "ULC-US-22", "AREADIVISION"})
                                              .first()
                                              .second)
-                                  .replace("ULCORDER>", "ULC-ORDER>")}}
+                                  .replace("ULCORDER>", "ULC-ORDR>")}}
             << QStringList{moved("AREADIVISION", "after ULC-US-22", "first"),
-                           at + "ULC-ORDER: read as ULCORDER by its place; the next save writes it as ULCORDER"};
+                           at + "ULC-ORDR: read as ULCORDER by its place; the next save writes it as ULCORDER"};
         QTest::newRow("ULC-US-22 first, ULC-US-20a1 mistyped")
             << Damage{{block, QByteArray(children({"ULC-US-22", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT",
                                                    "US-84-PLOT-1", "ULC-US-20a1"})
                                              .first()
                                              .second)
-                                  .replace("ULC-US-20a1>", "ULC-US-20-a1>")}}
-            << QStringList{at + "ULC-US-20-a1: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
+                                  .replace("ULC-US-20a1>", "ULC-US-20-a-1>")}}
+            << QStringList{at + "ULC-US-20-a-1: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
                            moved("ULC-US-22", "first", "after ULC-US-20a1")};
 
         // The section's own parts.
@@ -812,8 +862,8 @@ private slots:
                                      "name; the next save writes it first"};
         QTest::newRow("a second NOOFEXTRACT")
             << Damage{{"</ULCORDER-SCRUTINY>", "<NOOFEXTRACT>7</NOOFEXTRACT></ULCORDER-SCRUTINY>"}}
-            << QStringList{section + "NOOFEXTRACT: another NOOFEXTRACT after the one read, \"7\"; left out; the next save leaves "
-                                     "it out"};
+            << QStringList{section + "NOOFEXTRACT: another NOOFEXTRACT after the one read, NOOFEXTRACT \"7\"; left out; the next "
+                                     "save leaves it out"};
     }
     void partsAreKnownByTheirNamesWhereverTheyStand()
     {
@@ -822,6 +872,170 @@ private slots:
         for (const QString& f : faults)
             QVERIFY2(!f.contains(QLatin1String("missing")), qPrintable(f));
         savesAsTheSoundFile(damage, faults);
+    }
+
+    // A part no child names is, wherever it stands, the child whose tag is
+    // its name with one change: moved and mistyped, it is read into its own
+    // extract and saved as the sound block, noted with the tag read and
+    // where it stood. Another child of such a tag is a copy, left out and
+    // quoted whole; a plot row's prefix with one change before its digits
+    // is a plot row wherever it stands. So are the section's own
+    // DOCCONTROLLINGOWNERSHIP and NOOFEXTRACT. No part is ever missing.
+    void mistypedPartsAreKnownByTheirNamesWhereverTheyStand_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
+        const QByteArray sound = soundProposal();
+        const QString at8 = "NTS/ULCORDER-SCRUTINY/EXTRACT-8 (block 8)/", at7 = "NTS/ULCORDER-SCRUTINY/EXTRACT-7 (block 7)/";
+        const QString byName = "%1: read as %2 by its name, written with one change; the next save writes it as %2";
+        const QString stands = "%1: stands %2; the next save writes it %3";
+
+        // Block 8 holds an 8(4) order with a plot row, block 7 a 20(a)(1)
+        // scheme.
+        QTest::newRow("ULC-US-84 after ULC-US-22, written ULC-US84")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22",
+                                     "ULC-US-84 as ULC-US84"})
+            << QStringList{at8 + byName.arg("ULC-US84", "ULC-US-84"),
+                           at8 + stands.arg("ULC-US84", "after ULC-US-22", "after ULCORDER")};
+        QTest::newRow("ULC-US-20a1 before NO-OF-PLOT, written ULC-US-20a")
+            << rearranged(sound, 7, {"AREADIVISION", "ULCORDER", "ULC-US-84", "ULC-US-20a1 as ULC-US-20a", "NO-OF-PLOT", "ULC-US-22"})
+            << QStringList{at7 + byName.arg("ULC-US-20a", "ULC-US-20a1"),
+                           at7 + stands.arg("ULC-US-20a", "after ULC-US-84", "after NO-OF-PLOT")};
+        QTest::newRow("ULC-US-22 among the plot rows, written ULC-US-2")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "ULC-US-22 as ULC-US-2", "US-84-PLOT-1",
+                                     "ULC-US-20a1"})
+            << QStringList{at8 + byName.arg("ULC-US-2", "ULC-US-22"),
+                           at8 + stands.arg("ULC-US-2", "after NO-OF-PLOT", "after ULC-US-20a1")};
+
+        // Copies: the first child that fits a part is read.
+        QTest::newRow("ULC-US-84 written ULC-US84, a copy written ULC-US-8 at the end")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "ULC-US-84 as ULC-US84", "NO-OF-PLOT", "US-84-PLOT-1", "ULC-US-20a1",
+                                     "ULC-US-22", "<ULC-US-8>C-X########</ULC-US-8>"})
+            << QStringList{at8 + "ULC-US-8: another ULC-US-84 after the one read, ULC-US-8 \"C-X########\"; left out; the next save "
+                                 "leaves it out",
+                           at8 + byName.arg("ULC-US84", "ULC-US-84")};
+        QTest::newRow("a copy of ULC-US-84 written ULC-US84 among the plot rows")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "US-84-PLOT-1",
+                                     "<ULC-US84>C-X########</ULC-US84>", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at8 + "ULC-US84: another ULC-US-84 after the one read, ULC-US84 \"C-X########\"; left out; the next save "
+                                 "leaves it out"};
+        QTest::newRow("a copy of ULC-US-84 written ULC-US84 before it")
+            << rearranged(sound, 8, {"<ULC-US84>C-X########</ULC-US84>", "AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT",
+                                     "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at8 + "ULC-US84: another ULC-US-84 before the one read, ULC-US84 \"C-X########\"; left out; the next save "
+                                 "leaves it out"};
+
+        QTest::newRow("the plot row after ULC-US-22, written US-84-PLOT1")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "ULC-US-84", "NO-OF-PLOT", "ULC-US-20a1", "ULC-US-22",
+                                     "US-84-PLOT-1 as US-84-PLOT1"})
+            << QStringList{at8 + "US-84-PLOT1 (row 1): a plot row after the 20(a)(1) or section-22 part; read as plot 1, the last; the "
+                                 "next save writes it as US-84-PLOT-1, before them"};
+        QTest::newRow("an element of no part in the head")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "<REMARK>Some Text</REMARK>", "ULC-US-84", "NO-OF-PLOT",
+                                     "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at8 + "REMARK: REMARK \"Some Text\" is no part of the block where it stands; left out; the next save "
+                                 "leaves it out"};
+
+        // The section's own two.
+        const QString section = "NTS/ULCORDER-SCRUTINY/";
+        const QByteArray doc = "<DOCCONTROLLINGOWNERSHIP>1</DOCCONTROLLINGOWNERSHIP>", count = "<NOOFEXTRACT>8</NOOFEXTRACT>";
+        QTest::newRow("NOOFEXTRACT after the blocks, written NOOFEXTRAC")
+            << Damage{{count, ""}, {"</ULCORDER-SCRUTINY>", "<NOOFEXTRAC>8</NOOFEXTRAC></ULCORDER-SCRUTINY>"}}
+            << QStringList{section + byName.arg("NOOFEXTRAC", "NOOFEXTRACT"),
+                           section + stands.arg("NOOFEXTRAC", "after EXTRACT-8", "after DOCCONTROLLINGOWNERSHIP")};
+        QTest::newRow("DOCCONTROLLINGOWNERSHIP after the first block, written DOCCONTROLINGOWNERSHIP")
+            << Damage{{doc, ""}, {"<EXTRACT-2 ", "<DOCCONTROLINGOWNERSHIP>1</DOCCONTROLINGOWNERSHIP><EXTRACT-2 "}}
+            << QStringList{section + byName.arg("DOCCONTROLINGOWNERSHIP", "DOCCONTROLLINGOWNERSHIP"),
+                           section + stands.arg("DOCCONTROLINGOWNERSHIP", "after EXTRACT-1", "first")};
+        QTest::newRow("a copy of NOOFEXTRACT written NOOFEXTRACTS after the blocks")
+            << Damage{{"</ULCORDER-SCRUTINY>", "<NOOFEXTRACTS>7</NOOFEXTRACTS></ULCORDER-SCRUTINY>"}}
+            << QStringList{section + "NOOFEXTRACTS: another NOOFEXTRACT after the one read, NOOFEXTRACTS \"7\"; left out; the next "
+                                     "save leaves it out"};
+    }
+    void mistypedPartsAreKnownByTheirNamesWhereverTheyStand()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
+        for (const QString& f : faults)
+            QVERIFY2(!f.contains(QLatin1String("missing")), qPrintable(f));
+        savesAsTheSoundFile(damage, faults);
+    }
+
+    // A part read with more or fewer values than it holds keeps the values
+    // read (the rest empty, or left out); its note ends with the whole part
+    // as the next save writes it, the extract's owners in it, which the
+    // saved file holds; a part of a block left out goes with the block.
+    void partsOfAnotherCountAreNotedWithWhatTheSaveWrites_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
+        QTest::addColumn<QByteArray>("saved");     // the part as the saved file holds it
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1)/";
+        const QByteArray order1 = "<ULCORDER>Land Owner 1A,Land Owner 1B#1#ORD/L1#R-L1</ULCORDER>";
+        QTest::newRow("an order number split by a separator")
+            << Damage{{order1, "<ULCORDER>Land Owner 1A,Land Owner 1B#1#ORD/#L1#R-L1</ULCORDER>"}}
+            << QStringList{at.arg(1) + "ULCORDER: \"Land Owner 1A,Land Owner 1B#1#ORD/#L1#R-L1\" has 5 values joined by \"#\", 4 "
+                                       "are read; the rest were left out; the next save writes \"Land Owner 1A,Land Owner "
+                                       "1B#1#ORD/#L1\""}
+            << QByteArray("<ULCORDER>Land Owner 1A,Land Owner 1B#1#ORD/#L1</ULCORDER>");
+        // The order's owners are taken from the extract.
+        QTest::newRow("an order number split by a separator, the owners in small letters")
+            << Damage{{order1, "<ULCORDER>land owner 1a,land owner 1b#1#ORD/#L1#R-L1</ULCORDER>"}}
+            << QStringList{at.arg(1) + "ULCORDER: \"land owner 1a,land owner 1b#1#ORD/#L1#R-L1\" has 5 values joined by \"#\", 4 "
+                                       "are read; the rest were left out; the next save writes \"Land Owner 1A,Land Owner "
+                                       "1B#1#ORD/#L1\"",
+                           at.arg(1) + "ULCORDER value 1: \"land owner 1a,land owner 1b\" was read; the next save writes \"Land "
+                                       "Owner 1A,Land Owner 1B\""}
+            << QByteArray("<ULCORDER>Land Owner 1A,Land Owner 1B#1#ORD/#L1</ULCORDER>");
+        QTest::newRow("a section-22 figure alone")
+            << Damage{{"<ULC-US-22>103#53</ULC-US-22>", "<ULC-US-22>103</ULC-US-22>"}}
+            << QStringList{at.arg(3) + "ULC-US-22: \"103\" has 1 value joined by \"#\", 2 are read; the values after value 1 were "
+                                       "read as empty; the next save writes \"103#\""}
+            << QByteArray("<ULC-US-22>103#</ULC-US-22>");
+        QTest::newRow("a plot row of 16 values")
+            << Damage{{"<US-84-PLOT-1>V-L1#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14</US-84-PLOT-1>",
+                       "<US-84-PLOT-1>V-L1#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14#15</US-84-PLOT-1>"}}
+            << QStringList{at.arg(1) + "US-84-PLOT-1: \"V-L1#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14#15\" has 16 values joined by "
+                                       "\"#\", 15 are read; the rest were left out; the next save writes "
+                                       "\"V-L1#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14\""}
+            << QByteArray("<US-84-PLOT-1>V-L1#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14</US-84-PLOT-1>");
+        // A block no extract takes: its parts are left out with it.
+        const QByteArray nobody = ulcBlock(9, "L3").replace("Land Owner 3", "Nobody").replace("103#53", "103#53#7").toLatin1();
+        QTest::newRow("a section-22 part of three values in a block left out")
+            << Damage{{"</ULCORDER-SCRUTINY>", nobody + "</ULCORDER-SCRUTINY>"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-9 (block 9)/ULC-US-22: \"103#53#7\" has 3 values joined by \"#\", 2 "
+                           "are read; the rest were left out; the next save leaves it out with its block",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-9 (block 9): the orders for \"NobodyA,NobodyB\" name no extract the file "
+                           "holds, and no extract without a block has their area, number or place; left out: "
+                               + QuotedBlock(nobody) + "; the next save leaves it out",
+                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 9; those were read; the "
+                           "next save writes \"8\""}
+            << QByteArray("<ULC-US-22>103#53</ULC-US-22>");
+    }
+    void partsOfAnotherCountAreNotedWithWhatTheSaveWrites()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
+        QFETCH(QByteArray, saved);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QByteArray damaged = soundProposal();
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(damaged.count(from) == 1, from.constData());
+            damaged.replace(from, to);
+        }
+        open(write("damaged.xml", damaged), dialogs);
+        QStringList lines;   // as the box shows them
+        for (const QString& f : faults)
+            lines << proposalfile::ShortLine(f);
+        QCOMPARE(ulcFaults(messages), lines);
+        const QString path = m_dir.filePath("saved.xml");
+        dialogs.choose(path);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QVERIFY2(FileBytes(path).contains(saved), saved.constData());
+        messages.clear();
+        open(path, dialogs);
+        QCOMPARE(messages.prompts(), QStringList());
     }
 
     // Many extracts of the same owners (none entered, as in a proposal whose

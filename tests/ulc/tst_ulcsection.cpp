@@ -314,7 +314,7 @@ private slots:
     }
 
     // A part with fewer values than the writer writes: the rest are read as
-    // empty, and noted, as the next save writes them.
+    // empty, and noted with the whole part as the next save writes it.
     void readerTakesMissingPartsAsEmpty_data()
     {
         QTest::addColumn<QString>("blockText");
@@ -328,41 +328,41 @@ private slots:
             << el("AREADIVISION", "A") + el("ULCORDER", "") + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
             << "rsAreaDivision" << QStringList{"Name", "Area", "DocStatus"} << "A|0|"
             << QStringList{"AREADIVISION: \"A\" has 1 value joined by \"#\", 3 are read; the values after value 1 were read as "
-                           "empty, as the next save writes them",
+                           "empty; the next save writes \"A#0#\"",
                            "AREADIVISION value 2: \"\" was read; the next save writes \"0\""};
         QTest::newRow("an order of two parts")
             << el("AREADIVISION", "A#1#0") + el("ULCORDER", "A#1") + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
             << "rsULCDetails" << QStringList{"ULCOrderSelection", "OrderNo", "Remarks"} << "1||"
             << QStringList{"ULCORDER: \"A#1\" has 2 values joined by \"#\", 4 are read; the values after value 2 were read as "
-                           "empty, as the next save writes them"};
+                           "empty; the next save writes \"A#1##\""};
         QTest::newRow("a short 20(a)(1) header")
             << area + rest + el("ULC-US-20a1", "1#1") + el("ULC-US-22", "#")
             << "rsULCUS20a1" << QStringList{"TypeOfScheme", "AMGSubmitted", "Details", "SpecDisc"} << "1|1||"
             << QStringList{"ULC-US-20a1: \"1#1\" has 2 values joined by \"#\", 24 are read; the values after value 2 were read "
-                           "as empty, as the next save writes them"};
+                           "as empty; the next save writes \"1#1################\""};
         QTest::newRow("scheme pairs without ^")
             << area + rest + el("ULC-US-20a1", "#################7#8^9") + el("ULC-US-22", "#")
             << "rsSchemeFLD3" << QStringList{"FLD1", "FLD2", "FLD3"} << "|9|"
-            << QStringList{"ULC-US-20a1: \"#################7#8^9\" holds 2 of the 7 scheme rows; the others were read as empty, "
-                           "as the next save writes them",
+            << QStringList{"ULC-US-20a1: \"#################7#8^9\" holds 2 of the 7 scheme rows; the others were read as empty; "
+                           "the next save writes \"#################7^#8^9#^#^#^#^#^\"",
                            "ULC-US-20a1 scheme row 1: \"7\" has 1 value joined by \"^\", 2 are read; the values after value 1 were "
-                           "read as empty, as the next save writes them"};
+                           "read as empty; the next save writes \"7^\""};
         QTest::newRow("a section-22 value alone")
             << area + rest + el("ULC-US-20a1", "") + el("ULC-US-22", "12")
             << "rsULCUS22" << QStringList{"FLD1", "FLD2"} << "12|"
             << QStringList{"ULC-US-22: \"12\" has 1 value joined by \"#\", 2 are read; the values after value 1 were read as "
-                           "empty, as the next save writes them"};
+                           "empty; the next save writes \"12#\""};
         QTest::newRow("an 8(4) header of three parts")
             << area + el("ULC-US-84", "C#d#n") + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
             << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C|n|"
             << QStringList{"ULC-US-84: \"C#d#n\" has 3 values joined by \"#\", 9 are read; the values after value 3 were read as "
-                           "empty, as the next save writes them"};
+                           "empty; the next save writes \"C#d#n######\""};
         // The value read is quoted as every note quotes it: a tab is marked.
         QTest::newRow("an 8(4) header of three parts, a tab in one")
             << area + el("ULC-US-84", "C\td#d#n") + el("NO-OF-PLOT", "0") + el("ULC-US-20a1", "") + el("ULC-US-22", "#")
             << "rsUS84" << QStringList{"CaseNo", "AppName", "Survey"} << "C\td|n|"
             << QStringList{QString::fromUtf8("ULC-US-84: \"C\u2192d#d#n\" has 3 values joined by \"#\", 9 are read; the values after "
-                                             "value 3 were read as empty, as the next save writes them")};
+                                             "value 3 were read as empty; the next save writes \"C\u2192d#d#n######\"")};
         // An order part written empty is no order, as a new proposal has
         // none: the next save writes it empty again, and nothing is noted.
         QTest::newRow("an order part written empty")
@@ -604,8 +604,9 @@ private slots:
     }
 
     // The parts of a block (AREADIVISION, ULCORDER, ULC-US-84, NO-OF-PLOT,
-    // ULC-US-20a1, ULC-US-22) are known by their names, a mistyped one by
-    // its place next to the others; the plot rows between NO-OF-PLOT and
+    // ULC-US-20a1, ULC-US-22) are known by their names, one written with a
+    // single change by that name too, another mistyped one by its place
+    // next to the others; the plot rows between NO-OF-PLOT and
     // ULC-US-20a1 are read by their places, whatever their tags. A plot row
     // is read as plot r at its place r, and a tag other than US-84-PLOT-r
     // is noted; no value of one part is read into another. A block whose
@@ -651,7 +652,9 @@ private slots:
             << QStringList{plotAt("US-84-PLOT-2", 1, 1), plotAt("US-84-PLOT-1", 2, 2)} << true;
         QTest::newRow("the 20(a)(1) tag mistyped")
             << two << tag("ULC-US-20a1", "ULC-US-20a") << both
-            << QStringList{"/ULC-US-20a: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1"} << true;
+            << QStringList{"/ULC-US-20a: read as ULC-US-20a1 by its name, written with one change; the next save writes it as "
+                           "ULC-US-20a1"}
+            << true;
         QTest::newRow("the 20(a)(1) and section-22 tags mistyped")
             << two << tag("ULC-US-20a1", "US20") + tag("ULC-US-22", "US22") << both
             << QStringList{"/US20: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
@@ -659,7 +662,13 @@ private slots:
             << true;
         QTest::newRow("the 20(a)(1) tag mistyped, no section 22")
             << two << tag("ULC-US-20a1", "ULC-US-20a") + Damage{{el("ULC-US-22", "100#50"), ""}} << "1|P1/2|P2 ; 2 ; |"
-            << QStringList{"/ULC-US-20a: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
+            << QStringList{"/ULC-US-20a: read as ULC-US-20a1 by its name, written with one change; the next save writes it as "
+                           "ULC-US-20a1",
+                           ": ULC-US-22 is missing; its values were read as empty; the next save writes \"#\""}
+            << false;
+        QTest::newRow("the 20(a)(1) tag unlike its name, no section 22")
+            << two << tag("ULC-US-20a1", "US20") + Damage{{el("ULC-US-22", "100#50"), ""}} << "1|P1/2|P2 ; 2 ; |"
+            << QStringList{"/US20: read as ULC-US-20a1 by its place; the next save writes it as ULC-US-20a1",
                            ": ULC-US-22 is missing; its values were read as empty; the next save writes \"#\""}
             << false;
         QTest::newRow("no section 22")
@@ -709,10 +718,12 @@ private slots:
         // part's values, a mistyped tag is read at its place.
         QTest::newRow("the area division's tag mistyped")
             << two << tag("AREADIVISION", "AREADIVISON") << both
-            << QStringList{"/AREADIVISON: read as AREADIVISION by its place; the next save writes it as AREADIVISION"} << true;
+            << QStringList{"/AREADIVISON: read as AREADIVISION by its name, written with one change; the next save writes it as "
+                           "AREADIVISION"}
+            << true;
         QTest::newRow("the order's and plot count's tags mistyped")
             << two << tag("ULCORDER", "ULC-ORDER") + tag("NO-OF-PLOT", "NOOFPLOT") << both
-            << QStringList{"/ULC-ORDER: read as ULCORDER by its place; the next save writes it as ULCORDER",
+            << QStringList{"/ULC-ORDER: read as ULCORDER by its name, written with one change; the next save writes it as ULCORDER",
                            "/NOOFPLOT: read as NO-OF-PLOT by its place; the next save writes it as NO-OF-PLOT"}
             << true;
         QTest::newRow("no area division")
@@ -731,10 +742,12 @@ private slots:
                                        << false;
         QTest::newRow("an element of no part in the head")
             << two << Damage{{el("NO-OF-PLOT", "2"), el("REMARK", "x") + el("NO-OF-PLOT", "2")}} << both
-            << QStringList{"/REMARK: is no part of the block where it stands; left out; the next save leaves it out"} << true;
+            << QStringList{"/REMARK: REMARK \"x\" is no part of the block where it stands; left out; the next save leaves it out"}
+            << true;
         QTest::newRow("an element after section 22")
             << two << Damage{{"</EXTRACT-1>", el("REMARK", "x") + "</EXTRACT-1>"}} << both
-            << QStringList{"/REMARK: is no part of the block where it stands; left out; the next save leaves it out"} << true;
+            << QStringList{"/REMARK: REMARK \"x\" is no part of the block where it stands; left out; the next save leaves it out"}
+            << true;
     }
     void readerTakesEachPartOfABlockByItsPlace()
     {
@@ -778,7 +791,8 @@ private slots:
         QTest::addColumn<QStringList>("notes");   // after the block's tag and place; "* " for those marked
         QTest::newRow("a value beyond the part's")
             << Damage{{el("ULC-US-22", "100#50"), el("ULC-US-22", "100#50#7")}}
-            << QStringList{"* /ULC-US-22: \"100#50#7\" has 3 values joined by \"#\", 2 are read; the rest were left out"};
+            << QStringList{"* /ULC-US-22: \"100#50#7\" has 3 values joined by \"#\", 2 are read; the rest were left out; the next "
+                           "save writes \"100#50\""};
         QTest::newRow("a number not taken, one taken as grouped")
             << Damage{{el("ULC-US-22", "100#50"), el("ULC-US-22", "1.2.3#1,050")}}
             << QStringList{"* /ULC-US-22 value 1: \"1.2.3\" is not a number; Area Of existing Structure (txtAreaExistingStruct) was "
@@ -791,8 +805,9 @@ private slots:
                            "window has it; the next save writes \"0\""};
         QTest::newRow("a copy of a part and an element of no part")
             << Damage{{"</EXTRACT-1>", el("ULC-US-22", "1#2") + el("REMARK", "x") + "</EXTRACT-1>"}}
-            << QStringList{"* /ULC-US-22: another ULC-US-22 after the one read, \"1#2\"; left out; the next save leaves it out",
-                           "* /REMARK: is no part of the block where it stands; left out; the next save leaves it out"};
+            << QStringList{"* /ULC-US-22: another ULC-US-22 after the one read, ULC-US-22 \"1#2\"; left out; the next save leaves it "
+                           "out",
+                           "* /REMARK: REMARK \"x\" is no part of the block where it stands; left out; the next save leaves it out"};
         QTest::newRow("a plot row numbered as another, one mistyped")
             << Damage{{"US-84-PLOT-2>", "US-84-PLT>"}, {"US-84-PLOT-1>", "US-84-PLOT-2>"}}
             << QStringList{"* /US-84-PLOT-2 (row 1): read as plot 1 by its place; the next save writes it as US-84-PLOT-1",
