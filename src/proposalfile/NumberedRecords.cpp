@@ -110,14 +110,25 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
         if (is[i] != Is::Unnamed)
             continue;
         const QString tag = kids[i].nodeName();
-        qsizetype fits = -1, fitting = 0;
-        for (qsizetype k = 0; k < names.size(); ++k) {
-            if (missing[k] && OneChangeFrom(tag, QString::fromLatin1(names[k]))) {
-                fits = k;
-                ++fitting;
+        // The one element the tag fits among those lacking; fitting none of
+        // them, the one it fits among those a child of its name holds, of
+        // which it is a copy.
+        const auto fitsOne = [&](bool lacking, qsizetype& fitting) {
+            qsizetype fits = -1;
+            fitting = 0;
+            for (qsizetype k = 0; k < names.size(); ++k) {
+                if ((!lacking || missing[k]) && OneChangeFrom(tag, QString::fromLatin1(names[k]))) {
+                    fits = k;
+                    ++fitting;
+                }
             }
-        }
-        if (fitting == 1) {
+            return fitting == 1 ? fits : -1;
+        };
+        qsizetype fitting = 0;
+        qsizetype fits = fitsOne(true, fitting);
+        if (fitting == 0)
+            fits = fitsOne(false, fitting);
+        if (fits >= 0) {
             which[i] = fits;
             if (out.elements[fits].isNull()) {
                 out.elements[fits] = kids[i];

@@ -88,7 +88,8 @@ struct RecordList {
 //   child carries its name), is that element wherever it stands when its
 //   tag is the element's name with one change ("Statc", "NoOfOwnr"), and
 //   fits no other element the parent lacks; a later child that fits it
-//   too is left out (`doubled`).
+//   too is left out (`doubled`), as is one whose tag fits, so, only an
+//   element a child of its name holds.
 // - A child whose tag is a list's prefix with one change, followed by
 //   digits ("Extrat3", "OWNR2", "PCR1"), is a record of that list,
 //   wherever it stands.

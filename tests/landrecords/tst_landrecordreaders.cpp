@@ -971,6 +971,12 @@ private slots:
             << QByteArrayList{}
             << QStringList{"a712Extract/Extract2: a second Static, Sttic \"9#9\", was not read; the next save leaves it out",
                            "a712Extract/Extract2/STATC: " + lacks.arg("Static", "Extract2")};
+        // A tag one change from an element the record holds, among the
+        // owners, is a copy of that element, not an owner.
+        QTest::newRow("a mistyped copy of Static among the owners")
+            << QByteArrayList{"<OWNER1>Owner E#Sign#3</OWNER1>", "<OWNER1>Owner E#Sign#3</OWNER1><Statc>1#2</Statc>"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2: a second Static, Statc \"1#2\", was not read; the next save leaves it out"};
         QTest::newRow("a doubled Static")
             << QByteArrayList{"#88.25#0</Static>", "#88.25#0</Static><Static>99#9#01/01/2001#F#1#9#0</Static>"} << QByteArrayList{}
             << QStringList{"a712Extract/Extract2: a second Static, \"99#9#01/01/2001#F#1#9#0\", was not read; "
