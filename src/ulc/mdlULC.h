@@ -150,11 +150,12 @@ using FaultSink = std::function<void(const QString& where, const QString& what, 
 // "^" parts as empty values. An order part written empty (no 8(4) header,
 // no 20(a)(1) values, no scheme figures) gives no row, so a proposal saved
 // again after reading is written with the same text. Every block present is
-// read, whatever NOOFEXTRACT says; the blocks pair with the extracts by
-// their kind (DOCTYPE), each in its order: the 7/12 blocks are extracts 1,
-// 2, ..., the property-card blocks follow them. (In the read loop the
-// blocks pair with the extract records the land-record readers took, and a
-// block whose extract the file does not hold is left out and noted.)
+// read, whatever NOOFEXTRACT says; read so, on its own, the block at place
+// i is extract i (a DOCTYPE other than '712' or 'PRC' is noted). (In the
+// read loop each block goes to the extract record the land-record readers
+// took that it has the strongest claim on: the owners it names, then its
+// number and place; a block no extract takes is left out, noted and quoted
+// whole.)
 void ReadULCScrutiny(const xml::XmlDocument& doc, const FaultSink& fault);
 
 } // namespace mdlULC
