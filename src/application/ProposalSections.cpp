@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/FormRegistry.h"
+#include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
@@ -439,7 +440,12 @@ struct FieldRead {
     QList<PartRead> parts;
 };
 
-FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
+// What runs after each part the reader set (the field as read so far, the
+// part's index, and whether setting it raised a handler, which alone can
+// change other controls): the notes on what that answer cleared or changed.
+using AfterPart = std::function<void(const FieldRead&, int, bool)>;
+
+FieldRead readField(const FieldSection& s, int pos, const QStringList& texts, const AfterPart& afterPart = {})
 {
     const QString window = QLatin1String(s.window);
     const Field& f = s.fields[pos];
@@ -474,6 +480,7 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
             continue;
         PartRead& part = out.parts[k];
         part.read = true;
+        const quint64 raised = guard::raisedCount;
         const QString& here = part.here;
         const QString slotWindow = slot.window ? QLatin1String(slot.window) : window;
         Step(here, [&] {
@@ -498,6 +505,8 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
                 Fault(here, b.what, Note::Elsewhere);
             }
         });
+        if (afterPart)
+            afterPart(out, k, guard::raisedCount != raised);
     }
     return out;
 }
@@ -506,18 +515,210 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts)
 // the reading left them.
 using SaveValues = std::function<QStringList(const Field&)>;
 
-// Why a part of the file was not read: the answer it belongs to.
-QString notReadBecause(const Field& f, int k)
+// ---- the answer that cleared or changed a value -----------------------------
+
+// How a note gives an answer read: the value the file holds there and, when
+// the reader did not take it as read ("5" is no answer; a Yes whose click
+// refused it), what the next save writes for it: "as \"0\"", "as \"5\",
+// which the next save writes \"2\"".
+QString readAs(const QString& read, const std::optional<QString>& written)
+{
+    QString text = QStringLiteral("as ") + Quoted(read);
+    if (written && *written != convert::TrimBlanks(read))
+        text += QStringLiteral(", which the next save writes ") + Quoted(*written);
+    return text;
+}
+
+// A part the reader has just set, which may clear or change values read
+// before it: its section, its field as read so far, its index, and what the
+// next save writes for it now.
+struct JustRead {
+    const FieldSection* section = nullptr;
+    const FieldRead* field = nullptr;
+    int part = 0;
+    const SaveValues* saveValues = nullptr;
+    const PartRead& read() const { return field->parts[part]; }
+    const Slot& slot() const { return section->fields[field->pos].parts[part]; }
+    std::optional<QString> written() const
+    {
+        const QStringList values = (*saveValues)(section->fields[field->pos]);
+        return part < values.size() ? std::optional(values[part]) : std::nullopt;
+    }
+};
+
+// The same box: the same control of the same window.
+bool sameBox(const FieldSection& a, const Slot& x, const FieldSection& b, const Slot& y)
+{
+    return x.control && y.control && qstrcmp(x.control, y.control) == 0
+           && qstrcmp(x.window ? x.window : a.window, y.window ? y.window : b.window) == 0;
+}
+
+// A value the save writes no more: empty, left out, or an answer written
+// "2" (none chosen).
+bool clearedTo(const Slot& slot, const std::optional<QString>& written)
+{
+    return !written || written->isEmpty()
+           || ((slot.coding == C::YesNo || slot.coding == C::YesNoArray) && *written == QLatin1String("2"));
+}
+
+// What a note on a value read before `cause` adds: the answer that cleared
+// or changed it (": ANNEXUREB/IsAnyAccessoryBldgProposed, read after it as
+// \"0\", clears it"), or the value the cause put into the same box (", as
+// ANNEXUREB/Average, read after it into the same box, holds"). Nothing
+// when something read between two sections did it.
+QString whatDidIt(const FieldSection& s, const Slot& slot, const JustRead* cause, bool cleared)
+{
+    if (!cause)
+        return QString();
+    if (cause->read().read && sameBox(s, slot, *cause->section, cause->slot()))
+        return QStringLiteral(", as %1, read after it into the same box, holds").arg(cause->read().here);
+    return QStringLiteral(": %1, read after it %2, %3 it")
+        .arg(cause->read().here, readAs(cause->field->values.value(cause->part), cause->written()),
+             cleared ? QStringLiteral("clears") : QStringLiteral("changes"));
+}
+
+// A Yes/No part written "2" because the part of its group it counts after
+// does not carry its digit: the answer that did it, at the root of a chain
+// (EIGHT-RAD value 5 counts after value 4, which counts after value 1: a No
+// to value 1 clears value 5 by clearing value 4). Nothing for another part.
+QString gateCause(const Field& f, const FieldRead& r, const QStringList& written, int k)
+{
+    const auto gatedOff = [&](const Slot& slot) {
+        return slot.coding == C::YesNo && slot.gate >= 0 && written.value(slot.gate) != QString(QLatin1Char(slot.gateDigit));
+    };
+    const Slot& slot = f.parts[k];
+    if (!gatedOff(slot) || written.value(k) != QLatin1String("2"))
+        return QString();
+    int root = slot.gate;
+    while (root < int(f.parts.size()) && gatedOff(f.parts[root]) && f.parts[root].gate < root)
+        root = f.parts[root].gate;
+    if (root >= r.values.size() || root >= r.parts.size())
+        return QString();
+    const std::optional<QString> rootWritten = root < written.size() ? std::optional(written[root]) : std::nullopt;
+    QString text = QStringLiteral(": %1, read %2, clears it").arg(r.parts[root].here, readAs(r.values[root], rootWritten));
+    if (root != slot.gate)
+        text += QStringLiteral(" by clearing value %1").arg(slot.gate + 1);
+    return text;
+}
+
+// The ULC clearance (THREE-RAD value 2) among the fields of a section read,
+// which the area allowed counts after: its place in `fields`, or -1.
+int clearanceRead(const FieldSection& s, const QList<FieldRead>& fields)
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (!fields[i].leftOut && qstrcmp(s.fields[fields[i].pos].element, "THREE-RAD") == 0 && fields[i].values.size() > 1)
+            return i;
+    return -1;
+}
+
+// The ULC clearance as a note on the area allowed gives it: "read as
+// "0"", with what the next save writes for it.
+QString clearanceReadAs(const FieldSection& s, const FieldRead& clearance, const SaveValues& saveValues)
+{
+    const QStringList written = saveValues(s.fields[clearance.pos]);
+    return readAs(clearance.values[1], written.size() > 1 ? std::optional(written[1]) : std::nullopt);
+}
+
+// Why a part of the file was not read: the answer it belongs to, with the
+// answer the file gives there. `written` is what the next save writes for
+// the part's field; `fields` the section's fields read.
+QString notReadBecause(const FieldSection& s, const Field& f, int k, const FieldRead& r, const QStringList& written,
+                       const QList<FieldRead>& fields, const SaveValues& saveValues)
 {
     const Slot& slot = f.parts[k];
     if (slot.coding == C::Empty)
         return QStringLiteral("the program keeps no value there");
-    if (slot.coding == C::AreaAllowed)
-        return QStringLiteral("it counts only after a Yes to the ULC clearance (THREE-RAD value 2)");
-    return QStringLiteral("it counts only after a %1 to value %2")
-        .arg(slot.gateDigit == '0' ? QStringLiteral("No") : QStringLiteral("Yes"))
-        .arg(slot.gate + 1);
+    if (slot.coding == C::AreaAllowed) {
+        const int clearance = clearanceRead(s, fields);
+        return QStringLiteral("it counts only after a Yes to the ULC clearance (THREE-RAD value 2)")
+               + (clearance < 0 ? QString() : QStringLiteral(", read ") + clearanceReadAs(s, fields[clearance], saveValues));
+    }
+    QString why = QStringLiteral("it counts only after a %1 to value %2")
+                      .arg(slot.gateDigit == '0' ? QStringLiteral("No") : QStringLiteral("Yes"))
+                      .arg(slot.gate + 1);
+    if (slot.gate >= 0 && slot.gate < r.values.size())
+        why += QStringLiteral(", read ")
+               + readAs(r.values[slot.gate], slot.gate < written.size() ? std::optional(written[slot.gate]) : std::nullopt);
+    return why;
 }
+
+// The area allowed read (the `index`th field read) that the next save
+// leaves out as the ULC clearance is not Yes there (a Yes its click refused
+// as the areas allow none): the clearance that did it.
+QString clearanceCause(const FieldSection& s, const QList<FieldRead>& fields, int index, const SaveValues& saveValues)
+{
+    const int clearance = clearanceRead(s, fields);
+    if (clearance < 0)
+        return QString();
+    return QStringLiteral(": %1, read %2%3, clears it")
+        .arg(fields[clearance].parts[1].here, clearance > index ? QStringLiteral("after it ") : QString(),
+             clearanceReadAs(s, fields[clearance], saveValues));
+}
+
+// The fields of the section being read, each with what the next save wrote
+// for it once it was read whole and, for each part that an answer of the
+// same section read after it has cleared or changed since, the last answer
+// that did and what the save wrote then. The end of the section's reading
+// names that answer in the note on the part (noteWhatTheSaveWrites).
+class AnswersReadAfter {
+public:
+    AnswersReadAfter(const FieldSection& s, SaveValues saveValues) : m_section(s), m_saveValues(std::move(saveValues)) {}
+
+    // After a part of a later field was set whose setting raised a handler
+    // (one that raised none changed no field read before it: the section
+    // holds each box once).
+    void partRead(const JustRead& cause)
+    {
+        for (Earlier& e : m_fields) {
+            const Field& f = m_section.fields[e.pos];
+            const QStringList now = m_saveValues(f);
+            if (now == e.written)
+                continue;
+            for (int k = 0; k < qMax(now.size(), e.written.size()) && k < int(f.parts.size()); ++k) {
+                const std::optional<QString> was = k < e.written.size() ? std::optional(e.written[k]) : std::nullopt;
+                const std::optional<QString> is = k < now.size() ? std::optional(now[k]) : std::nullopt;
+                if (was != is && !worksOut(f.parts[k]))
+                    e.changes.insert(k, {whatDidIt(m_section, f.parts[k], &cause, clearedTo(f.parts[k], is)), is});
+            }
+            e.written = now;
+        }
+    }
+    // Once a field is read whole (the `index`th read of the section).
+    void fieldRead(int index, const FieldRead& r)
+    {
+        const Field& f = m_section.fields[r.pos];
+        if (!r.leftOut && !std::all_of(f.parts.begin(), f.parts.end(), worksOut))
+            m_fields.append({index, r.pos, m_saveValues(f), {}});
+    }
+    // What the note on part k of the `index`th field read adds when the
+    // next save writes `written` there: the answer that did it, if one did.
+    QString causeOf(int index, int k, const std::optional<QString>& written) const
+    {
+        for (const Earlier& e : m_fields)
+            if (e.index == index && e.changes.contains(k) && e.changes.value(k).written == written)
+                return e.changes.value(k).why;
+        return QString();
+    }
+
+private:
+    // A box the program works out (an amount, the payment's total) follows
+    // every value read after it; its own notes say so.
+    static bool worksOut(const Slot& slot) { return slot.number == Number::Computed; }
+
+    struct Change {
+        QString why;
+        std::optional<QString> written;
+    };
+    struct Earlier {
+        int index = 0;
+        int pos = 0;
+        QStringList written;
+        QHash<int, Change> changes;
+    };
+    const FieldSection& m_section;
+    SaveValues m_saveValues;
+    QList<Earlier> m_fields;
+};
 
 // Places whose note made already names the value the next save writes there.
 using Told = QHash<QString, QString>;
@@ -576,27 +777,7 @@ bool readWithTheApplication(const FieldSection& s)
     return false;
 }
 
-// The same box: the same control of the same window.
-bool sameBox(const FieldSection& a, const Slot& x, const FieldSection& b, const Slot& y)
-{
-    return x.control && y.control && qstrcmp(x.control, y.control) == 0
-           && qstrcmp(x.window ? x.window : a.window, y.window ? y.window : b.window) == 0;
-}
-
-// The part of the field read as `cause` that went into the box of `slot`.
-const PartRead* partIntoSameBox(const FieldSection& s, const Slot& slot, const FieldSection* causeSection,
-                                const FieldRead* cause)
-{
-    if (!cause)
-        return nullptr;
-    const Field& f = causeSection->fields[cause->pos];
-    for (int j = 0; j < int(f.parts.size()) && j < cause->parts.size(); ++j)
-        if (cause->parts[j].read && sameBox(s, slot, *causeSection, f.parts[j]))
-            return &cause->parts[j];
-    return nullptr;
-}
-
-// After a field was read (`cause`; none when something read between two
+// After a part was read (`cause`; none when something read between two
 // sections did it), each value of a field compared before that the next
 // save now writes otherwise than it did then: the gating run by an answer
 // read later cleared it (Annexure B's No to 21 a un-chooses 21 b, which
@@ -605,7 +786,7 @@ const PartRead* partIntoSameBox(const FieldSection& s, const Slot& slot, const F
 // the save writes and what did it; the value read does not reach the file.
 // A field left out whole that Annexure B's box fills again is told by
 // noteBoxesFilledAgain.
-void noteLaterChanges(const FieldSection* causeSection, const FieldRead* cause)
+void noteLaterChanges(const JustRead* cause)
 {
     for (Compared& c : comparedFields()) {
         const Field& f = c.section->fields[c.read.pos];
@@ -613,21 +794,14 @@ void noteLaterChanges(const FieldSection* causeSection, const FieldRead* cause)
         if (now == c.written)
             continue;
         const QStringList before = std::exchange(c.written, now);
-        const auto why = [&](const PartRead* same, bool cleared) {
-            if (same)
-                return QStringLiteral(", as %1, read after it into the same box, holds").arg(same->here);
-            if (!cause)
-                return QString();
-            return QStringLiteral(": %1, read after it as %2, %3 it")
-                .arg(cause->where, Quoted(cause->text), cleared ? QStringLiteral("clears") : QStringLiteral("changes"));
-        };
         if (c.read.leftOut) {
-            const PartRead* same = nullptr;
+            bool same = false;
             for (const Slot& slot : f.parts)
-                same = same ? same : partIntoSameBox(*c.section, slot, causeSection, cause);
+                same = same || (cause && cause->read().read && sameBox(*c.section, slot, *cause->section, cause->slot()));
             const QString all = now.join(QLatin1Char('#'));
             if (!same && all != c.read.text)
-                Fault(c.read.where, SaveWritesOtherwise(c.read.text, all) + why(nullptr, false), Note::Elsewhere);
+                Fault(c.read.where, SaveWritesOtherwise(c.read.text, all) + whatDidIt(*c.section, Slot{}, cause, false),
+                      Note::Elsewhere);
             continue;
         }
         for (int k = 0; k < now.size() && k < c.read.values.size() && k < int(f.parts.size()); ++k) {
@@ -635,10 +809,9 @@ void noteLaterChanges(const FieldSection* causeSection, const FieldRead* cause)
             if (now[k] == before.value(k) || now[k] == inFile)
                 continue;
             const Slot& slot = f.parts[k];
-            const bool cleared = now[k].isEmpty()
-                                 || ((slot.coding == C::YesNo || slot.coding == C::YesNoArray) && now[k] == QLatin1String("2"));
-            const PartRead* same = partIntoSameBox(*c.section, slot, causeSection, cause);
-            Fault(c.read.parts.value(k).here, SaveWritesOtherwise(inFile, now[k]) + why(same, cleared), Note::Elsewhere);
+            Fault(c.read.parts.value(k).here,
+                  SaveWritesOtherwise(inFile, now[k]) + whatDidIt(*c.section, slot, cause, clearedTo(slot, now[k])),
+                  Note::Elsewhere);
         }
     }
 }
@@ -647,12 +820,15 @@ void noteLaterChanges(const FieldSection* causeSection, const FieldRead* cause)
 // the file holds it is noted with what the save writes: a note on the value
 // already made (one not taken, or a part left out) says it at its end,
 // unless the value it names is the one written; any other change is a note
-// of its own, after the section's.
+// of its own, after the section's. A value that an answer cleared or changed
+// is noted with that answer: one of the section read after it (`later`), or
+// the part of its own group it counts after.
 void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields, FaultLog& held, const SaveValues& saveValues,
-                           const Told& told = {})
+                           const AnswersReadAfter* later = nullptr, const Told& told = {})
 {
     const bool laterGatesCount = readWithTheApplication(s);
-    for (const FieldRead& r : fields) {
+    for (int index = 0; index < fields.size(); ++index) {
+        const FieldRead& r = fields[index];
         const Field& f = s.fields[r.pos];
         const QStringList written = saveValues(f);
         if (laterGatesCount)
@@ -673,24 +849,42 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
             if (saved && told.contains(part.here) && told.value(part.here) == *saved)
                 continue;
             const qsizetype line = held.lastAt(part.here);
+            const QString readAfter = later ? later->causeOf(index, k, saved) : QString();
             if (!saved) {
                 const QString leaves = QStringLiteral("the next save leaves it out");
+                // An area allowed read that the save leaves out: the ULC
+                // clearance, unless an answer read after it did it.
+                QString cause = readAfter;
+                if (cause.isEmpty() && part.read && f.parts[k].coding == C::AreaAllowed)
+                    cause = clearanceCause(s, fields, index, saveValues);
                 if (line >= 0)
-                    held.amend(line, QStringLiteral("; ") + leaves);
+                    held.amend(line, QStringLiteral("; ") + leaves + cause);
                 else if (part.read || k >= int(f.parts.size()))
-                    Fault(part.here, QStringLiteral("%1 was read; %2").arg(Quoted(*inFile), leaves), Note::Elsewhere);
+                    Fault(part.here, QStringLiteral("%1 was read; %2").arg(Quoted(*inFile), leaves) + cause, Note::Elsewhere);
                 else
-                    Fault(part.here, QStringLiteral("%1 was not read, as %2; %3").arg(Quoted(*inFile), notReadBecause(f, k), leaves),
+                    Fault(part.here,
+                          QStringLiteral("%1 was not read, as %2; %3")
+                              .arg(Quoted(*inFile), notReadBecause(s, f, k, r, written, fields, saveValues), leaves),
                           Note::Elsewhere);
             } else if (!inFile) {
                 Fault(part.here, QStringLiteral("the file gives no value %1; %2").arg(k + 1).arg(NextSaveWrites(*saved)));
             } else if (!part.read && line < 0 && k < int(f.parts.size())) {
                 Fault(part.here,
                       QStringLiteral("%1 was not read, as %2; %3")
-                          .arg(QuotedBoth(*inFile, *saved).first, notReadBecause(f, k), NextSaveWrites(*saved, inFile)),
+                          .arg(QuotedBoth(*inFile, *saved).first, notReadBecause(s, f, k, r, written, fields, saveValues),
+                               NextSaveWrites(*saved, inFile)),
                       Note::Elsewhere);
             } else {
+                // The answer that did it: one read after it, else (for a
+                // value taken as read) the part of its group it counts after.
+                QString cause = readAfter;
+                if (cause.isEmpty() && line < 0 && k < int(f.parts.size()))
+                    cause = gateCause(f, r, written, k);
+                const QString was = line >= 0 ? held.lines().at(line) : QString();
                 NoteSaveWrites(held, part.here, *inFile, *saved, part.given);
+                const qsizetype noted = held.lastAt(part.here);
+                if (!cause.isEmpty() && noted >= 0 && (noted != line || held.lines().at(noted) != was))
+                    held.amend(noted, cause);
             }
         }
     }
@@ -715,12 +909,19 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const Sav
     if (&s == &SectionI())
         comparedFields().clear();   // the first section of a reading
     if (laterGatesCount)
-        noteLaterChanges(nullptr, nullptr);
+        noteLaterChanges(nullptr);
+    const SaveValues values = saveValues ? saveValues : [&s](const Field& f) { return FieldValues(s, f); };
+    AnswersReadAfter later(s, values);
     QList<FieldRead> read;
     for (int pos : s.readOrder) {
-        read.append(readField(s, pos, texts));
-        if (laterGatesCount)
-            noteLaterChanges(&s, &read.last());
+        read.append(readField(s, pos, texts, [&](const FieldRead& r, int k, bool handled) {
+            const JustRead cause{&s, &r, k, &values};
+            if (laterGatesCount)
+                noteLaterChanges(&cause);
+            if (handled)
+                later.partRead(cause);
+        }));
+        later.fieldRead(int(read.size()) - 1, read.last());
     }
     // A child no control takes (TIKANO) is written empty.
     for (int pos = 0; pos < ChildCount(s); ++pos) {
@@ -730,7 +931,7 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const Sav
         read.append({pos, where, texts[pos], {texts[pos]}, false, {{where, false, std::nullopt}}});
     }
     const Told told = beforeCheck ? beforeCheck() : Told();
-    noteWhatTheSaveWrites(s, read, held, saveValues ? saveValues : [&s](const Field& f) { return FieldValues(s, f); }, told);
+    noteWhatTheSaveWrites(s, read, held, values, &later, told);
 }
 
 } // namespace
@@ -1179,7 +1380,9 @@ void readAnnexureB(const xml::XmlNode& node)
         texts << QString();
     FaultLog* const earlier = FaultLog::current();
     FaultLog held(true);
-    noteLaterChanges(nullptr, nullptr);
+    noteLaterChanges(nullptr);
+    const SaveValues values = [&s](const Field& f) { return FieldValues(s, f); };
+    AnswersReadAfter later(s, values);
     QList<FieldRead> read;
     for (const xml::XmlNode& child : node.elements()) {
         int pos = -1;
@@ -1193,10 +1396,15 @@ void readAnnexureB(const xml::XmlNode& node)
             continue;
         }
         texts[pos] = child.text();
-        read.append(readField(s, pos, texts));
-        noteLaterChanges(&s, &read.last());
+        read.append(readField(s, pos, texts, [&](const FieldRead& r, int k, bool handled) {
+            const JustRead cause{&s, &r, k, &values};
+            noteLaterChanges(&cause);
+            if (handled)
+                later.partRead(cause);
+        }));
+        later.fieldRead(int(read.size()) - 1, read.last());
     }
-    noteWhatTheSaveWrites(s, read, held, [&s](const Field& f) { return FieldValues(s, f); });
+    noteWhatTheSaveWrites(s, read, held, values, &later);
     noteBoxesFilledAgain(read, earlier);
     // The last section of the step: a value compared now is what the save writes.
     comparedFields().clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 // Every user action (menu, button, key, timer) runs inside RunAction: a
@@ -35,11 +37,17 @@ private:
     bool m_normal = false;
 };
 
+// How many handlers code has raised so far: a value set by code whose
+// setting raised none changed nothing but its own control.
+inline quint64 raisedCount = 0;
+
 // Runs a handler if there is one.
 inline void Raise(const std::function<void()>& handler)
 {
-    if (handler)
+    if (handler) {
+        ++raisedCount;
         handler();
+    }
 }
 
 } // namespace guard

@@ -339,14 +339,23 @@ private slots:
             << "SECTION-I" << QStringList{"THREE-RAD=1#0", "THREE-TEXT=500#480#450"}
             << QStringList{"Opt1Y=1", "Opt2N=1", "txtPltArea=500", "txtActualArea=480", "txtAreaAllowed="}
             << QStringList{"SECTION-I/THREE-TEXT value 3: \"450\" was not read, as it counts only after a Yes to the ULC clearance "
-                           "(THREE-RAD value 2); the next save leaves it out"};
+                           "(THREE-RAD value 2), read as \"0\"; the next save leaves it out"};
         QTest::newRow("ULC clearance Yes works the area allowed out")
             << "SECTION-I" << QStringList{"THREE-RAD=2#1", "THREE-TEXT=500#480#480"}
             << QStringList{"Opt1Y=0", "Opt1N=0", "Opt2Y=1", "txtAreaAllowed=480"} << QStringList{};
         QTest::newRow("the area allowed worked out anew, not as stored")
             << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#480#450"}
             << QStringList{"Opt2Y=1", "txtActualArea=480", "txtAreaAllowed=480"}
-            << QStringList{"SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save writes \"480\""};
+            << QStringList{"SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save writes \"480\": SECTION-I/THREE-RAD "
+                           "value 2, read after it as \"1\", changes it"};
+        QTest::newRow("the area allowed left out after a Yes its click refuses")
+            << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=abc#480#450"}
+            << QStringList{"Opt2Y=0", "txtPltArea="}
+            << QStringList{"SECTION-I/THREE-TEXT value 1: \"abc\" is not a number; What is total area of the... (txtPltArea) was "
+                           "left as a new window has it; the next save writes it empty",
+                           "SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save leaves it out: SECTION-I/THREE-RAD "
+                           "value 2, read after it as \"1\", which the next save writes \"2\", clears it",
+                           "SECTION-I/THREE-RAD value 2: \"1\" was read; the next save writes \"2\""};
         QTest::newRow("the area allowed with too many values after Yes: left out")
             << "SECTION-I" << QStringList{"THREE-RAD=1#1", "THREE-TEXT=500#450#45#0"}
             << QStringList{"txtPltArea=", "txtActualArea=", "txtAreaAllowed="}
@@ -2033,6 +2042,36 @@ private slots:
         // which SECTION-V holds); within Annexure B, an answer the file
         // puts after the values it gates.
         const QString full = "file:full.xml";
+        // Within a group: a part counts only after its gate's digit, and a
+        // gate cleared clears the parts that count after it (8.e expansion
+        // after 8.e new industry, 8 f's two after 8 f, all after 8).
+        const auto clearedBy = [](const QString& element, int value, const QString& read, const QString& gate,
+                                  const QString& answer, const QString& through = {}) {
+            return QStringLiteral("%1 value %2: \"%3\" was read; the next save writes \"2\": %1 value %4, read as %5, clears it%6")
+                .arg(element).arg(value).arg(read, gate, answer, through.isEmpty() ? QString() : " by clearing value " + through);
+        };
+        const QString eight = "SECTION-II/EIGHT-RAD";
+        QTest::newRow("gating: 8 No clears the industry block, 8.e expansion and 8 f's two through their own gates")
+            << QStringList{full, "SECTION-II:EIGHT-RAD=0#0#0#1#1#1#1#2#1"}
+            << QStringList{clearedBy(eight, 2, "0", "1", "\"0\""), clearedBy(eight, 3, "0", "1", "\"0\""),
+                           clearedBy(eight, 4, "1", "1", "\"0\""), clearedBy(eight, 5, "1", "1", "\"0\"", "4"),
+                           clearedBy(eight, 6, "1", "1", "\"0\""), clearedBy(eight, 7, "1", "1", "\"0\""),
+                           clearedBy(eight, 9, "1", "1", "\"0\"", "7")}
+            << QStringList{"EIGHT-RAD=0#2#2#2#2#2#2#2#2"};
+        QTest::newRow("gating: 8 Yes and 8.e new industry No clears 8.e expansion only")
+            << QStringList{full, "SECTION-II:EIGHT-RAD=1#1#0#0#1#2#0#2#2"}
+            << QStringList{clearedBy(eight, 5, "1", "4", "\"0\"")}
+            << QStringList{"EIGHT-RAD=1#1#0#0#2#2#0#2#2"};
+        QTest::newRow("gating: 8 answered with no answer, the block cleared as the save writes 8")
+            << QStringList{full, "SECTION-II:EIGHT-RAD=5#1#2#2#2#2#0#2#2"}
+            << QStringList{eight + " value 1: \"5\" is not 1, 0 or 2; the next save writes \"2\"",
+                           clearedBy(eight, 2, "1", "1", "\"5\", which the next save writes \"2\""),
+                           clearedBy(eight, 7, "0", "1", "\"5\", which the next save writes \"2\"")}
+            << QStringList{"EIGHT-RAD=2#2#2#2#2#2#2#2#2"};
+        QTest::newRow("gating: 14 b's area question counts only after a No to 14 b i")
+            << QStringList{full, "SECTION-IV:ONESIX-RAD=1#2#1"}
+            << QStringList{clearedBy("SECTION-IV/ONESIX-RAD", 3, "1", "1", "\"1\"")}
+            << QStringList{"ONESIX-RAD=1#2#2"};
         QTest::newRow("gating: 21 a No clears 21 b's Yes, read before it")
             << QStringList{full, "SECTION-V:TWOTHREE-RAD=1", "ANNEXUREB:IsAnyAccessoryBldgProposed=0"}
             << QStringList{"SECTION-V/TWOTHREE-RAD: \"1\" was read; the next save writes \"2\": "
@@ -2049,25 +2088,30 @@ private slots:
         QTest::newRow("gating: 21 a No after 21 c")
             << QStringList{full, "ANNEXUREB:IsAnyAccessoryBldgProposed=0", "ANNEXUREB:IsAwayFrom75Or15=1",
                            "move:IsAwayFrom75Or15<IsAnyAccessoryBldgProposed"}
-            << QStringList{"ANNEXUREB/IsAwayFrom75Or15: \"1\" was read; the next save writes \"2\""}
+            << QStringList{"ANNEXUREB/IsAwayFrom75Or15: \"1\" was read; the next save writes \"2\": "
+                           "ANNEXUREB/IsAnyAccessoryBldgProposed, read after it as \"0\", clears it"}
             << QStringList{"IsAwayFrom75Or15=2"};
         QTest::newRow("gating: 11 c after its reason")
             << QStringList{full, "ANNEXUREB:IsConsumeFullFloor=1", "move:WhyNot<IsConsumeFullFloor"}
-            << QStringList{QString::fromUtf8("ANNEXUREB/WhyNot: \"\u00B7not needed\u00B7\" was read; the next save writes it empty")}
+            << QStringList{QString::fromUtf8("ANNEXUREB/WhyNot: \"\u00B7not needed\u00B7\" was read; the next save writes it empty: "
+                                             "ANNEXUREB/IsConsumeFullFloor, read after it as \"1\", clears it")}
             << QStringList{"WhyNot=", "IsConsumeFullFloor=1"};
         QTest::newRow("gating: 3 d i after the deduction")
             << QStringList{full, "move:TotalAreaRoadDeduction<IsAnyDeductOfRoadLine"}
-            << QStringList{"ANNEXUREB/TotalAreaRoadDeduction: \"20\" was read; the next save writes it empty"}
+            << QStringList{"ANNEXUREB/TotalAreaRoadDeduction: \"20\" was read; the next save writes it empty: "
+                           "ANNEXUREB/IsAnyDeductOfRoadLine, read after it as \"1\", clears it"}
             << QStringList{"TotalAreaRoadDeduction=", "NetArea=430"};
         QTest::newRow("gating: 12 b after 12 b ii")
             << QStringList{full, "ANNEXUREB:IsAbutsTwoMoreStreets=1", "ANNEXUREB:IsComplyWithRegul74=0",
                            "move:IsComplyWithRegul74<IsAbutsTwoMoreStreets"}
-            << QStringList{"ANNEXUREB/IsComplyWithRegul74: \"0\" was read; the next save writes \"2\""}
+            << QStringList{"ANNEXUREB/IsComplyWithRegul74: \"0\" was read; the next save writes \"2\": "
+                           "ANNEXUREB/IsAbutsTwoMoreStreets, read after it as \"1\", clears it"}
             << QStringList{"IsComplyWithRegul74=2"};
         QTest::newRow("gating: 17 b i after the requirement")
             << QStringList{full, "ANNEXUREB:IsLoadingUnloadinUnRegulat86=0", "ANNEXUREB:Requirement=2 bays",
                            "move:Requirement<IsLoadingUnloadinUnRegulat86"}
-            << QStringList{"ANNEXUREB/Requirement: \"2 bays\" was read; the next save writes it empty"}
+            << QStringList{"ANNEXUREB/Requirement: \"2 bays\" was read; the next save writes it empty: "
+                           "ANNEXUREB/IsLoadingUnloadinUnRegulat86, read after it as \"0\", clears it"}
             << QStringList{"Requirement="};
         // Free texts keep a no-break space, a tab and a doubled blank as
         // read: the 7/12 and property-card remarks, the N.A. order's remark.

@@ -466,7 +466,8 @@ private slots:
             << QStringList{"SECTION-II/SIX-A: \"r2\" was read; the next save writes \"R2\""};
         QTest::newRow("a dependent answer after a No") << QByteArray("<SEVEN-RAD>0#1#2#2</SEVEN-RAD>")
             << QByteArray("<SEVEN-RAD>0#2#2#2</SEVEN-RAD>")
-            << QStringList{"SECTION-II/SEVEN-RAD value 2: \"1\" was read; the next save writes \"2\""};
+            << QStringList{"SECTION-II/SEVEN-RAD value 2: \"1\" was read; the next save writes \"2\": SECTION-II/SEVEN-RAD value 1, "
+                           "read as \"0\", clears it"};
         QTest::newRow("a box Annexure B fills again") << QByteArray("<NINE-TEXT>12.75###</NINE-TEXT>")
             << QByteArray("<NINE-TEXT>12.5###</NINE-TEXT>")
             << QStringList{"SECTION-II/NINE-TEXT value 1: \"12.75\" was read; the next save writes \"12.5\", as ANNEXUREB/Average, read "
@@ -475,8 +476,8 @@ private slots:
             << QStringList{"SECTION-I/TIKANO: \"7\" was not read, as the program keeps no value there; the next save writes it empty"};
         QTest::newRow("a width after a No") << QByteArray("<Section9a3536>2#5##3#1</Section9a3536>")
             << QByteArray("<Section9a3536>2###3#1</Section9a3536>")
-            << QStringList{"ANNEXUREB/Section9a3536 value 2: \"5\" was not read, as it counts only after a Yes to value 1; the next "
-                           "save writes it empty"};
+            << QStringList{"ANNEXUREB/Section9a3536 value 2: \"5\" was not read, as it counts only after a Yes to value 1, read as "
+                           "\"2\"; the next save writes it empty"};
         QTest::newRow("an amount as the window shows it") << QByteArray("<AMTSCRUTINYRESI>1875</AMTSCRUTINYRESI>")
             << QByteArray("<AMTSCRUTINYRESI>1875.00</AMTSCRUTINYRESI>")
             << QStringList{"PAYMENTDETAIL/AMTSCRUTINYRESI: \"1875\" was read; the next save writes \"1875.00\""};
