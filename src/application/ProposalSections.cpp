@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
 #include "shell/mdlProject.h"
@@ -1383,18 +1384,87 @@ void readAnnexureB(const xml::XmlNode& node)
     noteLaterChanges(nullptr);
     const SaveValues values = [&s](const Field& f) { return FieldValues(s, f); };
     AnswersReadAfter later(s, values);
+    // Each element is the first child of its name; one no child names is
+    // the child whose tag is its name with one change, when that tag fits
+    // no other element no child names. Any other child of an element's
+    // name, or whose tag fits only an element a child of its name holds,
+    // is a copy; a child of no element's name is none of Annexure B. Both
+    // are left out, quoted whole.
+    const QList<xml::XmlNode> kids = node.elements();
+    QList<int> field(kids.size(), -1);
+    QList<int> childOf(ChildCount(s), -1);   // the child each element is read from
+    QList<bool> copy(kids.size(), false);
+    for (int c = 0; c < kids.size(); ++c) {
+        for (int i = 0; i < ChildCount(s) && field[c] < 0; ++i)
+            if (s.fields[i].exactName ? kids[c].nodeName() == QLatin1String(s.fields[i].element)
+                                      : kids[c].isNamed(s.fields[i].element))
+                field[c] = i;
+        if (field[c] < 0)
+            continue;
+        if (childOf[field[c]] < 0)
+            childOf[field[c]] = c;
+        else
+            copy[c] = true;
+    }
+    QList<bool> nearName(kids.size(), false);
+    {
+        const QList<int> named = childOf;
+        // The one element the tag fits, among those no child names, else
+        // among the others.
+        const auto fitsOne = [&](const QString& tag, bool lacking) {
+            int fits = -1, fitting = 0;
+            for (int i = 0; i < ChildCount(s); ++i)
+                if ((named[i] < 0) == lacking && OneChangeFrom(tag, QString::fromLatin1(s.fields[i].element))) {
+                    fits = i;
+                    ++fitting;
+                }
+            return std::pair{fits, fitting};
+        };
+        for (int c = 0; c < kids.size(); ++c) {
+            if (field[c] >= 0)
+                continue;
+            const auto [lacking, among] = fitsOne(kids[c].nodeName(), true);
+            if (among > 1)
+                continue;
+            if (lacking >= 0) {
+                field[c] = lacking;
+                if (childOf[lacking] < 0) {
+                    childOf[lacking] = c;
+                    nearName[c] = true;
+                } else {
+                    copy[c] = true;
+                }
+                continue;
+            }
+            const auto [held, heldAmong] = fitsOne(kids[c].nodeName(), false);
+            if (heldAmong == 1) {
+                field[c] = held;
+                copy[c] = true;
+            }
+        }
+    }
     QList<FieldRead> read;
-    for (const xml::XmlNode& child : node.elements()) {
-        int pos = -1;
-        for (int i = 0; i < ChildCount(s) && pos < 0; ++i)
-            if (s.fields[i].exactName ? child.nodeName() == QLatin1String(s.fields[i].element)
-                                      : child.isNamed(s.fields[i].element))
-                pos = i;
+    for (int c = 0; c < kids.size(); ++c) {
+        const xml::XmlNode& child = kids[c];
+        const int pos = field[c];
+        const QString here = QStringLiteral("ANNEXUREB/") + child.nodeName();
         if (pos < 0) {
-            Fault(QStringLiteral("ANNEXUREB/") + child.nodeName(), QStringLiteral("is no element of Annexure B; left out"),
+            Fault(here, QStringLiteral("is no element of Annexure B; %1 was left out; the next save leaves it out").arg(QuotedElement(child)),
                   Note::Elsewhere);
             continue;
         }
+        const QString name = QLatin1String(s.fields[pos].element);
+        if (copy[c]) {
+            Fault(QStringLiteral("ANNEXUREB"),
+                  QStringLiteral("another %1 %2 the one read, %3, was not read; the next save leaves it out")
+                      .arg(name, c < childOf[pos] ? QStringLiteral("before") : QStringLiteral("after"), QuotedElement(child)),
+                  Note::Elsewhere);
+            continue;
+        }
+        if (nearName[c])
+            Fault(here, QStringLiteral("read as %1, which ANNEXUREB lacks, as its tag is that name written with one change; the next "
+                                       "save writes it as %1")
+                            .arg(name));
         texts[pos] = child.text();
         read.append(readField(s, pos, texts, [&](const FieldRead& r, int k, bool handled) {
             const JustRead cause{&s, &r, k, &values};

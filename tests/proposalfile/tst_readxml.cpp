@@ -759,7 +759,8 @@ private slots:
         for (int i = 0; i < 25; ++i)
             elements += QStringLiteral("<%1%2>v</%1%2>").arg(name).arg(i);
         QTest::newRow("25 unknown Annexure B elements")
-            << "ANNEXUREB" << proposalfile::Element("ANNEXUREB", elements) << ": is no element of Annexure B; left out" << true;
+            << "ANNEXUREB" << proposalfile::Element("ANNEXUREB", elements) << " \"v\" was left out; the next save leaves it out"
+            << true;
         QTest::newRow("an unknown section")
             << "NTS" << "<NTS></NTS><" + name + "></" + name + ">" << ": not a section of a proposal file" << false;
     }
@@ -783,7 +784,9 @@ private slots:
         }
         QVERIFY2(!lines.isEmpty(), qPrintable(prompt));
         for (const QString& line : lines) {
-            QVERIFY2(line.size() <= 250, qPrintable(line));
+            // The name at most twice: the note's place, and the child
+            // left out, quoted whole.
+            QVERIFY2(line.size() <= 450, qPrintable(line));
             QVERIFY2(line.endsWith(reason), qPrintable(line));
             QVERIFY2(line.contains("/Unknownxxx") && line.contains(QString::fromUtf8("xxx\u2026xxx")), qPrintable(line));
         }
@@ -2113,6 +2116,28 @@ private slots:
             << QStringList{"ANNEXUREB/Requirement: \"2 bays\" was read; the next save writes it empty: "
                            "ANNEXUREB/IsLoadingUnloadinUnRegulat86, read after it as \"0\", clears it"}
             << QStringList{"Requirement="};
+        // Annexure B's elements are the first children of their names; one
+        // no child names is the child whose tag is its name with one change,
+        // wherever it stands; a copy, and a child of no element's name, are
+        // left out, quoted whole.
+        QTest::newRow("Annexure B: a mistyped element moved")
+            << QStringList{full, "raw:<PurposeAccessoryBldg>stores  parking</PurposeAccessoryBldg>=>",
+                           "raw:<Section9a3536>=><PurposAccessoryBldg>stores  parking</PurposAccessoryBldg><Section9a3536>"}
+            << QStringList{"ANNEXUREB/PurposAccessoryBldg: read as PurposeAccessoryBldg, which ANNEXUREB lacks, as its tag is that "
+                           "name written with one change; the next save writes it as PurposeAccessoryBldg"}
+            << QStringList{"PurposeAccessoryBldg=stores  parking"};
+        QTest::newRow("Annexure B: an element twice, and a mistyped copy")
+            << QStringList{full, "raw:<NetArea>430</NetArea>=><NetArea>430</NetArea><NetArea>999</NetArea>",
+                           "raw:<Section9a3536>=><Averag>77</Averag><Section9a3536>"}
+            << QStringList{"ANNEXUREB: another NetArea after the one read, NetArea \"999\", was not read; the next save leaves it "
+                           "out",
+                           "ANNEXUREB: another Average after the one read, Averag \"77\", was not read; the next save leaves it out"}
+            << QStringList{"NetArea=430", "Average=12.5"};
+        QTest::newRow("Annexure B: an element of no name")
+            << QStringList{full, "raw:<Section9a3536>=><Remarks>see <b>plan</b> 2</Remarks><Section9a3536>"}
+            << QStringList{QString::fromUtf8("ANNEXUREB/Remarks: is no element of Annexure B; Remarks {\"see\u00B7\", b \"plan\", "
+                                             "\"\u00B72\"} was left out; the next save leaves it out")}
+            << QStringList{};
         // Free texts keep a no-break space, a tab and a doubled blank as
         // read: the 7/12 and property-card remarks, the N.A. order's remark.
         const QString nbsp = QString::fromUtf8("\u00A0");
