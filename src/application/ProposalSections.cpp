@@ -906,6 +906,13 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const Sav
     for (int i = 0; i < ChildCount(s); ++i)
         texts << kids[i].text();
     FaultLog held(true);
+    // A child after the section's own is none of them: left out, quoted whole.
+    for (qsizetype i = ChildCount(s); i < kids.size(); ++i)
+        Fault(QLatin1String(s.element) + QLatin1Char('/') + kids[i].nodeName(),
+              QStringLiteral("stands after the %1 elements of %2; %3 was left out; the next save leaves it out")
+                  .arg(ChildCount(s))
+                  .arg(QLatin1String(s.element), QuotedElement(kids[i])),
+              Note::Elsewhere);
     const bool laterGatesCount = readWithTheApplication(s);
     if (&s == &SectionI())
         comparedFields().clear();   // the first section of a reading

@@ -2133,6 +2133,18 @@ private slots:
                            "out",
                            "ANNEXUREB: another Average after the one read, Averag \"77\", was not read; the next save leaves it out"}
             << QStringList{"NetArea=430", "Average=12.5"};
+        // A section read by position: a child after its own elements is
+        // none of them, left out, quoted whole.
+        QTest::newRow("a child after a section's own elements")
+            << QStringList{full, "raw:</SECTION-I>=><EXTRA>x  y</EXTRA></SECTION-I>",
+                           "raw:</PAYMENTDETAIL>=><NOTE><BY>me</BY></NOTE></PAYMENTDETAIL>", "raw:</NAOrder>=><EXTRA>n</EXTRA></NAOrder>"}
+            << QStringList{QString::fromUtf8("SECTION-I/EXTRA: stands after the 22 elements of SECTION-I; EXTRA \"x\u00B7\u00B7y\" was left "
+                                             "out; the next save leaves it out"),
+                           "PAYMENTDETAIL/NOTE: stands after the 35 elements of PAYMENTDETAIL; NOTE {BY \"me\"} was left out; the "
+                           "next save leaves it out",
+                           "NAOrder/EXTRA: stands after the 7 elements of NAOrder; EXTRA \"n\" was left out; the next save leaves "
+                           "it out"}
+            << QStringList{};
         QTest::newRow("Annexure B: an element of no name")
             << QStringList{full, "raw:<Section9a3536>=><Remarks>see <b>plan</b> 2</Remarks><Section9a3536>"}
             << QStringList{QString::fromUtf8("ANNEXUREB/Remarks: is no element of Annexure B; Remarks {\"see\u00B7\", b \"plan\", "
