@@ -960,14 +960,18 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         if (is712)
             extractsRead.cardsAfter = qMax(extractsRead.cardsAfter, fileNumbers.last());
     }
-    if (present > wanted)
+    if (present > wanted) {
         Fault(where,
-              QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out")
+              QStringLiteral("%1 beyond the %2 the plot relation gives %3 left out; the next save leaves %4 out")
                   .arg(Counted(present - wanted, QStringLiteral("extract record"), QStringLiteral("extract records")))
                   .arg(wanted)
-                  .arg(WasWere(present - wanted)),
+                  .arg(WasWere(present - wanted), present - wanted == 1 ? QStringLiteral("it") : QStringLiteral("them")),
               Note::Elsewhere);
-    else if (present < wanted)
+        // Each quoted whole.
+        for (qint32 i = qMax(wanted, 0); i < present; ++i)
+            Fault(where + QLatin1Char('/') + records[i].node.nodeName(),
+                  QStringLiteral("%1 was left out").arg(QuotedElement(records[i].node)), Note::Elsewhere);
+    } else if (present < wanted)
         Fault(where, QStringLiteral("the plot relation gives %1; the file holds %2")
                          .arg(Counted(wanted, QStringLiteral("extract"), QStringLiteral("extracts")),
                               Counted(present, QStringLiteral("extract record"), QStringLiteral("extract records"))));
