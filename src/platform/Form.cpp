@@ -504,14 +504,15 @@ void Form::registerControl(Control* c, const QString& name, int index)
     c->Index = index;
     c->Parent = this;
     m_controls.append(c);
+    // The first control of a name and index is the one found.
+    const std::pair<QString, int> key{name.toCaseFolded(), index};
+    if (!m_byName.contains(key))
+        m_byName.insert(key, c);
 }
 
 Control* Form::control(const QString& name, int index) const
 {
-    for (Control* c : m_controls)
-        if (c->Index == index && c->Name.compare(name, Qt::CaseInsensitive) == 0)
-            return c;
-    return nullptr;
+    return m_byName.value({name.toCaseFolded(), index}, nullptr);
 }
 
 Control* Form::activeControl() const
@@ -873,6 +874,7 @@ void Form::destroyWidgets()
         clearArray();
     m_destroying = true;
     m_controls.clear();
+    m_byName.clear();
     QPointer<QWidget> frame = m_sub ? static_cast<QWidget*>(m_sub) : static_cast<QWidget*>(m_surface);
     m_surface = nullptr;
     m_sub = nullptr;

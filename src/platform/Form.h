@@ -215,6 +215,7 @@ private:
     QPointer<QWidget> m_surface;
     QPointer<QMdiSubWindow> m_sub;
     QList<Control*> m_controls;
+    QHash<std::pair<QString, int>, Control*> m_byName;   // by name (letter case aside) and index
     QHash<void*, std::function<void()>> m_arrays;
     QList<QPointer<QWidget>> m_tabOrder;
     bool m_unloadPending = false;
