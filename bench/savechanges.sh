@@ -4,7 +4,10 @@
 # Open (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=1 also lists the
 # notes that do not give the value read and what the save writes). Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
-# tests/fixtures/proposals/{minimal,full}.xml.
+# tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1
+# damages the elements instead (tags changed, elements doubled, moved, an
+# unknown sibling or child put in) and lists the values, parts and names the
+# save loses without a note, in build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"
@@ -12,7 +15,10 @@ shift || true
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml)
 cmake --build build --target savechanges_harness -j4 >/dev/null
+structure=0
+[ "${SAVECHANGES_STRUCTURE:-0}" = 0 ] || structure=1
 out=build/bench/savechanges
+[ "$structure" = 0 ] || out=build/bench/savechanges-structure
 mkdir -p "$out"
 # A copy of the harness and the library it uses, so that the build may go on
 # while it runs.
@@ -40,5 +46,12 @@ for file in "${files[@]}"; do
   done
   wait
   cat "$out/$name".*.txt | grep -v '^DONE' | sort >"$out/$name.txt" || true
-  echo "$name: $(wc -l <"$out/$name.txt") findings in $out/$name.txt"
+  # The structural runs' figures, summed over the workers' processes.
+  if [ "$structure" = 0 ]; then
+    echo "$name: $(wc -l <"$out/$name.txt") findings in $out/$name.txt"
+  else
+    echo "$name: $(wc -l <"$out/$name.txt") lines (files refused, findings) in $out/$name.txt"
+    cat "$out/$name".*.txt | awk '/^DONE/ { runs += $2; refused += $6; clean += $8; found += $10 }
+      END { printf "%d damages: %d refused, %d clean, %d findings\n", runs, refused, clean, found }'
+  fi
 done

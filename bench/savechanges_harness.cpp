@@ -18,6 +18,23 @@
 // every sum a note names that the saved file does not hold; with
 // SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
 // value read or do not say what the save writes.
+// With SAVECHANGES_STRUCTURE=1 it damages the elements instead: each
+// element below the root in turn has its tag changed by one character (one
+// left out, two neighbours swapped, one changed) and far from every name,
+// is doubled (a leaf's copy also with another text), moved to the end and
+// to the start of its parent, moved to the end with its tag changed, gets
+// an unknown sibling after it, and a leaf gets an element inside it. Each
+// file refused is printed with its message; for each other one it prints
+// every value or part of the damaged file that the saved file holds at no
+// element of its name (or of the name it stands for) and no line of the
+// fault box quotes, every one held only at another element of that name (a
+// record read as another) that no note names, every value the save writes
+// otherwise and every name of the damaged file the saved file does not hold
+// that no note names, a copy left out unnamed, every "the next save writes"
+// the saved file does not hold or said at a place a note says the next save
+// leaves out, and a saved file that does not open again without a note or
+// does not save again to the same bytes (SAVECHANGES_KEEP=folder keeps each
+// damaged file and its save).
 // Slow (minutes per file): run by bench/savechanges.sh, not by ctest.
 #include "../tests/application/AnnexureTestSupport.h"
 #include "MenuSupport.h"
@@ -33,6 +50,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -373,6 +391,594 @@ bool saysSaved(const QString& line, const QStringList& values, bool gone)
     return false;
 }
 
+// ---- the structural damages (SAVECHANGES_STRUCTURE=1) ----------------------
+
+// One element of a document text: where its tags stand and what it holds.
+struct Element {
+    QString name;
+    QString path;   // "INWARDINFO/SECTION-I/TITLE", a repeated name with [n]
+    int parent = -1;
+    qsizetype openStart = 0, openEnd = 0, closeStart = 0, closeEnd = 0;
+    QList<int> children;
+    QString text;   // its own text (between its children too), unescaped
+};
+
+// The elements of a document text, in document order (the root first).
+QList<Element> elementsOf(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z_][A-Za-z0-9_.\\-]*)([^>]*)>"));
+    QList<Element> out;
+    QList<int> open;
+    QList<QHash<QString, int>> seen{{}};
+    qsizetype after = 0;
+    auto it = tag.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!open.isEmpty())
+            out[open.last()].text += unescape(text.mid(after, m.capturedStart() - after));
+        after = m.capturedEnd();
+        const QString name = m.captured(2);
+        if (m.captured(1).isEmpty()) {
+            Element e;
+            e.name = name;
+            const int n = ++seen.last()[name];
+            const QString step = n == 1 ? name : QStringLiteral("%1[%2]").arg(name).arg(n);
+            e.parent = open.isEmpty() ? -1 : open.last();
+            e.path = e.parent < 0 ? step : out[e.parent].path + QLatin1Char('/') + step;
+            e.openStart = m.capturedStart();
+            e.openEnd = m.capturedEnd();
+            const int index = int(out.size());
+            if (e.parent >= 0)
+                out[e.parent].children << index;
+            out << e;
+            if (m.captured(3).endsWith(QLatin1Char('/'))) {
+                out[index].closeStart = out[index].closeEnd = m.capturedEnd();
+                continue;
+            }
+            open << index;
+            seen.append(QHash<QString, int>());
+        } else if (!open.isEmpty()) {
+            Element& e = out[open.takeLast()];
+            e.closeStart = m.capturedStart();
+            e.closeEnd = m.capturedEnd();
+            seen.removeLast();
+        }
+    }
+    return out;
+}
+
+// The leaf values of a document: path -> text.
+QHash<QString, QString> leafValuesOf(const QList<Element>& elements)
+{
+    QHash<QString, QString> out;
+    for (const Element& e : elements)
+        if (e.children.isEmpty())
+            out.insert(e.path, e.text);
+    return out;
+}
+
+// A valid XML name: a letter or "_" first.
+bool xmlName(const QString& name)
+{
+    return !name.isEmpty() && (name[0].isLetter() || name[0] == QLatin1Char('_'));
+}
+
+// The tag with one change: a character left out (the first, one in the
+// middle, the last), two neighbours swapped (the first two, two in the
+// middle) and one character changed (one in the middle, the last). None is
+// the name of a sibling, or no valid name.
+QList<QPair<QString, QString>> oneChangeTags(const QString& name, const QStringList& siblings)
+{
+    QList<QPair<QString, QString>> out;
+    const qsizetype mid = name.size() / 2;
+    const auto add = [&](const QString& kind, const QString& tag) {
+        if (tag == name || !xmlName(tag) || siblings.contains(tag))
+            return;
+        for (const auto& [k, t] : std::as_const(out))
+            if (t == tag)
+                return;
+        out.append({kind, tag});
+    };
+    const auto dropped = [&](qsizetype at) { return QString(name).remove(at, 1); };
+    const auto swapped = [&](qsizetype at) {
+        QString s = name;
+        if (at + 1 < s.size())
+            std::swap(s[at], s[at + 1]);
+        return s;
+    };
+    const auto changed = [&](qsizetype at) {
+        QString s = name;
+        s[at] = s[at] == QLatin1Char('q') ? QLatin1Char('x') : QLatin1Char('q');
+        return s;
+    };
+    add(QStringLiteral("drop-first"), dropped(0));
+    add(QStringLiteral("drop-mid"), dropped(mid));
+    add(QStringLiteral("drop-last"), dropped(name.size() - 1));
+    add(QStringLiteral("swap-first"), swapped(0));
+    add(QStringLiteral("swap-mid"), swapped(qMax<qsizetype>(0, mid - 1)));
+    add(QStringLiteral("change-mid"), changed(mid));
+    add(QStringLiteral("change-last"), changed(name.size() - 1));
+    return out;
+}
+
+// The element's text with its tag renamed.
+QString renamedSegment(const QString& segment, const QString& from, const QString& to)
+{
+    const QString close = QStringLiteral("</") + from + QLatin1Char('>');
+    QString s = segment;
+    if (s.endsWith(close))
+        s = s.chopped(close.size()) + QStringLiteral("</") + to + QLatin1Char('>');
+    return QLatin1Char('<') + to + s.mid(1 + from.size());
+}
+
+// A damaged copy of the document and how its paths stand for the golden
+// document's.
+struct StructuralDamage {
+    QString kind;              // "rename drop-mid TTLE"
+    QString damaged;           // the damaged text
+    QString renamedFrom, renamedTo;   // a path of the damaged text -> the golden path
+    QString copyPath, copyOf;  // a copy's path -> the path of the element copied
+    QString insertedPath;      // an element of no golden path (under it too)
+    QString originalName, newName;
+};
+
+// The golden paths a damaged path stands for: none for an element put in,
+// the original's and its own for a copy.
+QStringList canonicalPaths(const StructuralDamage& d, const QString& path)
+{
+    const auto under = [&path](const QString& prefix) {
+        return !prefix.isEmpty() && (path == prefix || path.startsWith(prefix + QLatin1Char('/')));
+    };
+    if (under(d.insertedPath))
+        return {};
+    if (under(d.copyPath))
+        return {path, d.copyOf + path.mid(d.copyPath.size())};
+    if (under(d.renamedFrom))
+        return {d.renamedTo + path.mid(d.renamedFrom.size())};
+    return {path};
+}
+
+QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    const Element& parent = elements[el.parent];
+    const QString segment = golden.mid(el.openStart, el.closeEnd - el.openStart);
+    const bool leaf = el.children.isEmpty();
+    QStringList siblings;
+    for (int c : parent.children)
+        siblings << elements[c].name;
+    const QString parentPath = parent.path + QLatin1Char('/');
+    const auto renamed = [&](const QString& kind, const QString& tag, const QString& text) {
+        StructuralDamage d;
+        d.kind = kind;
+        d.damaged = text;
+        d.renamedFrom = parentPath + tag;
+        d.renamedTo = el.path;
+        d.originalName = el.name;
+        d.newName = tag;
+        out << d;
+    };
+    const auto replaced = [&](const QString& with) {
+        return golden.left(el.openStart) + with + golden.mid(el.closeEnd);
+    };
+    // The element's text taken out and put back at the end of its parent
+    // (or at its start).
+    const auto movedToEnd = [&](const QString& seg) {
+        QString s = golden;
+        s.insert(parent.closeStart, seg);
+        s.remove(el.openStart, el.closeEnd - el.openStart);
+        return s;
+    };
+    const auto movedToStart = [&](const QString& seg) {
+        QString s = golden;
+        s.remove(el.openStart, el.closeEnd - el.openStart);
+        s.insert(parent.openEnd, seg);
+        return s;
+    };
+    const auto inserted = [&](const QString& kind, const QString& text, const QString& path) {
+        StructuralDamage d;
+        d.kind = kind;
+        d.damaged = text;
+        d.insertedPath = path;
+        d.originalName = el.name;
+        out << d;
+    };
+
+    const QList<QPair<QString, QString>> tags = oneChangeTags(el.name, siblings);
+    for (const auto& [how, tag] : tags)
+        renamed(QStringLiteral("rename %1 %2").arg(how, tag), tag, replaced(renamedSegment(segment, el.name, tag)));
+    QString far = el.name;
+    std::reverse(far.begin(), far.end());
+    far.prepend(QStringLiteral("Zq"));
+    renamed(QStringLiteral("rename far %1").arg(far), far, replaced(renamedSegment(segment, el.name, far)));
+
+    for (bool changedText : {false, true}) {
+        if (changedText && !leaf)
+            continue;
+        QString copy = segment;
+        if (changedText)
+            copy.insert(el.closeStart - el.openStart, QStringLiteral("zq"));
+        StructuralDamage d;
+        d.kind = changedText ? QStringLiteral("double changed") : QStringLiteral("double");
+        d.damaged = replaced(segment + copy);
+        d.copyPath = parentPath + el.name + QStringLiteral("[2]");
+        d.copyOf = el.path;
+        d.originalName = el.name;
+        out << d;
+    }
+
+    const bool last = parent.children.last() == e, first = parent.children.first() == e;
+    if (!last) {
+        StructuralDamage d;
+        d.kind = QStringLiteral("move end");
+        d.damaged = movedToEnd(segment);
+        d.originalName = el.name;
+        out << d;
+    }
+    if (!first) {
+        StructuralDamage d;
+        d.kind = QStringLiteral("move start");
+        d.damaged = movedToStart(segment);
+        d.originalName = el.name;
+        out << d;
+    }
+    if (!tags.isEmpty()) {
+        const QString tag = tags.value(1, tags.first()).second;   // the middle one left out
+        renamed(QStringLiteral("move end + rename %1").arg(tag), tag, movedToEnd(renamedSegment(segment, el.name, tag)));
+    }
+
+    inserted(QStringLiteral("sibling ZZNOTE"), replaced(segment + QStringLiteral("<ZZNOTE>some text</ZZNOTE>")),
+             parentPath + QStringLiteral("ZZNOTE"));
+    if (leaf) {
+        QString s = golden;
+        s.replace(el.openEnd, el.closeStart - el.openEnd, QStringLiteral("abc<b>x</b>"));
+        inserted(QStringLiteral("mixed"), s, el.path + QStringLiteral("/b"));
+    }
+    return out;
+}
+
+// The lines of the fault box, whole (the box's details), and in `others`
+// every other message.
+QStringList detailLines(const ScriptedMessages& messages, QStringList* others)
+{
+    QStringList lines;
+    for (const msg::Request& r : messages.shown()) {
+        if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
+            continue;
+        if (r.title != proposalfile::kReadTitle) {
+            *others << r.prompt;
+            continue;
+        }
+        if (!r.details.isEmpty())
+            lines += r.details.split(QLatin1Char('\n'));
+        else if (r.prompt.startsWith(QLatin1String("These values")))
+            lines += r.prompt.split(QLatin1Char('\n')).mid(1);
+        else
+            lines << r.prompt;
+    }
+    return lines;
+}
+
+// Is there a note on the element or one of the elements it stands in
+// below the root, as a whole ("a712Extract: 1 Extract record was read as
+// another number ...", "NTS/ULCORDER-SCRUTINY (block 2): ...")?
+bool ancestorNoted(const QStringList& notes, const QList<Element>& elements, int e)
+{
+    static const QRegularExpression block(QStringLiteral(" \\(block \\d+\\)$"));
+    for (; e >= 0 && elements[e].parent >= 0; e = elements[e].parent)
+        for (const QString& line : notes) {
+            QString where = line.section(QStringLiteral(": "), 0, 0);
+            where.remove(block);
+            if (where.section(QLatin1Char('/'), -1) == elements[e].name)
+                return true;
+        }
+    return false;
+}
+
+// A line of the notes shown with a finding: those that name one of the
+// names, or else how many there are and the first of them.
+QString relevantNotes(const QStringList& notes, const QStringList& names_)
+{
+    QStringList lines;
+    for (const QString& line : notes)
+        for (const QString& n : names_)
+            if (!n.isEmpty() && names({line}, n) && !lines.contains(line))
+                lines << line.left(400);
+    if (!lines.isEmpty())
+        return QStringLiteral("notes: ") + lines.join(QStringLiteral(" || "));
+    if (notes.isEmpty())
+        return QStringLiteral("no notes");
+    return QStringLiteral("no note names it; %1 notes, first: %2").arg(notes.size()).arg(notes.first().left(300));
+}
+
+// Runs every structural damage of the golden document (its elements below
+// the root, in document order): prints each file refused, each value or
+// part of the damaged file that the saved file holds at no element of its
+// name (or of the name it stands for) and no note quotes, each one held
+// only at another element of that name that no note names, each value the
+// save writes otherwise that no note names, each element's name the saved
+// file does not hold and no note names, each copy left out that no note
+// names, each "the next save writes" of a note the saved file does not
+// hold or says at a place a note says it leaves out, and each saved file
+// that opens with a note or saves otherwise.
+int runStructural(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& golden, const QByteArray& tail,
+                  int shard, int shards, int from, int most, const QString& only, bool verbose)
+{
+    const QList<Element> elements = elementsOf(golden);
+    // SAVECHANGES_KEEP=folder: each damaged file and its save are kept there,
+    // named by the run's number ("12 damaged.xml", "12 saved.xml").
+    const QString keep = qEnvironmentVariable("SAVECHANGES_KEEP");
+    int run = 0, mine = 0, done = 0, refused = 0, clean = 0, findings = 0;
+    bool more = false;
+    const QString savedPath = QDir(folder).filePath(QStringLiteral("damaged saved.xml"));
+    // The checks take the golden file as one that opens without a note and
+    // saves to the same bytes.
+    {
+        const QByteArray bytes = convert::EncodeXmlWindows1252(golden) + tail;
+        messages.clear();
+        ScriptedFileDialogs dialogs;
+        const QByteArray saved = OpenAndSaveAs(window, folder, QStringLiteral("golden"), bytes, dialogs);
+        QStringList said;
+        const QStringList notes = detailLines(messages, &said);
+        if ((saved != bytes || !notes.isEmpty() || !said.isEmpty()) && shard == 0 && from == 0)
+            std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n", qPrintable(notes.join(QStringLiteral(" || "))),
+                        qPrintable(said.join(QStringLiteral(" || "))), qPrintable(FirstDifference(bytes, saved).left(300)));
+    }
+    for (int e = 1; e < elements.size(); ++e) {
+        for (const StructuralDamage& d : structuralDamagesOf(golden, elements, e)) {
+            if (run++ % shards != shard)
+                continue;
+            const QString head = QStringLiteral("%1 | %2").arg(elements[e].path, d.kind);
+            if (!only.isEmpty() && !head.contains(only))
+                continue;
+            if (mine++ < from)
+                continue;
+            if (done >= most) {
+                more = true;
+                continue;
+            }
+            ++done;
+            const QByteArray bytes = convert::EncodeXmlWindows1252(d.damaged) + tail;
+            messages.clear();
+            QFile::remove(savedPath);
+            // A file of its own each run: the caption names the file opened.
+            const QString opened = QDir(folder).filePath(QStringLiteral("damaged %1.xml").arg(run));
+            std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+            dialogs->choose(WriteBytes(opened, bytes));
+            TriggerMenu(window, QStringLiteral("mnuOpen"));
+            if (!keep.isEmpty())
+                QFile::copy(opened, QDir(keep).filePath(QStringLiteral("%1 damaged.xml").arg(run)));
+            QFile::remove(opened);
+            QStringList others;
+            const QStringList notes = detailLines(messages, &others);
+            if (verbose)
+                std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
+                            qPrintable(others.join(QStringLiteral(" || "))));
+            bool refusedNow = false;
+            for (const QString& said : others)
+                refusedNow = refusedNow || said.contains(QLatin1String("is not a proposal file that can be opened"));
+            if (refusedNow) {
+                const QString said = others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                std::printf("REFUSED %s | %s\n", qPrintable(head), qPrintable(said));
+                ++refused;
+                std::fflush(stdout);
+                continue;
+            }
+            int found = 0;
+            const auto finding = [&](const QString& what, const QString& line) {
+                std::printf("%s %s | %s\n", qPrintable(what), qPrintable(head), qPrintable(line));
+                ++found;
+            };
+            if (!window->windowTitle().endsWith(QDir::toNativeSeparators(opened))) {
+                finding(QStringLiteral("NOTOPENED"), QStringLiteral("not opened and no refusal said: %1").arg(others.join(QStringLiteral(" || "))));
+                findings += found;
+                continue;
+            }
+            dialogs->choose(savedPath);
+            TriggerMenu(window, QStringLiteral("mnuSaveAs"));
+            const QByteArray saved = FileBytes(savedPath);
+            if (!keep.isEmpty())
+                QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(run)));
+            if (saved.isEmpty()) {
+                finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+                findings += found;
+                continue;
+            }
+            if (!others.isEmpty())
+                finding(QStringLiteral("SAID"), others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            const QString savedText = convert::DecodeWindows1252File(saved).text;
+            const QList<Element> before = elementsOf(d.damaged), after = elementsOf(savedText);
+            const QHash<QString, QString> savedValues = leafValuesOf(after);
+            const QStringList namesHere{d.originalName, d.newName, QStringLiteral("ZZNOTE"), QStringLiteral("b")};
+
+            // Every value and part read is held at an element of its name
+            // (or of the name it stands for), or quoted in a note; one held
+            // so but not at its own element (a record read as another) is
+            // named in a note, or its record is.
+            // A numbered record's name stands for each number ("OWNER2" read
+            // as owner 3 is held at OWNER3).
+            const auto numbered = [](const QString& name) {
+                qsizetype end = name.size();
+                while (end > 0 && name[end - 1].isDigit())
+                    --end;
+                return end > 0 && end < name.size() ? name.left(end) + QStringLiteral("<n>") : QString();
+            };
+            QHash<QString, QSet<QString>> savedParts;   // name -> the values and parts the saved file holds
+            for (const Element& a : after)
+                if (a.children.isEmpty())
+                    for (const QString& key : {a.name, numbered(a.name)}) {
+                        if (key.isEmpty())
+                            continue;
+                        savedParts[key].insert(a.text);
+                        for (const auto& [where, p] : flatParts(a.text, separatorsOf(a.name)))
+                            savedParts[key].insert(p);
+                    }
+            const auto partsAt = [&](const QString& path, const QString& name) {
+                QSet<QString> out;
+                if (!savedValues.contains(path))
+                    return out;
+                for (const auto& [where, p] : flatParts(savedValues.value(path), separatorsOf(name)))
+                    out.insert(p);
+                return out;
+            };
+            const auto lastName = [](const QString& path) {
+                QString n = path.section(QLatin1Char('/'), -1);
+                return n.left(n.indexOf(QLatin1Char('[')) < 0 ? n.size() : n.indexOf(QLatin1Char('[')));
+            };
+            QSet<QString> changedAt;
+            QHash<QString, QString> readAt;   // golden path -> the damaged value there
+            QHash<QString, QString> nameAt;   // golden path -> the damaged element's name
+            QMap<QString, QStringList> movedIn, newIn;   // a parent's path -> its values
+            for (const Element& b : before) {
+                if (b.parent < 0 || (!b.children.isEmpty() && b.text.trimmed().isEmpty()))
+                    continue;
+                const QStringList paths = canonicalPaths(d, b.path);
+                if (paths.size() == 1) {
+                    readAt.insert(paths.first(), b.text);
+                    nameAt.insert(paths.first(), b.name);
+                }
+                QStringList namesOf{b.name, numbered(b.name)};
+                for (const QString& path : paths)
+                    namesOf << lastName(path) << numbered(lastName(path));
+                namesOf.removeAll(QString());
+                const Element& parent = before[b.parent];
+                const QStringList parentPaths = canonicalPaths(d, parent.path);
+                QStringList told = namesOf;
+                told << parent.name << (parentPaths.isEmpty() ? QString() : lastName(parentPaths.first()));
+                const QString canonical = paths.isEmpty() ? b.name : lastName(paths.first());
+                QStringList lost, moved;
+                for (const auto& [where, p] : flatParts(b.text, separatorsOf(canonical))) {
+                    if (p.isEmpty())
+                        continue;
+                    bool quoted = false;
+                    for (const QString& line : notes)
+                        quoted = quoted || quotes(line, {p, b.text});
+                    if (quoted)
+                        continue;
+                    bool held = false, here = false;
+                    for (const QString& n : namesOf)
+                        held = held || savedParts.value(n).contains(p);
+                    for (const QString& path : paths)
+                        here = here || partsAt(path, canonical).contains(p);
+                    const QString part = (where.isEmpty() ? QString() : QStringLiteral("[%1]").arg(where)) + shown(p);
+                    if (!held)
+                        lost << part;
+                    else if (!here)
+                        moved << part;
+                }
+                if (!lost.isEmpty()) {
+                    changedAt.insert(b.path);
+                    finding(QStringLiteral("LOST"), QStringLiteral("%1%2 %3 | %4")
+                                                       .arg(b.path, b.children.isEmpty() ? QString() : QStringLiteral(" (its own text)"),
+                                                            lost.join(QLatin1Char(' ')), relevantNotes(notes, namesHere + told)));
+                }
+                bool named = ancestorNoted(notes, before, b.parent);
+                for (const QString& n : told)
+                    named = named || (!n.isEmpty() && names(notes, n));
+                if (!moved.isEmpty() && !named) {
+                    changedAt.insert(b.path);
+                    movedIn[parent.path] << b.name + QLatin1Char(' ') + moved.join(QLatin1Char(' '));
+                }
+            }
+            for (auto it = movedIn.cbegin(); it != movedIn.cend(); ++it)
+                finding(QStringLiteral("MOVED"), QStringLiteral("%1: %2 held at another element of the name | %3")
+                                                    .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
+            // Every value the save writes otherwise is named in a note, or its
+            // record is.
+            for (const Element& a : after) {
+                if (!a.children.isEmpty())
+                    continue;
+                const QString parentName = a.parent >= 0 ? after[a.parent].name : QString();
+                if (names(notes, a.name) || names(notes, parentName) || ancestorNoted(notes, after, a.parent))
+                    continue;
+                if (!readAt.contains(a.path)) {
+                    newIn[a.parent >= 0 ? after[a.parent].path : QString()] << a.name + QLatin1Char(' ') + shown(a.text);
+                    continue;
+                }
+                const QString read = readAt.value(a.path);
+                if (read == a.text || changedAt.contains(a.path) || names(notes, nameAt.value(a.path)))
+                    continue;
+                finding(QStringLiteral("UNNOTED"),
+                        QStringLiteral("%1 read %2 saved %3 | %4")
+                            .arg(a.path, shown(read), shown(a.text), relevantNotes(notes, namesHere + QStringList{a.name})));
+            }
+            for (auto it = newIn.cbegin(); it != newIn.cend(); ++it)
+                finding(QStringLiteral("NEW"), QStringLiteral("%1: %2 | %3")
+                                                  .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
+            // Every name the saved file does not hold is named.
+            QSet<QString> savedNames;
+            for (const Element& a : after)
+                savedNames.insert(a.name);
+            QSet<QString> told;
+            for (const Element& b : before)
+                if (!savedNames.contains(b.name) && !told.contains(b.name)) {
+                    told.insert(b.name);
+                    if (!names(notes, b.name))
+                        finding(QStringLiteral("UNNAMED"), QStringLiteral("<%1> | %2").arg(b.name, relevantNotes(notes, namesHere)));
+                }
+            // A copy left out is named.
+            if (!d.copyPath.isEmpty() && !savedValues.contains(d.copyPath) && !names(notes, d.originalName)) {
+                bool savedCopy = false;
+                for (const Element& a : after)
+                    savedCopy = savedCopy || a.path == d.copyPath;
+                if (!savedCopy)
+                    finding(QStringLiteral("COPY"), QStringLiteral("%1 left out | %2").arg(d.copyPath, relevantNotes(notes, namesHere)));
+            }
+            // What a note says the next save writes is in the saved file.
+            QSet<QString> written;
+            for (const QString& v : std::as_const(savedValues)) {
+                written.insert(v);
+                for (const QString& sep : {QStringLiteral("#"), QStringLiteral("^#^"), QStringLiteral("@->"), QStringLiteral("$-$"),
+                                           QStringLiteral("-"), QStringLiteral("^")})
+                    for (const QString& p : v.split(sep))
+                        written.insert(p);
+            }
+            for (const QString& line : notes) {
+                static const QRegularExpression writes(QStringLiteral("the next save writes \""));
+                if (!line.contains(writes) || line.contains(QLatin1String(" characters)")))
+                    continue;
+                bool holds = false;
+                for (const QString& v : std::as_const(written))
+                    if (line.contains(QStringLiteral("the next save writes ") + proposalfile::Quoted(v))) {
+                        holds = true;
+                        break;
+                    }
+                if (!holds)
+                    finding(QStringLiteral("UNTRUE"), line.left(500));
+            }
+            // Nor does a note say what the next save writes at a place
+            // another note says the next save leaves out.
+            QSet<QString> leftOut;
+            for (const QString& line : notes)
+                if (line.contains(QLatin1String("the next save leaves it out")))
+                    leftOut.insert(line.section(QStringLiteral(": "), 0, 0));
+            for (const QString& line : notes)
+                if (leftOut.contains(line.section(QStringLiteral(": "), 0, 0)) && line.contains(QLatin1String("the next save writes ")))
+                    finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
+            // The saved file opens without a note and saves to the same bytes.
+            if (saved != bytes) {
+                messages.clear();
+                dialogs.emplace();
+                const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
+                QStringList said;
+                const QStringList notesAgain = detailLines(messages, &said);
+                if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
+                    finding(QStringLiteral("UNSETTLED"),
+                            QStringLiteral("notes: %1 | said: %2 | %3")
+                                .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
+                                     again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
+            }
+            if (found == 0)
+                ++clean;
+            findings += found;
+            std::fflush(stdout);
+        }
+    }
+    std::printf("DONE %d runs of %d, %d refused, %d clean, %d findings\n", done, run, refused, clean, findings);
+    return more ? 3 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -412,6 +1018,10 @@ int main(int argc, char** argv)
     QString golden = text;
     if (golden.endsWith(QLatin1String("\r\n")))
         golden.chop(2);
+    // SAVECHANGES_STRUCTURE=1: the structural damages of every element in
+    // place of the values'.
+    if (qEnvironmentVariableIntValue("SAVECHANGES_STRUCTURE") != 0)
+        return runStructural(main, messages, dir.path(), golden, tail, shard, shards, from, most, only, verbose);
     // The other answers are tried on the file as it is and on the file with
     // every question of the application's sections left open ("2") answered
     // Yes, as the program saves it: an answer that clears another's (a gate
