@@ -125,6 +125,7 @@ void readRevisedCase(const xml::XmlNode& revised)
     if (revised.isNull())
         return;
     const QString window = QStringLiteral("frmDiscretionrevisedCase");
+    NoteTextAmongElements(revised, QStringLiteral("DISC-REV"));
     QList<NumberedRecord> rows = NumberRecords(revised.elements(), "RULE-", kRevisedRules, Numbering::FixedSlots);
     // Noted in the file's order.
     std::stable_sort(rows.begin(), rows.end(),
@@ -184,7 +185,7 @@ void readRevisedCase(const xml::XmlNode& revised)
             || (row.found != NumberedRecord::Found::ByTag
                 && !(row.found == NumberedRecord::Found::SharedTag && row.number == row.place)))
             noteRulePlace(where, row);
-        const QString text = row.node.text();
+        const QString text = ValueText(row.node, where);
         const auto written = [&](const char* box) { return forms::Text(window, QLatin1String(box), r); };
         const QStringList v = text.split(QLatin1Char('#'));
         if (v.size() != 3) {

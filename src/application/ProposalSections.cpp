@@ -902,10 +902,11 @@ void readFieldSection(const FieldSection& s, const xml::XmlNode& node, const Sav
     const QList<xml::XmlNode> kids = node.elements();
     if (kids.size() < ChildCount(s))
         return; // refused by the check; a document read unchecked is read no further
+    FaultLog held(true);
+    NoteTextAmongElements(node, QLatin1String(s.element));
     QStringList texts;
     for (int i = 0; i < ChildCount(s); ++i)
-        texts << kids[i].text();
-    FaultLog held(true);
+        texts << ValueText(kids[i], QLatin1String(s.element) + QLatin1Char('/') + QLatin1String(s.fields[i].element));
     // A child after the section's own is none of them: left out, quoted whole.
     for (qsizetype i = ChildCount(s); i < kids.size(); ++i)
         Fault(QLatin1String(s.element) + QLatin1Char('/') + kids[i].nodeName(),
@@ -1397,6 +1398,7 @@ void readAnnexureB(const xml::XmlNode& node)
     // name, or whose tag fits only an element a child of its name holds,
     // is a copy; a child of no element's name is none of Annexure B. Both
     // are left out, quoted whole.
+    NoteTextAmongElements(node, QStringLiteral("ANNEXUREB"));
     const QList<xml::XmlNode> kids = node.elements();
     QList<int> field(kids.size(), -1);
     QList<int> childOf(ChildCount(s), -1);   // the child each element is read from
@@ -1472,7 +1474,7 @@ void readAnnexureB(const xml::XmlNode& node)
             Fault(here, QStringLiteral("read as %1, which ANNEXUREB lacks, as its tag is that name written with one change; the next "
                                        "save writes it as %1")
                             .arg(name));
-        texts[pos] = child.text();
+        texts[pos] = ValueText(child, QStringLiteral("ANNEXUREB/") + name);
         read.append(readField(s, pos, texts, [&](const FieldRead& r, int k, bool handled) {
             const JustRead cause{&s, &r, k, &values};
             noteLaterChanges(&cause);

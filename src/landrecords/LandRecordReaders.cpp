@@ -139,7 +139,7 @@ void noteChildren(const xml::XmlNode& parent, const QString& where, const Sorted
 // extract records (in the file's order) and the children it leaves out.
 SortedChildren blockChildren(const Kind& b, const xml::XmlNode& block)
 {
-    return SortChildren(block, {{b.layout.record, b.layout.countElement}}, {b.layout.countElement, b.layout.remark});
+    return SortChildren(block, {{b.layout.record, b.layout.countElement, true}}, {b.layout.countElement, b.layout.remark});
 }
 
 // The extract records of a kind the file holds, in the file's order (none
@@ -693,9 +693,10 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     // record lacks is given today's (noted, so the next save writes it and
     // no later reading invents another). The owner and holder counts are
     // those of the records read (below).
-    const QString staticText = children.elements.value(0).text();
-    const QStringList s = staticText.split(QLatin1Char('#'));
+    NoteTextAmongElements(record, where);
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
+    const QString staticText = ValueText(children.elements.value(0), here);
+    const QStringList s = staticText.split(QLatin1Char('#'));
     const bool leftOut = s.size() > b.layout.staticParts;
     const qsizetype staticShape = valueNotes.lines().size();   // the line on the Static's shape, if any
     if (leftOut)
@@ -760,7 +761,8 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                                   const QString& staticText, const char* what, const char* caption,
                                   const std::function<void(qint32, const QString&, const QString&)>& add) {
         // The count elements follow the Static, the owners' first.
-        const QString stored = children.elements.value(list + 1).text();
+        const QString stored =
+            ValueText(children.elements.value(list + 1), where + QLatin1Char('/') + QLatin1String(countElement));
         const convert::CountRead storedCount = convert::ReadCount(stored);
         const QList<xml::XmlNode>& nodes = children.records.value(list);
         const qint64 reach = storedCount.value.value_or(0);
@@ -774,7 +776,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                             heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countElement))), r,
                             QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1));
             Step(at, [&] {
-                add(read + 1, r.node.text(), at);
+                add(read + 1, ValueText(r.node, at), at);
                 ++read;
             });
         }
@@ -914,6 +916,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         return;
     const SortedChildren children = blockChildren(b, block);
     const QString where = QLatin1String(b.layout.element);
+    NoteTextAmongElements(block, where);
     noteChildren(block, where, children, {b.layout.countElement, b.layout.remark});
     // Numbered as the relation numbered them, as far as its runs reach.
     const QList<xml::XmlNode>& nodes = children.records.value(0);
@@ -978,7 +981,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     // The count as the next save writes it: the 7/12 count from the
     // relation editor's total box, the property cards' as their number.
     const QString at = where + QLatin1Char('/') + QLatin1String(b.layout.countElement);
-    const QString stored = children.elements.value(0).text();
+    const QString stored = ValueText(children.elements.value(0), at);
     const convert::CountRead storedCount = convert::ReadCount(stored);
     const QString named = QLatin1String(b.layout.record) + QStringLiteral(" record");
     const QString written = is712 ? forms::Text(QStringLiteral("frmPlotExtractRelation"), QStringLiteral("txtNoOfExtract712"))
@@ -1001,7 +1004,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         Fault(at, SaveWritesOtherwise(stored, written));
     const xml::XmlNode remark = children.elements.value(1);
     if (!remark.isNull()) {
-        b.remarkText = remark.text();
+        b.remarkText = ValueText(remark, where + QLatin1Char('/') + QLatin1String(b.layout.remark));
         // The remark comes back from its box with its line breaks as LF, and
         // the 7/12 remark is written without the blanks at its ends.
         const QString held = ctl::TextAreaText(b.remarkText);

@@ -79,17 +79,18 @@ BadChar firstBadChar(const QString& text)
 }
 
 // Drops the blanks and line breaks that only lay out the children of an
-// element holding other elements; an element with text only keeps its text.
+// element holding other elements; an element with text only keeps its text,
+// and so does one holding text beside its elements (all of it, blanks too).
 void dropLayoutSpace(QDomElement& element)
 {
-    bool hasElementChild = false;
+    bool hasElementChild = false, hasText = false;
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement()) {
+        if (child.isElement())
             hasElementChild = true;
-            break;
-        }
+        else if (child.isText() && !isSpaceOnly(child.nodeValue()))
+            hasText = true;
     }
-    if (!hasElementChild)
+    if (!hasElementChild || hasText)
         return;
     QDomNode child = element.firstChild();
     while (!child.isNull()) {

@@ -88,6 +88,7 @@ public:
     // Every attribute of the element as (name, value), by name; none for
     // a null node or a text node.
     QList<std::pair<QString, QString>> attributes() const;
+    bool hasAttributes() const { return m_node.hasAttributes(); }
 
 private:
     friend class XmlDocument;

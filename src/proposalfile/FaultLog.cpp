@@ -227,6 +227,40 @@ QString QuotedElement(const xml::XmlNode& node)
     return out + QStringLiteral(" {") + inside.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
+QString ElementsInValue(const xml::XmlNode& node)
+{
+    if (node.elements().isEmpty())
+        return QString();
+    return QStringLiteral("holds elements where only text belongs, %1; it was read as its text, %2, and the next save leaves the "
+                          "elements' tags out")
+        .arg(QuotedElement(node), Quoted(node.text()));
+}
+
+QString ValueText(const xml::XmlNode& node, const QString& where)
+{
+    if (const QString note = ElementsInValue(node); !note.isEmpty())
+        Fault(where, note, Note::Elsewhere);
+    return node.text();
+}
+
+QString TextAmongElements(const xml::XmlNode& node)
+{
+    QStringList texts;
+    for (const xml::XmlNode& child : node.childNodes())
+        if (child.isText() && !convert::TrimBlanks(child.text()).isEmpty())
+            texts << Quoted(child.text());
+    if (texts.isEmpty())
+        return QString();
+    return QStringLiteral("holds text where only elements belong, %1; the next save leaves %2 out")
+        .arg(texts.join(QStringLiteral(" and ")), texts.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+void NoteTextAmongElements(const xml::XmlNode& node, const QString& where)
+{
+    if (const QString note = TextAmongElements(node); !note.isEmpty())
+        Fault(where, note, Note::Elsewhere);
+}
+
 std::pair<QString, QString> QuotedBoth(const QString& first, const QString& second)
 {
     qsizetype at = 0;

@@ -102,6 +102,23 @@ inline constexpr qsizetype kLongValue = 1000;
 // standing between its elements is quoted in its place.
 QString QuotedElement(const xml::XmlNode& node);
 
+// An element the file gives a value in holds text alone. One that holds
+// elements (`<TITLE>abc<b>x</b></TITLE>`) is read as their text joined
+// ("abcx"); ElementsInValue is the note on it, which quotes it whole and
+// says that the next save leaves the inner elements' tags out (empty for an
+// element of text alone), and ValueText notes it at `where` and gives the
+// text.
+QString ElementsInValue(const xml::XmlNode& node);
+QString ValueText(const xml::XmlNode& node, const QString& where);
+
+// An element the file gives elements in (a section, a block, a record)
+// holds no text of its own. TextAmongElements is the note on text standing
+// among its elements, or in their place, quoted, which the next save
+// leaves out (empty when it holds none); NoteTextAmongElements notes it at
+// `where`.
+QString TextAmongElements(const xml::XmlNode& node);
+void NoteTextAmongElements(const xml::XmlNode& node, const QString& where);
+
 // Two values a note quotes side by side (the value read and what the save
 // writes), each as Quoted shows it; a value of more than kLongValue
 // characters is shortened to the part around the first place where the two

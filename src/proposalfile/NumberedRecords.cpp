@@ -186,10 +186,11 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
                 break;
             }
             const Slot& slot = places[at];
+            const bool text = kid.elements().isEmpty();   // an element's shape
             if (slot.element >= 0) {
                 // Where an element stands: the element, when the parent
                 // lacks it.
-                if (missing[slot.element] && out.elements[slot.element].isNull())
+                if (text && missing[slot.element] && out.elements[slot.element].isNull())
                     takeElement(slot.element, kid);
                 else
                     out.strangers.append(kid);
@@ -198,10 +199,12 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
             // Where a list's records stand: a record, unless the element
             // after them is missing and no record of the list follows.
             const qsizetype next = at + 1 < places.size() ? places[at + 1].element : -1;
-            if (lastRecord[slot.list] < i && next >= 0 && missing[next] && out.elements[next].isNull())
+            if (text && lastRecord[slot.list] < i && next >= 0 && missing[next] && out.elements[next].isNull())
                 takeElement(next, kid);
-            else
+            else if (text != kinds[slot.list].holdsElements)
                 out.records[slot.list].append(kid);
+            else
+                out.strangers.append(kid);
             break;
         }
         }

@@ -73,6 +73,7 @@ struct NumberedRecord {
 struct RecordList {
     const char* prefix;
     const char* count;
+    bool holdsElements = false;   // a record holds elements (an extract), or text alone (an owner)
 };
 
 // The children of a block or record, sorted into its elements and lists.
@@ -96,11 +97,13 @@ struct RecordList {
 // - A child that names nothing of these is read by where it stands: where
 //   the parent lacks an element and the child stands in that element's
 //   place (after the elements and records before it in the order, before
-//   those after it), it is that element; where a list's records stand
-//   (after the list's count element or one of its records, before the next
-//   element, the next element not missing with no record of the list
-//   after the child), it is a record of that list; anywhere else it is a
-//   stranger, left out.
+//   those after it), it is that element, when it holds text alone, as an
+//   element does; where a list's records stand (after the list's count
+//   element or one of its records, before the next element, the next
+//   element not missing with no record of the list after the child), it
+//   is a record of that list, when it holds elements where the list's
+//   records do and text alone where they do; anywhere else, or of another
+//   shape, it is a stranger, left out.
 struct SortedChildren {
     // How an element was found.
     enum class Found {

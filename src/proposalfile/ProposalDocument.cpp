@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace proposalfile {
@@ -245,7 +246,12 @@ QString WriteBack(const xml::XmlNode& element)
         const xml::XmlNode child = children.item(i);
         content += child.isElement() ? WriteBack(child) : Escape(child.text());
     }
-    return Element(element.nodeName(), content);
+    // Its attributes as read, each value escaped once.
+    QString start = element.nodeName();
+    for (const auto& [name, value] : element.attributes())
+        start += QLatin1Char(' ') + name + QStringLiteral("=\"") + Escape(value).replace(QLatin1Char('"'), QStringLiteral("&quot;"))
+                 + QLatin1Char('"');
+    return QLatin1Char('<') + start + QLatin1Char('>') + content + QStringLiteral("</") + element.nodeName() + QLatin1Char('>');
 }
 
 // ---- loading and checking --------------------------------------------------
@@ -356,6 +362,37 @@ int messageAsFault(const msg::Request& r)
     return answer;
 }
 
+// The format gives attributes to no element but the root (its DEPARTMENT,
+// which every save writes 'BP') and a ULC block (its DOCTYPE): every other
+// attribute is noted, as the next save leaves it out, and a DEPARTMENT of
+// another value with what the save writes. The sections kept as read keep
+// theirs. `parent`: the element's parent (none for the root).
+void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, const QString& where)
+{
+    const bool block = parent.isNamed("ULCORDER-SCRUTINY");
+    const bool root = parent.isNull();
+    if (node.hasAttributes()) {
+        for (const auto& [name, value] : node.attributes()) {
+            if (block && name.compare(QLatin1String("DOCTYPE"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (root && name == QLatin1String(kDepartment)) {
+                if (value != QLatin1String(kDepartmentValue))
+                    Fault(where, QStringLiteral("the attribute %1: %2").arg(name, SaveWritesOtherwise(value, QLatin1String(kDepartmentValue))));
+                continue;
+            }
+            Fault(where, QStringLiteral("the attribute %1=%2 was left out; the next save leaves it out").arg(name, Quoted(value)),
+                  Note::Elsewhere);
+        }
+    }
+    for (const xml::XmlNode& child : node.elements()) {
+        const bool kept = root && std::any_of(TopSections().cbegin(), TopSections().cend(), [&child](const TopSection& t) {
+                              return t.content == Content::Kept && child.isNamed(t.element);
+                          });
+        if (!kept)
+            noteAttributes(child, node, root ? child.nodeName() : where + QLatin1Char('/') + child.nodeName());
+    }
+}
+
 } // namespace
 
 void ReadProposal(Reading reading, const QString& file)
@@ -365,6 +402,7 @@ void ReadProposal(Reading reading, const QString& file)
     extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
+    noteAttributes(xmlDoc.documentElement(), xml::XmlNode(), QLatin1String(kRoot));
     for (const StepName& s : kSteps) {
         if (s.step == ReadStep::Discretion && reading != Reading::FileOpen)
             continue;

@@ -31,6 +31,8 @@ namespace proposalfile {
 inline constexpr const char* kRoot = "INWARDINFO";
 inline constexpr const char* kDeclaration = "<?xml version = '1.0' ?>";
 inline constexpr const char* kRootStart = "<INWARDINFO DEPARTMENT='BP'>";
+inline constexpr const char* kDepartment = "DEPARTMENT";   // the root's attribute, always written 'BP'
+inline constexpr const char* kDepartmentValue = "BP";
 
 // Titles of the reader's message boxes.
 inline const QString kOpenTitle = QStringLiteral(" Particulars of Development (Read XML) ");

@@ -44,6 +44,9 @@ struct Block {
     qint32 place = 0;               // 1 for the section's first block
     std::optional<qint32> number;   // the n of its tag
     QString docType;                // DOCTYPE, blanks at its ends left out
+    // Its tag: EXTRACT-n, EXTRACT- with one change before its digits (read
+    // as the n they give), or another, read as a block as it holds parts.
+    enum class Tag { Sound, OneChange, Other } tag = Tag::Sound;
     xml::XmlNode node;              // the block as the file holds it, quoted whole when it is left out
     QStringList area, order, us84;
     bool us84Row = true;            // false: no 8(4) header row, as a new proposal has none
@@ -227,14 +230,19 @@ public:
     {
         if (!m_out)
             return {};
-        return [this](const QString& where, const QString& what, Note note) { m_lines.append({where, what, note}); };
+        return [this](const QString& where, const QString& what, Note note) { m_lines.append({where, what, note, m_block}); };
     }
     qsizetype count() const { return m_lines.size(); }
     void amend(qsizetype line, const QString& more) { m_lines[line].what += more; }
-    void passOn()
+    // The block whose reading the notes made from now on are of (0: none).
+    void reading(qint32 block) { m_block = block; }
+    // Passes the notes on; those made while reading a block that was left
+    // out whole (`leftOut`, by place), whose note quotes it, are not.
+    void passOn(const QSet<qint32>& leftOut = {})
     {
         for (const Line& l : std::as_const(m_lines))
-            m_out(l.where, l.what, l.note);
+            if (l.block == 0 || !leftOut.contains(l.block))
+                m_out(l.where, l.what, l.note);
         m_lines.clear();
     }
 
@@ -242,9 +250,11 @@ private:
     struct Line {
         QString where, what;
         Note note;
+        qint32 block = 0;
     };
     FaultSink m_out;
     QList<Line> m_lines;
+    qint32 m_block = 0;
 };
 
 // A part of a block: the element, and for a plot row or a scheme row of
@@ -292,6 +302,8 @@ public:
     Section read(const xml::XmlNode& section)
     {
         Section s;
+        if (const QString note = proposalfile::TextAmongElements(section); !note.isEmpty() && m_fault)
+            m_fault(m_where, note, Note::Elsewhere);
         const QList<xml::XmlNode> kids = section.elements();
         const int n = int(kids.size());
         static constexpr std::array<const char*, 2> kHead{kDocControl, kNoOfExtract};
@@ -353,7 +365,7 @@ public:
                          .arg(standing(kids, i),
                               kids[i].isNamed(name) ? QStringLiteral("; read as %1 by its name").arg(name) : QString(),
                               k == 0 ? QStringLiteral("first") : QStringLiteral("after ") + QLatin1String(kDocControl)));
-            return kids[i].text();
+            return valueOf(kids[i], name);
         };
         // The save writes the option the window stands on: a window not
         // loaded yet starts on the 7/12 extract.
@@ -376,11 +388,22 @@ public:
             fault(QLatin1String(kDocControl),
                   QStringLiteral("is missing; the option was left as it was; ") + proposalfile::NextSaveWrites(option()));
         }
-        // Every block present is read, whatever the count says.
+        // Every block present is read, whatever the count says. A child that
+        // holds no elements is no block (a block holds its parts): left out,
+        // quoted whole.
         QList<int> blocks;
-        for (int i = 0; i < n; ++i)
-            if (rank[i] == 2)
-                blocks.append(i);
+        for (int i = 0; i < n; ++i) {
+            if (rank[i] != 2)
+                continue;
+            if (kids[i].elements().isEmpty()) {
+                tell(kids[i].nodeName(),
+                     QStringLiteral("holds no part of a block; %1 was left out; the next save leaves it out")
+                         .arg(proposalfile::QuotedElement(kids[i])),
+                     Note::Elsewhere);
+                continue;
+            }
+            blocks.append(i);
+        }
         const int m = int(blocks.size());
         if (at[1] >= 0) {
             s.noOfExtract = head(1);
@@ -396,15 +419,33 @@ public:
                  anotherOne(kHead[std::size_t(it.value())], kids[it.key()], it.key() < at[std::size_t(it.value())]), Note::Elsewhere);
         for (int b = 0; b < m; ++b) {
             const int i = blocks[b];
+            m_notes.reading(b + 1);
             if (moved[i])
                 tell(kids[i].nodeName() + QStringLiteral(" (block %1)").arg(b + 1),
                      QStringLiteral("stands %1; the next save writes the blocks after %2").arg(standing(kids, i), QLatin1String(kNoOfExtract)));
             s.blocks.append(readBlock(kids[i], b + 1));
+            m_notes.reading(0);
         }
         return s;
     }
 
 private:
+
+    // The text of an element that holds a value; one that holds elements is
+    // read as their text joined, noted.
+    QString valueOf(const xml::XmlNode& node, const QString& where) const
+    {
+        if (const QString note = proposalfile::ElementsInValue(node); !note.isEmpty())
+            fault(where, note, Note::Elsewhere);
+        return node.text();
+    }
+
+    // Text standing among a section's or block's elements, noted as left out.
+    void strayText(const xml::XmlNode& node, const QString& where) const
+    {
+        if (const QString note = proposalfile::TextAmongElements(node); !note.isEmpty())
+            tell(where, note, Note::Elsewhere);
+    }
 
     // `note`: Note::Elsewhere for a note that says a part or a value was
     // left out or not taken.
@@ -758,19 +799,30 @@ private:
         b.place = place;
         b.node = node;
         m_place = place;
+        m_notes.reading(place);
         {
             const QString digits = tag.mid(QLatin1String(kExtract).size());
             bool ok = false;
             const qint32 n = digits.toInt(&ok);
-            if (ok && n >= 1 && tag.compare(QLatin1String(kExtract) + QString::number(n), Qt::CaseInsensitive) == 0)
+            if (ok && n >= 1 && tag.compare(QLatin1String(kExtract) + QString::number(n), Qt::CaseInsensitive) == 0) {
                 b.number = n;
+            } else if (const QString written = proposalfile::MistypedPrefixDigits(tag, kExtract); !written.isEmpty()) {
+                // EXTRACT- written with one change: the number its digits give.
+                b.tag = Block::Tag::OneChange;
+                const qint32 m = written.toInt(&ok);
+                if (ok && m >= 1 && !(written.size() > 1 && written.front() == QLatin1Char('0')))
+                    b.number = m;
+            } else {
+                b.tag = Block::Tag::Other;
+            }
         }
+        strayText(node, where);
         b.docType = convert::TrimBlanks(node.attribute(kDocType));
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
         const auto value = [](const QString& element, int k) { return element + QStringLiteral(" value %1").arg(k + 1); };
 
         const Layout layout = layoutOf(kids);
-        b.area = parts(child(kids, layout, AreaPart, where).text(), int(kAreaColumns.size()), at(kArea), {kArea});
+        b.area = parts(valueOf(child(kids, layout, AreaPart, where), at(kArea)), int(kAreaColumns.size()), at(kArea), {kArea});
         {
             // Noted with the area the next save writes, the extract's, once
             // the block's extract is known (readSection).
@@ -797,9 +849,9 @@ private:
         // A missing order is written with the extract's owners once the
         // block went to its extract (noted with the values then); read on
         // its own, empty.
-        b.order = parts(child(kids, layout, OrderPart, where,
-                              m_extracts ? std::nullopt : std::optional<QString>(emptyPart(kOrderColumns.size())))
-                            .text(),
+        b.order = parts(valueOf(child(kids, layout, OrderPart, where,
+                                      m_extracts ? std::nullopt : std::optional<QString>(emptyPart(kOrderColumns.size()))),
+                                at(kOrder)),
                         int(kOrderColumns.size()), at(kOrder), {kOrder});
 
         // Written empty when the extract has no 8(4) header (its plot rows
@@ -807,8 +859,9 @@ private:
         // the next save writes it empty again. Missing, one row of empty
         // values.
         const xml::XmlNode us84 = child(kids, layout, US84Part, where, emptyPart(kUS84Columns.size()));
-        b.us84Row = us84.isNull() || !us84.text().isEmpty();
-        b.us84 = parts(us84.text(), int(kUS84Columns.size()), at(kUS84), {kUS84});
+        const QString us84Text = valueOf(us84, at(kUS84));
+        b.us84Row = us84.isNull() || !us84Text.isEmpty();
+        b.us84 = parts(us84Text, int(kUS84Columns.size()), at(kUS84), {kUS84});
         fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
@@ -826,7 +879,7 @@ private:
         const int m = int(layout.plots.size());
         const xml::XmlNode count = child(kids, layout, CountPart, where, QString::number(m));
         if (!count.isNull())
-            noteCount(at(kNoOfPlot), count.text(), m, m, QStringLiteral("plot"), QStringLiteral("plots"),
+            noteCount(at(kNoOfPlot), valueOf(count, at(kNoOfPlot)), m, m, QStringLiteral("plot"), QStringLiteral("plots"),
                       QStringLiteral("the extract"));
         // A plot row out of the writer's order stands after a 20(a)(1) or
         // section-22 part in order, or before a part of the head in order:
@@ -872,8 +925,9 @@ private:
             } else if (!sound) {
                 tell(plot, QStringLiteral("read as plot %1 by its place; the next save writes it as %2").arg(r + 1).arg(written), note);
             }
-            noteEmptied(kids[i].text(), kPlotColumns.size(), plot);
-            QStringList values = parts(kids[i].text(), int(kPlotColumns.size()), plot, {kPlot, r + 1});
+            const QString plotText = valueOf(kids[i], plot);
+            noteEmptied(plotText, kPlotColumns.size(), plot);
+            QStringList values = parts(plotText, int(kPlotColumns.size()), plot, {kPlot, r + 1});
             // The plot areas are summed into the total under the grid.
             number(values[3], value(plot, 3), QStringLiteral("the Total Area of plot %1 (dgdTableAB)").arg(r + 1));
             b.plots.append(values);
@@ -888,7 +942,7 @@ private:
         const QString emptyScheme = QString(qsizetype(kUS20a1Columns.size()), QLatin1Char('#'))
                                     + QStringList(qsizetype(kSchemeColumns.size()), QStringLiteral("^")).join(QLatin1Char('#'));
         const xml::XmlNode us20a1 = child(kids, layout, US20a1Part, where, emptyScheme);
-        const QString scheme = us20a1.text();
+        const QString scheme = valueOf(us20a1, at(kUS20a1));
         const int header = int(kUS20a1Columns.size());
         if (convert::TrimBlanks(scheme).isEmpty()) {
             b.us20a1 = emptyValues(kUS20a1Columns.size());
@@ -940,9 +994,10 @@ private:
         readSchemeCounts(b, at(kUS20a1));
 
         const xml::XmlNode us22 = child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size()));
+        const QString us22Text = valueOf(us22, at(kUS22));
         if (!us22.isNull())
-            noteEmptied(us22.text(), kUS22Columns.size(), at(kUS22));
-        b.us22 = parts(us22.text(), int(kUS22Columns.size()), at(kUS22), {kUS22});
+            noteEmptied(us22Text, kUS22Columns.size(), at(kUS22));
+        b.us22 = parts(us22Text, int(kUS22Columns.size()), at(kUS22), {kUS22});
         fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
@@ -1135,6 +1190,21 @@ bool isCardType(const QString& docType)
 bool isKnownType(const QString& docType)
 {
     return isCardType(docType) || docType.compare(QLatin1String(kDocType712), Qt::CaseInsensitive) == 0;
+}
+
+// A block whose tag is not EXTRACT-n, read for the extract the next save
+// writes it as EXTRACT-`written` of: noted so.
+void noteBlockTag(const Block& b, qint32 written, const FaultSink& fault, const QString& where)
+{
+    if (b.tag == Block::Tag::Sound || !fault)
+        return;
+    const QString as = QLatin1String(kExtract) + QString::number(written);
+    fault(where + QLatin1Char('/') + b.name,
+          b.tag == Block::Tag::OneChange && b.number
+              ? QStringLiteral("its tag is %1 written with one change; the next save writes it as %2")
+                    .arg(QLatin1String(kExtract) + QString::number(*b.number), as)
+              : QStringLiteral("its tag names no EXTRACT-n; read as a block, as it holds parts; the next save writes it as %1").arg(as),
+          Note::Plain);
 }
 
 // Every block goes to the extract it has the strongest claim on, however
@@ -1344,6 +1414,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         }
         const Claim& c = *taken[i];
         const Extract& e = extracts[c.extract];
+        noteBlockTag(b, e.extNo, fault, where);
         // How a claim without names found its extract.
         const auto position = [&] {
             if (c.by == By::Area)
@@ -1458,6 +1529,7 @@ QList<Placed> byPlace(const QList<Block>& blocks, const FaultSink& fault, const 
         if (!isKnownType(b.docType) && fault)
             fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)),
                   Note::Plain);
+        noteBlockTag(b, b.place, fault, where);
         placed.append({b.place, &b, QString(), 0.0, false, QString()});
     }
     return placed;
@@ -1639,11 +1711,20 @@ void readSection(const xml::XmlNode& section, const FaultSink& fault, const prop
         noteExtractValues(placed, byExtracts, held, where);
         applySection(s, placed);
         endPartNotes(notes, reader.endings(), s.blocks, placed, byExtracts);
+        // A block left out is quoted whole in its note: what was noted of
+        // its parts while it was read says nothing the save writes.
+        QSet<qint32> leftOut;
+        for (const Block& b : s.blocks)
+            leftOut.insert(b.place);
+        for (const Placed& p : placed)
+            if (p.block)
+                leftOut.remove(p.block->place);
+        notes.passOn(leftOut);
+        return;
     } catch (...) {
         notes.passOn();
         throw;
     }
-    notes.passOn();
 }
 
 } // namespace

@@ -971,6 +971,27 @@ private slots:
             << QByteArrayList{}
             << QStringList{"a712Extract/Extract2: a second Static, Sttic \"9#9\", was not read; the next save leaves it out",
                            "a712Extract/Extract2/STATC: " + lacks.arg("Static", "Extract2")};
+        // A child of text alone where the extract records stand is no
+        // record (a record holds elements): left out, quoted whole; text
+        // among a record's elements is none of them; a value holding an
+        // element is read as its text. Each is noted.
+        QTest::newRow("a child of text alone among the extract records")
+            << QByteArrayList{"</Extract1><Extract2>", "</Extract1><ZZNOTE>some text</ZZNOTE><Extract2>"} << QByteArrayList{}
+            << QStringList{"a712Extract/ZZNOTE: is no element of a712Extract; ZZNOTE \"some text\" was left out; the next save "
+                           "leaves it out"};
+        QTest::newRow("text among a record's elements")
+            << QByteArrayList{"#88.25#0</Static><NoOfOwner>", "#88.25#0</Static>a note<NoOfOwner>"} << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2: holds text where only elements belong, \"a note\"; the next save leaves it out"};
+        QTest::newRow("a Static and an owner holding elements")
+            << QByteArrayList{"<Static>46##13/03/2009#F-101#", "<Static>46##13/03/2009#F-<b>101</b>#", "<OWNER1>Owner E#Sign#3",
+                              "<OWNER1>Owner <i>E</i>#Sign#3"}
+            << QByteArrayList{}
+            << QStringList{"a712Extract/Extract2/Static: holds elements where only text belongs, Static {\"46##13/03/2009#F-\", b "
+                           "\"101\", \"#1#88.25#0\"}; it was read as its text, \"46##13/03/2009#F-101#1#88.25#0\", and the next save "
+                           "leaves the elements' tags out",
+                           "a712Extract/Extract2/OWNER1: holds elements where only text belongs, OWNER1 {\"Owner\u00B7\", i \"E\", "
+                           "\"#Sign#3\"}; it was read as its text, \"Owner E#Sign#3\", and the next save leaves the elements' tags "
+                           "out"};
         // A tag one change from an element the record holds, among the
         // owners, is a copy of that element, not an owner.
         QTest::newRow("a mistyped copy of Static among the owners")

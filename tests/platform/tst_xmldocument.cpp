@@ -290,6 +290,8 @@ private slots:
         QTest::newRow("indentation between elements is dropped")
             << "<R>\r\n  <A>1</A>\n\t<B> </B>\n</R>" << "A=1|B= ";
         QTest::newRow("blanks of a text-only element are kept") << "<R>  two  </R>" << "#text=  two  ";
+        QTest::newRow("blanks beside text and elements are kept")
+            << "<R> not <i>needed</i> </R>" << "#text= not |i=needed|#text= ";
         QTest::newRow("entity, CDATA and text make one node")
             << "<R>a &amp; <![CDATA[<b>]]> c</R>" << "#text=a & <b> c";
         QTest::newRow("comments and processing instructions are left out")

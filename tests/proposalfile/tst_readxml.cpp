@@ -2133,6 +2133,32 @@ private slots:
                            "out",
                            "ANNEXUREB: another Average after the one read, Averag \"77\", was not read; the next save leaves it out"}
             << QStringList{"NetArea=430", "Average=12.5"};
+        // A value holding an element is read as its text; text among a
+        // section's elements is none of them; each is noted.
+        QTest::newRow("a value holding an element, text among a section's elements")
+            << QStringList{full, "raw:<TITLE>Row houses =><TITLE>Row <b>houses</b> ", "raw:</TITLE>=></TITLE>loose",
+                           "raw:<WhyNot> not needed </WhyNot>=><WhyNot> not <i>needed</i> </WhyNot>", "raw:<RULE-1>##</RULE-1>=><RULE-1>#<x/>#</RULE-1>"}
+            << QStringList{QString::fromUtf8("SECTION-I: holds text where only elements belong, \"loose\"; the next save leaves it out"),
+                           QString::fromUtf8("SECTION-I/TITLE: holds elements where only text belongs, TITLE {\"Row\u00B7\", b \"houses\", "
+                                             "\"\u00B7<phase 2> \"Vasant\" O'Neil\u00B7\u00B7café ‘€’\"}; it was read as its text, "
+                                             "\"Row houses <phase 2> \"Vasant\" O'Neil\u00B7\u00B7café ‘€’\", and the next save leaves the "
+                                             "elements' tags out"),
+                           QString::fromUtf8("ANNEXUREB/WhyNot: holds elements where only text belongs, WhyNot {\"\u00B7not\u00B7\", i "
+                                             "\"needed\", \"\u00B7\"}; it was read as its text, \"\u00B7not needed\u00B7\", and the next save "
+                                             "leaves the elements' tags out"),
+                           "DISC-REV/RULE-1: holds elements where only text belongs, RULE-1 {\"#\", x \"\", \"#\"}; it was read as its "
+                           "text, \"##\", and the next save leaves the elements' tags out"}
+            << QStringList{"WhyNot= not needed "};
+        // The root's DEPARTMENT is written 'BP'; any other attribute, but a
+        // ULC block's DOCTYPE, is left out, noted; a kept section keeps its.
+        QTest::newRow("attributes")
+            << QStringList{full, "raw:<INWARDINFO DEPARTMENT='BP'>=><INWARDINFO DEPARTMENT='TP' version='2'>",
+                           "raw:<Extract1>=><Extract1 checked='yes'>", "raw:<EXTRACT-1 DOCTYPE = '712' >=><EXTRACT-1 DOCTYPE='712' by='me'>"}
+            << QStringList{"INWARDINFO: the attribute version=\"2\" was left out; the next save leaves it out",
+                           "NTS/a712Extract/Extract1: the attribute checked=\"yes\" was left out; the next save leaves it out",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-1: the attribute by=\"me\" was left out; the next save leaves it out",
+                           "INWARDINFO: the attribute DEPARTMENT: \"TP\" was read; the next save writes \"BP\""}
+            << QStringList{};
         // A section read by position: a child after its own elements is
         // none of them, left out, quoted whole.
         QTest::newRow("a child after a section's own elements")
@@ -2426,6 +2452,10 @@ private slots:
         QVERIFY(doc.loadText("<R><ULCORDER-SCRUTINY><A>1</A><B></B></ULCORDER-SCRUTINY></R>"));
         QCOMPARE(proposalfile::WriteBack(doc.documentElement().childNodes().item(0)),
                  QStringLiteral("<ULCORDER-SCRUTINY><A>1</A><B></B></ULCORDER-SCRUTINY>"));
+        // Attributes are kept too, each value escaped.
+        QVERIFY(doc.loadText("<R><TRANSFERDRC No='7' by='a &amp; &quot;b&quot;'><X k='&lt;'>v</X></TRANSFERDRC></R>"));
+        QCOMPARE(proposalfile::WriteBack(doc.documentElement().childNodes().item(0)),
+                 QStringLiteral("<TRANSFERDRC No=\"7\" by=\"a &amp; &quot;b&quot;\"><X k=\"&lt;\">v</X></TRANSFERDRC>"));
     }
 };
 

@@ -276,6 +276,9 @@ private slots:
         const QString areaAt = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %2)/AREADIVISION value 2: \"%3\" was read; the next save "
                                "writes \"%4\"";
         const QString readFor = at + "the orders were read for %3, whose owners it names";
+        // A block whose tag names no EXTRACT-n, with the tag the save writes.
+        const QString noExtractTag = "NTS/ULCORDER-SCRUTINY/%1: its tag names no EXTRACT-n; read as a block, as it holds parts; the "
+                                     "next save writes it as EXTRACT-%2";
         // A block left out, quoted whole.
         const QString leftOut = at + "the orders for \"%3\" name no extract the file holds, and no extract without a block has "
                                      "their area, number or place; left out: %4; the next save leaves it out";
@@ -407,7 +410,8 @@ private slots:
             << QStringList{"L1", "L2", "", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT- (block 4): the orders were read for 7/12 extract 5, by its area: it "
                            "names no owners",
-                           countWritten.arg(7).arg(8), BlocksOutOfOrder(4), bare.arg("7/12 extract 3"), namesGiven("", 4, "L5"),
+                           countWritten.arg(7).arg(8), noExtractTag.arg("EXTRACT- (block 4)").arg(5), BlocksOutOfOrder(4),
+                           bare.arg("7/12 extract 3"), namesGiven("", 4, "L5"),
                            orderNamesGiven("", 4, "L5")};
         QTest::newRow("a block without names, number or an extract's area after a deleted one")
             << Damage{{block(3), ""}, {names5, "#"}, {"<AREADIVISION>#500.5#", "<AREADIVISION>#999#"}, {"EXTRACT-5", "EXTRACT-"},
@@ -524,6 +528,7 @@ private slots:
             << [&] {
                    QStringList lines = otherOwners("Land Owner 3A", 0, 4, "by its area").replaceInStrings("EXTRACT-0", "EXTRACT-x");
                    lines.insert(1, BlocksOutOfOrder(1));   // the block-level notes first, then the parts'
+                   lines.insert(1, noExtractTag.arg("EXTRACT-x (block 4)").arg(3));
                    return lines;
                }();
         QTest::newRow("two blanks inside a name")
@@ -585,7 +590,8 @@ private slots:
         QTest::newRow("two extracts with the same owners and area, blocks without numbers swapped")
             << sameArea + Damage{{block3 + block4, QByteArray(block4).replace("EXTRACT-4", "EXTRACT-")
                                                        + QByteArray(block3).replace("EXTRACT-3", "EXTRACT-")}}
-            << QStringList{"L1", "L2", "L4", "L3", "L5", "L6", "C1", "C2"} << QStringList{};
+            << QStringList{"L1", "L2", "L4", "L3", "L5", "L6", "C1", "C2"}
+            << QStringList{noExtractTag.arg("EXTRACT- (block 3)").arg(3), noExtractTag.arg("EXTRACT- (block 4)").arg(4)};
     }
     void blocksGoWithTheExtractsTheyName()
     {
@@ -951,6 +957,22 @@ private slots:
             << Damage{{"</ULCORDER-SCRUTINY>", "<NOOFEXTRACTS>7</NOOFEXTRACTS></ULCORDER-SCRUTINY>"}}
             << QStringList{section + "NOOFEXTRACTS: another NOOFEXTRACT after the one read, NOOFEXTRACTS \"7\"; left out; the next "
                                      "save leaves it out"};
+
+        // A block's tag written with one change gives its number; a child
+        // of the section holding no elements is no block; text among a
+        // section's or block's elements is none of them.
+        QTest::newRow("a block's tag written EXTRCT-8")
+            << Damage{{"<EXTRACT-8 DOCTYPE", "<EXTRCT-8 DOCTYPE"}, {"</EXTRACT-8>", "</EXTRCT-8>"}}
+            << QStringList{section + "EXTRCT-8 (block 8): its tag is EXTRACT-8 written with one change; the next save writes it as "
+                                     "EXTRACT-8"};
+        QTest::newRow("a child of text alone between the blocks")
+            << Damage{{"<EXTRACT-2 ", "<ZZNOTE>some text</ZZNOTE><EXTRACT-2 "}}
+            << QStringList{section + "ZZNOTE: holds no part of a block; ZZNOTE \"some text\" was left out; the next save leaves it out"};
+        QTest::newRow("text among the section's and a block's elements")
+            << Damage{{"<EXTRACT-2 ", "stray<EXTRACT-2 "}, {"</ULC-US-22></EXTRACT-8>", "</ULC-US-22>more  text</EXTRACT-8>"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY: holds text where only elements belong, \"stray\"; the next save leaves it out",
+                           at8.chopped(1) + QString::fromUtf8(": holds text where only elements belong, \"more\u00B7\u00B7text\"; the "
+                                                              "next save leaves it out")};
     }
     void mistypedPartsAreKnownByTheirNamesWhereverTheyStand()
     {
@@ -1001,11 +1023,15 @@ private slots:
             << QByteArray("<US-84-PLOT-1>V-L1#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14</US-84-PLOT-1>");
         // A block no extract takes: its parts are left out with it.
         const QByteArray nobody = ulcBlock(9, "L3").replace("Land Owner 3", "Nobody").replace("103#53", "103#53#7").toLatin1();
+        // A part holding an element is read as its text, noted.
+        QTest::newRow("a section-22 part holding an element")
+            << Damage{{"<ULC-US-22>103#53</ULC-US-22>", "<ULC-US-22>103#5<b>3</b></ULC-US-22>"}}
+            << QStringList{at.arg(3) + "ULC-US-22: holds elements where only text belongs, ULC-US-22 {\"103#5\", b \"3\"}; it was "
+                                       "read as its text, \"103#53\", and the next save leaves the elements' tags out"}
+            << QByteArray("<ULC-US-22>103#53</ULC-US-22>");
         QTest::newRow("a section-22 part of three values in a block left out")
             << Damage{{"</ULCORDER-SCRUTINY>", nobody + "</ULCORDER-SCRUTINY>"}}
-            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-9 (block 9)/ULC-US-22: \"103#53#7\" has 3 values joined by \"#\", 2 "
-                           "are read; the rest were left out; the next save leaves it out with its block",
-                           "NTS/ULCORDER-SCRUTINY/EXTRACT-9 (block 9): the orders for \"NobodyA,NobodyB\" name no extract the file "
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-9 (block 9): the orders for \"NobodyA,NobodyB\" name no extract the file "
                            "holds, and no extract without a block has their area, number or place; left out: "
                                + QuotedBlock(nobody) + "; the next save leaves it out",
                            "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 9; those were read; the "
