@@ -403,6 +403,9 @@ void ReadProposal(Reading reading, const QString& file)
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
     noteAttributes(xmlDoc.documentElement(), xml::XmlNode(), QLatin1String(kRoot));
+    // Text among the sections, or among the blocks of NTS, is none of them.
+    NoteTextAmongElements(xmlDoc.documentElement(), QLatin1String(kRoot));
+    NoteTextAmongElements(xmlDoc.documentElement().element("NTS"), QStringLiteral("NTS"));
     for (const StepName& s : kSteps) {
         if (s.step == ReadStep::Discretion && reading != Reading::FileOpen)
             continue;

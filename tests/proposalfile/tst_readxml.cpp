@@ -2159,6 +2159,11 @@ private slots:
                            "NTS/ULCORDER-SCRUTINY/EXTRACT-1: the attribute by=\"me\" was left out; the next save leaves it out",
                            "INWARDINFO: the attribute DEPARTMENT: \"TP\" was read; the next save writes \"BP\""}
             << QStringList{};
+        QTest::newRow("text among the sections and among the blocks of NTS")
+            << QStringList{full, "raw:</SECTION-I>=></SECTION-I>between", "raw:<NTS>=><NTS>first"}
+            << QStringList{"INWARDINFO: holds text where only elements belong, \"between\"; the next save leaves it out",
+                           "NTS: holds text where only elements belong, \"first\"; the next save leaves it out"}
+            << QStringList{};
         // A section read by position: a child after its own elements is
         // none of them, left out, quoted whole.
         QTest::newRow("a child after a section's own elements")
