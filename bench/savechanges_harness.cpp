@@ -692,6 +692,32 @@ QString relevantNotes(const QStringList& notes, const QStringList& names_)
     return QStringLiteral("no note names it; %1 notes, first: %2").arg(notes.size()).arg(notes.first().left(300));
 }
 
+// A process's share of the runs: every `shards`-th run from `shard` on,
+// those whose label holds `only`, from the `from`-th of them, at most
+// `most` of them (`more`: runs remain for another process).
+struct Share {
+    int shard = 0, shards = 1, from = 0, most = INT_MAX;
+    QString only;
+    int run = 0, mine = 0, done = 0;
+    bool more = false;
+    // Counts the run; true when this process takes it.
+    bool takes(const QString& label)
+    {
+        if (run++ % shards != shard)
+            return false;
+        if (!only.isEmpty() && !label.contains(only))
+            return false;
+        if (mine++ < from)
+            return false;
+        if (done >= most) {
+            more = true;
+            return false;
+        }
+        ++done;
+        return true;
+    }
+};
+
 // Runs every structural damage of the golden document (its elements below
 // the root, in document order): prints each file refused, each value or
 // part of the damaged file that the saved file holds at no element of its
@@ -703,14 +729,14 @@ QString relevantNotes(const QStringList& notes, const QStringList& names_)
 // hold or says at a place a note says it leaves out, and each saved file
 // that opens with a note or saves otherwise.
 int runStructural(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& golden, const QByteArray& tail,
-                  int shard, int shards, int from, int most, const QString& only, bool verbose)
+                  Share share, bool verbose)
 {
+    const int shard = share.shard, from = share.from;
     const QList<Element> elements = elementsOf(golden);
     // SAVECHANGES_KEEP=folder: each damaged file and its save are kept there,
     // named by the run's number ("12 damaged.xml", "12 saved.xml").
     const QString keep = qEnvironmentVariable("SAVECHANGES_KEEP");
-    int run = 0, mine = 0, done = 0, refused = 0, clean = 0, findings = 0;
-    bool more = false;
+    int refused = 0, clean = 0, findings = 0;
     const QString savedPath = QDir(folder).filePath(QStringLiteral("damaged saved.xml"));
     // The checks take the golden file as one that opens without a note and
     // saves to the same bytes.
@@ -727,28 +753,19 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     }
     for (int e = 1; e < elements.size(); ++e) {
         for (const StructuralDamage& d : structuralDamagesOf(golden, elements, e)) {
-            if (run++ % shards != shard)
-                continue;
             const QString head = QStringLiteral("%1 | %2").arg(elements[e].path, d.kind);
-            if (!only.isEmpty() && !head.contains(only))
+            if (!share.takes(head))
                 continue;
-            if (mine++ < from)
-                continue;
-            if (done >= most) {
-                more = true;
-                continue;
-            }
-            ++done;
             const QByteArray bytes = convert::EncodeXmlWindows1252(d.damaged) + tail;
             messages.clear();
             QFile::remove(savedPath);
             // A file of its own each run: the caption names the file opened.
-            const QString opened = QDir(folder).filePath(QStringLiteral("damaged %1.xml").arg(run));
+            const QString opened = QDir(folder).filePath(QStringLiteral("damaged %1.xml").arg(share.run));
             std::optional<ScriptedFileDialogs> dialogs(std::in_place);
             dialogs->choose(WriteBytes(opened, bytes));
             TriggerMenu(window, QStringLiteral("mnuOpen"));
             if (!keep.isEmpty())
-                QFile::copy(opened, QDir(keep).filePath(QStringLiteral("%1 damaged.xml").arg(run)));
+                QFile::copy(opened, QDir(keep).filePath(QStringLiteral("%1 damaged.xml").arg(share.run)));
             QFile::remove(opened);
             QStringList others;
             const QStringList notes = detailLines(messages, &others);
@@ -779,7 +796,7 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             TriggerMenu(window, QStringLiteral("mnuSaveAs"));
             const QByteArray saved = FileBytes(savedPath);
             if (!keep.isEmpty())
-                QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(run)));
+                QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(share.run)));
             if (saved.isEmpty()) {
                 finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
                 findings += found;
@@ -975,8 +992,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             std::fflush(stdout);
         }
     }
-    std::printf("DONE %d runs of %d, %d refused, %d clean, %d findings\n", done, run, refused, clean, findings);
-    return more ? 3 : 0;
+    std::printf("DONE %d runs of %d, %d refused, %d clean, %d findings\n", share.done, share.run, refused, clean, findings);
+    return share.more ? 3 : 0;
 }
 
 } // namespace
@@ -990,23 +1007,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: savechanges_harness <proposal.xml> [shard/count] [-v]\n");
         return 2;
     }
-    int shard = 0, shards = 1;
+    Share share;
     if (args.size() > 1 && args[1].contains(QLatin1Char('/'))) {
-        shard = args[1].section(QLatin1Char('/'), 0, 0).toInt();
-        shards = args[1].section(QLatin1Char('/'), 1).toInt();
+        share.shard = args[1].section(QLatin1Char('/'), 0, 0).toInt();
+        share.shards = args[1].section(QLatin1Char('/'), 1).toInt();
     }
     const bool verbose = args.contains(QStringLiteral("-v"));
     // SAVECHANGES_UNTOLD=1: also every value changed whose notes do not give
     // the value read or do not say what the save writes.
     const bool untold = qEnvironmentVariableIntValue("SAVECHANGES_UNTOLD") != 0;
     // SAVECHANGES_ONLY="SECTION-I/TITLE[] blanks": the runs whose place and kind hold it.
-    const QString only = qEnvironmentVariable("SAVECHANGES_ONLY");
+    share.only = qEnvironmentVariable("SAVECHANGES_ONLY");
     // A process takes the runs of its shard from SAVECHANGES_FROM on, at most
     // SAVECHANGES_RUNS of them, and ends with 3 while runs remain.
-    const int from = qEnvironmentVariableIntValue("SAVECHANGES_FROM");
-    const int most = qEnvironmentVariableIsSet("SAVECHANGES_RUNS") ? qEnvironmentVariableIntValue("SAVECHANGES_RUNS") : INT_MAX;
-    int mine = 0, done = 0;
-    bool more = false;
+    share.from = qEnvironmentVariableIntValue("SAVECHANGES_FROM");
+    if (qEnvironmentVariableIsSet("SAVECHANGES_RUNS"))
+        share.most = qEnvironmentVariableIntValue("SAVECHANGES_RUNS");
     Form::setModalRunner([](Form&) {});
     QWidget* main = annexuretest::MainWindow();
     ScriptedMessages messages;
@@ -1021,7 +1037,7 @@ int main(int argc, char** argv)
     // SAVECHANGES_STRUCTURE=1: the structural damages of every element in
     // place of the values'.
     if (qEnvironmentVariableIntValue("SAVECHANGES_STRUCTURE") != 0)
-        return runStructural(main, messages, dir.path(), golden, tail, shard, shards, from, most, only, verbose);
+        return runStructural(main, messages, dir.path(), golden, tail, share, verbose);
     // The other answers are tried on the file as it is and on the file with
     // every question of the application's sections left open ("2") answered
     // Yes, as the program saves it: an answer that clears another's (a gate
@@ -1056,7 +1072,7 @@ int main(int argc, char** argv)
             bases.append({QStringLiteral("answered:"), body, true});
         messages.clear();
     }
-    int run = 0, findings = 0;
+    int findings = 0;
     // SAVECHANGES_PATHS: a pattern the leaves damaged must match ("NTS/|PLOT-").
     const QRegularExpression paths(qEnvironmentVariable("SAVECHANGES_PATHS"));
     for (const Base& base : bases) {
@@ -1075,17 +1091,8 @@ int main(int argc, char** argv)
                 for (const auto& [kind, mutated] : mutationsOf(x)) {
                     if (base.answersOnly && kind != QLatin1String("answer"))
                         continue;
-                    if (run++ % shards != shard)
+                    if (!share.takes(base.label + leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind))
                         continue;
-                    if (!only.isEmpty() && !(base.label + leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind).contains(only))
-                        continue;
-                    if (mine++ < from)
-                        continue;
-                    if (done >= most) {
-                        more = true;
-                        continue;
-                    }
-                    ++done;
 
                     const QString damagedValue = withPart(value, seps, path, mutated);
                     QString damaged = body;
@@ -1239,6 +1246,6 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("DONE %d runs of %d, %d findings\n", done, run, findings);
-    return more ? 3 : 0;
+    std::printf("DONE %d runs of %d, %d findings\n", share.done, share.run, findings);
+    return share.more ? 3 : 0;
 }
