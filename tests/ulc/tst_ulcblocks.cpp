@@ -261,6 +261,17 @@ class TestULCBlocks : public QObject {
         QCOMPARE(messages.prompts(), QStringList());
     }
 
+    // The row's damage read with no part missing: the notes as given, and
+    // the sound file saved.
+    void noPartMissingSavesAsTheSoundFile()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
+        for (const QString& f : faults)
+            QVERIFY2(!f.contains(QLatin1String("missing")), qPrintable(f));
+        savesAsTheSoundFile(damage, faults);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
 
@@ -871,14 +882,7 @@ private slots:
             << QStringList{section + "NOOFEXTRACT: another NOOFEXTRACT after the one read, NOOFEXTRACT \"7\"; left out; the next "
                                      "save leaves it out"};
     }
-    void partsAreKnownByTheirNamesWhereverTheyStand()
-    {
-        QFETCH(Damage, damage);
-        QFETCH(QStringList, faults);
-        for (const QString& f : faults)
-            QVERIFY2(!f.contains(QLatin1String("missing")), qPrintable(f));
-        savesAsTheSoundFile(damage, faults);
-    }
+    void partsAreKnownByTheirNamesWhereverTheyStand() { noPartMissingSavesAsTheSoundFile(); }
 
     // A part no child names is, wherever it stands, the child whose tag is
     // its name with one change: moved and mistyped, it is read into its own
@@ -974,14 +978,7 @@ private slots:
                            at8.chopped(1) + QString::fromUtf8(": holds text where only elements belong, \"more\u00B7\u00B7text\"; the "
                                                               "next save leaves it out")};
     }
-    void mistypedPartsAreKnownByTheirNamesWhereverTheyStand()
-    {
-        QFETCH(Damage, damage);
-        QFETCH(QStringList, faults);
-        for (const QString& f : faults)
-            QVERIFY2(!f.contains(QLatin1String("missing")), qPrintable(f));
-        savesAsTheSoundFile(damage, faults);
-    }
+    void mistypedPartsAreKnownByTheirNamesWhereverTheyStand() { noPartMissingSavesAsTheSoundFile(); }
 
     // A part read with more or fewer values than it holds keeps the values
     // read (the rest empty, or left out); its note ends with the whole part
