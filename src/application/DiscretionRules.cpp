@@ -6,6 +6,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 #include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
@@ -126,7 +127,27 @@ void readRevisedCase(const xml::XmlNode& revised)
         return;
     const QString window = QStringLiteral("frmDiscretionrevisedCase");
     NoteTextAmongElements(revised, QStringLiteral("DISC-REV"));
-    QList<NumberedRecord> rows = NumberRecords(revised.elements(), "RULE-", kRevisedRules, Numbering::FixedSlots);
+    // A row holds a value: a child tagged as a rule row is one, and so is a
+    // child of another tag that holds text (or text with elements of text
+    // alone). Any other, such as one from which a row was taken, holds no
+    // row: left out, quoted whole.
+    QList<xml::XmlNode> rowNodes;
+    for (const xml::XmlNode& kid : revised.elements()) {
+        const QString tag = kid.nodeName();
+        const bool tagged = tag.startsWith(QLatin1String("RULE-"), Qt::CaseInsensitive) || !MistypedPrefixDigits(tag, "RULE-").isEmpty();
+        const QList<xml::XmlNode> inner = kid.elements();
+        const bool value = !HoldsMark(kid) && std::all_of(inner.cbegin(), inner.cend(), [](const xml::XmlNode& e) {
+            return e.elements().isEmpty() && !HoldsMark(e);
+        });
+        if (tagged || value) {
+            rowNodes.append(kid);
+            continue;
+        }
+        Fault(QStringLiteral("DISC-REV/") + tag,
+              QStringLiteral("holds no value of a rule row; %1 was left out; the next save leaves it out").arg(QuotedElement(kid)),
+              Note::Elsewhere);
+    }
+    QList<NumberedRecord> rows = NumberRecords(rowNodes, "RULE-", kRevisedRules, Numbering::FixedSlots);
     // Noted in the file's order.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const NumberedRecord& a, const NumberedRecord& b) { return a.place < b.place; });
@@ -236,8 +257,9 @@ void readNewCase(const xml::XmlNode& newCase)
     if (newCase.isNull())
         return;
     const QString window = QStringLiteral("frmDiscretionNewCase");
+    const QString text = ValueText(newCase, QStringLiteral("DISC-NEW"));
     // A blank text gives no remark.
-    const QStringList v = convert::TrimBlanks(newCase.text()).isEmpty() ? QStringList() : newCase.text().split(QLatin1Char('#'));
+    const QStringList v = convert::TrimBlanks(text).isEmpty() ? QStringList() : text.split(QLatin1Char('#'));
     // More remarks than the window's: noted with the text read and what the
     // save writes once the remarks are read.
     FaultLog* const outer = FaultLog::current();
@@ -260,7 +282,7 @@ void readNewCase(const xml::XmlNode& newCase)
         for (int r = 0; r < kNewCaseRules; ++r)
             written << forms::Text(window, QStringLiteral("txtRule"), r);
         const QString all = written.join(QLatin1Char('#'));
-        outer->amend(tooMany, QStringLiteral("; ") + SaveWritesOtherwise(newCase.text(), all));
+        outer->amend(tooMany, QStringLiteral("; ") + SaveWritesOtherwise(text, all));
     }
     // Fewer remarks than the window's: the others keep what they hold, and
     // the next save writes every one.
@@ -270,10 +292,10 @@ void readNewCase(const xml::XmlNode& newCase)
             written << forms::Text(window, QStringLiteral("txtRule"), r);
         const QString all = written.join(QLatin1Char('#'));
         Fault(QStringLiteral("DISC-NEW"), QStringLiteral("%1 gives %2, the window holds %3; the others were left as they were; %4")
-                                              .arg(QuotedBoth(newCase.text(), all).first,
+                                              .arg(QuotedBoth(text, all).first,
                                                    Counted(v.size(), QStringLiteral("remark"), QStringLiteral("remarks")))
                                               .arg(kNewCaseRules)
-                                              .arg(NextSaveWrites(all, newCase.text())));
+                                              .arg(NextSaveWrites(all, text)));
     }
 }
 
@@ -281,6 +303,10 @@ void readNewCase(const xml::XmlNode& newCase)
 
 // The discretion windows' saves make the section strings; a case not
 // filled leaves its string empty and the section out.
+// The rule rows are read where their names belong, wherever in the file
+// they stand.
+REGISTER_HELD_ONCE({"DISC-REV", "DISC-REV", "RULE-", true, kRevisedRules});
+
 REGISTER_SECTION("DISC-REV", {[](QString& doc) { doc += mdlProject::strDiscRevXML; }, readRevisedCase});
 REGISTER_SECTION("DISC-NEW", {[](QString& doc) { doc += mdlProject::strDiscNewXML; }, readNewCase});
 

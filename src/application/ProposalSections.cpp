@@ -1152,9 +1152,10 @@ void readChecklist(const xml::XmlNode& node)
 {
     if (node.isNull())
         return;
-    const checklist::PlacedItems items = checklist::PlaceItems(node.text(), kChecklistItems);
+    const QString text = ValueText(node, QStringLiteral("DOCCHKLIST"));
+    const checklist::PlacedItems items = checklist::PlaceItems(text, kChecklistItems);
     if (!items.placed) {
-        noteUnplacedChecklist(node.text(), items);
+        noteUnplacedChecklist(text, items);
         // No tick of an earlier reading stays either.
         for (int i = 0; i < kChecklistItems; ++i)
             Step(QStringLiteral("DOCCHKLIST item %1").arg(i + 1), [&] { clearChecklistDocument(i); });

@@ -12,6 +12,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/RecordTable.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 #include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
@@ -133,13 +134,22 @@ void noteChildren(const xml::XmlNode& parent, const QString& where, const Sorted
         Fault(where + QLatin1Char('/') + kid.nodeName(),
               QStringLiteral("is no element of %1; %2 was left out; the next save leaves it out").arg(parent.nodeName(), QuotedElement(kid)),
               Note::Elsewhere);
+    for (const xml::XmlNode& kid : children.shapeless)
+        Fault(where + QLatin1Char('/') + kid.nodeName(),
+              QStringLiteral("holds no part of a record; %1 was left out; the next save leaves it out").arg(QuotedElement(kid)),
+              Note::Elsewhere);
 }
 
 // The children of an extract block: its count element and remark, the
 // extract records (in the file's order) and the children it leaves out.
+// What an extract record is made of: an element holding none of these is
+// no record, whatever its tag.
+const RecordParts kExtractRecordParts{{kStatic, kNoOfOwner, kNoOfPAH}, {kOwner, kPAH}};
+
 SortedChildren blockChildren(const Kind& b, const xml::XmlNode& block)
 {
-    return SortChildren(block, {{b.layout.record, b.layout.countElement, true}}, {b.layout.countElement, b.layout.remark});
+    return SortChildren(block, {{b.layout.record, b.layout.countElement, true, &kExtractRecordParts}},
+                        {b.layout.countElement, b.layout.remark});
 }
 
 // The extract records of a kind the file holds, in the file's order (none
@@ -218,12 +228,12 @@ struct ExtractPlots {
         const auto p = std::lower_bound(plots.cbegin(), plots.cend(), n, [](const Plot& plot, qint64 v) { return plot.last < v; });
         return p == plots.cend() ? nullptr : &*p;
     }
-    // Whether two numbers are of one plot's run (both past the last run
-    // are of none), for NumberRecords: a record whose tag another record
-    // also carries stays on the plot of its tag's number.
-    std::function<bool(qint64, qint64)> onOnePlot() const
+    // Whether a plot's run holds n, for NumberRecords: a record whose tag
+    // another record also carries takes the number after the record's
+    // before it only there.
+    std::function<bool(qint64)> heldByAPlot() const
     {
-        return [this](qint64 a, qint64 b) { return holding(a) == holding(b); };
+        return [this](qint64 n) { return holding(n) != nullptr; };
     }
     // "plot 2 \"South Block\"", "plot 3" for the plot extract n is on.
     QString of(qint64 n) const
@@ -357,7 +367,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     ExtractPlots& inFile = is712 ? filePlots712 : filePlotsPRC;
     inFile = {};
 
-    const QString text = node.text();
+    const QString text = ValueText(node, where);
     QStringList parts = text.split(QLatin1String(kRelationParts));
     RelationRead& facts = is712 ? relationRead712 : relationReadPRC;
     facts = {!node.isNull(), where, text, parts, {}, false, -1, false, -1, -1};
@@ -465,7 +475,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             inFile.plots.append({end, k, convert::TrimBlanks(plot.name.value_or(QString()))});
         }
     }
-    const QList<Numbered> extracts = NumberRecords(nodes, b.layout.record, runsEnd, Numbering::ClosesUp, inFile.onOnePlot());
+    const QList<Numbered> extracts = NumberRecords(nodes, b.layout.record, runsEnd, Numbering::ClosesUp, inFile.heldByAPlot());
 
     // The records each plot's run holds, in one walk of the records (both
     // ascending); the rest go to the last plot.
@@ -541,17 +551,26 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
                 if (carriers > 1)
                     shared << QStringLiteral("%1 records carry %2%3").arg(carriers).arg(tag).arg(n);
             }
-            QStringList missing;   // the first few
+            // The first few; one whose name an element of the file carries
+            // that was read as no record says where it stands.
+            QStringList missing, unread;
             qsizetype i = 0;
-            for (qint64 n = start; n <= last && missing.size() < kNamed; ++n) {
+            for (qint64 n = start; n <= last && missing.size() + unread.size() < kNamed; ++n) {
                 while (i < plot.fileNumbers.size() && plot.fileNumbers[i] < n)
                     ++i;
-                if (i == plot.fileNumbers.size() || plot.fileNumbers[i] != n)
-                    missing.append(tag + QString::number(n));
+                if (i < plot.fileNumbers.size() && plot.fileNumbers[i] == n)
+                    continue;
+                const QString name = tag + QString::number(n);
+                if (const QString stands = WhereNamed(name); !stands.isEmpty())
+                    unread << QStringLiteral("%1, which stands in %2, was not read as a record").arg(name, stands);
+                else
+                    missing.append(name);
             }
             QStringList why;
             if (!missing.isEmpty())
-                why << QStringLiteral("the file holds no ") + recordNames(missing, qMax(qint64(0), last - start + 1) - held);
+                why << QStringLiteral("the file holds no ")
+                           + recordNames(missing, qMax(qint64(0), last - start + 1) - held - unread.size());
+            why += unread;
             if (!shared.isEmpty())
                 why << recordNames(shared);
             if (!why.isEmpty())
@@ -920,7 +939,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     noteChildren(block, where, children, {b.layout.countElement, b.layout.remark});
     // Numbered as the relation numbered them, as far as its runs reach.
     const QList<xml::XmlNode>& nodes = children.records.value(0);
-    const QList<Numbered> records = NumberRecords(nodes, b.layout.record, inFile.reach, Numbering::ClosesUp, inFile.onOnePlot());
+    const QList<Numbered> records = NumberRecords(nodes, b.layout.record, inFile.reach, Numbering::ClosesUp, inFile.heldByAPlot());
     const qint32 present = qint32(records.size());
     const qint32 wanted = b.relation ? mdlLandRecords::RelationTotal(*b.relation) : 0;
     const ExtractPlots plots = b.relation ? extractPlots(*b.relation) : ExtractPlots();
@@ -1025,6 +1044,15 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
 
 
 } // namespace
+
+// The records, count and remark of each list are read where their names
+// belong, wherever in the file they stand.
+REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.countElement});
+REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.record, true});
+REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.remark});
+REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.countElement});
+REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.record, true});
+REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.remark});
 
 REGISTER_SECTION(kRelation712, {[](QString& doc) { doc += Element(QLatin1String(kRelation712), mdlProject::strPlotRelXML); },
                                 readRelation712});

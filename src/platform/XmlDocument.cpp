@@ -187,6 +187,58 @@ QList<std::pair<QString, QString>> XmlNode::attributes() const
     return out;
 }
 
+XmlNode XmlNode::parent() const
+{
+    const QDomNode up = m_node.parentNode();
+    return up.isElement() ? XmlNode(up) : XmlNode();
+}
+
+bool XmlNode::isMark() const
+{
+    return m_node.isComment();
+}
+
+QString XmlNode::markText() const
+{
+    return m_node.isComment() ? m_node.nodeValue() : QString();
+}
+
+void XmlNode::moveTo(const XmlNode& parent, const XmlNode& before, const QString& mark) const
+{
+    if (m_node.isNull() || parent.m_node.isNull())
+        return;
+    QDomNode node = m_node;
+    QDomNode here = node.parentNode();
+    if (!here.isNull())
+        here.insertBefore(node.ownerDocument().createComment(mark), node);
+    QDomNode target = parent.m_node;
+    if (before.m_node.isNull())
+        target.appendChild(node);
+    else
+        target.insertBefore(node, before.m_node);
+}
+
+void XmlNode::replaceByMark(const QString& mark) const
+{
+    QDomNode here = m_node.parentNode();
+    if (m_node.isNull() || here.isNull())
+        return;
+    here.replaceChild(m_node.ownerDocument().createComment(mark), m_node);
+}
+
+XmlNode XmlNode::insertElement(const QString& name, const XmlNode& before) const
+{
+    if (!m_node.isElement())
+        return {};
+    QDomNode node = m_node;
+    QDomElement element = node.ownerDocument().createElement(name);
+    if (before.m_node.isNull())
+        node.appendChild(element);
+    else
+        node.insertBefore(element, before.m_node);
+    return XmlNode(element);
+}
+
 // ---- XmlNodeList ----
 
 int XmlNodeList::count() const

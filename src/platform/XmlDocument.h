@@ -90,6 +90,36 @@ public:
     QList<std::pair<QString, QString>> attributes() const;
     bool hasAttributes() const { return m_node.hasAttributes(); }
 
+    // The element this node stands in; a null node for the root and for a
+    // null node.
+    XmlNode parent() const;
+
+    // The same node of the same document (two handles of one node).
+    bool operator==(const XmlNode& other) const { return m_node == other.m_node; }
+
+    // ---- editing a loaded document -----------------------------------------
+    // A reader may take an element to where the file says it belongs before
+    // it reads the document. A node is a handle: these change the document
+    // it is of. Where an element was taken from, a mark stays:
+    // a node that is neither an element nor text, whose words say what
+    // stood there, so that the element it stood in is seen to have held
+    // something. A mark is no child element and adds nothing to text().
+
+    // Is the node a mark left where an element was taken from?
+    bool isMark() const;
+    // What the mark says ("Extract5, taken to a712Extract"); empty for any
+    // other node.
+    QString markText() const;
+
+    // Takes this element to stand in `parent`, before `before` (at the end
+    // when `before` is null), leaving a mark saying `mark` in its old place.
+    void moveTo(const XmlNode& parent, const XmlNode& before, const QString& mark) const;
+    // Takes this element out of the document, leaving a mark saying `mark`.
+    void replaceByMark(const QString& mark) const;
+    // A new empty element named `name` in this element, before `before` (at
+    // the end when `before` is null).
+    XmlNode insertElement(const QString& name, const XmlNode& before) const;
+
 private:
     friend class XmlDocument;
     friend class XmlNodeList;

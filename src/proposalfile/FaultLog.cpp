@@ -5,6 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
+#include "proposalfile/HeldOnce.h"
 #include "proposalfile/ProposalDocument.h"
 
 #include <QComboBox>
@@ -216,10 +217,13 @@ QString QuotedElement(const xml::XmlNode& node)
         return QString();
     if (node.isText())
         return Quoted(node.text());
+    // Where an element was taken from: what stood there.
+    if (node.isMark())
+        return QLatin1Char('(') + node.markText() + QLatin1Char(')');
     QString out = node.nodeName();
     for (const auto& [name, value] : node.attributes())
         out += QLatin1Char(' ') + name + QLatin1Char('=') + Quoted(value);
-    if (node.elements().isEmpty())
+    if (node.elements().isEmpty() && !HoldsMark(node))
         return out + QLatin1Char(' ') + Quoted(node.text());
     QStringList inside;
     for (const xml::XmlNode& child : node.childNodes())

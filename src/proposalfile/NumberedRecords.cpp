@@ -1,6 +1,8 @@
 #include "proposalfile/NumberedRecords.h"
 
+#include "platform/Convert.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 
 #include <QHash>
 #include <QSet>
@@ -41,6 +43,23 @@ QString MistypedPrefixDigits(const QString& tag, const char* prefix)
     return tag.mid(start);
 }
 
+bool HasRecordShape(const xml::XmlNode& node, const RecordParts& parts)
+{
+    const QList<xml::XmlNode> kids = node.elements();
+    if (kids.isEmpty())
+        return !HoldsMark(node) && convert::TrimBlanks(node.text()).isEmpty();
+    for (const xml::XmlNode& kid : kids) {
+        const QString tag = kid.nodeName();
+        for (const char* e : parts.elements)
+            if (kid.isNamed(e) || OneChangeFrom(tag, QString::fromLatin1(e)))
+                return true;
+        for (const char* p : parts.prefixes)
+            if (tag.startsWith(QLatin1String(p), Qt::CaseInsensitive) || !MistypedPrefixDigits(tag, p).isEmpty())
+                return true;
+    }
+    return false;
+}
+
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements)
 {
@@ -73,8 +92,16 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
         }
     }
 
+    // A record of a list that holds elements holds a record's parts.
+    const auto ofShape = [&kinds](qsizetype list, const xml::XmlNode& kid) {
+        const RecordList& k = kinds[list];
+        return !k.holdsElements || !k.parts || HasRecordShape(kid, *k.parts);
+    };
+    // An element, or a record of a list of text, holds text alone.
+    const auto textAlone = [](const xml::XmlNode& kid) { return kid.elements().isEmpty() && !HoldsMark(kid); };
+
     // First by name: the elements, and the records of each list.
-    enum class Is { Element, Doubled, Record, Unnamed };
+    enum class Is { Element, Doubled, Record, Unnamed, Stranger };
     const QList<xml::XmlNode> kids = parent.elements();
     QList<Is> is(kids.size(), Is::Unnamed);
     QList<qsizetype> which(kids.size(), -1);   // the element or list
@@ -95,7 +122,7 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
         const QString name = kid.nodeName().toUpper();
         const auto list = std::find_if(prefixes.cbegin(), prefixes.cend(), [&name](const QString& p) { return name.startsWith(p); });
         if (list != prefixes.cend()) {
-            is[i] = Is::Record;
+            is[i] = ofShape(list - prefixes.cbegin(), kid) ? Is::Record : Is::Stranger;
             which[i] = list - prefixes.cbegin();
         }
     }
@@ -149,7 +176,7 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
             }
         }
         if (lists == 1) {
-            is[i] = Is::Record;
+            is[i] = ofShape(list, kids[i]) ? Is::Record : Is::Stranger;
             which[i] = list;
         }
     }
@@ -180,13 +207,16 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
             if (listSlot[which[i]] >= 0)
                 at = listSlot[which[i]];
             break;
+        case Is::Stranger:
+            out.shapeless.append(kid);
+            break;
         case Is::Unnamed: {
             if (at >= places.size()) {
                 out.strangers.append(kid);
                 break;
             }
             const Slot& slot = places[at];
-            const bool text = kid.elements().isEmpty();   // an element's shape
+            const bool text = textAlone(kid);   // an element's shape
             if (slot.element >= 0) {
                 // Where an element stands: the element, when the parent
                 // lacks it.
@@ -199,10 +229,13 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
             // Where a list's records stand: a record, unless the element
             // after them is missing and no record of the list follows.
             const qsizetype next = at + 1 < places.size() ? places[at + 1].element : -1;
+            const bool holdsElements = !kid.elements().isEmpty();
             if (text && lastRecord[slot.list] < i && next >= 0 && missing[next] && out.elements[next].isNull())
                 takeElement(next, kid);
-            else if (text != kinds[slot.list].holdsElements)
+            else if (kinds[slot.list].holdsElements ? holdsElements && ofShape(slot.list, kid) : text)
                 out.records[slot.list].append(kid);
+            else if (kinds[slot.list].holdsElements && (holdsElements || HoldsMark(kid)))
+                out.shapeless.append(kid);
             else
                 out.strangers.append(kid);
             break;
@@ -271,7 +304,7 @@ qint64 HighestTagNumber(const QList<xml::XmlNode>& records, const char* prefix)
 }
 
 QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char* prefix, qint64 reach, Numbering how,
-                                    const std::function<bool(qint64, qint64)>& sameGroup)
+                                    const std::function<bool(qint64)>& inGroup)
 {
     QList<NumberedRecord> records;
     records.reserve(nodes.size());
@@ -317,10 +350,12 @@ QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& nodes, const char
             continue;
         const qint64 before = i == 0 ? 0 : records[i - 1].at;
         const qint64 after = i > 0 && (before == 0 || before >= last) ? 0 : before + 1;
-        // A tag another record carries too keeps the group of its number
-        // (the plot whose run holds it).
-        const bool sameGroupAsTag = r.tag != Tag::Shared || !sameGroup || sameGroup(after, r.tagNumber);
-        if (after > 0 && after <= last && !carried.contains(after) && !taken.contains(after) && sameGroupAsTag) {
+        // A tag another record carries too takes the number after the
+        // record's before it only where a group holds that number (the gap
+        // its retyped tag left in a plot's run); a copy appended past the
+        // groups keeps its tag's number, and with it its group.
+        const bool inAGroup = r.tag != Tag::Shared || !inGroup || inGroup(after);
+        if (after > 0 && after <= last && !carried.contains(after) && !taken.contains(after) && inAGroup) {
             r.found = Found::After;
             r.at = after;
             taken.insert(after);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 // The records of a list of numbered elements (Extract1, OWNER2, RULE-3,
 // ...), each given the number it is read as, whatever its tag.
@@ -68,12 +69,30 @@ struct NumberedRecord {
     bool byFile() const { return found == Found::ByTag || found == Found::After || found == Found::SharedTag; }
 };
 
+// What a record that holds elements is made of: its own elements and the
+// prefixes of its lists ("Static", "NoOfOwner", ...; "OWNER", "PAH").
+struct RecordParts {
+    std::vector<const char*> elements;
+    std::vector<const char*> prefixes;
+};
+
+// Has the element a record's shape: does it hold one of the parts (by its
+// name, or its name written with one change; a list's record by its prefix,
+// or the prefix with one change before digits), or nothing at all? One
+// that holds text alone, or elements none of which is a part, or a mark
+// where an element was taken from it and nothing else of a record, is of
+// another shape.
+bool HasRecordShape(const xml::XmlNode& node, const RecordParts& parts);
+
 // A list of a block or record: the prefix its records' tags begin with and
 // the element that counts them, which they follow.
 struct RecordList {
     const char* prefix;
     const char* count;
     bool holdsElements = false;   // a record holds elements (an extract), or text alone (an owner)
+    // Of a list that holds elements: what a record is made of; a child of
+    // another shape is no record of it, whatever its tag.
+    const RecordParts* parts = nullptr;
 };
 
 // The children of a block or record, sorted into its elements and lists.
@@ -94,11 +113,13 @@ struct RecordList {
 // - A child whose tag is a list's prefix with one change, followed by
 //   digits ("Extrat3", "OWNR2", "PCR1"), is a record of that list,
 //   wherever it stands.
+// - A record holds what a record of its list holds (RecordList::parts):
+//   one of another shape is left out, however it is tagged (`shapeless`).
 // - A child that names nothing of these is read by where it stands: where
 //   the parent lacks an element and the child stands in that element's
 //   place (after the elements and records before it in the order, before
 //   those after it), it is that element, when it holds text alone, as an
-//   element does; where a list's records stand (after the list's count
+//   element does (no mark where an element was taken from it either); where a list's records stand (after the list's count
 //   element or one of its records, before the next element, the next
 //   element not missing with no record of the list after the child), it
 //   is a record of that list, when it holds elements where the list's
@@ -118,6 +139,9 @@ struct SortedChildren {
     // it: left out, with the element it is another of.
     QList<std::pair<qsizetype, xml::XmlNode>> doubled;
     QList<xml::XmlNode> strangers;
+    // A child where a record stands, or tagged as one, that holds no part
+    // of a record: left out.
+    QList<xml::XmlNode> shapeless;
 };
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements);
@@ -144,8 +168,8 @@ enum class Numbering {
 //   took it and it is reached;
 // - else its tag's number when another record carries it too (in fixed
 //   slots, only while no record took it), which a tag of a list in groups
-//   takes before the number after the record's before it when that number
-//   is of another group;
+//   takes before the number after the record's before it when no group
+//   holds that number;
 // - else, the older rule: its place in the file when no record took that
 //   number, else the first number still free; in fixed slots a record that
 //   finds none gets 0.
@@ -153,12 +177,14 @@ enum class Numbering {
 // records of one number in the file's order) as 1, 2, ..., whatever order
 // the records stand in; fixed slots read each record as its number. The
 // result is in the order read, those of number 0 last.
-// `sameGroup` (a list whose numbers fall into groups, as the extracts into
-// the plots' runs): whether two numbers are of one group; a record whose
-// tag another also carries then takes the number after the record's before
-// it only within the group of its tag's number, so it stays on that plot.
+// `inGroup` (a list whose numbers fall into groups, as the extracts into
+// the plots' runs): whether a group holds a number. A record whose tag
+// another also carries then takes the number after the record's before it
+// only where a group holds it: the gap a record retyped with another's tag
+// left in its plot's run keeps it on its plot, and a copy appended after
+// the last record goes to the plot of its tag's number.
 QList<NumberedRecord> NumberRecords(const QList<xml::XmlNode>& records, const char* prefix, qint64 reach, Numbering how,
-                                    const std::function<bool(qint64, qint64)>& sameGroup = {});
+                                    const std::function<bool(qint64)>& inGroup = {});
 
 // The highest number a tag of the records gives (0: none), to know how far
 // the numbers of the file reach before they are counted.

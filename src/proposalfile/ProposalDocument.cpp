@@ -5,6 +5,7 @@
 #include "platform/MessageService.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 #include "shell/mdlProject.h"
 
 #include <QDir>
@@ -76,14 +77,6 @@ QString checkFields(const QString& path, const FieldSection& s, const xml::XmlNo
     return QString();
 }
 
-QString checkTextOnly(const QString& path, const xml::XmlNode& node)
-{
-    const QList<xml::XmlNode> kids = node.elements();
-    if (!kids.isEmpty())
-        return QStringLiteral("%1: holds the element %2 where only text belongs").arg(path, kids.first().nodeName());
-    return QString();
-}
-
 QString checkNts(const QString& path, const xml::XmlNode& node)
 {
     const std::vector<NtsBlock>& blocks = NtsBlocks();
@@ -119,7 +112,8 @@ QString checkSection(const TopSection& t, const xml::XmlNode& node)
     case Content::Text:
     case Content::Relation:
     case Content::Values:
-        return checkTextOnly(path, node);
+        // A value holding elements is read as its text, and noted.
+        return QString();
     case Content::Container:
         return checkNts(path, node);
     case Content::ByName:
@@ -402,6 +396,9 @@ void ReadProposal(Reading reading, const QString& file)
     extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
+    // Every record, block and row goes where its name belongs before any
+    // section is read.
+    BringHome(xmlDoc, true);
     noteAttributes(xmlDoc.documentElement(), xml::XmlNode(), QLatin1String(kRoot));
     // Text among the sections, or among the blocks of NTS, is none of them.
     NoteTextAmongElements(xmlDoc.documentElement(), QLatin1String(kRoot));
@@ -450,6 +447,7 @@ void Reread(ReadStep step)
     }
     FaultLog log;
     std::optional<msg::Redirect> quiet(std::in_place, messageAsFault);
+    BringHome(xmlDoc, false);
     Step(stepName(step), [step] { Read(step); });
     quiet.reset();
     log.show(QString());

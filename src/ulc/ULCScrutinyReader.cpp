@@ -8,6 +8,7 @@
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 #include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
@@ -322,7 +323,7 @@ public:
                 }
         const auto mistyped = [&](int i) {
             return i >= 0 && i < n && rank[i] == 2 && !kids[i].nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive)
-                   && kids[i].elements().isEmpty();
+                   && kids[i].elements().isEmpty() && !proposalfile::HoldsMark(kids[i]);
         };
         {
             const std::array<bool, 2> lacking{at[0] < 0, at[1] < 0};
@@ -385,17 +386,18 @@ public:
             else
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
         } else if (n > 0) {
-            fault(QLatin1String(kDocControl),
-                  QStringLiteral("is missing; the option was left as it was; ") + proposalfile::NextSaveWrites(option()));
+            fault(QLatin1String(kDocControl), missingHere(section, kDocControl) + QStringLiteral("; the option was left as it was; ")
+                                                  + proposalfile::NextSaveWrites(option()));
         }
         // Every block present is read, whatever the count says. A child that
-        // holds no elements is no block (a block holds its parts): left out,
-        // quoted whole.
+        // holds no part of a block (nothing, text alone, other elements, or
+        // where an element was taken from it) is no block: left out, quoted
+        // whole.
         QList<int> blocks;
         for (int i = 0; i < n; ++i) {
             if (rank[i] != 2)
                 continue;
-            if (kids[i].elements().isEmpty()) {
+            if (!holdsBlockPart(kids[i])) {
                 tell(kids[i].nodeName(),
                      QStringLiteral("holds no part of a block; %1 was left out; the next save leaves it out")
                          .arg(proposalfile::QuotedElement(kids[i])),
@@ -410,7 +412,8 @@ public:
             noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, m, m_extracts.value_or(m), QStringLiteral("extract"),
                       QStringLiteral("extracts"), QStringLiteral("the section"));
         } else if (n > 0) {
-            fault(QLatin1String(kNoOfExtract), QStringLiteral("is missing; ") + presentRead(m, QStringLiteral("extract"), QStringLiteral("extracts"))
+            fault(QLatin1String(kNoOfExtract), missingHere(section, kNoOfExtract) + QStringLiteral("; ")
+                                                   + presentRead(m, QStringLiteral("extract"), QStringLiteral("extracts"))
                                                    + QStringLiteral("; ")
                                                    + proposalfile::NextSaveWrites(QString::number(m_extracts.value_or(m))));
         }
@@ -656,9 +659,12 @@ private:
                 }
             }
         }
-        const auto free = [&](int i) {
+        // A child of no part's name, not taken yet; read by its place only
+        // where it holds a value.
+        const auto unnamed = [&](int i) {
             return i >= 0 && i < n && named[i] == kNoName && std::find(l.at.begin(), l.at.end(), i) == l.at.end();
         };
+        const auto free = [&](int i) { return unnamed(i) && valueShaped(kids[i]); };
         for (int k = AreaPart; k <= CountPart; ++k) {
             if (l.at[std::size_t(k)] >= 0)
                 continue;
@@ -708,9 +714,9 @@ private:
             if (l.kept(i) && l.rank[i] > kPlotRank)
                 tail = i;
         for (int i = 0; i < n; ++i) {
-            if (!free(i))
+            if (!unnamed(i))
                 continue;
-            if (i > head && i < tail)
+            if (i > head && i < tail && free(i))
                 l.rank[i] = kPlotRank;
             else
                 l.leftOut.insert(i, -1);
@@ -775,8 +781,51 @@ private:
     // writes in its place, when the block alone decides it.
     void missing(const char* name, const QString& block, const std::optional<QString>& written = std::nullopt) const
     {
-        fault(block, QStringLiteral("%1 is missing; its values were read as empty").arg(QLatin1String(name))
+        fault(block, QLatin1String(name) + QLatin1Char(' ') + missingHere(m_block, name) + QStringLiteral("; its values were read as empty")
                          + (written ? QStringLiteral("; ") + proposalfile::NextSaveWrites(*written) : QString()));
+    }
+
+    // "is missing", or, where an element of the name stands deeper in the
+    // section or block, where it stands and that it was left out with the
+    // child it stands in.
+    static QString missingHere(const xml::XmlNode& within, const char* name)
+    {
+        const QString nested = proposalfile::WhereNested(within, name);
+        if (nested.isEmpty())
+            return QStringLiteral("is missing");
+        return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);
+    }
+
+    // Does the child hold a part of a block: a child of a part's name, of a
+    // name one change from one, or of a plot row's tag?
+    static bool holdsBlockPart(const xml::XmlNode& node)
+    {
+        for (const xml::XmlNode& kid : node.elements()) {
+            const QString tag = kid.nodeName();
+            if (isPlotTag(tag))
+                return true;
+            for (const char* part : kParts)
+                if (kid.isNamed(part) || proposalfile::OneChangeFrom(tag, QString::fromLatin1(part)))
+                    return true;
+        }
+        return false;
+    }
+
+    // Can the child be read as a value, by its place: text, or text with
+    // elements of text alone that name no part of a block (inline marks)?
+    static bool valueShaped(const xml::XmlNode& node)
+    {
+        if (proposalfile::HoldsMark(node))
+            return false;
+        for (const xml::XmlNode& kid : node.elements()) {
+            if (!kid.elements().isEmpty() || proposalfile::HoldsMark(kid) || isPlotTag(kid.nodeName())
+                || kid.nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive))
+                return false;
+            for (const char* part : kParts)
+                if (kid.isNamed(part))
+                    return false;
+        }
+        return true;
     }
 
     // A part taken by its place whose tag is not its name: noted.
@@ -799,6 +848,7 @@ private:
         b.place = place;
         b.node = node;
         m_place = place;
+        m_block = node;
         m_notes.reading(place);
         {
             const QString digits = tag.mid(QLatin1String(kExtract).size());
@@ -1067,6 +1117,7 @@ private:
     const FaultSink m_fault;
     std::optional<qsizetype> m_extracts;
     qint32 m_place = 0;   // the block being read
+    xml::XmlNode m_block;
     QList<PartEnding> m_endings;
     mutable QSet<QString> m_noted;   // the places noted so far
 };
@@ -1493,6 +1544,24 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                        followed == 1 ? QStringLiteral("it was") : QStringLiteral("each was")),
               Note::Plain);
 
+    // Where the file names a block for an extract left without one, what
+    // became of that block: " (EXTRACT-4 (block 4) was read for 7/12
+    // extract 5)", " (EXTRACT-4 (block 4) was left out)", or where an
+    // element of its name stands that was read as no block.
+    const auto whyNoBlock = [&](int x) {
+        const Extract& e = extracts[x];
+        if (e.fileNo <= 0)
+            return QString();
+        for (int i = 0; i < blocks.size(); ++i) {
+            if (!blocks[i].number || *blocks[i].number != e.fileNo)
+                continue;
+            return taken[i] ? QStringLiteral(" (%1 was read for %2)").arg(blocks[i].name, extracts[taken[i]->extract].title())
+                            : QStringLiteral(" (%1 was left out)").arg(blocks[i].name);
+        }
+        const QString tag = QLatin1String(kExtract) + QString::number(e.fileNo);
+        const QString where = proposalfile::WhereNamed(tag);
+        return where.isEmpty() ? QString() : QStringLiteral(" (%1, which stands in %2, was not read as a block)").arg(tag, where);
+    };
     QList<Placed> placed;
     QStringList bare;
     for (int x = 0; x < extracts.size(); ++x) {
@@ -1502,7 +1571,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             placed.append({e.extNo, &blocks[i], namesTaken[i], e.area, withoutNames[i], e.names});
         } else {
             placed.append({e.extNo, nullptr, e.names, e.area, false, e.names});
-            bare << e.title();
+            bare << e.title() + whyNoBlock(x);
         }
     }
     if (!bare.isEmpty() && fault) {
@@ -1753,6 +1822,12 @@ void readBlock(const xml::XmlNode& section)
 }
 
 } // namespace
+
+// The blocks, and the section's two elements, are read where their names
+// belong, wherever in the file they stand.
+REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kDocControl});
+REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kNoOfExtract});
+REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kExtract, true});
 
 REGISTER_SECTION(kSection, {[](QString& doc) { doc += mdlProject::strULCScrutinyXML; }, readBlock});
 

@@ -866,13 +866,12 @@ private slots:
         // A tag another record also carries keeps the plot of its number:
         // the second record tagged Extract1 goes to plot 1, which gains it,
         // and plot 2 holds no record.
+        // A record retyped with the tag of the one before it fills the gap
+        // its own tag left: it keeps its number and its plot.
         QTest::newRow("the second 7/12 extract tagged Extract1")
-            << retagged("<Static>46#", "Extract2", "Extract1")
-            << QByteArrayList{"1$-$North$-$1@->2$-$South$-$1@->", "1$-$North$-$2@->2$-$South$-$0@->"}
-            << QStringList{"PLOT-REL plot 1: \"1\" extract, 2 were taken: 2 records carry Extract1; the next save writes \"2\"",
-                           "PLOT-REL plot 2: \"1\" extract, 0 were taken: the file holds no Extract2; the next save writes \"0\"",
-                           "a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, was "
-                           "read as 7/12 extract 2, of plot 1 \"North\", the plot of its tag's number in the file"};
+            << retagged("<Static>46#", "Extract2", "Extract1") << QByteArrayList{}
+            << QStringList{"a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, was "
+                           "read as 7/12 extract 2, of plot 2 \"South\""};
         QTest::newRow("the property card tagged PRCa")
             << retagged("<Static>310#", "PRC1", "PRCa") << QByteArrayList{}
             << QStringList{"PRC/PRCa: the record at place 1 of PRC, whose tag is no number, was read as property card 1, of plot "

@@ -225,9 +225,6 @@ private slots:
         renamed.replace("<TITLE></TITLE>", "<NAME></NAME>");
         QTest::newRow("child out of place") << bytesOf(ReplaceSection(minimal, "SECTION-I", renamed))
                                             << "INWARDINFO/SECTION-I: child 1 is NAME, where TITLE belongs";
-        QTest::newRow("elements in the checklist text")
-            << bytesOf(ReplaceSection(minimal, "DOCCHKLIST", "<DOCCHKLIST><ITEM>1-1-2</ITEM></DOCCHKLIST>"))
-            << "INWARDINFO/DOCCHKLIST: holds the element ITEM where only text belongs";
         QTest::newRow("N.A. order too short") << bytesOf(ReplaceSection(minimal, "NTS", "<NTS>" + naOrder(5) + "</NTS>"))
                                               << "INWARDINFO/NTS/NAOrder: 5 child elements, 7 are read";
         QTest::newRow("NTS block repeated") << bytesOf(ReplaceSection(minimal, "NTS", "<NTS><PRC></PRC><PRC></PRC></NTS>"))
@@ -2149,6 +2146,24 @@ private slots:
                            "DISC-REV/RULE-1: holds elements where only text belongs, RULE-1 {\"#\", x \"\", \"#\"}; it was read as its "
                            "text, \"##\", and the next save leaves the elements' tags out"}
             << QStringList{"WhyNot= not needed "};
+        // So is a value of a section of one text: the checklist, a plot
+        // relation, the new case.
+        QTest::newRow("a value holding an element in the sections of one text")
+            << QStringList{full, "raw:<DOCCHKLIST>1-1-4#=><DOCCHKLIST>1-<b>1</b>-4#", "raw:<DISC-NEW>##=><DISC-NEW><i>#</i>#",
+                           "raw:<PLOT-REL>2^#^=><PLOT-REL><b>2</b>^#^", "raw:<PLOT-PRCDETAILS>0^#^0^#^=><PLOT-PRCDETAILS>0^#^<b>0</b>^#^"}
+            << QStringList{"DOCCHKLIST: holds elements where only text belongs, DOCCHKLIST {\"1-\", b \"1\", \"-4#0-0-0#1-5-9#0-0-0#0-0-0#"
+                           "0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0\"}; it was read as its text, \"1-1-4#0-0-0#1-5-9#"
+                           "0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0\", and the next save leaves the "
+                           "elements' tags out",
+                           "PLOT-REL: holds elements where only text belongs, PLOT-REL {b \"2\", \"^#^2^#^1$-$North <A>$-$1@->2$-$South"
+                           "$-$1@->\"}; it was read as its text, \"2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->\", and the next save "
+                           "leaves the elements' tags out",
+                           "PLOT-PRCDETAILS: holds elements where only text belongs, PLOT-PRCDETAILS {\"0^#^\", b \"0\", \"^#^\"}; it was "
+                           "read as its text, \"0^#^0^#^\", and the next save leaves the elements' tags out",
+                           "DISC-NEW: holds elements where only text belongs, DISC-NEW {i \"#\", \"#############\"}; it was read as its "
+                           "text, \"##############\", and the next save leaves the elements' tags out"}
+            << QStringList{"DOCCHKLIST=1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0",
+                           "PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "DISC-NEW=##############"};
         // The root's DEPARTMENT is written 'BP'; any other attribute, but a
         // ULC block's DOCTYPE, is left out, noted; a kept section keeps its.
         QTest::newRow("attributes")

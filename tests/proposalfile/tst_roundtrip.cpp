@@ -14,6 +14,7 @@
 #include "platform/Convert.h"
 #include "platform/XmlDocument.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -245,6 +246,16 @@ QByteArray elementOf(const QByteArray& bytes, const QByteArray& name)
     const qsizetype from = bytes.indexOf("<" + name + ">");
     const QByteArray end = "</" + name + ">";
     return from < 0 ? QByteArray() : bytes.mid(from, bytes.indexOf(end, from) + end.size() - from);
+}
+
+// The element of that name in a file, whole, its attributes included
+// ("<EXTRACT-4 DOCTYPE = '712' >...</EXTRACT-4>").
+QByteArray wholeElement(const QByteArray& bytes, const QByteArray& name)
+{
+    const QRegularExpression e("<" + QRegularExpression::escape(QString::fromLatin1(name)) + "(\\s[^>]*)?>.*?</"
+                               + QRegularExpression::escape(QString::fromLatin1(name)) + ">");
+    const QRegularExpressionMatch m = e.match(QString::fromLatin1(bytes));
+    return m.hasMatch() ? m.captured(0).toLatin1() : QByteArray();
 }
 
 // The proposals the numbering cases damage: six extracts of three named
@@ -1020,7 +1031,17 @@ private slots:
                            "a712Extract/Extract2: the record at place 7 of a712Extract, whose tag another record also carries, was "
                            "read as 7/12 extract 3, of plot 1 \"North Block\", the plot of its tag's number in the file",
                            blockCount("a712Extract/NoOfExtract", 6, 7)};
+        // A record given the tag of the one before it fills the gap its
+        // own tag left in its plot's run: it keeps its place and its plot.
+        QTest::newRow("Extract3 given the tag Extract2")
+            << "six" << QByteArrayList{e(six, 3), retagged(e(six, 3), "Extract2")} << QStringList{}
+            << QStringList{"a712Extract/Extract2: the record at place 3 of a712Extract, whose tag another record also carries, was "
+                           "read as 7/12 extract 3, of plot 2 \"South Block\""};
         const auto c = [&cards](int n) { return elementOf(cards, "PRC" + QByteArray::number(n)); };
+        QTest::newRow("property cards: PRC3 given the tag PRC2")
+            << "cards" << QByteArrayList{c(3), retagged(c(3), "PRC2")} << QStringList{}
+            << QStringList{"PRC/PRC2: the record at place 3 of PRC, whose tag another record also carries, was read as property "
+                           "card 3, of plot 2 \"Town Plot\""};
         QTest::newRow("property cards: PRC2 deleted, PRC4 tagged PCR4")
             << "cards" << QByteArrayList{c(2), "", c(4), retagged(c(4), "PCR4")} << QStringList{}
             << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, 1 was taken: the file holds no PRC2" + writes.arg(1),
@@ -1088,6 +1109,138 @@ private slots:
         }
 
         reopensQuietly(after, "numbers again", messages, dialogs);
+    }
+
+    // A record, block or rule row stands elsewhere than in its list or
+    // section (moved into another, nested in its neighbour, wrapped in an
+    // element that names nothing): it is read where its name belongs, with
+    // all its children, and noted once with where it stood; the save gives
+    // back the sound file. A copy of one the file holds in its place is
+    // left out, quoted whole; an element of a record's name that holds no
+    // record's parts is no record, and no note says the file lacks it.
+    void recordsAndBlocksAreReadWhereTheirNamesBelong_data()
+    {
+        // "move:NAME>MARKUP" puts the element before the markup (after it
+        // with "+" at the end); "element:NAME=>TEXT" replaces the element;
+        // "raw:FIND=>TEXT" replaces markup.
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("notes");    // the box's whole list; of a save that changes the file, lines of it
+        QTest::addColumn<bool>("sound");           // the save gives back the sound file
+        const QString taken = "stood in %1; taken to %2, where its name belongs, and read there";
+        QTest::newRow("ULC block 4 moved into the 7/12 list, after Extract4")
+            << QStringList{"move:EXTRACT-4></Extract4>+"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-4: " + taken.arg("NTS/a712Extract, after Extract4", "NTS/ULCORDER-SCRUTINY")} << true;
+        QTest::newRow("Extract5 moved inside Extract4, at its end")
+            << QStringList{"move:Extract5></Extract4>"}
+            << QStringList{"a712Extract/Extract5: " + taken.arg("NTS/a712Extract/Extract4, after PAH1", "a712Extract")} << true;
+        QTest::newRow("ULC block 3 wrapped in an element that names nothing")
+            << QStringList{"raw:<EXTRACT-3 =><Wrap><EXTRACT-3 ", "raw:</EXTRACT-3>=></EXTRACT-3></Wrap>"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-3: " + taken.arg("NTS/ULCORDER-SCRUTINY/Wrap, first", "NTS/ULCORDER-SCRUTINY"),
+                           "NTS/ULCORDER-SCRUTINY/Wrap: holds no part of a block; Wrap {(EXTRACT-3, taken to NTS/ULCORDER-SCRUTINY)} "
+                           "was left out; the next save leaves it out"}
+            << true;
+        QTest::newRow("Extract5 wrapped in an element that names nothing")
+            << QStringList{"raw:<Extract5>=><ZZWRAP><Extract5>", "raw:</Extract5>=></Extract5></ZZWRAP>"}
+            << QStringList{"a712Extract/Extract5: " + taken.arg("NTS/a712Extract/ZZWRAP, first", "a712Extract"),
+                           "a712Extract/ZZWRAP: holds no part of a record; ZZWRAP {(Extract5, taken to a712Extract)} was left out; "
+                           "the next save leaves it out"}
+            << true;
+        QTest::newRow("ULC block 2 nested at the end of block 1")
+            << QStringList{"move:EXTRACT-2></EXTRACT-1>"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-2: " + taken.arg("NTS/ULCORDER-SCRUTINY/EXTRACT-1, after ULC-US-22",
+                                                                            "NTS/ULCORDER-SCRUTINY")}
+            << true;
+        QTest::newRow("a property card moved into Annexure B")
+            << QStringList{"move:PRC2></ANNEXUREB>"}
+            << QStringList{"PRC/PRC2: " + taken.arg("ANNEXUREB, after Section9a3536", "PRC")} << true;
+        QTest::newRow("Extract1 moved to the start of the revised case")
+            << QStringList{"move:Extract1><RULE-1>"}
+            << QStringList{"a712Extract/Extract1: " + taken.arg("DISC-REV, first", "a712Extract")} << true;
+        QTest::newRow("a rule row moved into section II")
+            << QStringList{"raw:<RULE-5>##</RULE-5>=><RULE-5>1523.50#622.00#As Per Site</RULE-5>", "move:RULE-5></SECTION-II>"}
+            << QStringList{"DISC-REV/RULE-5: " + taken.arg("SECTION-II, after REMARK2", "DISC-REV")} << true;
+        QTest::newRow("the property cards' count moved into Extract1")
+            << QStringList{"move:NoOfPRC></Extract1>"}
+            << QStringList{"PRC/NoOfPRC: " + taken.arg("NTS/a712Extract/Extract1, after PAH1", "PRC")} << true;
+        QTest::newRow("the 7/12 remark moved to the end of the ULC section")
+            << QStringList{"move:Remark712></ULCORDER-SCRUTINY>"}
+            << QStringList{"a712Extract/Remark712: " + taken.arg("NTS/ULCORDER-SCRUTINY, after EXTRACT-8", "a712Extract")} << true;
+        // NoOfExtract and NOOFEXTRACT are one name, letter case aside, of
+        // two homes: one written as the ULC section writes it goes there.
+        QTest::newRow("the ULC section's count moved into the 7/12 list")
+            << QStringList{"move:NOOFEXTRACT><Remark712>"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: " + taken.arg("NTS/a712Extract, after Extract6", "NTS/ULCORDER-SCRUTINY")}
+            << true;
+        QByteArray copy = "<Extract2><Static>S2C#H2#12/02/2010#F2#2#200.5#1</Static></Extract2>";
+        QTest::newRow("a copy of Extract2 in section I")
+            << QStringList{"raw:</SECTION-I>=>" + QString::fromLatin1(copy) + "</SECTION-I>"}
+            << QStringList{"SECTION-I/Extract2: stood in SECTION-I, after TOTALFSI; a712Extract holds Extract2 already, so this one, "
+                           "Extract2 {Static \"S2C#H2#12/02/2010#F2#2#200.5#1\"}, was left out; the next save leaves it out"}
+            << true;
+        // Of another shape: no record, and no note denies it stands there.
+        QTest::newRow("Extract5 holding text alone")
+            << QStringList{"element:Extract5=><Extract5>S5#H5</Extract5>"}
+            << QStringList{"a712Extract/Extract5: holds no part of a record; Extract5 \"S5#H5\" was left out; the next save leaves it "
+                           "out",
+                           "PLOT-REL plot 3: \"2\" extracts, 1 was taken: Extract5, which stands in NTS/a712Extract, was not read as a "
+                           "record; the next save writes \"1\""}
+            << false;
+    }
+    void recordsAndBlocksAreReadWhereTheirNamesBelong()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, notes);
+        QFETCH(bool, sound);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QByteArray before = plotsProposal(), damaged;
+        for (const QString& d : damage) {
+            if (d.startsWith("raw:") && d.contains("RULE-5>1523"))
+                before.replace(d.mid(4).section("=>", 0, 0).toLatin1(), d.section("=>", 1).toLatin1());
+        }
+        damaged = before;
+        for (const QString& d : damage) {
+            if (d.startsWith("move:")) {
+                const QByteArray name = d.mid(5).section('>', 0, 0).toLatin1();
+                QByteArray markup = d.section('>', 1).toLatin1();
+                const bool after = markup.endsWith('+');
+                if (after)
+                    markup.chop(1);
+                const QByteArray element = wholeElement(damaged, name);
+                QVERIFY2(!element.isEmpty() && damaged.contains(markup), qPrintable(d));
+                damaged.replace(element, "");
+                const qsizetype at = damaged.indexOf(markup) + (after ? markup.size() : 0);
+                damaged.insert(at, element);
+            } else if (d.startsWith("element:")) {
+                const QByteArray element = wholeElement(damaged, d.mid(8).section("=>", 0, 0).toLatin1());
+                QVERIFY2(!element.isEmpty(), qPrintable(d));
+                damaged.replace(element, d.section("=>", 1).toLatin1());
+            } else if (!d.contains("RULE-5>1523")) {
+                const QByteArray find = d.mid(4).section("=>", 0, 0).toLatin1();
+                QVERIFY2(damaged.count(find) == 1, qPrintable(d));
+                damaged.replace(find, d.section("=>", 1).toLatin1());
+            }
+        }
+        QByteArray expected;
+        openAndSaveAs(before, "sound", dialogs, expected);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QCOMPARE(expected, before);
+        messages.clear();
+
+        QByteArray after;
+        openAndSaveAs(damaged, "placed", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        const QStringList lines = box->details.split('\n');
+        if (sound) {
+            QCOMPARE(lines, notes);
+            QVERIFY2(after == expected, qPrintable(FirstDifference(expected, after)));
+        }
+        for (const QString& line : notes)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains("the file holds no Extract5"), qPrintable(line));
+        reopensQuietly(after, "placed again", messages, dialogs);
     }
 
     // A file of more notes than the box shows (a blank after each plot's

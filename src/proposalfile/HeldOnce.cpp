@@ -1,0 +1,354 @@
+#include "proposalfile/HeldOnce.h"
+
+#include "proposalfile/FaultLog.h"
+#include "proposalfile/ProposalDocument.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace proposalfile {
+
+namespace {
+
+QList<HeldOnceName>& registered()
+{
+    static QList<HeldOnceName> names;
+    return names;
+}
+
+// Where each name stands after BringHome: the first element of the name,
+// by its name in capitals.
+QHash<QString, QString>& whereNamed()
+{
+    static QHash<QString, QString> where;
+    return where;
+}
+
+// The registered names a tag carries, in capitals ("EXTRACT5"), and its
+// number; none for a tag that carries none. Letter case aside, one name
+// may be registered for two homes (the 7/12 list's NoOfExtract and the
+// ULC section's NOOFEXTRACT).
+struct Carried {
+    QList<int> names;
+    QString canonical;
+    qint64 number = 0;
+    bool carries() const { return !names.isEmpty(); }
+};
+
+Carried carriedBy(const QString& tag)
+{
+    Carried out;
+    const QList<HeldOnceName>& names = registered();
+    for (int k = 0; k < names.size(); ++k) {
+        const HeldOnceName& n = names[k];
+        const QLatin1String name(n.name);
+        if (!n.numbered) {
+            if (tag.compare(name, Qt::CaseInsensitive) == 0) {
+                out.names.append(k);
+                out.canonical = tag.toUpper();
+            }
+            continue;
+        }
+        if (!tag.startsWith(name, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(tag).mid(name.size());
+        // A number from 1, without leading zeros, of a sensible length.
+        if (digits.isEmpty() || digits.size() > 9 || digits.front() == QLatin1Char('0'))
+            continue;
+        bool all = true;
+        for (const QChar c : digits)
+            all = all && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!all)
+            continue;
+        const qint64 number = digits.toLongLong();
+        if (n.most > 0 && number > n.most)
+            continue;
+        out.names.append(k);
+        out.canonical = QString(name).toUpper() + digits.toString();
+        out.number = number;
+    }
+    return out;
+}
+
+bool isKeptSection(const xml::XmlNode& section)
+{
+    for (const TopSection& t : TopSections())
+        if (t.content == Content::Kept && section.isNamed(t.element))
+            return true;
+    return false;
+}
+
+// The home an element of path "NTS/a712Extract" stands for: found, or
+// (`make`) made where the file's layout puts it among its siblings.
+xml::XmlNode homeOf(const xml::XmlNode& root, const QString& path, bool make)
+{
+    xml::XmlNode at = root;
+    const QStringList steps = path.split(QLatin1Char('/'));
+    for (int s = 0; s < steps.size(); ++s) {
+        const QByteArray step = steps[s].toLatin1();
+        xml::XmlNode next = at.element(step.constData());
+        if (next.isNull()) {
+            if (!make)
+                return {};
+            // The order of the siblings: the sections of the root, the
+            // blocks of NTS.
+            QStringList order;
+            if (s == 0)
+                for (const TopSection& t : TopSections())
+                    order << QLatin1String(t.element);
+            else if (steps[s - 1].compare(QLatin1String("NTS"), Qt::CaseInsensitive) == 0)
+                for (const NtsBlock& b : NtsBlocks())
+                    order << QLatin1String(b.element);
+            const qsizetype mine = order.indexOf(steps[s]);
+            xml::XmlNode before;
+            for (const xml::XmlNode& kid : at.elements()) {
+                const qsizetype theirs = order.indexOf(kid.nodeName());
+                if (mine >= 0 && theirs > mine) {
+                    before = kid;
+                    break;
+                }
+            }
+            next = at.insertElement(steps[s], before);
+        }
+        at = next;
+    }
+    return at;
+}
+
+// Where an element stands, for a note: "NTS/a712Extract/Extract4, after
+// PAH1", "SECTION-II, first".
+QString standing(const xml::XmlNode& node)
+{
+    const xml::XmlNode parent = node.parent();
+    QString before;
+    for (const xml::XmlNode& kid : parent.elements()) {
+        if (kid == node)
+            break;
+        before = kid.nodeName();
+    }
+    return PathOf(parent) + (before.isEmpty() ? QStringLiteral(", first") : QStringLiteral(", after ") + before);
+}
+
+} // namespace
+
+bool RegisterHeldOnce(const HeldOnceName& name)
+{
+    registered().append(name);
+    return true;
+}
+
+QString PathOf(const xml::XmlNode& node)
+{
+    QStringList steps;
+    for (xml::XmlNode at = node; !at.isNull() && !at.parent().isNull(); at = at.parent())
+        steps.prepend(at.nodeName());
+    return steps.join(QLatin1Char('/'));
+}
+
+QString WhereNested(const xml::XmlNode& within, const char* name)
+{
+    const auto search = [name](const auto& self, const xml::XmlNode& parent, const QString& path) -> QString {
+        for (const xml::XmlNode& kid : parent.elements()) {
+            const QString here = path.isEmpty() ? kid.nodeName() : path + QLatin1Char('/') + kid.nodeName();
+            for (const xml::XmlNode& inner : kid.elements())
+                if (inner.isNamed(name))
+                    return here;
+            if (const QString deeper = self(self, kid, here); !deeper.isEmpty())
+                return deeper;
+        }
+        return QString();
+    };
+    return search(search, within, QString());
+}
+
+bool HoldsMark(const xml::XmlNode& node)
+{
+    for (const xml::XmlNode& child : node.childNodes())
+        if (child.isMark())
+            return true;
+    return false;
+}
+
+QString WhereNamed(const QString& name)
+{
+    return whereNamed().value(name.toUpper());
+}
+
+void BringHome(const xml::XmlDocument& doc, bool note)
+{
+    whereNamed().clear();
+    const xml::XmlNode root = doc.documentElement();
+    if (root.isNull() || registered().isEmpty())
+        return;
+    const QList<HeldOnceName>& names = registered();
+
+    // Every element carrying a name, in the file's order.
+    struct Found {
+        xml::XmlNode node;
+        Carried carried;
+        bool kept = false;   // in a section kept as read
+    };
+    std::vector<Found> found;
+    const auto walk = [&found](const auto& self, const xml::XmlNode& parent, bool kept) -> void {
+        for (const xml::XmlNode& kid : parent.elements()) {
+            if (Carried c = carriedBy(kid.nodeName()); c.carries())
+                found.push_back({kid, std::move(c), kept});
+            self(self, kid, kept);
+        }
+    };
+    for (const xml::XmlNode& section : root.elements())
+        walk(walk, section, isKeptSection(section));
+    if (found.empty())
+        return;
+
+    // The homes, and the names each holds right in it.
+    QList<xml::XmlNode> homes(names.size());
+    QSet<QString> held;   // home, name
+    const auto key = [&names](int name, const QString& canonical) {
+        return QLatin1String(names[name].home) + QLatin1Char(':') + canonical;
+    };
+    for (int k = 0; k < names.size(); ++k)
+        homes[k] = homeOf(root, QLatin1String(names[k].home), false);
+    // How many elements of each name stand right in each home.
+    QHash<QString, int> inHome;
+    for (const Found& f : found) {
+        const xml::XmlNode parent = f.node.parent();
+        for (const int k : f.carried.names)
+            if (!homes[k].isNull() && parent == homes[k])
+                ++inHome[key(k, f.carried.canonical)];
+    }
+    // Written in the letter case of the name registered as k?
+    const auto spelled = [&names](const QString& tag, int k) { return tag.startsWith(QLatin1String(names[k].name)); };
+    // The registration of the home an element stands right in, if any. Of
+    // a name of two homes, a second one in a home, written in the letter
+    // case of the other home's name, which holds none, is that home's.
+    const auto atHome = [&](const Found& f) {
+        const xml::XmlNode parent = f.node.parent();
+        const QString tag = f.node.nodeName();
+        for (const int k : f.carried.names) {
+            if (homes[k].isNull() || !(parent == homes[k]))
+                continue;
+            if (inHome.value(key(k, f.carried.canonical)) > 1 && !spelled(tag, k))
+                for (const int j : f.carried.names)
+                    if (j != k && spelled(tag, j) && inHome.value(key(j, f.carried.canonical)) == 0
+                        && qstrcmp(names[j].home, names[k].home) != 0)
+                        return -1;
+            return k;
+        }
+        return -1;
+    };
+    for (const Found& f : found)
+        if (const int k = atHome(f); k >= 0)
+            held.insert(key(k, f.carried.canonical));
+
+    // In the file's order: the first of a name standing elsewhere goes
+    // home, where none is; any other is a copy. A name of two homes goes to
+    // the one whose letter case it has, else the first that lacks it.
+    struct Move {
+        xml::XmlNode node;
+        int name;
+        qint64 number;
+        QString stood;
+    };
+    QList<Move> moves;
+    QList<std::pair<xml::XmlNode, QString>> copies;   // and where each stood
+    for (const Found& f : found) {
+        if (f.kept || atHome(f) >= 0)
+            continue;
+        const QString tag = f.node.nodeName();
+        QList<int> order;
+        for (const int k : f.carried.names)
+            if (spelled(tag, k))
+                order.append(k);
+        for (const int k : f.carried.names)
+            if (!order.contains(k))
+                order.append(k);
+        int to = -1;
+        for (const int k : order)
+            if (!held.contains(key(k, f.carried.canonical))) {
+                to = k;
+                break;
+            }
+        if (to < 0) {
+            copies.append({f.node, standing(f.node)});
+            continue;
+        }
+        held.insert(key(to, f.carried.canonical));
+        if (homes[to].isNull()) {
+            const xml::XmlNode home = homeOf(root, QLatin1String(names[to].home), true);
+            for (int j = 0; j < names.size(); ++j)
+                if (homes[j].isNull() && qstrcmp(names[j].home, names[to].home) == 0)
+                    homes[j] = home;
+        }
+        moves.append({f.node, to, f.carried.number, standing(f.node)});
+    }
+
+    for (const Move& m : moves) {
+        const HeldOnceName& n = names[m.name];
+        const xml::XmlNode& home = homes[m.name];
+        // After the last of its list numbered lower, else before the first
+        // numbered higher, else before the first child of a name the home
+        // holds after it (the names of a home are registered in the order
+        // the file writes them), else at the end.
+        xml::XmlNode before;
+        const QList<xml::XmlNode> kids = home.elements();
+        qsizetype lastLower = -1, firstHigher = -1, firstLater = -1;
+        for (qsizetype i = 0; i < kids.size(); ++i) {
+            const Carried c = carriedBy(kids[i].nodeName());
+            if (n.numbered && c.names.contains(m.name)) {
+                if (c.number < m.number)
+                    lastLower = i;
+                else if (c.number > m.number && firstHigher < 0)
+                    firstHigher = i;
+            }
+            if (firstLater < 0 && std::any_of(c.names.cbegin(), c.names.cend(), [&](int k) {
+                    return k > m.name && qstrcmp(names[k].home, n.home) == 0;
+                }))
+                firstLater = i;
+        }
+        if (lastLower >= 0)
+            before = kids.value(lastLower + 1);
+        else if (firstHigher >= 0)
+            before = kids[firstHigher];
+        else if (firstLater >= 0)
+            before = kids[firstLater];
+        const QString tag = m.node.nodeName();
+        m.node.moveTo(home, before, QStringLiteral("%1, taken to %2").arg(tag, QLatin1String(n.shown)));
+        if (note)
+            Fault(QLatin1String(n.shown) + QLatin1Char('/') + tag,
+                  QStringLiteral("stood in %1; taken to %2, where its name belongs, and read there").arg(m.stood, QLatin1String(n.shown)),
+                  Note::Elsewhere);
+    }
+    for (const auto& [node, stood] : copies) {
+        const Carried c = carriedBy(node.nodeName());
+        QStringList homesOf;
+        for (const int k : c.names)
+            homesOf << QLatin1String(names[k].shown);
+        const QString tag = node.nodeName();
+        if (note)
+            Fault(stood.section(QStringLiteral(", "), 0, 0) + QLatin1Char('/') + tag,
+                  QStringLiteral("stood in %1; %2 %3 %4 already, so this one, %5, was left out; the next save leaves it out")
+                      .arg(stood, homesOf.join(QStringLiteral(" and ")), homesOf.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                           tag, QuotedElement(node)),
+                  Note::Elsewhere);
+        node.replaceByMark(QStringLiteral("%1, left out as a copy").arg(tag));
+    }
+
+    // Where each name stands now: an element in the file before a copy
+    // left out.
+    for (const bool inFile : {true, false})
+        for (const Found& f : found) {
+            const QString name = f.node.nodeName().toUpper();
+            const xml::XmlNode parent = f.node.parent();
+            if (whereNamed().contains(name) || parent.isNull() == inFile)
+                continue;
+            whereNamed().insert(name, inFile ? PathOf(parent) : QStringLiteral("a copy left out"));
+        }
+}
+
+} // namespace proposalfile
