@@ -121,15 +121,18 @@ xml::XmlNode homeOf(const xml::XmlNode& root, const QString& path, bool make)
 }
 
 // Where an element stands, for a note: "NTS/a712Extract/Extract4, after
-// PAH1", "SECTION-II, first".
+// PAH1", "SECTION-II, first", "DISC-REV/RULE-4, after its text".
 QString standing(const xml::XmlNode& node)
 {
     const xml::XmlNode parent = node.parent();
     QString before;
-    for (const xml::XmlNode& kid : parent.elements()) {
+    for (const xml::XmlNode& kid : parent.childNodes()) {
         if (kid == node)
             break;
-        before = kid.nodeName();
+        if (kid.isElement())
+            before = kid.nodeName();
+        else if (kid.isText() && !kid.text().trimmed().isEmpty())
+            before = QStringLiteral("its text");
     }
     return PathOf(parent) + (before.isEmpty() ? QStringLiteral(", first") : QStringLiteral(", after ") + before);
 }

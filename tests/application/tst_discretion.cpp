@@ -375,6 +375,23 @@ private slots:
             << misnamed << sound
             << QStringList{"DISC-REV/ITEM3 (row 4): the row at place 4, whose tag is no RULE-n, was read as rule 4 (TDR area); the "
                            "next save writes it as RULE-4"};
+        // A rule's row standing in an element that names nothing, or nested
+        // in the row before it, is read as its rule; the element it stood in
+        // holds no row.
+        Rows wrapped = sound;
+        wrapped[2] = {"ZZWRAP", "<RULE-3>3#3.5#R3</RULE-3>"};
+        QTest::newRow("rule 3's row wrapped in an element that names nothing")
+            << wrapped << sound
+            << QStringList{"DISC-REV/RULE-3: stood in DISC-REV/ZZWRAP, first; taken to DISC-REV, where its name belongs, and read there",
+                           "DISC-REV/ZZWRAP: holds no value of a rule row; ZZWRAP {(RULE-3, taken to DISC-REV)} was left out; the next "
+                           "save leaves it out"};
+        Rows nested = sound;
+        nested[3].second += "<RULE-5>5#5.5#R5</RULE-5>";
+        nested.removeAt(4);
+        QTest::newRow("rule 5's row nested at the end of rule 4's")
+            << nested << sound
+            << QStringList{"DISC-REV/RULE-5: stood in DISC-REV/RULE-4, after its text; taken to DISC-REV, where its name belongs, and "
+                           "read there"};
         // A tag one change from RULE- before its digits names the rule its
         // digits give; here rule 3, which another row holds.
         Rows nearName = sound;

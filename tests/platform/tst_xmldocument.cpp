@@ -281,6 +281,40 @@ private slots:
         QVERIFY(!XmlNode().isNamed(""));
     }
 
+    // An element taken elsewhere leaves a mark: no element, no text, but
+    // what stood there; a new element goes where it is put.
+    void editing()
+    {
+        XmlDocument doc;
+        QVERIFY(doc.loadText(QStringLiteral("<R><A>a<C>c</C></A><B><D>d</D></B></R>")));
+        const XmlNode root = doc.documentElement();
+        const XmlNode a = root.element("A"), b = root.element("B"), c = a.element("C"), d = b.element("D");
+        QCOMPARE(c.parent(), a);
+        QVERIFY(root.parent().isNull() && XmlNode().parent().isNull());
+        QVERIFY(!(a == b));
+        c.moveTo(b, d, QStringLiteral("C, taken to B"));
+        QCOMPARE(describeChildren(b), QStringLiteral("C=c|D=d"));
+        QCOMPARE(c.parent(), b);
+        // The mark is no element and adds nothing to the text.
+        QVERIFY(a.elements().isEmpty());
+        QCOMPARE(a.text(), QStringLiteral("a"));
+        const XmlNode mark = a.childNodes().item(1);
+        QVERIFY(mark.isMark() && !mark.isElement() && !mark.isText());
+        QCOMPARE(mark.markText(), QStringLiteral("C, taken to B"));
+        QVERIFY(!c.isMark() && c.markText().isEmpty());
+        d.replaceByMark(QStringLiteral("D, left out"));
+        QCOMPARE(describeChildren(b), QStringLiteral("C=c|#comment="));
+        QCOMPARE(b.elements().size(), 1);
+        // At the end without a node to stand before.
+        const XmlNode e = root.insertElement(QStringLiteral("E"), XmlNode());
+        const XmlNode first = root.insertElement(QStringLiteral("F"), a);
+        QCOMPARE(describeChildren(root), QStringLiteral("F=|A=a|B=c|E="));
+        QCOMPARE(e.parent(), root);
+        QCOMPARE(first.nodeName(), QStringLiteral("F"));
+        c.moveTo(e, XmlNode(), QStringLiteral("C, taken to E"));
+        QCOMPARE(describeChildren(root), QStringLiteral("F=|A=a|B=|E=c"));
+    }
+
     void childNodes_data()
     {
         QTest::addColumn<QString>("xml");

@@ -648,6 +648,61 @@ private slots:
         QCOMPARE(FileBytes(again), FileBytes(saved));
     }
 
+    // No note says a block or a part is missing where an element of its
+    // name stands: a block of text alone is no block, and the note on the
+    // extract left without orders says where it stands; a part wrapped in
+    // an element that names nothing is not read, and the note on the part
+    // missing says where it stands.
+    void noNoteDeniesABlockOrPartTheFileHolds_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
+        const QByteArray sound = soundProposal();
+        const QByteArray order3 = elementText(ulcBlockText(sound, 3), "<ULCORDER>", "</ULCORDER>");
+        QTest::newRow("a block of text alone")
+            << Damage{{ulcBlockText(sound, 4), "<EXTRACT-4>orders of four</EXTRACT-4>"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-4: holds no part of a block; EXTRACT-4 \"orders of four\" was left out; the "
+                           "next save leaves it out",
+                           "NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: \"8\" counts 8 extracts, the section holds 7; those were read; the next "
+                           "save writes \"8\"",
+                           BlocksOutOfOrder(4),
+                           "NTS/ULCORDER-SCRUTINY: no block holds the orders of 7/12 extract 4 (EXTRACT-4, which stands in "
+                           "NTS/ULCORDER-SCRUTINY, was not read as a block); it was given empty orders"};
+        QTest::newRow("a block's order wrapped in an element that names nothing")
+            << Damage{{order3, "<ZZWRAP>" + order3 + "</ZZWRAP>"}}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3)/ZZWRAP: ZZWRAP {ULCORDER \"Land Owner 3A,Land Owner 3B#3#ORD/L3#"
+                           "R-L3\"} is no part of the block where it stands; left out; the next save leaves it out",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): ULCORDER is missing from the children of EXTRACT-3; the one "
+                           "standing in ZZWRAP was not read as it; its values were read as empty",
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3)/ULCORDER value 1: \"\" was read; the next save writes \"Land "
+                           "Owner 3A,Land Owner 3B\""};
+    }
+    void noNoteDeniesABlockOrPartTheFileHolds()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QByteArray damaged = soundProposal();
+        for (const auto& [from, to] : damage) {
+            QVERIFY2(damaged.count(from) == 1, from.constData());
+            damaged.replace(from, to);
+        }
+        open(write("damaged.xml", damaged), dialogs);
+        QCOMPARE(ulcFaults(messages), faults);
+        // Saved, the file opens without a word and saves as the same bytes.
+        messages.clear();
+        const QString saved = m_dir.filePath("saved.xml"), again = m_dir.filePath("again.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        messages.clear();
+        open(saved, dialogs);
+        QCOMPARE(messages.prompts(), QStringList());
+        dialogs.choose(again);
+        TRIGGER_MENU(main(), "mnuSaveAs");
+        QCOMPARE(FileBytes(again), FileBytes(saved));
+    }
+
     // Tags and counts damaged and nothing else: every part is read by its
     // place into its own extract, each difference is noted with the value
     // read and what the next save writes, and the save gives back the sound
