@@ -134,7 +134,8 @@ QString standing(const xml::XmlNode& node)
         else if (kid.isText() && !kid.text().trimmed().isEmpty())
             before = QStringLiteral("its text");
     }
-    return PathOf(parent) + (before.isEmpty() ? QStringLiteral(", first") : QStringLiteral(", after ") + before);
+    const QString path = parent.parent().isNull() ? parent.nodeName() : PathOf(parent);
+    return path + (before.isEmpty() ? QStringLiteral(", first") : QStringLiteral(", after ") + before);
 }
 
 } // namespace
@@ -143,6 +144,11 @@ bool RegisterHeldOnce(const HeldOnceName& name)
 {
     registered().append(name);
     return true;
+}
+
+bool CarriesNameHeldOnce(const QString& tag)
+{
+    return carriedBy(tag).carries();
 }
 
 QString PathOf(const xml::XmlNode& node)
@@ -204,8 +210,11 @@ void BringHome(const xml::XmlDocument& doc, bool note)
             self(self, kid, kept);
         }
     };
-    for (const xml::XmlNode& section : root.elements())
+    for (const xml::XmlNode& section : root.elements()) {
+        if (Carried c = carriedBy(section.nodeName()); c.carries())
+            found.push_back({section, std::move(c), false});
         walk(walk, section, isKeptSection(section));
+    }
     if (found.empty())
         return;
 

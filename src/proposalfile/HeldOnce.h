@@ -29,6 +29,11 @@ bool RegisterHeldOnce(const HeldOnceName& name);
 #define PROPOSALFILE_HELD_JOIN2(a, b) a##b
 #define PROPOSALFILE_HELD_JOIN(a, b) PROPOSALFILE_HELD_JOIN2(a, b)
 
+// Does the tag carry a registered name (letter case aside)? Such an
+// element may stand anywhere in the file: the check lets it stand among the
+// sections and among the blocks of NTS.
+bool CarriesNameHeldOnce(const QString& tag);
+
 // Before the readers run, every element of the document (the sections kept
 // as read aside) that carries a registered name, letter case aside, and
 // stands elsewhere than right in its home (in another section or list,

@@ -87,6 +87,10 @@ QString checkNts(const QString& path, const xml::XmlNode& node)
             if (block.isNamed(blocks[k].element))
                 j = k;
         const QString here = path + QLatin1Char('/') + block.nodeName();
+        // A record, block or row standing here is read where its name
+        // belongs.
+        if (j < 0 && CarriesNameHeldOnce(block.nodeName()))
+            continue;
         if (j < 0)
             return QStringLiteral("%1: not a block of NTS").arg(here);
         if (j == last)
@@ -275,6 +279,8 @@ QString CheckProposal(const xml::XmlDocument& doc)
         for (int k = 0; k < int(table.size()); ++k)
             if (child.isNamed(table[k].element))
                 j = k;
+        if (j < 0 && CarriesNameHeldOnce(name))
+            continue;
         if (j < 0)
             return QStringLiteral("%1: not a section of a proposal file").arg(here);
         if (j == last)

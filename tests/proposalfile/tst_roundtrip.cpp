@@ -1153,6 +1153,14 @@ private slots:
         QTest::newRow("a property card moved into Annexure B")
             << QStringList{"move:PRC2></ANNEXUREB>"}
             << QStringList{"PRC/PRC2: " + taken.arg("ANNEXUREB, after Section9a3536", "PRC")} << true;
+        // Among the sections and the blocks of NTS, where the check takes
+        // no other element.
+        QTest::newRow("Extract2 moved among the sections, at their end")
+            << QStringList{"move:Extract2></INWARDINFO>"}
+            << QStringList{"a712Extract/Extract2: " + taken.arg("INWARDINFO, after DISC-NEW", "a712Extract")} << true;
+        QTest::newRow("Extract2 moved among the blocks of NTS, first")
+            << QStringList{"move:Extract2><NTS>+"}
+            << QStringList{"a712Extract/Extract2: " + taken.arg("NTS, first", "a712Extract")} << true;
         QTest::newRow("Extract1 moved to the start of the revised case")
             << QStringList{"move:Extract1><RULE-1>"}
             << QStringList{"a712Extract/Extract1: " + taken.arg("DISC-REV, first", "a712Extract")} << true;
