@@ -21,11 +21,11 @@ QList<HeldOnceName>& registered()
     return names;
 }
 
-// Where each name stands after BringHome: the first element of the name,
-// by its name in capitals.
-QHash<QString, QString>& whereNamed()
+// Where each name stands after BringHome: the first element of the name
+// in the file, else a copy left out, by its name in capitals.
+QHash<QString, xml::XmlNode>& whereNamed()
 {
-    static QHash<QString, QString> where;
+    static QHash<QString, xml::XmlNode> where;
     return where;
 }
 
@@ -185,7 +185,13 @@ bool HoldsMark(const xml::XmlNode& node)
 
 QString WhereNamed(const QString& name)
 {
-    return whereNamed().value(name.toUpper());
+    const auto found = whereNamed().constFind(name.toUpper());
+    if (found == whereNamed().cend())
+        return QString();
+    const xml::XmlNode parent = found->parent();
+    if (parent.isNull())
+        return QStringLiteral("a copy left out");
+    return parent.parent().isNull() ? parent.nodeName() : PathOf(parent);
 }
 
 void BringHome(const xml::XmlDocument& doc, bool note)
@@ -356,10 +362,9 @@ void BringHome(const xml::XmlDocument& doc, bool note)
     for (const bool inFile : {true, false})
         for (const Found& f : found) {
             const QString name = f.node.nodeName().toUpper();
-            const xml::XmlNode parent = f.node.parent();
-            if (whereNamed().contains(name) || parent.isNull() == inFile)
+            if (f.node.parent().isNull() == inFile || whereNamed().contains(name))
                 continue;
-            whereNamed().insert(name, inFile ? PathOf(parent) : QStringLiteral("a copy left out"));
+            whereNamed().insert(name, f.node);
         }
 }
 
