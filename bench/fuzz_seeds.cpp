@@ -15,7 +15,8 @@
 //     street's widths after each answer and under another spelling, short
 //     and faulty extract records, damaged checklist items, values longer
 //     than a box holds, more faults than the fault box lists, damaged ULC
-//     sections; documents the check refuses, one reason each; the forms XML
+//     sections, records, blocks and rows standing elsewhere than where their
+//     names belong; documents the check refuses, one reason each; the forms XML
 //     allows that the program does not write (comments, CDATA, ...);
 //   - the encodings a file may come in: Windows-1252 with letters that would
 //     also be valid UTF-8, UTF-8 with and without a byte-order mark, UTF-16
@@ -422,6 +423,49 @@ void extractRecords()
                                  "NTS", Element("NTS", prc))));
 }
 
+// Records, blocks and rows standing elsewhere than where their names
+// belong: moved into another section or list, nested in a neighbour,
+// wrapped, copied, among the sections, of another shape; and an element
+// inside a section of one text.
+void elsewhere(const QByteArray& base)
+{
+    const QString text = QString::fromLatin1(base);
+    const auto element = [&text](const QString& name) {
+        const QRegularExpression e("<" + QRegularExpression::escape(name) + "(\\s[^>]*)?>.*?</" + QRegularExpression::escape(name) + ">");
+        return e.match(text).captured(0);
+    };
+    const auto moved = [&text](const QString& whole, const QString& before, bool after = false) {
+        QString t = text;
+        t.remove(whole);
+        const qsizetype at = t.indexOf(before);
+        if (whole.isEmpty() || at < 0)
+            return QByteArray();
+        t.insert(at + (after ? before.size() : 0), whole);
+        return t.toLatin1();
+    };
+    const QString extract1 = element("Extract1"), extract2 = element("Extract2"), block1 = element("EXTRACT-1"),
+                  block2 = element("EXTRACT-2"), rule3 = element("RULE-3");
+    const QList<std::pair<const char*, QByteArray>> files{
+        {"elsewhere-record-in-section.xml", moved(extract1, "</SECTION-II>")},
+        {"elsewhere-record-nested.xml", moved(extract2, "</Extract1>")},
+        {"elsewhere-record-among-sections.xml", moved(extract2, "</INWARDINFO>")},
+        {"elsewhere-record-in-nts.xml", moved(extract1, "<NTS>", true)},
+        {"elsewhere-block-in-list.xml", moved(block2, "</Extract1>", true)},
+        {"elsewhere-block-nested.xml", moved(block2, "</EXTRACT-1>")},
+        {"elsewhere-row-in-ulc.xml", moved(rule3, "</ULCORDER-SCRUTINY>")},
+        {"elsewhere-count-in-record.xml", moved(element("NoOfExtract"), "</Extract1>")},
+        {"elsewhere-block-wrapped.xml", QString(text).replace(block1, "<Wrap>" + block1 + "</Wrap>").toLatin1()},
+        {"elsewhere-record-copied.xml", QString(text).replace("</ANNEXUREB>", extract1 + "</ANNEXUREB>").toLatin1()},
+        {"elsewhere-record-of-text.xml", QString(text).replace(extract1, "<Extract1>1#2#3</Extract1>").toLatin1()},
+        {"elsewhere-element-in-checklist.xml", QString(text).replace("<DOCCHKLIST>", "<DOCCHKLIST><b>0</b>").toLatin1()},
+    };
+    for (const auto& [name, bytes] : files)
+        if (!bytes.isEmpty() && bytes != base)
+            write(QLatin1String(name), bytes);
+        else
+            uncovered << QLatin1String(name);
+}
+
 // Checklist items damaged one part at a time, too few and too many.
 void checklist()
 {
@@ -616,6 +660,7 @@ int main(int argc, char** argv)
     discretion();
     firstStreet();
     extractRecords();
+    elsewhere(base);
     checklist();
     longValues(base);
     manyFaults();
