@@ -5,9 +5,12 @@
 # notes that do not give the value read and what the save writes). Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
 # tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1
-# damages the elements instead (tags changed, elements doubled, moved, an
-# unknown sibling or child put in) and lists the values, parts and names the
-# save loses without a note, in build/bench/savechanges-structure/.
+# damages the elements instead (tags changed, elements doubled, moved, left
+# out, an unknown sibling or child put in; records and blocks also moved into
+# every other element, wrapped in an unknown one and put into the one before
+# them) and lists the values, parts and names the save loses without a note
+# and the notes that deny an element the file holds, in
+# build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"

@@ -18,23 +18,34 @@
 // every sum a note names that the saved file does not hold; with
 // SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
 // value read or do not say what the save writes.
-// With SAVECHANGES_STRUCTURE=1 it damages the elements instead: each
-// element below the root in turn has its tag changed by one character (one
-// left out, two neighbours swapped, one changed) and far from every name,
-// is doubled (a leaf's copy also with another text), moved to the end and
-// to the start of its parent, moved to the end with its tag changed, gets
-// an unknown sibling after it, and a leaf gets an element inside it. Each
-// file refused is printed with its message; for each other one it prints
-// every value or part of the damaged file that the saved file holds at no
-// element of its name (or of the name it stands for) and no line of the
-// fault box quotes, every one held only at another element of that name (a
-// record read as another) that no note names, every value the save writes
-// otherwise and every name of the damaged file the saved file does not hold
-// that no note names, a copy left out unnamed, every "the next save writes"
-// the saved file does not hold or said at a place a note says the next save
-// leaves out, and a saved file that does not open again without a note or
-// does not save again to the same bytes (SAVECHANGES_KEEP=folder keeps each
-// damaged file and its save).
+// With SAVECHANGES_STRUCTURE=1 it damages the elements instead: each element
+// below the root in turn has its tag changed by one character (one left out,
+// two neighbours swapped, one changed) and far from every name, is doubled
+// (a leaf's copy also with another text), moved to the end and to the start
+// of its parent, moved to the end with its tag changed, gets an unknown
+// sibling after it, a leaf gets an element inside it, and it is left out.
+// Each record and block (the children of NTS/a712Extract and NTS/PRC, their
+// counts and remarks too, the EXTRACT-n blocks of NTS/ULCORDER-SCRUTINY and
+// the RULE-n rows of DISC-REV) is also moved to the start and to the end of
+// every other element of the file that holds elements (not its parent,
+// itself or its own elements), wrapped in an element of a tag far from every
+// name (ZZWRAP), and put at the end of the element before it. Each file
+// refused is printed with its message; for each other one it prints every
+// value or part of the damaged file that the saved file holds at no element
+// of its name (or of the name it stands for) and no line of the fault box
+// quotes, every one held only at another element of that name (a record read
+// as another) that no note names, every value the save writes otherwise and
+// every name of the damaged file the saved file does not hold that no note
+// names, a copy left out unnamed, every "the next save writes" the saved
+// file does not hold or said at a place a note says the next save leaves
+// out, every note that denies an element the damaged file holds ("the file
+// holds no Extract3", "no block holds the orders of 7/12 extract 2", "the
+// block holds no Extract record", "holds no part of a block", "ULCORDER is
+// missing" while the element stands in the file, or inside the element the
+// note's place names, nested or wrapped there too), and a saved file that
+// does not open again without a note or does not save again to the same
+// bytes (SAVECHANGES_KEEP=folder keeps each damaged file and its save;
+// SAVECHANGES_LIST=1 lists the damages without running them).
 // Slow (minutes per file): run by bench/savechanges.sh, not by ctest.
 #include "../tests/application/AnnexureTestSupport.h"
 #include "MenuSupport.h"
@@ -42,6 +53,7 @@
 #include "ScriptedServices.h"
 #include "TestSupport.h"
 
+#include "landrecords/LandRecordFileLayout.h"
 #include "platform/Convert.h"
 #include "platform/Form.h"
 #include "proposalfile/FaultLog.h"
@@ -57,6 +69,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 using namespace testsupport;
@@ -520,12 +533,21 @@ struct StructuralDamage {
     QString copyPath, copyOf;  // a copy's path -> the path of the element copied
     QString insertedPath;      // an element of no golden path (under it too)
     QString originalName, newName;
+    // For a damage put together of pieces of the golden text: each damaged
+    // element's path -> the golden element's path (an element put in has
+    // none).
+    bool mapped = false;
+    QHash<QString, QString> goldenPaths;
 };
 
 // The golden paths a damaged path stands for: none for an element put in,
 // the original's and its own for a copy.
 QStringList canonicalPaths(const StructuralDamage& d, const QString& path)
 {
+    if (d.mapped) {
+        const auto it = d.goldenPaths.constFind(path);
+        return it == d.goldenPaths.cend() ? QStringList() : QStringList{*it};
+    }
     const auto under = [&path](const QString& prefix) {
         return !prefix.isEmpty() && (path == prefix || path.startsWith(prefix + QLatin1Char('/')));
     };
@@ -536,6 +558,119 @@ QStringList canonicalPaths(const StructuralDamage& d, const QString& path)
     if (under(d.renamedFrom))
         return {d.renamedTo + path.mid(d.renamedFrom.size())};
     return {path};
+}
+
+// A damaged text put together of pieces of the golden text (from, to) and
+// of text put in (from < 0): each golden element whose open tag a piece
+// holds keeps its place in the damaged text, so each damaged path knows
+// the golden path it stands for.
+struct Piece {
+    qsizetype from = -1, to = -1;
+    QString text;
+};
+
+StructuralDamage assembled(const QString& kind, const QString& golden, const QList<Element>& elements, const QList<Piece>& pieces)
+{
+    StructuralDamage d;
+    d.kind = kind;
+    d.mapped = true;
+    QHash<qsizetype, int> goldenAt;   // a damaged open tag's place -> the golden element
+    for (const Piece& p : pieces) {
+        if (p.from < 0) {
+            d.damaged += p.text;
+            continue;
+        }
+        for (int i = 0; i < elements.size(); ++i)
+            if (elements[i].openStart >= p.from && elements[i].openStart < p.to)
+                goldenAt.insert(d.damaged.size() + elements[i].openStart - p.from, i);
+        d.damaged += QStringView(golden).mid(p.from, p.to - p.from);
+    }
+    for (const Element& x : elementsOf(d.damaged))
+        if (const auto it = goldenAt.constFind(x.openStart); it != goldenAt.cend())
+            d.goldenPaths.insert(x.path, elements[*it].path);
+    return d;
+}
+
+// The records and blocks of a proposal, which the damages that take a
+// record out of its list try: the 7/12 extracts and property cards with
+// their lists' counts and remarks, the ULC blocks and the discretion rule
+// rows.
+bool recordOrBlock(const QList<Element>& elements, int e)
+{
+    static const QRegularExpression block(QStringLiteral("^EXTRACT-\\d+$")), rule(QStringLiteral("^RULE-\\d+$"));
+    const Element& el = elements[e];
+    if (el.parent < 0)
+        return false;
+    const QString parent = elements[el.parent].path;
+    const QString lists = QStringLiteral("INWARDINFO/NTS/");
+    return parent == lists + QLatin1String(landrecordfile::k712Block.element) || parent == lists + QLatin1String(landrecordfile::kPRCBlock.element)
+           || (parent == QLatin1String("INWARDINFO/NTS/ULCORDER-SCRUTINY") && block.match(el.name).hasMatch())
+           || (parent == QLatin1String("INWARDINFO/DISC-REV") && rule.match(el.name).hasMatch());
+}
+
+// The tag of the element a record or block is wrapped in: far from every
+// name of the format.
+const QLatin1String kWrap("ZZWRAP");
+
+// The damages that take an element out of its place among the elements:
+// every element left out; a record or block moved to the start and to the
+// end of each element of the file that holds elements (its own parent, it
+// and its own elements aside), wrapped in an element that names nothing,
+// and put at the end of the element before it.
+QList<StructuralDamage> placeDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    const Element& parent = elements[el.parent];
+    const qsizetype end = golden.size();
+    const auto piece = [](qsizetype from, qsizetype to) { return Piece{from, to, QString()}; };
+    const auto text = [](const QString& t) { return Piece{-1, -1, t}; };
+    const auto named = [&](StructuralDamage d, const QString& newName = QString()) {
+        d.originalName = el.name;
+        d.newName = newName;
+        out << d;
+    };
+
+    named(assembled(QStringLiteral("delete"), golden, elements, {piece(0, el.openStart), piece(el.closeEnd, end)}));
+    if (!recordOrBlock(elements, e))
+        return out;
+
+    const auto inside = [&](int x) {
+        for (; x >= 0; x = elements[x].parent)
+            if (x == e)
+                return true;
+        return false;
+    };
+    for (int t = 0; t < elements.size(); ++t) {
+        if (elements[t].children.isEmpty() || t == el.parent || inside(t))
+            continue;
+        for (bool atEnd : {false, true}) {
+            const qsizetype at = atEnd ? elements[t].closeStart : elements[t].openEnd;
+            const QString kind = QStringLiteral("move into %1 %2").arg(elements[t].path, atEnd ? QStringLiteral("end") : QStringLiteral("start"));
+            if (at < el.openStart)
+                named(assembled(kind, golden, elements,
+                                {piece(0, at), piece(el.openStart, el.closeEnd), piece(at, el.openStart), piece(el.closeEnd, end)}));
+            else
+                named(assembled(kind, golden, elements,
+                                {piece(0, el.openStart), piece(el.closeEnd, at), piece(el.openStart, el.closeEnd), piece(at, end)}));
+        }
+    }
+
+    named(assembled(QStringLiteral("wrap %1").arg(kWrap), golden, elements,
+                    {piece(0, el.openStart), text(QStringLiteral("<%1>").arg(kWrap)), piece(el.openStart, el.closeEnd),
+                     text(QStringLiteral("</%1>").arg(kWrap)), piece(el.closeEnd, end)}),
+          kWrap);
+
+    const qsizetype index = parent.children.indexOf(e);
+    if (index > 0) {
+        const Element& before = elements[parent.children[index - 1]];
+        // An element written <X/> has no end to put it at.
+        if (before.closeStart > before.openEnd || before.closeEnd > before.closeStart)
+            named(assembled(QStringLiteral("nest in %1").arg(before.name), golden, elements,
+                            {piece(0, before.closeStart), piece(el.openStart, el.closeEnd), piece(before.closeStart, el.openStart),
+                             piece(el.closeEnd, end)}));
+    }
+    return out;
 }
 
 QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<Element>& elements, int e)
@@ -635,6 +770,7 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
         s.replace(el.openEnd, el.closeStart - el.openEnd, QStringLiteral("abc<b>x</b>"));
         inserted(QStringLiteral("mixed"), s, el.path + QStringLiteral("/b"));
     }
+    out += placeDamagesOf(golden, elements, e);
     return out;
 }
 
@@ -674,6 +810,148 @@ bool ancestorNoted(const QStringList& notes, const QList<Element>& elements, int
                 return true;
         }
     return false;
+}
+
+// The elements of a document a note's place names, its steps taken by
+// their tags ("NTS/a712Extract plot 2": NTS/a712Extract), the first one
+// wherever it stands ("a712Extract/NoOfExtract"); a step "EXTRACT-3 (block
+// 2)" is the section's second block when that is tagged EXTRACT-3, else
+// every child of the tag.
+QList<int> elementsAt(const QList<Element>& elements, const QString& place)
+{
+    static const QRegularExpression blockOf(QStringLiteral("\\(block (\\d+)\\)"));
+    const QStringList steps = place.split(QLatin1Char('/'));
+    QList<int> at;
+    for (int i = 0; i < elements.size(); ++i)
+        if (elements[i].name.compare(steps.first().section(QLatin1Char(' '), 0, 0), Qt::CaseInsensitive) == 0)
+            at << i;
+    for (const QString& step : steps.mid(1)) {
+        const QString tag = step.section(QLatin1Char(' '), 0, 0);
+        const QRegularExpressionMatch block = blockOf.match(step);
+        QList<int> next;
+        for (int p : std::as_const(at)) {
+            QList<int> tagged, blocks;
+            for (int c : elements[p].children) {
+                if (elements[c].name.compare(tag, Qt::CaseInsensitive) == 0)
+                    tagged << c;
+                if (!elements[c].children.isEmpty() && elements[c].name != QLatin1String("DOCCONTROLLINGOWNERSHIP")
+                    && elements[c].name != QLatin1String("NOOFEXTRACT"))
+                    blocks << c;
+            }
+            const int k = block.hasMatch() ? block.captured(1).toInt() - 1 : -1;
+            if (k >= 0 && k < blocks.size() && tagged.contains(blocks[k]))
+                next << blocks[k];
+            else
+                next += tagged;
+        }
+        at = next;
+    }
+    return at;
+}
+
+// The first element below `e` (not it) whose name `named` takes, or -1.
+int holding(const QList<Element>& elements, int e, const std::function<bool(const QString&)>& named)
+{
+    for (int c : elements[e].children) {
+        if (named(elements[c].name))
+            return c;
+        if (const int below = holding(elements, c, named); below >= 0)
+            return below;
+    }
+    return -1;
+}
+
+// The notes that deny what the damaged file holds: "the file holds no
+// Extract3" (a record of that name stands anywhere in the file); "no block
+// holds the orders of 7/12 extract 2" (EXTRACT-2 stands anywhere but among
+// the blocks of NTS/ULCORDER-SCRUTINY, each of which is read for some
+// extract, the one its number names or another when the extracts are
+// numbered otherwise; a property card's block counts after the 7/12
+// extracts); "the block holds no Extract record" or "holds no record" said
+// of a list's count or remark (a record stands in the list); "holds no part
+// of a block" (the element holds one); "ULCORDER is missing" said at a
+// block, "DOCCONTROLLINGOWNERSHIP: is missing" (an element of that name
+// stands inside the element the place names, nested or wrapped in another
+// one too). For each: the note and where the element stands.
+QStringList denials(const QStringList& notes, const QList<Element>& elements)
+{
+    QStringList out;
+    const auto anywhere = [&](const QString& name) {
+        for (const Element& x : elements)
+            if (x.name.compare(name, Qt::CaseInsensitive) == 0)
+                return x.path;
+        return QString();
+    };
+    const auto notAmongBlocks = [&](const QString& name) {
+        for (const Element& x : elements)
+            if (x.name.compare(name, Qt::CaseInsensitive) == 0
+                && !x.path.section(QLatin1Char('/'), 0, -2).endsWith(QLatin1String("/NTS/ULCORDER-SCRUTINY")))
+                return x.path;
+        return QString();
+    };
+    const auto inside = [&](const QString& place, const std::function<bool(const QString&)>& named) {
+        for (int at : elementsAt(elements, place))
+            if (const int c = holding(elements, at, named); c >= 0)
+                return elements[c].path;
+        return QString();
+    };
+    const auto deny = [&](const QString& line, const QString& standing) {
+        if (!standing.isEmpty())
+            out << QStringLiteral("%1 | stands at %2").arg(line.left(400), standing);
+    };
+    static const QRegularExpression fileHoldsNo(QStringLiteral("the file holds no ([A-Za-z_][\\w.\\-]*(?:, [A-Za-z_][\\w.\\-]*)*)"));
+    static const QRegularExpression blockHoldsNo(QStringLiteral("the block holds no (?:(\\w+) )?record"));
+    static const QRegularExpression ordersOf(QStringLiteral("no block holds the orders of ([^;]*)"));
+    static const QRegularExpression extract(QStringLiteral("(7/12 extract|property card) (\\d+)"));
+    static const QRegularExpression partMissing(QStringLiteral("(?:^|; )([A-Za-z_][\\w.\\-]*) is missing"));
+    int extracts712 = 0;   // the 7/12 extract records the file holds
+    {
+        static const QRegularExpression record712(QStringLiteral("^Extract\\d+$"), QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> seen;
+        for (const Element& x : elements)
+            if (record712.match(x.name).hasMatch() && !seen.contains(x.name.toLower())) {
+                seen.insert(x.name.toLower());
+                ++extracts712;
+            }
+    }
+    for (const QString& line : notes) {
+        const QString place = line.section(QStringLiteral(": "), 0, 0);
+        const QString said = line.section(QStringLiteral(": "), 1);
+        if (const QRegularExpressionMatch m = fileHoldsNo.match(said); m.hasMatch())
+            for (const QString& name : m.captured(1).split(QStringLiteral(", ")))
+                deny(line, anywhere(name));
+        if (const QRegularExpressionMatch m = blockHoldsNo.match(said); m.hasMatch()) {
+            const QString list = place.section(QLatin1Char('/'), 0, -2);
+            QString record = m.captured(1);
+            if (record.isEmpty())
+                record = list.section(QLatin1Char('/'), -1).compare(QLatin1String("PRC"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PRC")
+                                                                                                                   : QStringLiteral("Extract");
+            const QRegularExpression recordName(QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(record)),
+                                                QRegularExpression::CaseInsensitiveOption);
+            deny(line, inside(list, [&](const QString& n) { return recordName.match(n).hasMatch(); }));
+        }
+        if (said.contains(QLatin1String("holds no part of a block")))
+            deny(line, inside(place, [](const QString&) { return true; }));
+        if (const QRegularExpressionMatch m = ordersOf.match(said); m.hasMatch()) {
+            auto titles = extract.globalMatch(m.captured(1));
+            while (titles.hasNext()) {
+                const QRegularExpressionMatch t = titles.next();
+                const int n = t.captured(2).toInt() + (t.captured(1) == QLatin1String("property card") ? extracts712 : 0);
+                deny(line, notAmongBlocks(QStringLiteral("EXTRACT-%1").arg(n)));
+            }
+        }
+        if (said.startsWith(QLatin1String("is missing"))) {
+            const QString name = place.section(QLatin1Char('/'), -1).section(QLatin1Char(' '), 0, 0);
+            deny(line, inside(place.section(QLatin1Char('/'), 0, -2),
+                              [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; }));
+        }
+        auto parts = partMissing.globalMatch(said);
+        while (parts.hasNext()) {
+            const QString name = parts.next().captured(1);
+            deny(line, inside(place, [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; }));
+        }
+    }
+    return out;
 }
 
 // A line of the notes shown with a finding: those that name one of the
@@ -726,8 +1004,9 @@ struct Share {
 // save writes otherwise that no note names, each element's name the saved
 // file does not hold and no note names, each copy left out that no note
 // names, each "the next save writes" of a note the saved file does not
-// hold or says at a place a note says it leaves out, and each saved file
-// that opens with a note or saves otherwise.
+// hold or says at a place a note says it leaves out, each note that denies
+// an element the damaged file holds, and each saved file that opens with a
+// note or saves otherwise.
 int runStructural(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& golden, const QByteArray& tail,
                   Share share, bool verbose)
 {
@@ -751,11 +1030,18 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n", qPrintable(notes.join(QStringLiteral(" || "))),
                         qPrintable(said.join(QStringLiteral(" || "))), qPrintable(FirstDifference(bytes, saved).left(300)));
     }
+    // SAVECHANGES_LIST=1: each damage of the share is listed ("DAMAGE place |
+    // kind"), none is run.
+    const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
     for (int e = 1; e < elements.size(); ++e) {
         for (const StructuralDamage& d : structuralDamagesOf(golden, elements, e)) {
             const QString head = QStringLiteral("%1 | %2").arg(elements[e].path, d.kind);
             if (!share.takes(head))
                 continue;
+            if (list) {
+                std::printf("DAMAGE %s\n", qPrintable(head));
+                continue;
+            }
             const QByteArray bytes = convert::EncodeXmlWindows1252(d.damaged) + tail;
             messages.clear();
             QFile::remove(savedPath);
@@ -807,7 +1093,7 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             const QString savedText = convert::DecodeWindows1252File(saved).text;
             const QList<Element> before = elementsOf(d.damaged), after = elementsOf(savedText);
             const QHash<QString, QString> savedValues = leafValuesOf(after);
-            const QStringList namesHere{d.originalName, d.newName, QStringLiteral("ZZNOTE"), QStringLiteral("b")};
+            const QStringList namesHere{d.originalName, d.newName, QStringLiteral("ZZNOTE"), QStringLiteral("b"), kWrap};
 
             // Every value and part read is held at an element of its name
             // (or of the name it stands for), or quoted in a note; one held
@@ -973,6 +1259,9 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             for (const QString& line : notes)
                 if (leftOut.contains(line.section(QStringLiteral(": "), 0, 0)) && line.contains(QLatin1String("the next save writes ")))
                     finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
+            // No note denies an element the damaged file holds.
+            for (const QString& line : denials(notes, before))
+                finding(QStringLiteral("DENIES"), line);
             // The saved file opens without a note and saves to the same bytes.
             if (saved != bytes) {
                 messages.clear();
