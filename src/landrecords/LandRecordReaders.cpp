@@ -59,13 +59,14 @@ Kind kindOf(ExtractKind kind)
 // those numbers as 1, 2, ... (NumberRecords).
 using Numbered = NumberedRecord;
 
-// Notes a record not placed by its tag: where it stood, why, and what it
-// was read as (`readAs`: "7/12 extract 3, of plot 2 \"South\"", "owner
-// 2"). Records placed by their tags are noted once for their list
+// Notes a record not placed by its tag: where it stood, why, what it was
+// read as (`readAs`: "7/12 extract 3, of plot 2 \"South\"", "owner 2") and
+// the tag the next save writes it under (`written`), where that is not its
+// own. Records placed by their tags are noted once for their list
 // (noteReadByTag). A record read as another number than the file names it
 // by, or on another plot (`moved`), is noted as read elsewhere.
 void noteRecordPlace(const QString& where, const QString& container, const QString& held, const Numbered& r, const QString& readAs,
-                     bool moved = false)
+                     const QString& written, bool moved = false)
 {
     // A tag read as its prefix would write it says so, wherever it is read.
     if (r.found == Numbered::Found::ByTag && !r.mistyped)
@@ -77,16 +78,19 @@ void noteRecordPlace(const QString& where, const QString& container, const QStri
     const QString at = where + QLatin1Char('/') + r.node.nodeName();
     const QString stood = QStringLiteral("the record at place %1 of %2").arg(r.place).arg(container);
     const QString why = WhyNotByTag(r, QStringLiteral("record"), held, QStringLiteral("names no element of %1").arg(container));
-    Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs,
+    const QString tag = r.node.nodeName().compare(written, Qt::CaseInsensitive) == 0 ? QString()
+                                                                                      : QStringLiteral("; the next save writes it as ") + written;
+    Fault(at, stood + QStringLiteral(", ") + why + QStringLiteral(", was read as ") + readAs + tag,
           moved || ReadElsewhere(r) ? Note::Elsewhere : Note::Plain);
 }
 
 // The records of a list read by their tags that stand out of their order,
 // or were read as other numbers than their tags give (the list closed up):
 // one note for the list.
-void noteReadByTag(const QString& where, const QList<Numbered>& records, const QString& what, const QString& kept = QString())
+void noteReadByTag(const QString& where, const QList<Numbered>& records, const char* prefix, const QString& what,
+                   const QString& kept = QString())
 {
-    const QString note = ReadByTagNote(CountReadByTag(records), what, kept);
+    const QString note = ReadByTagNote(CountReadByTag(records, prefix), what, kept);
     if (!note.isEmpty())
         Fault(where, note);
 }
@@ -787,13 +791,14 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         const qint64 reach = storedCount.value.value_or(0);
         const QList<Numbered> present = NumberRecords(nodes, prefix, reach, Numbering::ClosesUp);
         const QString records = QLatin1String(prefix) + QStringLiteral(" record");
-        noteReadByTag(where, present, records);
+        noteReadByTag(where, present, prefix, records);
         qint32 read = 0;
         for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
             noteRecordPlace(where, record.nodeName(),
                             heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countElement))), r,
-                            QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1));
+                            QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1),
+                            QLatin1String(prefix) + QString::number(read + 1));
             Step(at, [&] {
                 add(read + 1, ValueText(r.node, at), at);
                 ++read;
@@ -949,7 +954,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         bool kept = true;
         for (const Numbered& r : records)
             kept = kept && (r.found != Numbered::Found::ByTag || inFile.holding(r.at));
-        noteReadByTag(where, records, QLatin1String(b.layout.record) + QStringLiteral(" record"),
+        noteReadByTag(where, records, b.layout.record, QLatin1String(b.layout.record) + QStringLiteral(" record"),
                       kept ? QStringLiteral(" and keeps its plot") : QString());
     }
     const QString held = heldInWords(inFile.reach, present, QStringLiteral("extracts the plot relation counts"));
@@ -976,7 +981,7 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
                             .arg(is712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
                             .arg(i)
                             .arg(plot),
-                        moved);
+                        QLatin1String(b.layout.record) + QString::number(i), moved);
         readExtractRecord(b, i, r.node);
         fileNumbers.append(qint32(qMin(r.fileNumber, kMost)));
         if (is712)

@@ -451,8 +451,9 @@ bool ReadElsewhere(const NumberedRecord& r)
     return r.tagNumber > 0 && r.at != r.tagNumber;
 }
 
-ReadByTag CountReadByTag(const QList<NumberedRecord>& records)
+ReadByTag CountReadByTag(const QList<NumberedRecord>& records, const char* prefix)
 {
+    constexpr qsizetype kNamed = 3;
     ReadByTag out;
     // Those read by their tags, in the file's order: the fewest that stand
     // out of the order of their numbers are those off the longest run of
@@ -463,8 +464,11 @@ ReadByTag CountReadByTag(const QList<NumberedRecord>& records)
         if (r.found != NumberedRecord::Found::ByTag || r.mistyped)
             continue;
         byTag.append({r.place, r.at});
-        if (r.number != r.tagNumber)
+        if (r.number != r.tagNumber) {
             ++out.renumbered;
+            if (prefix && out.written.size() < kNamed)
+                out.written << QStringLiteral("%1 as %2%3").arg(r.node.nodeName(), QLatin1String(prefix)).arg(r.number);
+        }
     }
     std::sort(byTag.begin(), byTag.end());
     QList<qint64> ends;   // the least last number of an ascending run of each length
@@ -492,8 +496,14 @@ QString ReadByTagNote(const ReadByTag& counts, const QString& what, const QStrin
     if (parts.isEmpty())
         return QString();
     const bool one = counts.outOfOrder + counts.renumbered == 1;
+    QString written;
+    if (!counts.written.isEmpty()) {
+        written = QStringLiteral("; the next save writes ") + counts.written.join(QStringLiteral(", "));
+        if (counts.renumbered > counts.written.size())
+            written += QStringLiteral(" and %1 more").arg(counts.renumbered - counts.written.size());
+    }
     return parts.join(QStringLiteral(", and ")) + (one ? QStringLiteral("; it was read by its tag") : QStringLiteral("; each was read by its tag"))
-           + kept;
+           + kept + written;
 }
 
 } // namespace proposalfile

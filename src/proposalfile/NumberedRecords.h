@@ -3,6 +3,7 @@
 #include "platform/XmlDocument.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -212,8 +213,11 @@ bool ReadElsewhere(const NumberedRecord& r);
 struct ReadByTag {
     qint64 outOfOrder = 0;
     qint64 renumbered = 0;
+    // The first few renumbered, as the next save writes them ("Extract2 as
+    // Extract1"), given the list's prefix.
+    QStringList written;
 };
-ReadByTag CountReadByTag(const QList<NumberedRecord>& records);
+ReadByTag CountReadByTag(const QList<NumberedRecord>& records, const char* prefix = nullptr);
 // The note on them ("3 Extract records stand out of the order of their
 // numbers; each was read by its tag"), empty when there are none. `what`
 // names a record of the list ("Extract record", "rule row"); `kept` ends

@@ -1420,6 +1420,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             fault(where + QLatin1Char('/') + b.name, what, kind);
     };
     qint64 followed = 0;   // blocks read for the extract the file numbers so, read as another number
+    QStringList followedWritten;   // the first few of them the next save writes under another tag
+    qint64 followedRenamed = 0;
     QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
@@ -1509,6 +1511,11 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         // puts it, and is counted in one note for the section.
         if (isNumber(b, e) || isPlace(b, e)) {
             ++followed;
+            const QString written = QLatin1String(kExtract) + QString::number(e.extNo);
+            if (b.node.nodeName() != written && followedWritten.size() < 3)
+                followedWritten << QStringLiteral("%1 as %2").arg(b.node.nodeName(), written);
+            if (b.node.nodeName() != written)
+                ++followedRenamed;
             continue;
         }
         QString why;
@@ -1541,7 +1548,14 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
               QStringLiteral("%1 out of the order of the extracts read; %2 read for the extract its number or place names in the "
                              "file, and the next save writes it in that extract's place")
                   .arg(followed == 1 ? QStringLiteral("1 block stands") : QStringLiteral("%1 blocks stand").arg(followed),
-                       followed == 1 ? QStringLiteral("it was") : QStringLiteral("each was")),
+                       followed == 1 ? QStringLiteral("it was") : QStringLiteral("each was"))
+                  + (followedWritten.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (") + followedWritten.join(QStringLiteral(", "))
+                               + (followedRenamed > followedWritten.size()
+                                      ? QStringLiteral(" and %1 more").arg(followedRenamed - followedWritten.size())
+                                      : QString())
+                               + QLatin1Char(')')),
               Note::Plain);
 
     // Where the file names a block for an extract left without one, what

@@ -512,9 +512,10 @@ private slots:
                             + extract712(2, s0, 0, 0) + extract712(5, s0, 0, 0),
                         4)
             << QStringList{"a712Extract/Extract5: the record at place 4 of a712Extract, whose tag numbers it 5, beyond the 4 "
-                           "records, was read as 7/12 extract 3, of plot 2 \"Q\"",
+                           "records, was read as 7/12 extract 3, of plot 2 \"Q\"; the next save writes it as Extract3",
                            "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
-                           "extract 4, of plot 2 \"Q\"; by its place in the file it was of plot 1 \"P\""};
+                           "extract 4, of plot 2 \"Q\"; by its place in the file it was of plot 1 \"P\"; the next save writes it as "
+                           "Extract4"};
         // A tag of the highest number a count holds, its plot's count no
         // number: the plot's run reaches it, and the record after it,
         // whose tag gives no number, finds no number after it.
@@ -526,9 +527,10 @@ private slots:
             << QStringList{"PLOT-REL plot 1: \"x\" is not a number of extracts; 2 were taken, the extract records of the file the "
                            "other plots leave; the next save writes \"2\"",
                            "a712Extract: 1 Extract record was read as another number than its tag gives, the list being "
-                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot; the next save writes "
+                           "Extract9223372036854775807 as Extract2",
                            "a712Extract/ExtractX: the record at place 2 of a712Extract, whose tag is no number, was read as 7/12 "
-                           "extract 1, of plot 1 \"P\", its plot by its place in the file"};
+                           "extract 1, of plot 1 \"P\", its plot by its place in the file; the next save writes it as Extract1"};
         // The record left is read as the first: no note speaks of a record
         // the file lacks.
         QTest::newRow("a plot counting 1 record more than the file holds")
@@ -538,7 +540,8 @@ private slots:
                            "PLOT-REL: \"2\" is not a total of the 1 extract record of the file; the plots' sum, 1, was taken; "
                            "the next save writes \"1\"",
                            "a712Extract: 1 Extract record was read as another number than its tag gives, the list being "
-                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "numbered 1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot; the next save writes "
+                           "Extract2 as Extract1",
                            "a712Extract/NoOfExtract: \"2\" where the block holds 1 Extract record; the next save writes \"1\""};
     }
     void countsInWords()
@@ -843,7 +846,8 @@ private slots:
         const auto retagged = [](const QByteArray& start, const QByteArray& tag, const QByteArray& to) {
             return QByteArrayList{"<" + tag + ">" + start, "<" + to + ">" + start, "</" + tag + ">", "</" + to + ">"};
         };
-        const QString second = "the record at place 2 of a712Extract, %1, was read as 7/12 extract 2, of plot 2 \"South\"";
+        const QString second = "the record at place 2 of a712Extract, %1, was read as 7/12 extract 2, of plot 2 \"South\"; the "
+                              "next save writes it as Extract2";
         // A tag that gives no number the relation reaches: the record
         // takes the number after the record before it.
         for (const auto& [tag, why] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -871,35 +875,35 @@ private slots:
         QTest::newRow("the second 7/12 extract tagged Extract1")
             << retagged("<Static>46#", "Extract2", "Extract1") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, was "
-                           "read as 7/12 extract 2, of plot 2 \"South\""};
+                           "read as 7/12 extract 2, of plot 2 \"South\"; the next save writes it as Extract2"};
         QTest::newRow("the property card tagged PRCa")
             << retagged("<Static>310#", "PRC1", "PRCa") << QByteArrayList{}
             << QStringList{"PRC/PRCa: the record at place 1 of PRC, whose tag is no number, was read as property card 1, of plot "
-                           "1 \"City\""};
+                           "1 \"City\"; the next save writes it as PRC1"};
         QTest::newRow("an owner tagged OWNERx")
             << retagged("Owner B#", "OWNER2", "OWNERx") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/OWNERx: the record at place 2 of Extract1, whose tag is no number, was read as "
-                           "owner 2"};
+                           "owner 2; the next save writes it as OWNER2"};
         QTest::newRow("an owner carrying the first owner's tag")
             << retagged("Owner B#", "OWNER2", "OWNER1") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/OWNER1: the record at place 2 of Extract1, whose tag another record also "
-                           "carries, was read as owner 2"};
+                           "carries, was read as owner 2; the next save writes it as OWNER2"};
         QTest::newRow("a holder tagged beyond the holders")
             << retagged("Holder C#", "PAH1", "PAH2") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/PAH2: the record at place 1 of Extract1, whose tag numbers it 2, beyond the 1 "
-                           "record, was read as holder 1"};
+                           "record, was read as holder 1; the next save writes it as PAH1"};
         QTest::newRow("the property card tagged PCR1")
             << retagged("<Static>310#", "PRC1", "PCR1") << QByteArrayList{}
             << QStringList{"PRC/PCR1: the record at place 1 of PRC, whose tag is PRC1 written with one change, was read as property "
-                           "card 1, of plot 1 \"City\""};
+                           "card 1, of plot 1 \"City\"; the next save writes it as PRC1"};
         QTest::newRow("an owner tagged OWNR2")
             << retagged("Owner B#", "OWNER2", "OWNR2") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/OWNR2: the record at place 2 of Extract1, whose tag is OWNER2 written with one "
-                           "change, was read as owner 2"};
+                           "change, was read as owner 2; the next save writes it as OWNER2"};
         QTest::newRow("a holder tagged PHA1")
             << retagged("Holder C#", "PAH1", "PHA1") << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/PHA1: the record at place 1 of Extract1, whose tag is PAH1 written with one change, "
-                           "was read as holder 1"};
+                           "was read as holder 1; the next save writes it as PAH1"};
         // A prefix written with one change is its list's wherever the record
         // stands: an owner before the owners' count, a property card before
         // the cards' count.
@@ -908,7 +912,7 @@ private slots:
                               "<OWNR2>Owner B#PAH#8</OWNR2><NoOfOwner>2</NoOfOwner><OWNER1>Owner A#Sign#1</OWNER1>"}
             << QByteArrayList{}
             << QStringList{"a712Extract/Extract1/OWNR2: the record at place 1 of Extract1, whose tag is OWNER2 written with one "
-                           "change, was read as owner 2"};
+                           "change, was read as owner 2; the next save writes it as OWNER2"};
         QTest::newRow("tags in another letter case")
             << retagged("<Static>46#", "Extract2", "EXTRACT2") + retagged("Owner B#", "OWNER2", "owner2")
                    + retagged("Holder C#", "PAH1", "Pah1") + retagged("<Static>310#", "PRC1", "prc1")
@@ -923,7 +927,7 @@ private slots:
                               "<NoOfPAH>2</NoOfPAH><PAH1>Holder C#1</PAH1><PAH2>Holder D#1</PAH2>", "1250.5#1</Static>",
                               "1250.5#2</Static>"}
             << QStringList{"a712Extract/Extract1/HOLDER2: the record at place 1 of Extract1, whose tag names no element of "
-                           "Extract1, was read as holder 2",
+                           "Extract1, was read as holder 2; the next save writes it as PAH2",
                            "a712Extract/Extract1/NoOfPAH: \"1\" where the record holds 2 PAH records; the next save writes \"2\"",
                            "a712Extract/Extract1/Static: No Of PAHs \"1\" where the record holds 2 PAH records; the next save "
                            "writes \"2\""};

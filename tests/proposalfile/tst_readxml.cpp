@@ -1331,7 +1331,8 @@ private slots:
                            "PLOT-REL: \"3\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
                            "the next save writes \"2\"",
                            "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
-                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot; the next save writes Extract3 "
+                           "as Extract2",
                            "a712Extract/NoOfExtract: \"3\" where the block holds 2 Extract records; the next save writes \"2\""};
         QTest::newRow("faulty values, the rest read")
             << "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>"
@@ -1410,9 +1411,11 @@ private slots:
                            "PLOT-REL: \"2\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
                            "the next save writes \"3\"",
                            "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
-                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot; the next save writes Extract2 "
+                           "as Extract3",
                            "a712Extract/Extract1: the record at place 2 of a712Extract, whose tag another record also carries, "
-                           "was read as 7/12 extract 2, of plot 1 \"P\", the plot of its tag's number in the file"};
+                           "was read as 7/12 extract 2, of plot 1 \"P\", the plot of its tag's number in the file; the next save writes it as "
+                           "Extract2"};
         QTest::newRow("property cards with owner types")
             << "<PLOT-PRCDETAILS>1^#^1^#^1$-$P$-$1@-></PLOT-PRCDETAILS>"
             << "<PRC><NoOfPRC>1</NoOfPRC><PRC1><Static>310#14#02/02/2009#1#88.25#0</Static><NoOfOwner>1</NoOfOwner>"

@@ -764,9 +764,14 @@ private slots:
         // The 7/12 records after the missing one, read one number lower:
         // one note for the list.
         const auto closedUp = [](int from) {
+            QStringList written;
+            for (int n = from; n < from + 3 && n <= 6; ++n)
+                written << QStringLiteral("Extract%1 as Extract%2").arg(n).arg(n - 1);
             return QStringList{QStringLiteral("a712Extract: %1 Extract records were read as other numbers than their tags give, the list being "
-                                  "numbered 1, 2, ... in the order of the numbers; each was read by its tag and keeps its plot")
-                                   .arg(7 - from)};
+                                  "numbered 1, 2, ... in the order of the numbers; each was read by its tag and keeps its plot; the next "
+                                  "save writes %2")
+                                   .arg(7 - from)
+                                   .arg(written.join(", ") + (7 - from > 3 ? QStringLiteral(" and %1 more").arg(7 - from - 3) : QString()))};
         };
         // The block of the missing record is left out; every block after it
         // goes with the record its number names, which is read a number
@@ -778,7 +783,8 @@ private slots:
             {ulcLeftOut(6, "Land Owner 6A,Land Owner 6B"),
              "PLOT-REL plot 3: \"2\" extracts, where the extract records of the file leave 1 for it; 1 was taken" + writes.arg(1),
              total("PLOT-REL", 6, 5),
-             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount, BlocksOutOfOrder(2)},
+             "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
+             BlocksOutOfOrder(2, "EXTRACT-7 as EXTRACT-6, EXTRACT-8 as EXTRACT-7")},
             plotsProposal({.ids712 = {1, 2, 3, 4, 5}, .counts712 = {2, 2, 1}}));
         row("a 7/12 record missing in the middle", without("Extract3"),
             ordersFollow(3)
@@ -786,7 +792,7 @@ private slots:
                               total("PLOT-REL", 6, 5)}
                 + closedUp(4)
                 + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
-                              BlocksOutOfOrder(5)},
+                              BlocksOutOfOrder(5, "EXTRACT-4 as EXTRACT-3, EXTRACT-5 as EXTRACT-4, EXTRACT-6 as EXTRACT-5 and 2 more")},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
         row("the first 7/12 record missing", without("Extract1"),
             ordersFollow(1)
@@ -794,13 +800,13 @@ private slots:
                               total("PLOT-REL", 6, 5)}
                 + closedUp(2)
                 + QStringList{"a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
-                              BlocksOutOfOrder(7)},
+                              BlocksOutOfOrder(7, "EXTRACT-2 as EXTRACT-1, EXTRACT-3 as EXTRACT-2, EXTRACT-4 as EXTRACT-3 and 4 more")},
             plotsProposal({.ids712 = {2, 3, 4, 5, 6}, .counts712 = {1, 2, 2}}));
         // A tag beyond the records out of their order is no gap: the record
         // is read at its place, and the file saves as it was.
         row("a 7/12 record tagged beyond the records, out of order", {"<Extract4>", "<Extract9>", "</Extract4>", "</Extract9>"},
             {"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 records, was read "
-             "as 7/12 extract 4, of plot 2 \"South Block\""});
+             "as 7/12 extract 4, of plot 2 \"South Block\"; the next save writes it as Extract4"});
         // A record deleted and the last moved into its place: each record
         // keeps its number and its plot; the list is read in their order.
         const QByteArrayList extract3 = without("Extract3"), extract6 = without("Extract6");
@@ -810,7 +816,8 @@ private slots:
                               total("PLOT-REL", 6, 5),
                               "a712Extract: 1 Extract record stands out of the order of the numbers, and 3 Extract records were read as "
                               "other numbers than their tags give, the list being numbered 1, 2, ... in the order of the numbers; each "
-                              "was read by its tag and keeps its plot",
+                              "was read by its tag and keeps its plot; the next save writes Extract4 as Extract3, Extract5 as Extract4, "
+                              "Extract6 as Extract5",
                               "a712Extract/NoOfExtract: \"6\" where the block holds 5 Extract records" + writes.arg(5), ulcCount,
                               BlocksOutOfOrder(5)},
             plotsProposal({.ids712 = {1, 2, 4, 5, 6}, .counts712 = {2, 1, 2}}));
@@ -820,8 +827,9 @@ private slots:
              "file the other plots leave" + writes.arg(1),
              total("PLOT-PRCDETAILS", 2, 1),
              "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in the order of "
-             "the numbers; it was read by its tag and keeps its plot",
-             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount, BlocksOutOfOrder(1)},
+             "the numbers; it was read by its tag and keeps its plot; the next save writes PRC2 as PRC1",
+             "PRC/NoOfPRC: \"2\" where the block holds 1 PRC record" + writes.arg(1), ulcCount,
+             BlocksOutOfOrder(1, "EXTRACT-8 as EXTRACT-7")},
             plotsProposal({.idsPRC = {2}, .countsPRC = {1}}));
         // The blocks' counts.
         row("7/12 block count below", {"<NoOfExtract>6<", "<NoOfExtract>5<"},
@@ -949,30 +957,34 @@ private slots:
                    + writes.arg(records);
         };
         const QString readByTag = "a712Extract: %1, the list being numbered 1, 2, ... in the order of the numbers; each was read by "
-                                  "its tag and keeps its plot";
+                                  "its tag and keeps its plot; the next save writes %2";
 
         QTest::newRow("Extract4 deleted, Extract6 tagged Extrat6")
             << "six" << QByteArrayList{e(six, 4), "", e(six, 6), retagged(e(six, 6), "Extrat6")} << QStringList{}
             << QStringList{"PLOT-REL plot 2: \"2\" extracts, 1 was taken: the file holds no Extract4" + writes.arg(1),
                            total("PLOT-REL", 6, 5),
                            "a712Extract: 1 Extract record was read as another number than its tag gives, the list being numbered "
-                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot",
+                           "1, 2, ... in the order of the numbers; it was read by its tag and keeps its plot; the next save writes "
+                           "Extract5 as Extract4",
                            "a712Extract/Extrat6: the record at place 5 of a712Extract, whose tag is Extract6 written with one change, "
-                           "was read as 7/12 extract 5, of plot 3 \"East Wing\"",
+                           "was read as 7/12 extract 5, of plot 3 \"East Wing\"; the next save writes it as Extract5",
                            blockCount("a712Extract/NoOfExtract", 6, 5)};
         QTest::newRow("Extract2 deleted, Extract5 tagged Extract9")
             << "six" << QByteArrayList{e(six, 2), "", e(six, 5), retagged(e(six, 5), "Extract9")} << QStringList{}
             << QStringList{"a712Extract/Extract9: the record at place 4 of a712Extract, whose tag numbers it 9, beyond the 6 "
-                           "extracts the plot relation counts, was read as 7/12 extract 4, of plot 3 \"East Wing\"",
+                           "extracts the plot relation counts, was read as 7/12 extract 4, of plot 3 \"East Wing\"; the next save "
+                           "writes it as Extract4",
                            "PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2" + writes.arg(1),
-                           total("PLOT-REL", 6, 5), readByTag.arg("3 Extract records were read as other numbers than their tags give"),
+                           total("PLOT-REL", 6, 5), readByTag.arg("3 Extract records were read as other numbers than their tags give",
+                                                                   "Extract3 as Extract2, Extract4 as Extract3, Extract6 as Extract5"),
                            blockCount("a712Extract/NoOfExtract", 6, 5)};
         QTest::newRow("Extract2 deleted, Extract5 and Extract6 swapped")
             << "six" << QByteArrayList{e(six, 2), "", e(six, 5) + e(six, 6), e(six, 6) + e(six, 5)} << QStringList{}
             << QStringList{"PLOT-REL plot 1: \"2\" extracts, 1 was taken: the file holds no Extract2" + writes.arg(1),
                            total("PLOT-REL", 6, 5),
                            readByTag.arg("1 Extract record stands out of the order of the numbers, and 4 Extract records were read "
-                                         "as other numbers than their tags give"),
+                                         "as other numbers than their tags give",
+                                         "Extract3 as Extract2, Extract4 as Extract3, Extract5 as Extract4 and 1 more"),
                            blockCount("a712Extract/NoOfExtract", 6, 5)};
         // A record inserted with the tag of the one after it: both are of
         // the plot its number is of, which gains a record.
@@ -982,9 +994,11 @@ private slots:
         QTest::newRow("a record tagged Extract4 inserted before Extract4")
             << "six" << QByteArrayList{e(six, 4), inserted + e(six, 4)} << QStringList{"NEW=South Block"}
             << QStringList{"PLOT-REL plot 2: \"2\" extracts, 3 were taken: 2 records carry Extract4" + writes.arg(3),
-                           total("PLOT-REL", 6, 7), readByTag.arg("2 Extract records were read as other numbers than their tags give"),
+                           total("PLOT-REL", 6, 7), readByTag.arg("2 Extract records were read as other numbers than their tags give",
+                                                                   "Extract5 as Extract6, Extract6 as Extract7"),
                            "a712Extract/Extract4: the record at place 5 of a712Extract, whose tag another record also carries, was "
-                           "read as 7/12 extract 5, of plot 2 \"South Block\", the plot of its tag's number in the file",
+                           "read as 7/12 extract 5, of plot 2 \"South Block\", the plot of its tag's number in the file; the next save "
+                           "writes it as Extract5",
                            blockCount("a712Extract/NoOfExtract", 6, 7)};
         // A record whose tag gives no number, where the number after the
         // record before it is taken: the first number free, past the plots'
@@ -994,15 +1008,19 @@ private slots:
             << QStringList{"PLOT-REL plot 3: \"2\" extracts, 3 were taken: ExtractX, which no plot counts, goes to this last plot"
                                + writes.arg(3),
                            "a712Extract/ExtractX: the record at place 4 of a712Extract, whose tag is no number, was read as 7/12 "
-                           "extract 7, of plot 3 \"East Wing\"; by its place in the file it was of plot 2 \"South Block\"",
+                           "extract 7, of plot 3 \"East Wing\"; by its place in the file it was of plot 2 \"South Block\"; the next "
+                           "save writes it as Extract7",
                            total("PLOT-REL", 6, 7), blockCount("a712Extract/NoOfExtract", 6, 7)};
         QTest::newRow("of 1,000: Extract500 deleted, Extract1000 tagged Extrat1000")
             << "thousand" << QByteArrayList{e(thousand, 500), "", e(thousand, 1000), retagged(e(thousand, 1000), "Extrat1000")}
             << QStringList{}
             << QStringList{"PLOT-REL plot 25: \"20\" extracts, 19 were taken: the file holds no Extract500" + writes.arg(19),
-                           total("PLOT-REL", 1000, 999), readByTag.arg("499 Extract records were read as other numbers than their tags give"),
+                           total("PLOT-REL", 1000, 999), readByTag.arg("499 Extract records were read as other numbers than their tags give",
+                                                                       "Extract501 as Extract500, Extract502 as Extract501, Extract503 as "
+                                                                       "Extract502 and 496 more"),
                            "a712Extract/Extrat1000: the record at place 999 of a712Extract, whose tag is Extract1000 written "
-                           "with one change, was read as 7/12 extract 999, of plot 50 \"Plot 50\"",
+                           "with one change, was read as 7/12 extract 999, of plot 50 \"Plot 50\"; the next save writes it as "
+                           "Extract999",
                            blockCount("a712Extract/NoOfExtract", 1000, 999)};
         QTest::newRow("of 1,000: Extract500 deleted, Extract998 and Extract999 swapped")
             << "thousand" << QByteArrayList{e(thousand, 500), "", e(thousand, 998) + e(thousand, 999), e(thousand, 999) + e(thousand, 998)}
@@ -1010,7 +1028,8 @@ private slots:
             << QStringList{"PLOT-REL plot 25: \"20\" extracts, 19 were taken: the file holds no Extract500" + writes.arg(19),
                            total("PLOT-REL", 1000, 999),
                            readByTag.arg("1 Extract record stands out of the order of the numbers, and 500 Extract records were "
-                                         "read as other numbers than their tags give"),
+                                         "read as other numbers than their tags give",
+                                         "Extract501 as Extract500, Extract502 as Extract501, Extract503 as Extract502 and 497 more"),
                            blockCount("a712Extract/NoOfExtract", 1000, 999)};
         // A record whose prefix is mistyped is a record wherever it stands:
         // with the remark moved in front of it, Extract3 written Extrat3
@@ -1019,7 +1038,7 @@ private slots:
         QTest::newRow("Remark712 moved before Extract3, written Extrat3")
             << "six" << QByteArrayList{remark, "", e(six, 3), remark + retagged(e(six, 3), "Extrat3")} << QStringList{}
             << QStringList{"a712Extract/Extrat3: the record at place 3 of a712Extract, whose tag is Extract3 written with one change, "
-                           "was read as 7/12 extract 3, of plot 2 \"South Block\""};
+                           "was read as 7/12 extract 3, of plot 2 \"South Block\"; the next save writes it as Extract3"};
         // A copy of a record appended with its tag goes to the plot of its
         // tag's number, which gains it.
         QByteArray copy = e(six, 2);
@@ -1027,29 +1046,31 @@ private slots:
         QTest::newRow("a copy of Extract2 appended with its tag")
             << "six" << QByteArrayList{e(six, 6), e(six, 6) + copy} << QStringList{"S2C=North Block"}
             << QStringList{"PLOT-REL plot 1: \"2\" extracts, 3 were taken: 2 records carry Extract2" + writes.arg(3),
-                           total("PLOT-REL", 6, 7), readByTag.arg("4 Extract records were read as other numbers than their tags give"),
+                           total("PLOT-REL", 6, 7), readByTag.arg("4 Extract records were read as other numbers than their tags give",
+                                                                   "Extract3 as Extract4, Extract4 as Extract5, Extract5 as Extract6 and 1 more"),
                            "a712Extract/Extract2: the record at place 7 of a712Extract, whose tag another record also carries, was "
-                           "read as 7/12 extract 3, of plot 1 \"North Block\", the plot of its tag's number in the file",
+                           "read as 7/12 extract 3, of plot 1 \"North Block\", the plot of its tag's number in the file; the next save "
+                           "writes it as Extract3",
                            blockCount("a712Extract/NoOfExtract", 6, 7)};
         // A record given the tag of the one before it fills the gap its
         // own tag left in its plot's run: it keeps its place and its plot.
         QTest::newRow("Extract3 given the tag Extract2")
             << "six" << QByteArrayList{e(six, 3), retagged(e(six, 3), "Extract2")} << QStringList{}
             << QStringList{"a712Extract/Extract2: the record at place 3 of a712Extract, whose tag another record also carries, was "
-                           "read as 7/12 extract 3, of plot 2 \"South Block\""};
+                           "read as 7/12 extract 3, of plot 2 \"South Block\"; the next save writes it as Extract3"};
         const auto c = [&cards](int n) { return elementOf(cards, "PRC" + QByteArray::number(n)); };
         QTest::newRow("property cards: PRC3 given the tag PRC2")
             << "cards" << QByteArrayList{c(3), retagged(c(3), "PRC2")} << QStringList{}
             << QStringList{"PRC/PRC2: the record at place 3 of PRC, whose tag another record also carries, was read as property "
-                           "card 3, of plot 2 \"Town Plot\""};
+                           "card 3, of plot 2 \"Town Plot\"; the next save writes it as PRC3"};
         QTest::newRow("property cards: PRC2 deleted, PRC4 tagged PCR4")
             << "cards" << QByteArrayList{c(2), "", c(4), retagged(c(4), "PCR4")} << QStringList{}
             << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, 1 was taken: the file holds no PRC2" + writes.arg(1),
                            total("PLOT-PRCDETAILS", 4, 3),
                            "PRC: 1 PRC record was read as another number than its tag gives, the list being numbered 1, 2, ... in "
-                           "the order of the numbers; it was read by its tag and keeps its plot",
+                           "the order of the numbers; it was read by its tag and keeps its plot; the next save writes PRC3 as PRC2",
                            "PRC/PCR4: the record at place 3 of PRC, whose tag is PRC4 written with one change, was read as property "
-                           "card 3, of plot 2 \"Town Plot\"",
+                           "card 3, of plot 2 \"Town Plot\"; the next save writes it as PRC3",
                            blockCount("PRC/NoOfPRC", 4, 3)};
         QByteArray cardCopy = c(1);
         cardCopy.replace("CS1#T1#", "CS1C#T1#");
@@ -1058,9 +1079,10 @@ private slots:
             << QStringList{"PLOT-PRCDETAILS plot 1: \"2\" extracts, 3 were taken: 2 records carry PRC1" + writes.arg(3),
                            total("PLOT-PRCDETAILS", 4, 5),
                            "PRC: 3 PRC records were read as other numbers than their tags give, the list being numbered 1, 2, ... "
-                           "in the order of the numbers; each was read by its tag and keeps its plot",
+                           "in the order of the numbers; each was read by its tag and keeps its plot; the next save writes PRC2 as PRC3, "
+                           "PRC3 as PRC4, PRC4 as PRC5",
                            "PRC/PRC1: the record at place 5 of PRC, whose tag another record also carries, was read as property "
-                           "card 2, of plot 1 \"City Plot\", the plot of its tag's number in the file",
+                           "card 2, of plot 1 \"City Plot\", the plot of its tag's number in the file; the next save writes it as PRC2",
                            blockCount("PRC/NoOfPRC", 4, 5)};
     }
     void recordsKeepTheirNumbersAndPlots()
@@ -1278,7 +1300,8 @@ private slots:
         const std::optional<msg::Request> box = readBox(messages);
         QVERIFY(box);
         const QString moved = "a712Extract/ExtractX: the record at place 6 of a712Extract, whose tag is no number, was read as 7/12 "
-                              "extract 500, of plot 25 \"Plot 25\"; by its place in the file it was of plot 1 \"Plot 1\"";
+                              "extract 500, of plot 25 \"Plot 25\"; by its place in the file it was of plot 1 \"Plot 1\"; the next save "
+                              "writes it as Extract500";
         QStringList expected{moved};
         for (int p = 1; p <= 50; ++p)
             expected << QStringLiteral("PLOT-REL plot %1: ").arg(p)

@@ -167,15 +167,16 @@ QByteArray GoldenOrders(QByteArray bytes)
         .replace("<ULC-US-20a1></ULC-US-20a1>", "<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>");
 }
 
-QString BlocksOutOfOrder(int blocks)
+QString BlocksOutOfOrder(int blocks, const QString& written)
 {
-    return blocks == 1 ? QStringLiteral("NTS/ULCORDER-SCRUTINY: 1 block stands out of the order of the extracts read; it was read "
+    return (blocks == 1 ? QStringLiteral("NTS/ULCORDER-SCRUTINY: 1 block stands out of the order of the extracts read; it was read "
                                         "for the extract its number or place names in the file, and the next save writes it in "
                                         "that extract's place")
                        : QStringLiteral("NTS/ULCORDER-SCRUTINY: %1 blocks stand out of the order of the extracts read; each was "
                                         "read for the extract its number or place names in the file, and the next save writes "
                                         "it in that extract's place")
-                             .arg(blocks);
+                             .arg(blocks))
+           + (written.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(written));
 }
 
 QString QuotedBlock(const QByteArray& block)

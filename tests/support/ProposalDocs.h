@@ -46,8 +46,9 @@ QString FirstDifference(const QByteArray& first, const QByteArray& second);
 QByteArray GoldenOrders(QByteArray bytes);
 
 // The one note on the ULC blocks read for the extracts their numbers or
-// places name in the file, which stand at other places.
-QString BlocksOutOfOrder(int blocks);
+// places name in the file, which stand at other places; `written`: those
+// the next save writes under another tag ("EXTRACT-7 as EXTRACT-6").
+QString BlocksOutOfOrder(int blocks, const QString& written = QString());
 
 // A ULC block of a file ("<EXTRACT-3 DOCTYPE = '712' >...</EXTRACT-3>") as
 // a note quotes it whole: its tag and type, then each part's tag and text

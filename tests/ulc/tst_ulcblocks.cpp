@@ -374,13 +374,14 @@ private slots:
             << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B").arg(QuotedBlock(block(3))),
                            readFor.arg(4).arg(4).arg("7/12 extract 3"),
                            readFor.arg(5).arg(5).arg("7/12 extract 4"), readFor.arg(6).arg(6).arg("7/12 extract 5"),
-                           countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
+                           countWritten.arg(8).arg(7), BlocksOutOfOrder(2, "EXTRACT-7 as EXTRACT-6, EXTRACT-8 as EXTRACT-7")};
         // The records after it close up; each block's orders go with the
         // record its number names in the file.
         QTest::newRow("Extract3 deleted, the others keep their names")
             << Damage{{extract3, ""}} << QStringList{"L1", "L2", "L4", "L5", "L6", "C1", "C2"}
             << QStringList{leftOut.arg(3).arg(3).arg("Land Owner 3A,Land Owner 3B").arg(QuotedBlock(block(3))),
-                           countWritten.arg(8).arg(7), BlocksOutOfOrder(5)};
+                           countWritten.arg(8).arg(7),
+                           BlocksOutOfOrder(5, "EXTRACT-4 as EXTRACT-3, EXTRACT-5 as EXTRACT-4, EXTRACT-6 as EXTRACT-5 and 2 more")};
         QTest::newRow("PRC1 deleted, PRC2 renamed PRC1")
             << Damage{{elementText(sound, "<PRC1>", "</PRC1>"), ""}, {"<PRC2>", "<PRC1>"}, {"</PRC2>", "</PRC1>"}}
             << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "C2"}
@@ -390,7 +391,7 @@ private slots:
         QTest::newRow("the last 7/12 record deleted")
             << Damage{{elementText(sound, "<Extract6>", "</Extract6>"), ""}} << QStringList{"L1", "L2", "L3", "L4", "L5", "C1", "C2"}
             << QStringList{leftOut.arg(6).arg(6).arg("Land Owner 6A,Land Owner 6B").arg(QuotedBlock(block(6))),
-                           countWritten.arg(8).arg(7), BlocksOutOfOrder(2)};
+                           countWritten.arg(8).arg(7), BlocksOutOfOrder(2, "EXTRACT-7 as EXTRACT-6, EXTRACT-8 as EXTRACT-7")};
 
         // Blocks that name no owners: their number decides, then their place.
         // The save writes the extract's owners into the block, noted.
@@ -475,7 +476,8 @@ private slots:
         QStringList byNumber{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3): the orders name no owners, and no extract without a block "
                              "has their area, number or place; left out: "
                              + QuotedBlock(namelessBlock3) + "; the next save leaves it out"};
-        byNumber << countWritten.arg(8).arg(7) << BlocksOutOfOrder(5);
+        byNumber << countWritten.arg(8).arg(7)
+                 << BlocksOutOfOrder(5, "EXTRACT-4 as EXTRACT-3, EXTRACT-5 as EXTRACT-4, EXTRACT-6 as EXTRACT-5 and 2 more");
         for (int b = 1; b <= kExtracts.size(); ++b)
             if (b != 3)
                 byNumber << namesGiven(QString::number(b), b, kExtracts[b - 1])
