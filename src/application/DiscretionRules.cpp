@@ -113,6 +113,35 @@ void noteRulePlace(const QString& where, const NumberedRecord& r)
           ReadElsewhere(r) ? Note::Elsewhere : Note::Plain);
 }
 
+// What the next save writes for rule row r: its boxes' texts joined by "#".
+QString ruleWrites(const QString& window, int r)
+{
+    return QStringList{forms::Text(window, QStringLiteral("txtRule"), r), forms::Text(window, QStringLiteral("txtRuleC"), r),
+                       forms::Text(window, QStringLiteral("txtRuleD"), r)}
+        .join(QLatin1Char('#'));
+}
+
+// The rules no row holds keep what the window holds, and the next save
+// writes it: one note for each run of such rules that write the same.
+void noteRulesNoRowHolds(const QString& window, const QList<bool>& filled)
+{
+    for (int r = 0; r < kRevisedRules; ++r) {
+        if (filled[r])
+            continue;
+        const QString text = ruleWrites(window, r);
+        int last = r;
+        while (last + 1 < kRevisedRules && !filled[last + 1] && ruleWrites(window, last + 1) == text)
+            ++last;
+        Fault(QStringLiteral("DISC-REV"),
+              last == r ? QStringLiteral("no row holds rule %1; it was left as it was; %2").arg(r + 1).arg(NextSaveWrites(text))
+                        : QStringLiteral("no row holds rules %1 to %2; they were left as they were; %3 for each")
+                              .arg(r + 1)
+                              .arg(last + 1)
+                              .arg(NextSaveWrites(text)));
+        r = last;
+    }
+}
+
 // DISC-REV read back. The rule rows keep the rules the file numbers them
 // by (NumberRecords, in fixed slots): a row's tag names its rule (RULE-1
 // to RULE-19, carried by no other row); a row whose tag names none takes
@@ -123,9 +152,16 @@ void noteRulePlace(const QString& where, const NumberedRecord& r)
 // read by their tags that stand out of their order are noted once.
 void readRevisedCase(const xml::XmlNode& revised)
 {
-    if (revised.isNull())
-        return;
     const QString window = QStringLiteral("frmDiscretionrevisedCase");
+    if (revised.isNull()) {
+        // The next save writes the case all the same: every rule as the
+        // window holds it.
+        Fault(QStringLiteral("DISC-REV"), QStringLiteral("the file holds no DISC-REV; the next save writes it, with its %1 rules as the "
+                                                         "window holds them")
+                                              .arg(kRevisedRules));
+        noteRulesNoRowHolds(window, QList<bool>(kRevisedRules, false));
+        return;
+    }
     NoteTextAmongElements(revised, QStringLiteral("DISC-REV"));
     // A row holds a value: a child tagged as a rule row is one, and so is a
     // child of another tag that holds text (or text with elements of text
@@ -182,12 +218,7 @@ void readRevisedCase(const xml::XmlNode& revised)
     // Each row's note says what the next save writes in place of a value
     // it changes (the boxes' texts joined by "#").
     FaultLog held(true);
-    // What the next save writes for rule row r: its boxes' texts joined by "#".
-    const auto writes = [&window](int r) {
-        return QStringList{forms::Text(window, QStringLiteral("txtRule"), r), forms::Text(window, QStringLiteral("txtRuleC"), r),
-                           forms::Text(window, QStringLiteral("txtRuleD"), r)}
-            .join(QLatin1Char('#'));
-    };
+    const auto writes = [&window](int r) { return ruleWrites(window, r); };
     QList<bool> filled(kRevisedRules, false);   // the rules a row of the file holds
     for (const NumberedRecord& row : rows) {
         if (row.number == 0)
@@ -231,32 +262,24 @@ void readRevisedCase(const xml::XmlNode& revised)
             NoteSaveWrites(held, k < 2 ? where + QStringLiteral(" value %1").arg(k + 1) : where, v[k], written(boxes[k]), given[k]);
         }
     }
-    // The rules no row holds keep what the window holds, and the next save
-    // writes it: one note for each run of such rules that write the same.
-    for (int r = 0; r < kRevisedRules; ++r) {
-        if (filled[r])
-            continue;
-        const QString text = writes(r);
-        int last = r;
-        while (last + 1 < kRevisedRules && !filled[last + 1] && writes(last + 1) == text)
-            ++last;
-        Fault(QStringLiteral("DISC-REV"),
-              last == r ? QStringLiteral("no row holds rule %1; it was left as it was; %2").arg(r + 1).arg(NextSaveWrites(text))
-                        : QStringLiteral("no row holds rules %1 to %2; they were left as they were; %3 for each")
-                              .arg(r + 1)
-                              .arg(last + 1)
-                              .arg(NextSaveWrites(text)));
-        r = last;
-    }
+    noteRulesNoRowHolds(window, filled);
 }
 
 // DISC-NEW read back: the remarks given, the others as they were; a blank
 // text gives none.
 void readNewCase(const xml::XmlNode& newCase)
 {
-    if (newCase.isNull())
-        return;
     const QString window = QStringLiteral("frmDiscretionNewCase");
+    if (newCase.isNull()) {
+        // The next save writes the case all the same: every remark as the
+        // window holds it.
+        QStringList written;
+        for (int r = 0; r < kNewCaseRules; ++r)
+            written << forms::Text(window, QStringLiteral("txtRule"), r);
+        Fault(QStringLiteral("DISC-NEW"),
+              QStringLiteral("the file holds no DISC-NEW; %1").arg(NextSaveWrites(written.join(QLatin1Char('#')))));
+        return;
+    }
     const QString text = ValueText(newCase, QStringLiteral("DISC-NEW"));
     // A blank text gives no remark.
     const QStringList v = convert::TrimBlanks(text).isEmpty() ? QStringList() : text.split(QLatin1Char('#'));

@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 #include "proposalfile/NumberedRecords.h"
 #include "proposalfile/ProposalDocument.h"
 #include "shell/ProposalState.h"
@@ -1486,6 +1487,19 @@ void readAnnexureB(const xml::XmlNode& node)
     }
     noteWhatTheSaveWrites(s, read, held, values, &later);
     noteBoxesFilledAgain(read, earlier);
+    // An element the file lacks keeps what the window holds, which the next
+    // save writes.
+    for (int i = 0; i < ChildCount(s); ++i) {
+        if (childOf[i] >= 0)
+            continue;
+        const QString nested = WhereNested(node, s.fields[i].element);
+        Fault(QStringLiteral("ANNEXUREB"),
+              QStringLiteral("%1 is missing%2; %3")
+                  .arg(QLatin1String(s.fields[i].element),
+                       nested.isEmpty() ? QString()
+                                        : QStringLiteral(" from the children of ANNEXUREB; the one standing in %1 was not read as it").arg(nested),
+                       NextSaveWrites(values(s.fields[i]).join(QLatin1Char('#')))));
+    }
     // The last section of the step: a value compared now is what the save writes.
     comparedFields().clear();
 }
@@ -1494,8 +1508,18 @@ void readAnnexureB(const xml::XmlNode& node)
 // read by position into its controls.
 void readNAOrder(const xml::XmlNode& node)
 {
-    if (!node.isNull())
+    if (!node.isNull()) {
         readFieldSection(NAOrder(), node);
+        return;
+    }
+    // Without the block the next save writes it all the same, from the
+    // window as a new proposal has it.
+    const FieldSection& s = NAOrder();
+    QStringList written;
+    for (const Field& f : s.fields)
+        written << QLatin1String(f.element) + QLatin1Char(' ') + Quoted(FieldValues(s, f).join(QLatin1Char('#')));
+    Fault(QStringLiteral("NTS/") + QLatin1String(s.element),
+          QStringLiteral("the file holds no %1; the next save writes it, %2").arg(QLatin1String(s.element), written.join(QStringLiteral(", "))));
 }
 
 } // namespace

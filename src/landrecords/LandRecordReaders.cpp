@@ -1027,6 +1027,12 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
     else if (present > 0 && stored != written)
         Fault(at, SaveWritesOtherwise(stored, written));
     const xml::XmlNode remark = children.elements.value(1);
+    // A block of records without its remark: the next save writes the
+    // remark box's text, which the file did not give.
+    if (remark.isNull() && present > 0)
+        Fault(where, QStringLiteral("%1 is missing; the next save writes it %2")
+                         .arg(QLatin1String(b.layout.remark),
+                              b.remarkText.isEmpty() ? QStringLiteral("empty") : QStringLiteral("as ") + Quoted(b.remarkText)));
     if (!remark.isNull()) {
         b.remarkText = ValueText(remark, where + QLatin1Char('/') + QLatin1String(b.layout.remark));
         // The remark comes back from its box with its line breaks as LF, and

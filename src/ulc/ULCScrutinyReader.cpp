@@ -353,9 +353,24 @@ public:
         // As few out of order as can be; between one of the two and one
         // block, the one of the two.
         const QList<bool> moved = outOfOrder(rank, [](int r) { return r < 2 ? 2 : 3; });
+        // Without an extract read the next save writes no section: one note
+        // says so, naming what the section holds but its blocks, each of
+        // which is noted as it is left out.
+        const bool dropped = m_extracts && *m_extracts == 0 && n > 0;
+        if (dropped) {
+            QStringList heads;
+            for (int k = 0; k < 2; ++k)
+                if (at[std::size_t(k)] >= 0)
+                    heads << proposalfile::QuotedElement(kids[at[std::size_t(k)]]);
+            tell(QString(), QStringLiteral("no extract was read, so the next save leaves the section out")
+                                + (heads.isEmpty() ? QString() : QStringLiteral(", %1 with it").arg(heads.join(QStringLiteral(" and ")))),
+                 Note::Elsewhere);
+        }
         const auto head = [&](int k) {
             const int i = at[std::size_t(k)];
             const QLatin1String name(kHead[std::size_t(k)]);
+            if (dropped)
+                return valueOf(kids[i], name);
             if (byName[std::size_t(k)])
                 tell(kids[i].nodeName(), byOneChange(name));
             else if (!kids[i].isNamed(name))
@@ -378,14 +393,16 @@ public:
             const QString text = head(0);
             const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
-            if (s.docControl == 0)
+            if (dropped)
+                ;
+            else if (s.docControl == 0)
                 fault(QLatin1String(kDocControl),
                       Quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
                           + proposalfile::NextSaveWrites(option()),
                       Note::Elsewhere);
             else
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
-        } else if (n > 0) {
+        } else if (n > 0 && !dropped) {
             fault(QLatin1String(kDocControl), missingHere(section, kDocControl) + QStringLiteral("; the option was left as it was; ")
                                                   + proposalfile::NextSaveWrites(option()));
         }
@@ -409,9 +426,10 @@ public:
         const int m = int(blocks.size());
         if (at[1] >= 0) {
             s.noOfExtract = head(1);
-            noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, m, m_extracts.value_or(m), QStringLiteral("extract"),
-                      QStringLiteral("extracts"), QStringLiteral("the section"));
-        } else if (n > 0) {
+            if (!dropped)
+                noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, m, m_extracts.value_or(m), QStringLiteral("extract"),
+                          QStringLiteral("extracts"), QStringLiteral("the section"));
+        } else if (n > 0 && !dropped) {
             fault(QLatin1String(kNoOfExtract), missingHere(section, kNoOfExtract) + QStringLiteral("; ")
                                                    + presentRead(m, QStringLiteral("extract"), QStringLiteral("extracts"))
                                                    + QStringLiteral("; ")
@@ -423,7 +441,7 @@ public:
         for (int b = 0; b < m; ++b) {
             const int i = blocks[b];
             m_notes.reading(b + 1);
-            if (moved[i])
+            if (moved[i] && !dropped)
                 tell(kids[i].nodeName() + QStringLiteral(" (block %1)").arg(b + 1),
                      QStringLiteral("stands %1; the next save writes the blocks after %2").arg(standing(kids, i), QLatin1String(kNoOfExtract)));
             s.blocks.append(readBlock(kids[i], b + 1));
@@ -463,7 +481,7 @@ private:
     void tell(const QString& where, const QString& what, Note note = Note::Plain) const
     {
         if (m_fault)
-            m_fault(m_where + QLatin1Char('/') + where, what, note);
+            m_fault(where.isEmpty() ? m_where : m_where + QLatin1Char('/') + where, what, note);
     }
 
     // A count or choice the next save writes as the number it is ("2.0",
@@ -1831,8 +1849,19 @@ namespace {
 void readBlock(const xml::XmlNode& section)
 {
     rebuildTables();
-    if (!section.isNull())
+    if (!section.isNull()) {
         readSection(section, proposalfile::Fault, proposalfile::extractsRead);
+        return;
+    }
+    // Without the section, the next save writes one all the same, with
+    // empty orders for every extract read.
+    const proposalfile::ExtractsRead& read = proposalfile::extractsRead;
+    const qsizetype extracts = read.fileNumbers712.value_or(QList<qint32>()).size() + read.fileNumbersPRC.value_or(QList<qint32>()).size();
+    if (extracts > 0)
+        proposalfile::Fault(QStringLiteral("NTS/") + QLatin1String(kSection),
+                            QStringLiteral("the file holds no %1; the next save writes it, with empty orders for each of the %2")
+                                .arg(QLatin1String(kSection),
+                                     proposalfile::Counted(extracts, QStringLiteral("extract read"), QStringLiteral("extracts read"))));
 }
 
 } // namespace

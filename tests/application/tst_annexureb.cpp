@@ -88,6 +88,17 @@ void answerAll(const QStringList& answers)
 
 } // namespace
 
+// The notes on a fragment of Annexure B without those on the elements it
+// leaves out ("ANNEXUREB: Average is missing; the next save writes ...").
+static QStringList withoutMissing(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        if (!(line.startsWith(QStringLiteral("ANNEXUREB: ")) && line.contains(QStringLiteral(" is missing"))))
+            out << line;
+    return out;
+}
+
 class TestAnnexureB : public QObject {
     Q_OBJECT
 private slots:
@@ -256,7 +267,7 @@ private slots:
         QVERIFY(proposalfile::xmlDoc.loadText("<INWARDINFO><ANNEXUREB>" + element + "</ANNEXUREB></INWARDINFO>"));
         proposalfile::FaultLog log;
         proposalfile::ReadAnnexureXML();
-        QCOMPARE(log.lines().size(), faults);
+        QCOMPARE(withoutMissing(log.lines()).size(), faults);
         frmAnnexureA& a = frmAnnexureA::get();
         AnnexureACont& c = AnnexureACont::get();
         QCOMPARE((QStringList{QString::number(a.Opt77Y->value()), QString::number(a.Opt77N->value()), a.txtFstStreetWidth->text(),
@@ -272,9 +283,12 @@ private slots:
             "</ANNEXUREB></INWARDINFO>")));
         proposalfile::FaultLog log;
         proposalfile::ReadAnnexureXML();
-        QCOMPARE(log.lines().size(), 2);
-        QVERIFY(log.lines()[0].contains(QStringLiteral("Unknown")));
-        QVERIFY(log.lines()[1].contains(QStringLiteral("IsPlotNarrow")));
+        const QStringList lines = withoutMissing(log.lines());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].contains(QStringLiteral("Unknown")));
+        QVERIFY(lines[1].contains(QStringLiteral("IsPlotNarrow")));
+        // Each element the fragment leaves out is noted with what the save writes.
+        QCOMPARE(log.lines().size() - lines.size(), proposalfile::ChildCount(proposalfile::AnnexureB()) - 2);
         QCOMPARE(frmAnnexureA::get().txtWhyNot->text(), QStringLiteral("later"));
         proposalfile::xmlDoc.clear();
     }

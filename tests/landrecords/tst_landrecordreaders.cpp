@@ -752,7 +752,9 @@ private slots:
                               "keeps its plot",
                               "a712Extract/Extract1: 1 OWNER record stands out of the order of the numbers; it was read by its tag",
                               "a712Extract/Extract3: 1 PAH record stands out of the order of the numbers; it was read by its tag",
-                              "PRC: 1 PRC record stands out of the order of the numbers; it was read by its tag and keeps its plot"}));
+                              "PRC: 1 PRC record stands out of the order of the numbers; it was read by its tag and keeps its plot",
+                              "NTS/ULCORDER-SCRUTINY: the file holds no ULCORDER-SCRUTINY; the next save writes it, with empty orders "
+                              "for each of the 5 extracts read"}));
         // Each record where its tag puts it.
         QVERIFY2(saved.contains("<Extract1><Static>S1#H1#"), saved.constData());
         QVERIFY(saved.indexOf("<Extract1>") < saved.indexOf("<Extract2>") && saved.indexOf("<Extract2>") < saved.indexOf("<Extract3>"));

@@ -65,6 +65,18 @@ QStringList faultLines(const QStringList& prompts)
 
 QString sectionI(const QList<QPair<QString, QString>>& values) { return FieldSectionWith("SECTION-I", values); }
 
+// Annexure B as a new proposal writes it, with these elements' values.
+QString annexureBWith(const QList<QPair<QString, QString>>& values)
+{
+    QString part = MinimalPart("ANNEXUREB");
+    for (const auto& [name, value] : values) {
+        const QString open = '<' + name + '>', close = "</" + name + '>';
+        const qsizetype from = part.indexOf(open) + open.size();
+        part.replace(from, part.indexOf(close, from) - from, value);
+    }
+    return part;
+}
+
 QByteArray bytesOf(const QStringList& sections)
 {
     return convert::EncodeXmlWindows1252(ProposalDocument(sections)) + "\r\n";
@@ -162,11 +174,16 @@ private slots:
                               "<NTS><a712Extract></a712Extract><PRC></PRC>" + naOrder(7)
                                   + "<ULCORDER-SCRUTINY></ULCORDER-SCRUTINY></NTS>");
         QTest::newRow("only the N.A. order in NTS") << ReplaceSection(minimal, "NTS", "<NTS>" + naOrder(7) + "</NTS>");
-        QStringList all = minimal;
+        // The required sections alone, then with the optional ones.
+        QStringList required = minimal;
+        for (const char* optional : {"DISC-REV", "DISC-NEW"})
+            required = ReplaceSection(required, optional, QString());
+        QTest::newRow("the required sections") << required;
+        QStringList all = required;
         for (const char* optional : {"DISC-REV", "DISC-NEW", "ISSUEOFDRC", "TRANSFERDRC", "UTILIZATIONDRC"})
             all << proposalfile::Element(optional, "a#b");
         QTest::newRow("every optional section") << all;
-        QStringList some = minimal;
+        QStringList some = required;
         some << "<DISC-NEW>##</DISC-NEW>" << "<UTILIZATIONDRC>1#2</UTILIZATIONDRC>";
         QTest::newRow("some optional sections") << some;
     }
@@ -756,8 +773,8 @@ private slots:
         for (int i = 0; i < 25; ++i)
             elements += QStringLiteral("<%1%2>v</%1%2>").arg(name).arg(i);
         QTest::newRow("25 unknown Annexure B elements")
-            << "ANNEXUREB" << proposalfile::Element("ANNEXUREB", elements) << " \"v\" was left out; the next save leaves it out"
-            << true;
+            << "ANNEXUREB" << QString(MinimalPart("ANNEXUREB")).replace("</ANNEXUREB>", elements + "</ANNEXUREB>")
+            << " \"v\" was left out; the next save leaves it out" << true;
         QTest::newRow("an unknown section")
             << "NTS" << "<NTS></NTS><" + name + "></" + name + ">" << ": not a section of a proposal file" << false;
     }
@@ -1549,12 +1566,15 @@ private slots:
                            "site measured... (txtActualArea) was given 1200"};
         QTest::newRow("section II: widths and heights")
             << "SECTION-II" << FieldSectionWith("SECTION-II", pairsOf({"NINE-TEXT=12.5#9,0#7#x", "EIGHT-TEXT=Dyeing#1,200#3 HP#A#l#I#A#w"}))
-            << QStringList{"frmAnnexureA.txtAverage=12.5", "frmAnnexureA.txtPescribWidth=", "frmAnnexureA.txtBuildingHgt=7",
+            // Annexure B, read after, writes its empty Average into the same box.
+            << QStringList{"frmAnnexureA.txtAverage=", "frmAnnexureA.txtPescribWidth=", "frmAnnexureA.txtBuildingHgt=7",
                            "frmAnnexureA.txtAbvCentStreet=", "frmAnnexureA.txtWorkmen=1200", "frmAnnexureA.txtHPEmp=3 HP"}
             << QStringList{"SECTION-II/NINE-TEXT value 2: \"9,0\" is not a number; 2.Street (txtPescribWidth) was left as a new "
                            "window has it; the next save writes it empty",
                            "SECTION-II/NINE-TEXT value 4: \"x\" is not a number; Above the center of street (txtAbvCentStreet) "
                            "was left as a new window has it; the next save writes it empty",
+                           "SECTION-II/NINE-TEXT value 1: \"12.5\" was read; the next save writes it empty, as "
+                           "ANNEXUREB/Average, read after it into the same box, holds",
                            "SECTION-II/EIGHT-TEXT value 2: \"1,200\" has thousands grouping; Maximum number of workmen employed "
                            "per shift in... (txtWorkmen) was given 1200"};
         QTest::newRow("section III: areas; the overall F.A.R box holds text")
@@ -1583,8 +1603,8 @@ private slots:
                            "(txtNoBath) was given 1000"};
         QTest::newRow("Annexure B: by name, in both windows")
             << "ANNEXUREB"
-            << "<ANNEXUREB><NetArea>4,500.25</NetArea><NoOfTenamentsPerAcre>12.5</NoOfTenamentsPerAcre><WhyNot>1,2</WhyNot>"
-               "<WidthOfFrontOpenSpace>3 m</WidthOfFrontOpenSpace><Section9a3536>1#6#4,5#12#3</Section9a3536></ANNEXUREB>"
+            << annexureBWith({{"NetArea", "4,500.25"}, {"NoOfTenamentsPerAcre", "12.5"}, {"WhyNot", "1,2"},
+                              {"WidthOfFrontOpenSpace", "3 m"}, {"Section9a3536", "1#6#4,5#12#3"}})
             << QStringList{"frmAnnexureA.txtNetArea=4500.25", "frmAnnexureA.txtNoOfTenamentsPerAcre=", "frmAnnexureA.txtWhyNot=1,2",
                            "AnnexureACont.txtWidthOfFrontOpenSpace=", "frmAnnexureA.txtFstStreetWidth=6",
                            "frmAnnexureA.txtFstExistingWidth=", "AnnexureACont.txtHowManyTrees=12"}

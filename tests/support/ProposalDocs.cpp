@@ -1,4 +1,5 @@
 #include "ProposalDocs.h"
+#include "TestSupport.h"
 
 #include "application/ProposalFileFormat.h"
 #include "platform/Convert.h"
@@ -69,13 +70,26 @@ QString FieldSectionWith(const QString& element, const QList<QPair<QString, QStr
     return QString();
 }
 
+QString MinimalPart(const QString& name)
+{
+    static const QString minimal = convert::DecodeWindows1252File(FileBytes(fixturePath(QStringLiteral("proposals/minimal.xml")))).text;
+    const qsizetype from = minimal.indexOf(QLatin1Char('<') + name + QLatin1Char('>'));
+    const QString end = QStringLiteral("</") + name + QLatin1Char('>');
+    return from < 0 ? QString() : minimal.mid(from, minimal.indexOf(end, from) + end.size() - from);
+}
+
 QStringList MinimalSections()
 {
     QStringList sections;
     for (const TopSection& t : TopSections()) {
+        const QString name = QLatin1String(t.element);
+        // The discretion cases, which every save writes.
+        if (t.content == Content::Rules || t.content == Content::Values) {
+            sections << MinimalPart(name);
+            continue;
+        }
         if (!t.required)
             continue;
-        const QString name = QLatin1String(t.element);
         switch (t.content) {
         case Content::Fields:
             sections << FieldSectionWith(name);
@@ -89,6 +103,14 @@ QStringList MinimalSections()
         }
         case Content::Relation:
             sections << Element(name, QStringLiteral("0^#^0^#^"));
+            break;
+        // Annexure B whole, and the N.A. order, which every save writes, as
+        // the program writes them for a new proposal.
+        case Content::ByName:
+            sections << MinimalPart(name);
+            break;
+        case Content::Container:
+            sections << Element(name, MinimalPart(QStringLiteral("NAOrder")));
             break;
         default:
             sections << Element(name, QString());

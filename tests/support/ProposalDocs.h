@@ -9,8 +9,14 @@
 namespace testsupport {
 
 // The top-level sections of the smallest document that passes the check,
-// each a finished element text, in file order.
+// each a finished element text, in file order; Annexure B, the N.A. order
+// and the discretion cases, which every save writes, as the program writes
+// them for a new proposal.
 QStringList MinimalSections();
+
+// An element of the minimal proposal the program wrote (the golden file
+// minimal.xml), whole: "<NAOrder>...</NAOrder>".
+QString MinimalPart(const QString& element);
 
 // The declaration, the root and the sections.
 QString ProposalDocument(const QStringList& sections);

@@ -940,7 +940,7 @@ private slots:
         const QString extract = "<a712Extract><NoOfExtract>1</NoOfExtract><Extract1><Static>1#1#01/01/2001#1#2#120.5#0</Static>"
                                 "<NoOfOwner>2</NoOfOwner><OWNER1>A#Sign#0</OWNER1><OWNER2>B#Sign#0</OWNER2><NoOfPAH>0</NoOfPAH>"
                                 "</Extract1><Remark712></Remark712></a712Extract>";
-        QStringList sections = ReplaceSection(MinimalSections(), "NTS", "<NTS>" + extract + ulc + "</NTS>");
+        QStringList sections = ReplaceSection(MinimalSections(), "NTS", "<NTS>" + extract + MinimalPart("NAOrder") + ulc + "</NTS>");
         sections = ReplaceSection(sections, "PLOT-REL", "<PLOT-REL>1^#^1^#^1$-$P$-$1@-></PLOT-REL>");
         const QString in = WriteProposal(m_dir.filePath("ulc in.xml"), sections);
         const QString out = m_dir.filePath("ulc out.xml");
