@@ -2209,6 +2209,32 @@ private slots:
             << QStringList{full, "SECTION-IV:ONESIX-RAD=1#2#1"}
             << QStringList{clearedBy("SECTION-IV/ONESIX-RAD", 3, "1", "1", "\"1\"")}
             << QStringList{"ONESIX-RAD=1#2#2"};
+        // An answer that sets a value the file does not give: the ULC
+        // clearance's Yes works out the area allowed.
+        QTest::newRow("gating: the ULC clearance's Yes sets the area allowed the file lacks")
+            << QStringList{"SECTION-I:THREE-RAD=2#1", "SECTION-I:THREE-TEXT=6686#6686"}
+            << QStringList{"SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"6686\": "
+                           "SECTION-I/THREE-RAD value 2, read as \"1\", sets it"}
+            << QStringList{"THREE-RAD=2#1", "THREE-TEXT=6686#6686#6686"};
+        QTest::newRow("gating: the ULC clearance's Yes, written otherwise, sets the area allowed the file lacks")
+            << QStringList{"SECTION-I:THREE-RAD=2#01", "SECTION-I:THREE-TEXT=6686#5000"}
+            << QStringList{"SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"5000\": "
+                           "SECTION-I/THREE-RAD value 2, read as \"01\", which the next save writes \"1\", sets it",
+                           "SECTION-I/THREE-RAD value 2: \"01\" was read; the next save writes \"1\""}
+            << QStringList{"THREE-RAD=2#1", "THREE-TEXT=6686#5000#5000"};
+        // The payment's area keeps what a new window has, the area allowed,
+        // when the file's is not taken.
+        QTest::newRow("gating: the payment's area not taken keeps the area allowed the ULC clearance's Yes set")
+            << QStringList{"SECTION-I:THREE-RAD=2#1", "SECTION-I:THREE-TEXT=6686#6686#6686", "PAYMENTDETAIL:AREADEVRESI=abc"}
+            << QStringList{"PAYMENTDETAIL/AREADEVRESI: \"abc\" is not a number; Total Residential FSI (txtArea) was left as a new "
+                           "window has it; the next save writes \"6686\", the area allowed: SECTION-I/THREE-RAD value 2, read as "
+                           "\"1\", sets it"}
+            << QStringList{"AREADEVRESI=6686"};
+        QTest::newRow("gating: the payment's area not taken, without the ULC clearance")
+            << QStringList{"PAYMENTDETAIL:AREADEVRESI=abc"}
+            << QStringList{"PAYMENTDETAIL/AREADEVRESI: \"abc\" is not a number; Total Residential FSI (txtArea) was left as a new "
+                           "window has it; the next save writes \"0\""}
+            << QStringList{"AREADEVRESI=0"};
         QTest::newRow("gating: 21 a No clears 21 b's Yes, read before it")
             << QStringList{full, "SECTION-V:TWOTHREE-RAD=1", "ANNEXUREB:IsAnyAccessoryBldgProposed=0"}
             << QStringList{"SECTION-V/TWOTHREE-RAD: \"1\" was read; the next save writes \"2\": "
