@@ -563,20 +563,28 @@ bool clearedTo(const Slot& slot, const std::optional<QString>& written)
            || ((slot.coding == C::YesNo || slot.coding == C::YesNoArray) && *written == QLatin1String("2"));
 }
 
+// What an answer did to a value: the save writes it no more, writes
+// another in place of the one read, or writes one where the file gives none.
+enum class Did { Clears, Changes, Sets };
+
 // What a note on a value read before `cause` adds: the answer that cleared
 // or changed it (": ANNEXUREB/IsAnyAccessoryBldgProposed, read after it as
 // \"0\", clears it"), or the value the cause put into the same box (", as
-// ANNEXUREB/Average, read after it into the same box, holds"). Nothing
-// when something read between two sections did it.
-QString whatDidIt(const FieldSection& s, const Slot& slot, const JustRead* cause, bool cleared)
+// ANNEXUREB/Average, read after it into the same box, holds"); on a value
+// the file does not give, the answer that set it (": SECTION-I/THREE-RAD
+// value 2, read as \"1\", sets it": the ULC clearance's Yes works out the
+// area allowed). Nothing when something read between two sections did it.
+QString whatDidIt(const FieldSection& s, const Slot& slot, const JustRead* cause, Did did)
 {
     if (!cause)
         return QString();
+    const QString readAsIt = readAs(cause->field->values.value(cause->part), cause->written());
+    if (did == Did::Sets)
+        return QStringLiteral(": %1, read %2, sets it").arg(cause->read().here, readAsIt);
     if (cause->read().read && sameBox(s, slot, *cause->section, cause->slot()))
         return QStringLiteral(", as %1, read after it into the same box, holds").arg(cause->read().here);
     return QStringLiteral(": %1, read after it %2, %3 it")
-        .arg(cause->read().here, readAs(cause->field->values.value(cause->part), cause->written()),
-             cleared ? QStringLiteral("clears") : QStringLiteral("changes"));
+        .arg(cause->read().here, readAsIt, did == Did::Clears ? QStringLiteral("clears") : QStringLiteral("changes"));
 }
 
 // A Yes/No part written "2" because the part of its group it counts after
@@ -679,8 +687,10 @@ public:
             for (int k = 0; k < qMax(now.size(), e.written.size()) && k < int(f.parts.size()); ++k) {
                 const std::optional<QString> was = k < e.written.size() ? std::optional(e.written[k]) : std::nullopt;
                 const std::optional<QString> is = k < now.size() ? std::optional(now[k]) : std::nullopt;
-                if (was != is && !worksOut(f.parts[k]))
-                    e.changes.insert(k, {whatDidIt(m_section, f.parts[k], &cause, clearedTo(f.parts[k], is)), is});
+                if (was == is || worksOut(f.parts[k]))
+                    continue;
+                const Did did = clearedTo(f.parts[k], is) ? Did::Clears : k < e.given ? Did::Changes : Did::Sets;
+                e.changes.insert(k, {whatDidIt(m_section, f.parts[k], &cause, did), is});
             }
             e.written = now;
         }
@@ -690,7 +700,7 @@ public:
     {
         const Field& f = m_section.fields[r.pos];
         if (!r.leftOut && !std::all_of(f.parts.begin(), f.parts.end(), worksOut))
-            m_fields.append({index, r.pos, m_saveValues(f), {}});
+            m_fields.append({index, r.pos, int(r.values.size()), m_saveValues(f), {}});
     }
     // What the note on part k of the `index`th field read adds when the
     // next save writes `written` there: the answer that did it, if one did.
@@ -714,6 +724,7 @@ private:
     struct Earlier {
         int index = 0;
         int pos = 0;
+        int given = 0;    // the values the file gives
         QStringList written;
         QHash<int, Change> changes;
     };
@@ -802,7 +813,7 @@ void noteLaterChanges(const JustRead* cause)
                 same = same || (cause && cause->read().read && sameBox(*c.section, slot, *cause->section, cause->slot()));
             const QString all = now.join(QLatin1Char('#'));
             if (!same && all != c.read.text)
-                Fault(c.read.where, SaveWritesOtherwise(c.read.text, all) + whatDidIt(*c.section, Slot{}, cause, false),
+                Fault(c.read.where, SaveWritesOtherwise(c.read.text, all) + whatDidIt(*c.section, Slot{}, cause, Did::Changes),
                       Note::Elsewhere);
             continue;
         }
@@ -812,10 +823,33 @@ void noteLaterChanges(const JustRead* cause)
                 continue;
             const Slot& slot = f.parts[k];
             Fault(c.read.parts.value(k).here,
-                  SaveWritesOtherwise(inFile, now[k]) + whatDidIt(*c.section, slot, cause, clearedTo(slot, now[k])),
+                  SaveWritesOtherwise(inFile, now[k])
+                      + whatDidIt(*c.section, slot, cause, clearedTo(slot, now[k]) ? Did::Clears : Did::Changes),
                   Note::Elsewhere);
         }
     }
+}
+
+// A box a new window fills with the area allowed (the payment's area),
+// which keeps that when the file's value was not taken, as the next save
+// writes `written`: the ULC clearance whose Yes worked the area out
+// (", the area allowed: SECTION-I/THREE-RAD value 2, read as \"1\", sets
+// it"). Nothing for another box or value.
+QString areaAllowedCause(const FieldSection& s, const Slot& slot, const QString& written)
+{
+    if (&s != &PaymentDetail() || qstrcmp(slot.control, "txtArea") != 0 || mdlProject::intAreaAllowed == 0
+        || written != QString::number(mdlProject::intAreaAllowed))
+        return QString();
+    for (const Compared& c : comparedFields()) {
+        const Field& f = c.section->fields[c.read.pos];
+        if (c.section != &SectionI() || qstrcmp(f.element, "THREE-RAD") != 0 || c.read.leftOut || c.read.parts.size() < 2
+            || !c.read.parts[1].read)
+            continue;
+        const QStringList now = c.saveValues(f);
+        return QStringLiteral(", the area allowed: %1, read %2, sets it")
+            .arg(c.read.parts[1].here, readAs(c.read.values.value(1), now.size() > 1 ? std::optional(now[1]) : std::nullopt));
+    }
+    return QString();
 }
 
 // Every value of the fields read that the next save writes otherwise than
@@ -869,7 +903,10 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
                               .arg(Quoted(*inFile), notReadBecause(s, f, k, r, written, fields, saveValues), leaves),
                           Note::Elsewhere);
             } else if (!inFile) {
-                Fault(part.here, QStringLiteral("the file gives no value %1; %2").arg(k + 1).arg(NextSaveWrites(*saved)));
+                // A value the file lacks that an answer read after its
+                // field set (the area allowed, which the ULC clearance's
+                // Yes works out): that answer.
+                Fault(part.here, QStringLiteral("the file gives no value %1; %2").arg(k + 1).arg(NextSaveWrites(*saved)) + readAfter);
             } else if (!part.read && line < 0 && k < int(f.parts.size())) {
                 Fault(part.here,
                       QStringLiteral("%1 was not read, as %2; %3")
@@ -878,10 +915,14 @@ void noteWhatTheSaveWrites(const FieldSection& s, const QList<FieldRead>& fields
                       Note::Elsewhere);
             } else {
                 // The answer that did it: one read after it, else (for a
-                // value taken as read) the part of its group it counts after.
+                // value taken as read) the part of its group it counts
+                // after, else (for the payment's area not taken) the ULC
+                // clearance that worked out the area allowed it keeps.
                 QString cause = readAfter;
                 if (cause.isEmpty() && line < 0 && k < int(f.parts.size()))
                     cause = gateCause(f, r, written, k);
+                if (cause.isEmpty() && !part.given && k < int(f.parts.size()))
+                    cause = areaAllowedCause(s, f.parts[k], *saved);
                 const QString was = line >= 0 ? held.lines().at(line) : QString();
                 NoteSaveWrites(held, part.here, *inFile, *saved, part.given);
                 const qsizetype noted = held.lastAt(part.here);

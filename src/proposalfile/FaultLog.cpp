@@ -140,10 +140,71 @@ namespace {
 
 // A blank the box shows as nothing, or as a blank like any other: a
 // no-break space, the other blanks of Unicode, a zero-width space.
-bool unseenBlank(QChar c)
+bool unseenBlank(char32_t c)
 {
-    return (c.isSpace() && c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-           || c == QChar(0x200B) || c == QChar(0xFEFF);
+    return (QChar::isSpace(c) && c != U' ' && c != U'\t' && c != U'\n' && c != U'\r') || c == 0x200B || c == 0xFEFF;
+}
+
+// How a note shows a character the box would not: an unseen blank "⍽"; a
+// character of Unicode's format class (the marks and overrides of the
+// writing direction, the joiners, the soft hyphen, the tags), a control
+// character (but a tab and a line break, which a value marks otherwise) or
+// half of a surrogate pair by its code, "⟨U+200F⟩". Empty for any other.
+QString unseenMark(char32_t c)
+{
+    if (unseenBlank(c))
+        return QString(QChar(0x237D));
+    if (c == U'\t' || c == U'\n' || c == U'\r')
+        return QString();
+    const QChar::Category category = QChar::category(c);
+    if (category != QChar::Other_Format && category != QChar::Other_Control && category != QChar::Other_Surrogate)
+        return QString();
+    return QChar(0x27E8) + QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper() + QChar(0x27E9);
+}
+
+// The character at `i` (a surrogate pair whole) and its length.
+std::pair<char32_t, qsizetype> characterAt(QStringView text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    return {text[i].unicode(), 1};
+}
+
+// Whether the text may be cut before `at`: not within a surrogate pair, a
+// line break written CR LF or a mark "⟨U+200F⟩".
+bool cutsWhole(QStringView text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return true;
+    if ((text[at - 1].isHighSurrogate() && text[at].isLowSurrogate())
+        || (text[at - 1] == QLatin1Char('\r') && text[at] == QLatin1Char('\n')))
+        return false;
+    // A mark is "⟨U+" and four to six hex digits, then "⟩".
+    constexpr qsizetype kLongestMark = 10;
+    const qsizetype near = qMax<qsizetype>(0, at - kLongestMark + 1);
+    const qsizetype found = text.sliced(near, at - near).lastIndexOf(QChar(0x27E8));
+    if (found < 0)
+        return true;
+    const qsizetype open = near + found;
+    if (!text.sliced(open + 1).startsWith(QLatin1String("U+")))
+        return true;
+    const auto hexDigit = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    };
+    qsizetype close = open + 3;
+    while (close < text.size() && close - open < kLongestMark && hexDigit(text[close]))
+        ++close;
+    return close - open < 7 || close >= text.size() || text[close] != QChar(0x27E9) || close < at;
+}
+
+// The nearest place at or before `at` (after it: `later`) where the text
+// may be cut whole.
+qsizetype wholeCut(QStringView text, qsizetype at, bool later = false)
+{
+    at = qBound<qsizetype>(0, at, text.size());
+    while (!cutsWhole(text, at))
+        at += later ? 1 : -1;
+    return at;
 }
 
 // The characters [from, to) of a value as a note shows them, each marked
@@ -153,25 +214,24 @@ QString marked(const QString& value, qsizetype from, qsizetype to)
     const QChar blank(QLatin1Char(' '));
     QString out;
     out.reserve(to - from);
-    for (qsizetype i = from; i < to; ++i) {
-        const QChar c = value[i];
-        if (c == QLatin1Char('\r')) {
+    for (qsizetype i = from; i < to;) {
+        const auto [c, length] = characterAt(QStringView(value).first(to), i);
+        if (c == U'\r') {
             // CR LF is one line break, one mark.
-            if (i + 1 < to && value[i + 1] == QLatin1Char('\n'))
-                continue;
+            if (!(i + 1 < to && value[i + 1] == QLatin1Char('\n')))
+                out += QChar(0x21B5);
+        } else if (c == U'\n') {
             out += QChar(0x21B5);
-        } else if (c == QLatin1Char('\n')) {
-            out += QChar(0x21B5);
-        } else if (c == QLatin1Char('\t')) {
+        } else if (c == U'\t') {
             out += QChar(0x2192);
-        } else if (unseenBlank(c)) {
-            out += QChar(0x237D);
-        } else if (c == blank
-                   && (i == 0 || i == value.size() - 1 || value[i - 1] == blank || value[i + 1] == blank)) {
+        } else if (const QString mark = unseenMark(c); !mark.isEmpty()) {
+            out += mark;
+        } else if (c == U' ' && (i == 0 || i == value.size() - 1 || value[i - 1] == blank || value[i + 1] == blank)) {
             out += QChar(0x00B7);
         } else {
-            out += c;
+            out += QStringView(value).sliced(i, length);
         }
+        i += length;
     }
     return out;
 }
@@ -194,8 +254,8 @@ QString quotedAround(const QString& value, qsizetype at)
         return Quoted(value);
     constexpr qsizetype kBefore = 40;
     constexpr qsizetype kFrom = 160;
-    const qsizetype to = qMin(value.size(), at + kFrom);
-    const qsizetype from = qMax<qsizetype>(0, to - kBefore - kFrom);
+    const qsizetype to = wholeCut(value, qMin(value.size(), at + kFrom), true);
+    const qsizetype from = wholeCut(value, qMax<qsizetype>(0, to - kBefore - kFrom));
     return quotedPart(value, from, to);
 }
 
@@ -208,7 +268,8 @@ QString Quoted(const QString& value)
     // Its start and its end, with the length.
     constexpr qsizetype kEnds = 100;
     return QStringLiteral("\"%1\u2026%2\" (%3 characters)")
-        .arg(marked(value, 0, kEnds), marked(value, value.size() - kEnds, value.size()), QString::number(value.size()));
+        .arg(marked(value, 0, wholeCut(value, kEnds)), marked(value, wholeCut(value, value.size() - kEnds, true), value.size()),
+             QString::number(value.size()));
 }
 
 QString QuotedElement(const xml::XmlNode& node)
@@ -308,8 +369,25 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
         log.amend(line, QStringLiteral("; ") + NextSaveWrites(written, read));
 }
 
-QString ShortLine(const QString& line)
+QString ShortLine(const QString& text)
 {
+    // What the box would not show is marked, also where a line gives a name
+    // read from the file, or a message, as it stands.
+    QString line;
+    bool marks = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, length] = characterAt(text, i);
+        const QString mark = c == U'\t' ? QString() : unseenMark(c);
+        if (!mark.isEmpty() && !marks) {
+            marks = true;
+            line = text.first(i);
+        }
+        if (marks)
+            line += mark.isEmpty() ? QStringView(text).sliced(i, length) : QStringView(mark);
+        i += length;
+    }
+    if (!marks)
+        line = text;
     if (line.size() <= kLongWord)
         return line;
     constexpr qsizetype kStart = 100;
@@ -322,9 +400,11 @@ QString ShortLine(const QString& line)
             end = line.size();
         const qsizetype length = end - i;
         if (length > kLongWord) {
-            out += QStringView(line).mid(i, kStart);
+            // Cut where no character or mark is split.
+            out += QStringView(line).sliced(i, wholeCut(line, i + kStart) - i);
             out += QChar(0x2026);
-            out += QStringView(line).mid(end - kEnd, kEnd);
+            const qsizetype from = wholeCut(line, end - kEnd, true);
+            out += QStringView(line).sliced(from, end - from);
         } else {
             out += QStringView(line).mid(i, length);
         }

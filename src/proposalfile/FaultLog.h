@@ -87,11 +87,16 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
 // A value as a fault line quotes it: in quotes and whole, so that two values
 // that differ show the difference. What the box would not show is marked: a
 // line break "↵" (so the note stays one line), a tab "→", a no-break space
-// or any other blank but the plain one "⍽", and each plain blank of a run
-// of two or more or at either end of the value "·" (" a  b" shows as
-// "·a··b"). Only a value of more than kLongValue characters is shortened:
-// its start and its end with "…" between, and its length after the quotes
-// ("\"LLL…LLL\" (40000 characters)").
+// or any other blank but the plain one "⍽", each plain blank of a run of
+// two or more or at either end of the value "·" (" a  b" shows as
+// "·a··b"), and any other character that cannot be seen by its code in
+// angle brackets: Unicode's format characters (the marks and overrides of
+// the writing direction, which would turn the rest of the line around, the
+// joiners, the soft hyphen, the tags), a control character, half of a
+// surrogate pair ("\u200F2" shows as "⟨U+200F⟩2"). Only a value of more
+// than kLongValue characters is shortened: its start and its end with "…"
+// between, and its length after the quotes ("\"LLL…LLL\" (40000
+// characters)"); no cut splits a character of two UTF-16 units.
 QString Quoted(const QString& value);
 inline constexpr qsizetype kLongValue = 1000;
 
@@ -134,12 +139,16 @@ QString NextSaveWrites(const QString& written, const std::optional<QString>& rea
 // "\"200.004\" was read; the next save writes \"200.00\"".
 QString SaveWritesOtherwise(const QString& read, const QString& written);
 
-// A line as a box shows it: whole, the box wraps a long one. No quoted value
-// runs beyond kLongValue characters (Quoted shortens a longer one), so a
-// run of more than kLongWord characters without a blank is a name or a
-// number read from the file and given whole (an element's name of
-// thousands of characters): it keeps its start and its end with "…"
-// between, and the line takes a few lines of the box, not all of it.
+// A line as a box shows it: whole, the box wraps a long one. A character
+// that cannot be seen is marked as Quoted marks it, also where the line
+// gives a name read from the file as it stands (an XML name may hold a
+// format character). No quoted value runs beyond kLongValue characters (Quoted
+// shortens a longer one), so a run of more than kLongWord characters
+// without a blank is a name or a number read from the file and given whole
+// (an element's name of thousands of characters), or a value of unseen
+// characters, each marked: it keeps its start and its end with "…"
+// between, cut where no character or mark is split, and the line takes a
+// few lines of the box, not all of it.
 QString ShortLine(const QString& line);
 inline constexpr qsizetype kLongWord = 1200;
 // Every line of a text shortened so.

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -755,6 +756,139 @@ private slots:
         xml::XmlDocument doc;
         QVERIFY(doc.loadText(xml));
         QCOMPARE(proposalfile::QuotedElement(doc.documentElement()), quoted);
+    }
+
+    // A character that cannot be seen, or that turns the rest of the line
+    // around (a right-to-left override), is shown by its code wherever a
+    // note gives it: in a value quoted whole, at either end of a long value
+    // shortened, beside the value it is compared with, and in a name of
+    // thousands of characters; no cut splits a surrogate pair or a mark.
+    void unseenCharactersAreMarked_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("mark");
+        const auto code = [](char32_t c, const char* what) {
+            const QString character = QString::fromUcs4(&c, 1);
+            QTest::addRow("U+%04X %s", uint(c), what)
+                << character << QString::fromUtf8("\u27E8U+%1\u27E9").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        };
+        code(0x200E, "left-to-right mark");
+        code(0x200F, "right-to-left mark");
+        for (char32_t c = 0x202A; c <= 0x202E; ++c)
+            code(c, "embedding or override");
+        for (char32_t c = 0x2060; c <= 0x2064; ++c)
+            code(c, "word joiner or invisible operator");
+        for (char32_t c = 0x2066; c <= 0x2069; ++c)
+            code(c, "isolate");
+        code(0x061C, "Arabic letter mark");
+        code(0x00AD, "soft hyphen");
+        code(0x200C, "zero-width non-joiner");
+        code(0x200D, "zero-width joiner");
+        code(0x180E, "Mongolian vowel separator");
+        code(0x0600, "Arabic number sign");
+        code(0xFFF9, "interlinear annotation anchor");
+        code(0x0090, "control character");
+        code(0x1D173, "musical begin beam, beyond the first plane");
+        code(0xE0001, "language tag");
+        code(0xE0041, "tag letter");
+        QTest::newRow("half of a surrogate pair") << QString(QChar(0xD83D)) << QString::fromUtf8("\u27E8U+D83D\u27E9");
+        // The blanks that cannot be seen keep their mark.
+        QTest::newRow("zero-width space") << QString(QChar(0x200B)) << QString::fromUtf8("\u237D");
+        QTest::newRow("zero-width no-break space") << QString(QChar(0xFEFF)) << QString::fromUtf8("\u237D");
+    }
+    void unseenCharactersAreMarked()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, mark);
+        // Nothing unseen is left, and every mark is whole and the
+        // character's (no half of it).
+        const auto readsTrue = [&mark](const QString& shown) {
+            QString rest = shown;
+            const QRegularExpression marks(QString::fromUtf8("\u27E8U\\+[0-9A-F]{4,6}\u27E9"));
+            for (const QRegularExpressionMatch& m : marks.globalMatch(shown))
+                if (m.captured() != mark)
+                    return false;
+            rest.remove(marks);
+            if (rest.contains(QChar(0x27E8)) || rest.contains(QChar(0x27E9)))
+                return false;
+            for (const char32_t c : rest.toUcs4()) {
+                const QChar::Category category = QChar::category(c);
+                if (category == QChar::Other_Format || category == QChar::Other_Control || category == QChar::Other_Surrogate)
+                    return false;
+            }
+            return true;
+        };
+        QCOMPARE(proposalfile::Quoted("a" + character + "b"), "\"a" + mark + "b\"");
+        QCOMPARE(proposalfile::Quoted(character + "2"), "\"" + mark + "2\"");
+        // Each place a long value or a long name is cut meets the character.
+        for (int at = 95; at < 105; ++at) {
+            const QString value = QString(at, 'x') + character + QString(1200, 'y') + character + QString(at, 'z');
+            const QString quoted = proposalfile::Quoted(value);
+            QVERIFY2(readsTrue(quoted), qPrintable(quoted));
+            QVERIFY2(quoted.endsWith(QStringLiteral("\" (%1 characters)").arg(value.size())), qPrintable(quoted));
+            QString other = value;
+            other[1050] = 'q';
+            for (const QString& shown : {proposalfile::QuotedBoth(value, other).first, proposalfile::QuotedBoth(other, value).second,
+                                         proposalfile::QuotedBoth(value, QString(at + 1, 'x')).first}) {
+                QVERIFY2(readsTrue(shown), qPrintable(shown));
+            }
+        }
+        for (int at = 5; at < 15; ++at) {
+            const QString name = "SECTION-I/" + QString(at, 'x') + character.repeated(1500);
+            const QString line = proposalfile::ShortLine(name + ": left out");
+            QVERIFY2(readsTrue(line) && line.size() < 200, qPrintable(line));
+            QVERIFY2(line.startsWith("SECTION-I/" + QString(at, 'x') + mark) && line.endsWith(mark + ": left out"), qPrintable(line));
+        }
+        // A long value beside another is cut 40 characters before the first
+        // difference and 160 after it.
+        const QString around = QString(1100, 'x') + character + QString(300, 'y');
+        for (int at : {1100 - 160 - 3, 1100 - 160 - 2, 1100 - 160 - 1, 1100 - 160, 1100 - 160 + 1, 1100 + 39, 1100 + 40,
+                       1100 + 41, 1100 + 42, 1100 + 43}) {
+            QString other = around;
+            other[at] = 'q';
+            const auto [first, second] = proposalfile::QuotedBoth(around, other);
+            QVERIFY2(readsTrue(first) && readsTrue(second), qPrintable(first + " | " + second));
+        }
+        // A name as a line gives it, as read.
+        QCOMPARE(proposalfile::ShortLine("SECTION-I/A" + character + "B: stands after"), "SECTION-I/A" + mark + "B: stands after");
+    }
+
+    // An XML name may hold a character of Unicode's format class (the
+    // reader takes an Arabic end of ayah): a note that gives the name, and
+    // the box that refuses a file, show it by its code.
+    void namesAreShownWithTheirUnseenCharactersMarked_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        const QString mark = QString::fromUtf8("\u27E8U+06DD\u27E9");
+        QString sectionI = MinimalSections().at(0);
+        sectionI.replace("</SECTION-I>", QString::fromUtf8("<EX\u06DDTRA>x</EX\u06DDTRA></SECTION-I>"));
+        QTest::newRow("a child left out")
+            << "SECTION-I" << sectionI << proposalfile::kReadTitle
+            << "SECTION-I/EX" + mark + "TRA: stands after the 22 elements of SECTION-I; EX" + mark
+                   + "TRA \"x\" was left out; the next save leaves it out";
+        QTest::newRow("a section the file should not hold")
+            << "NTS" << QString::fromUtf8("<NTS></NTS><NOT\u06DDES></NOT\u06DDES>") << proposalfile::kOpenTitle
+            << "NOT" + mark + "ES: not a section of a proposal file";
+    }
+    void namesAreShownWithTheirUnseenCharactersMarked()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, replacement);
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QString doc = ProposalDocument(ReplaceSection(MinimalSections(), section, replacement));
+        dialogs.choose(writeFile("unseen names.xml", QByteArray("\xEF\xBB\xBF") + doc.toUtf8()));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().title, title);
+        const QString prompt = messages.last().prompt;
+        QVERIFY2(prompt.contains(line), qPrintable(prompt));
+        QVERIFY2(!prompt.contains(QChar(0x06DD)) && !messages.last().details.contains(QChar(0x06DD)), qPrintable(prompt));
     }
 
     // Names of thousands of characters read from a file: in each line of
@@ -2095,6 +2229,32 @@ private slots:
             << QStringList{full, "SECTION-IV:ONESIX-RAD=1#2#1"}
             << QStringList{clearedBy("SECTION-IV/ONESIX-RAD", 3, "1", "1", "\"1\"")}
             << QStringList{"ONESIX-RAD=1#2#2"};
+        // An answer that sets a value the file does not give: the ULC
+        // clearance's Yes works out the area allowed.
+        QTest::newRow("gating: the ULC clearance's Yes sets the area allowed the file lacks")
+            << QStringList{"SECTION-I:THREE-RAD=2#1", "SECTION-I:THREE-TEXT=6686#6686"}
+            << QStringList{"SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"6686\": "
+                           "SECTION-I/THREE-RAD value 2, read as \"1\", sets it"}
+            << QStringList{"THREE-RAD=2#1", "THREE-TEXT=6686#6686#6686"};
+        QTest::newRow("gating: the ULC clearance's Yes, written otherwise, sets the area allowed the file lacks")
+            << QStringList{"SECTION-I:THREE-RAD=2#01", "SECTION-I:THREE-TEXT=6686#5000"}
+            << QStringList{"SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"5000\": "
+                           "SECTION-I/THREE-RAD value 2, read as \"01\", which the next save writes \"1\", sets it",
+                           "SECTION-I/THREE-RAD value 2: \"01\" was read; the next save writes \"1\""}
+            << QStringList{"THREE-RAD=2#1", "THREE-TEXT=6686#5000#5000"};
+        // The payment's area keeps what a new window has, the area allowed,
+        // when the file's is not taken.
+        QTest::newRow("gating: the payment's area not taken keeps the area allowed the ULC clearance's Yes set")
+            << QStringList{"SECTION-I:THREE-RAD=2#1", "SECTION-I:THREE-TEXT=6686#6686#6686", "PAYMENTDETAIL:AREADEVRESI=abc"}
+            << QStringList{"PAYMENTDETAIL/AREADEVRESI: \"abc\" is not a number; Total Residential FSI (txtArea) was left as a new "
+                           "window has it; the next save writes \"6686\", the area allowed: SECTION-I/THREE-RAD value 2, read as "
+                           "\"1\", sets it"}
+            << QStringList{"AREADEVRESI=6686"};
+        QTest::newRow("gating: the payment's area not taken, without the ULC clearance")
+            << QStringList{"PAYMENTDETAIL:AREADEVRESI=abc"}
+            << QStringList{"PAYMENTDETAIL/AREADEVRESI: \"abc\" is not a number; Total Residential FSI (txtArea) was left as a new "
+                           "window has it; the next save writes \"0\""}
+            << QStringList{"AREADEVRESI=0"};
         QTest::newRow("gating: 21 a No clears 21 b's Yes, read before it")
             << QStringList{full, "SECTION-V:TWOTHREE-RAD=1", "ANNEXUREB:IsAnyAccessoryBldgProposed=0"}
             << QStringList{"SECTION-V/TWOTHREE-RAD: \"1\" was read; the next save writes \"2\": "
@@ -2386,6 +2546,19 @@ private slots:
             << QStringList{QString::fromUtf8("SECTION-I/APPLICANTADDR: \"Station\u00B7\u00B7Road\u00B7\" was read; the next save "
                                              "writes \"Station\u00B7\u00B7Road\"")}
             << QStringList{"APPLICANTADDR=Station  Road"};
+        // Characters that cannot be seen, by their code: a right-to-left
+        // mark before an answer, an override that would turn the rest of
+        // the line around.
+        QTest::newRow("a right-to-left mark before an answer")
+            << QStringList{QString::fromUtf8("SECTION-V:TWOFIVE-RAD=\u200F2#2#2#2")}
+            << QStringList{QString::fromUtf8("SECTION-V/TWOFIVE-RAD value 1: \"\u27E8U+200F\u27E92\" is not 1, 0 or 2; the next "
+                                             "save writes \"2\"")}
+            << QStringList{"TWOFIVE-RAD=2#2#2#2"};
+        QTest::newRow("a right-to-left override in a plot number")
+            << QStringList{QString::fromUtf8("SECTION-I:PLOTNO=12\u202E34 ")}
+            << QStringList{QString::fromUtf8("SECTION-I/PLOTNO: \"12\u27E8U+202E\u27E934\u00B7\" was read; the next save writes "
+                                             "\"12\u27E8U+202E\u27E934\"")}
+            << QStringList{QString::fromUtf8("PLOTNO=12\u202E34")};
         // Values of thousands of characters.
         const QString joined = QString(1500, 'a') + "$" + QString(1500, 'b');
         QTest::newRow("a long remark holding a separator: cut where the two differ")
