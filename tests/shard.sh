@@ -12,7 +12,7 @@
 # anything here or in CMake being edited. A function whose tags QtTest
 # could not select one by one (a tag given twice, which selects only its
 # first row, or one with a letter the listing cannot print) is one case
-# taken whole; when the program cannot list its rows at all, its functions
+# taken whole; when the program cannot list its rows, its functions
 # (-functions) are the cases.
 set -uo pipefail
 
@@ -23,37 +23,22 @@ fi
 program=$1 share=$2 shares=$3
 name=$(basename "$program")
 
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
-functions=$("$program" -functions 2>"$errors") || {
-  echo "$name -functions failed:" >&2
-  cat "$errors" >&2
-  exit 1
-}
-declare -A isFunction=()
+# Each function in the program's order, and its tags ("Class function tag"
+# lines; "Class function" for a function without data).
 order=()
-while IFS= read -r line; do
-  line=${line%"()"}
-  [ -n "$line" ] || continue
-  isFunction[$line]=1
-  order+=("$line")
-done <<<"$functions"
-if [ ${#order[@]} -eq 0 ]; then
-  echo "$name lists no test function" >&2
-  exit 1
-fi
-
-# The rows of each function, as -datatags prints them ("Class function tag").
-declare -A rows=() tagsOf=() whole=() seen=()
+declare -A tagsOf=() whole=() seen=()
 listed=1
 if listing=$("$program" -datatags 2>/dev/null) && [ -n "$listing" ]; then
+  class=${listing%% *}
   while IFS= read -r line; do
-    rest=${line#* }
-    [ "$rest" != "$line" ] || continue
+    [[ $line == "$class "* ]] || continue
+    rest=${line#"$class "}
     function=${rest%% *}
     function=${function%"()"}
-    [ -n "${isFunction[$function]:-}" ] || continue
-    rows[$function]=$((${rows[$function]:-0} + 1))
+    if [ -z "${seen[$function]:-}" ]; then
+      seen[$function]=1
+      order+=("$function")
+    fi
     [ "$rest" != "${rest#* }" ] || continue
     tag=${rest#* }
     # Global data (initTestCase_data) or a tag QtTest cannot select alone.
@@ -63,16 +48,28 @@ if listing=$("$program" -datatags 2>/dev/null) && [ -n "$listing" ]; then
     seen[$function:$tag]=1
     tagsOf[$function]+="$tag"$'\n'
   done <<<"$listing"
-  for function in "${order[@]}"; do
-    [ -n "${rows[$function]:-}" ] || listed=0
-  done
 else
   listed=0
+  errors=$(mktemp)
+  trap 'rm -f "$errors"' EXIT
+  functions=$("$program" -functions 2>"$errors") || {
+    echo "$name -functions failed:" >&2
+    cat "$errors" >&2
+    exit 1
+  }
+  while IFS= read -r line; do
+    line=${line%"()"}
+    [ -z "$line" ] || order+=("$line")
+  done <<<"$functions"
+fi
+if [ ${#order[@]} -eq 0 ]; then
+  echo "$name lists no test function" >&2
+  exit 1
 fi
 
 cases=()
 for function in "${order[@]}"; do
-  if [ $listed -eq 0 ] || [ -n "${whole[$function]:-}" ] || [ -z "${tagsOf[$function]:-}" ]; then
+  if [ -n "${whole[$function]:-}" ] || [ -z "${tagsOf[$function]:-}" ]; then
     cases+=("$function")
     continue
   fi
@@ -85,10 +82,10 @@ mine=()
 for ((i = share - 1; i < ${#cases[@]}; i += shares)); do
   mine+=("${cases[i]}")
 done
-if [ $listed -eq 0 ]; then
-  echo "$name: share $share of $shares: ${#mine[@]} of its ${#cases[@]} functions ($name -datatags could not list its rows)"
-else
+if [ $listed -eq 1 ]; then
   echo "$name: share $share of $shares: ${#mine[@]} of its ${#cases[@]} cases"
+else
+  echo "$name: share $share of $shares: ${#mine[@]} of its ${#cases[@]} functions ($name -datatags could not list its rows)"
 fi
 if [ ${#mine[@]} -eq 0 ]; then
   exit 0
