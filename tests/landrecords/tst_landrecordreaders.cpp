@@ -793,13 +793,20 @@ private:
         }();
         messages.clear();
 
-        // What a sound file of the values read in the damaged one's place saves as.
-        QByteArray expected;
-        openAndSave(replaced(sound, as), "expected", dialogs, expected);
-        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
-        QVERIFY(expected.contains("<a712Extract>") && expected.contains("<PRC>"));
-        if (as.isEmpty())
-            QVERIFY2(expected == sound, qPrintable(FirstDifference(sound, expected)));
+        // What a sound file of the values read in the damaged one's place
+        // saves as; most rows share one (the sound file itself), which is
+        // opened and saved once.
+        static QHash<QByteArray, QByteArray> savedAs;
+        const QByteArray soundAs = replaced(sound, as);
+        QByteArray expected = savedAs.value(soundAs);
+        if (expected.isEmpty()) {
+            openAndSave(soundAs, "expected", dialogs, expected);
+            QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+            QVERIFY(expected.contains("<a712Extract>") && expected.contains("<PRC>"));
+            if (as.isEmpty())
+                QVERIFY2(expected == sound, qPrintable(FirstDifference(sound, expected)));
+            savedAs.insert(soundAs, expected);
+        }
         messages.clear();
 
         QByteArray saved;
