@@ -262,12 +262,12 @@ struct TagRead {
 TagRead numberOf(const QString& digits)
 {
     if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
-        return {digits.count(QLatin1Char('0')) == digits.size() ? Tag::Zero : Tag::Leading, 0};
+        return {digits.count(QLatin1Char('0')) == digits.size() ? Tag::Zero : Tag::Leading, 0, false, {}};
     bool ok = false;
     const qint64 n = digits.toLongLong(&ok);
     if (!ok)
-        return {Tag::Beyond, 0};
-    return {n == 0 ? Tag::Zero : Tag::Number, n};
+        return {Tag::Beyond, 0, false, {}};
+    return {n == 0 ? Tag::Zero : Tag::Number, n, false, {}};
 }
 
 TagRead readTag(const QString& name, const char* prefix)
@@ -287,7 +287,7 @@ TagRead readTag(const QString& name, const char* prefix)
         t.asTag = QLatin1String(prefix) + written;
         return t;
     }
-    return {ofPrefix ? Tag::NoNumber : Tag::Stranger, 0};
+    return {ofPrefix ? Tag::NoNumber : Tag::Stranger, 0, false, {}};
 }
 
 } // namespace
