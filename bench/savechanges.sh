@@ -2,7 +2,10 @@
 # Damages every part of the golden proposal files in turn, opens and saves
 # each damaged file, and lists the values the save changed without a note at
 # Open (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=1 also lists the
-# notes that do not give the value read and what the save writes). Usage:
+# notes that do not give the value read and what the save writes). A save
+# refused as a note at Open said it would be (a ticked document without its
+# pages, a payment text the window refuses) is listed as ANNOUNCED and is no
+# finding; any other refused save is. Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
 # tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1
 # damages the elements instead (tags changed, elements doubled, moved, left
@@ -51,7 +54,9 @@ for file in "${files[@]}"; do
   cat "$out/$name".*.txt | grep -v '^DONE' | sort >"$out/$name.txt" || true
   # The structural runs' figures, summed over the workers' processes.
   if [ "$structure" = 0 ]; then
-    echo "$name: $(wc -l <"$out/$name.txt") findings in $out/$name.txt"
+    # A save refused as the Open box said it would be (ANNOUNCED) is no
+    # finding; its line stays in the list for reading.
+    echo "$name: $(grep -vc '^ANNOUNCED' "$out/$name.txt") findings, $(grep -c '^ANNOUNCED' "$out/$name.txt") saves refused as the Open box said, in $out/$name.txt"
   else
     echo "$name: $(wc -l <"$out/$name.txt") lines (files refused, findings) in $out/$name.txt"
     cat "$out/$name".*.txt | awk '/^DONE/ { runs += $2; refused += $6; clean += $8; found += $10 }

@@ -930,8 +930,16 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
                                                 QRegularExpression::CaseInsensitiveOption);
             deny(line, inside(list, [&](const QString& n) { return recordName.match(n).hasMatch(); }));
         }
-        if (said.contains(QLatin1String("holds no part of a block")))
-            deny(line, inside(place, [](const QString&) { return true; }));
+        // A whole block wrapped is no part of one: it is taken to its place.
+        if (said.contains(QLatin1String("holds no part of a block"))) {
+            static const QRegularExpression wholeBlock(QStringLiteral("^EXTRACT-\\d+$"), QRegularExpression::CaseInsensitiveOption);
+            for (int at : elementsAt(elements, place))
+                for (int c : elements[at].children)
+                    if (!wholeBlock.match(elements[c].name).hasMatch()) {
+                        deny(line, elements[c].path);
+                        break;
+                    }
+        }
         if (const QRegularExpressionMatch m = ordersOf.match(said); m.hasMatch()) {
             auto titles = extract.globalMatch(m.captured(1));
             while (titles.hasNext()) {
@@ -1361,7 +1369,7 @@ int main(int argc, char** argv)
             bases.append({QStringLiteral("answered:"), body, true});
         messages.clear();
     }
-    int findings = 0;
+    int findings = 0, refusedAsAnnounced = 0;
     // SAVECHANGES_PATHS: a pattern the leaves damaged must match ("NTS/|PLOT-").
     const QRegularExpression paths(qEnvironmentVariable("SAVECHANGES_PATHS"));
     for (const Base& base : bases) {
@@ -1400,9 +1408,18 @@ int main(int argc, char** argv)
                         std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
                                     qPrintable(others.join(QStringLiteral(" || "))));
                     if (saved.isEmpty()) {
-                        std::printf("REFUSED %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
-                                    qPrintable(others.join(QStringLiteral(" || "))));
-                        ++findings;
+                        // A save the Open box said would stop (a ticked document
+                        // without its pages, a payment text the window refuses)
+                        // is the program's check at work; any other is a finding.
+                        const bool announced = std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
+                            return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
+                        });
+                        std::printf("%s %s | notes: %s | said: %s\n", announced ? "ANNOUNCED" : "REFUSED", qPrintable(head),
+                                    qPrintable(notes.join(QStringLiteral(" || "))), qPrintable(others.join(QStringLiteral(" || "))));
+                        if (announced)
+                            ++refusedAsAnnounced;
+                        else
+                            ++findings;
                         continue;
                     }
                     const QString savedText = convert::DecodeWindows1252File(saved).text;
@@ -1535,6 +1552,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("DONE %d runs of %d, %d findings\n", share.done, share.run, findings);
+    std::printf("DONE %d runs of %d, %d findings, %d saves refused as the Open box said\n", share.done, share.run, findings,
+                refusedAsAnnounced);
     return share.more ? 3 : 0;
 }
