@@ -65,15 +65,23 @@ using Numbered = NumberedRecord;
 // own. Records placed by their tags are noted once for their list
 // (noteReadByTag). A record read as another number than the file names it
 // by, or on another plot (`moved`), is noted as read elsewhere.
-void noteRecordPlace(const QString& where, const QString& container, const QString& held, const Numbered& r, const QString& readAs,
-                     const QString& written, bool moved = false)
+// Whether noteRecordPlace has anything to say of the record: the callers
+// build its words only then, as most records of a file are read by their
+// tags.
+bool placeNoted(const Numbered& r)
 {
     // A tag read as its prefix would write it says so, wherever it is read.
     if (r.found == Numbered::Found::ByTag && !r.mistyped)
-        return;
+        return false;
     // A tag another record also carries, read at its place as its number:
     // nothing to say.
-    if (r.found == Numbered::Found::SharedTag && r.number == r.place && r.tagNumber == r.number && !r.mistyped)
+    return !(r.found == Numbered::Found::SharedTag && r.number == r.place && r.tagNumber == r.number && !r.mistyped);
+}
+
+void noteRecordPlace(const QString& where, const QString& container, const QString& held, const Numbered& r, const QString& readAs,
+                     const QString& written, bool moved = false)
+{
+    if (!placeNoted(r))
         return;
     const QString at = where + QLatin1Char('/') + r.node.nodeName();
     const QString stood = QStringLiteral("the record at place %1 of %2").arg(r.place).arg(container);
@@ -795,10 +803,11 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         qint32 read = 0;
         for (const Numbered& r : present) {
             const QString at = where + QLatin1Char('/') + r.node.nodeName();
-            noteRecordPlace(where, record.nodeName(),
-                            heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countElement))), r,
-                            QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1),
-                            QLatin1String(prefix) + QString::number(read + 1));
+            if (placeNoted(r))
+                noteRecordPlace(where, record.nodeName(),
+                                heldInWords(reach, nodes.size(), QStringLiteral("records %1 counts").arg(QLatin1String(countElement))), r,
+                                QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(read + 1),
+                                QLatin1String(prefix) + QString::number(read + 1));
             Step(at, [&] {
                 add(read + 1, ValueText(r.node, at), at);
                 ++read;
@@ -976,12 +985,13 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
         } else if (r.found == Numbered::Found::SharedTag) {
             plot += QStringLiteral(", the plot of its tag's number in the file");
         }
-        noteRecordPlace(where, where, held, r,
-                        QStringLiteral("%1 %2, of %3")
-                            .arg(is712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
-                            .arg(i)
-                            .arg(plot),
-                        QLatin1String(b.layout.record) + QString::number(i), moved);
+        if (placeNoted(r))
+            noteRecordPlace(where, where, held, r,
+                            QStringLiteral("%1 %2, of %3")
+                                .arg(is712 ? QStringLiteral("7/12 extract") : QStringLiteral("property card"))
+                                .arg(i)
+                                .arg(plot),
+                            QLatin1String(b.layout.record) + QString::number(i), moved);
         readExtractRecord(b, i, r.node);
         fileNumbers.append(qint32(qMin(r.fileNumber, kMost)));
         if (is712)

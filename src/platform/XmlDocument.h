@@ -71,6 +71,15 @@ public:
     // The child elements in document order (text nodes left out); none for
     // a null node or a text node.
     QList<XmlNode> elements() const;
+    // The same, each handed to `visit` in turn without a list being built:
+    // for a walk of a whole document.
+    template <typename Visit>
+    void forEachElement(Visit&& visit) const
+    {
+        for (QDomNode child = m_node.firstChild(); !child.isNull(); child = child.nextSibling())
+            if (child.isElement())
+                visit(XmlNode(child));
+    }
 
     // The proposal file's rule for element names: the letter case does not
     // count ("Static" is "STATIC").

@@ -40,21 +40,47 @@ struct Carried {
     bool carries() const { return !names.isEmpty(); }
 };
 
+// The letters A to Z, in capitals, a registered name begins with (bit 0
+// for "A"), and bit 26 for any other first character.
+quint32 firstLettersOf(const QList<HeldOnceName>& names)
+{
+    quint32 letters = 0;
+    for (const HeldOnceName& n : names) {
+        const char c = QChar(QLatin1Char(n.name[0])).toUpper().toLatin1();
+        letters |= c >= 'A' && c <= 'Z' ? 1u << (c - 'A') : 1u << 26;
+    }
+    return letters;
+}
+
 Carried carriedBy(const QString& tag)
 {
     Carried out;
     const QList<HeldOnceName>& names = registered();
+    // Most elements of a file (owners, parts, fields) begin with a letter
+    // no registered name begins with: passed over at once, as Open walks
+    // every element.
+    static qsizetype lettersOf = -1;
+    static quint32 letters = 0;
+    if (lettersOf != names.size()) {
+        letters = firstLettersOf(names);
+        lettersOf = names.size();
+    }
+    if (tag.isEmpty())
+        return out;
+    const char16_t first = tag.front().toUpper().unicode();
+    if (!(letters & (first >= u'A' && first <= u'Z' ? 1u << (first - u'A') : 1u << 26)))
+        return out;
     for (int k = 0; k < names.size(); ++k) {
         const HeldOnceName& n = names[k];
         const QLatin1String name(n.name);
         if (!n.numbered) {
-            if (tag.compare(name, Qt::CaseInsensitive) == 0) {
+            if (tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0) {
                 out.names.append(k);
                 out.canonical = tag.toUpper();
             }
             continue;
         }
-        if (!tag.startsWith(name, Qt::CaseInsensitive))
+        if (tag.size() <= name.size() || !tag.startsWith(name, Qt::CaseInsensitive))
             continue;
         const QStringView digits = QStringView(tag).mid(name.size());
         // A number from 1, without leading zeros, of a sensible length.
@@ -210,11 +236,11 @@ void BringHome(const xml::XmlDocument& doc, bool note)
     };
     std::vector<Found> found;
     const auto walk = [&found](const auto& self, const xml::XmlNode& parent, bool kept) -> void {
-        for (const xml::XmlNode& kid : parent.elements()) {
+        parent.forEachElement([&](const xml::XmlNode& kid) {
             if (Carried c = carriedBy(kid.nodeName()); c.carries())
                 found.push_back({kid, std::move(c), kept});
             self(self, kid, kept);
-        }
+        });
     };
     for (const xml::XmlNode& section : root.elements()) {
         if (Carried c = carriedBy(section.nodeName()); c.carries())
