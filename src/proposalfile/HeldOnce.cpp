@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <vector>
@@ -21,21 +22,28 @@ QList<HeldOnceName>& registered()
     return names;
 }
 
-// Where each name stands after BringHome: the first element of the name
-// in the file, else a copy left out, by its name in capitals.
-QHash<QString, xml::XmlNode>& whereNamed()
+// Every element BringHome found carrying a name, in the file's order;
+// and where each name stands, built from them at the first question (most
+// Opens ask none): the first element of the name still in the file, else
+// a copy left out, by its name in capitals.
+struct WhereNamedIndex {
+    std::vector<xml::XmlNode> found;
+    QHash<QString, xml::XmlNode> where;
+    bool built = false;
+};
+
+WhereNamedIndex& whereNamed()
 {
-    static QHash<QString, xml::XmlNode> where;
-    return where;
+    static WhereNamedIndex index;
+    return index;
 }
 
-// The registered names a tag carries, in capitals ("EXTRACT5"), and its
-// number; none for a tag that carries none. Letter case aside, one name
-// may be registered for two homes (the 7/12 list's NoOfExtract and the
-// ULC section's NOOFEXTRACT).
+// The registered names a tag carries and its number; none for a tag that
+// carries none. Letter case aside, one name may be registered for two
+// homes (the 7/12 list's NoOfExtract and the ULC section's NOOFEXTRACT).
+// The name in capitals, the same for both, is the tag's ("EXTRACT5").
 struct Carried {
-    QList<int> names;
-    QString canonical;
+    QVarLengthArray<int, 2> names;
     qint64 number = 0;
     bool carries() const { return !names.isEmpty(); }
 };
@@ -76,7 +84,6 @@ Carried carriedBy(const QString& tag)
         if (!n.numbered) {
             if (tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0) {
                 out.names.append(k);
-                out.canonical = tag.toUpper();
             }
             continue;
         }
@@ -95,7 +102,6 @@ Carried carriedBy(const QString& tag)
         if (n.most > 0 && number > n.most)
             continue;
         out.names.append(k);
-        out.canonical = QString(name).toUpper() + digits.toString();
         out.number = number;
     }
     return out;
@@ -211,8 +217,19 @@ bool HoldsMark(const xml::XmlNode& node)
 
 QString WhereNamed(const QString& name)
 {
-    const auto found = whereNamed().constFind(name.toUpper());
-    if (found == whereNamed().cend())
+    WhereNamedIndex& index = whereNamed();
+    if (!index.built) {
+        // An element in the file before a copy left out.
+        for (const bool inFile : {true, false})
+            for (const xml::XmlNode& node : index.found) {
+                const QString upper = node.nodeName().toUpper();
+                if (node.parent().isNull() != inFile && !index.where.contains(upper))
+                    index.where.insert(upper, node);
+            }
+        index.built = true;
+    }
+    const auto found = index.where.constFind(name.toUpper());
+    if (found == index.where.cend())
         return QString();
     const xml::XmlNode parent = found->parent();
     if (parent.isNull())
@@ -222,7 +239,7 @@ QString WhereNamed(const QString& name)
 
 void BringHome(const xml::XmlDocument& doc, bool note)
 {
-    whereNamed().clear();
+    whereNamed() = WhereNamedIndex();
     const xml::XmlNode root = doc.documentElement();
     if (root.isNull() || registered().isEmpty())
         return;
@@ -247,24 +264,30 @@ void BringHome(const xml::XmlDocument& doc, bool note)
             found.push_back({section, std::move(c), false});
         walk(walk, section, isKeptSection(section));
     }
+    whereNamed().found.reserve(found.size());
+    for (const Found& f : found)
+        whereNamed().found.push_back(f.node);
     if (found.empty())
         return;
 
     // The homes, and the names each holds right in it.
     QList<xml::XmlNode> homes(names.size());
     QSet<QString> held;   // home, name
-    const auto key = [&names](int name, const QString& canonical) {
-        return QLatin1String(names[name].home) + QLatin1Char(':') + canonical;
+    const auto key = [&names](int name, const QString& tag) {
+        return QLatin1String(names[name].home) + QLatin1Char(':') + tag.toUpper();
     };
     for (int k = 0; k < names.size(); ++k)
         homes[k] = homeOf(root, QLatin1String(names[k].home), false);
-    // How many elements of each name stand right in each home.
+    // How many elements of each name of two homes stand right in each (a
+    // name of one home needs no count).
     QHash<QString, int> inHome;
     for (const Found& f : found) {
+        if (f.carried.names.size() < 2)
+            continue;
         const xml::XmlNode parent = f.node.parent();
         for (const int k : f.carried.names)
             if (!homes[k].isNull() && parent == homes[k])
-                ++inHome[key(k, f.carried.canonical)];
+                ++inHome[key(k, f.node.nodeName())];
     }
     // Written in the letter case of the name registered as k?
     const auto spelled = [&names](const QString& tag, int k) { return tag.startsWith(QLatin1String(names[k].name)); };
@@ -273,22 +296,34 @@ void BringHome(const xml::XmlDocument& doc, bool note)
     // case of the other home's name, which holds none, is that home's.
     const auto atHome = [&](const Found& f) {
         const xml::XmlNode parent = f.node.parent();
-        const QString tag = f.node.nodeName();
         for (const int k : f.carried.names) {
             if (homes[k].isNull() || !(parent == homes[k]))
                 continue;
-            if (inHome.value(key(k, f.carried.canonical)) > 1 && !spelled(tag, k))
-                for (const int j : f.carried.names)
-                    if (j != k && spelled(tag, j) && inHome.value(key(j, f.carried.canonical)) == 0
-                        && qstrcmp(names[j].home, names[k].home) != 0)
-                        return -1;
+            if (f.carried.names.size() > 1) {
+                const QString tag = f.node.nodeName();
+                if (inHome.value(key(k, tag)) > 1 && !spelled(tag, k))
+                    for (const int j : f.carried.names)
+                        if (j != k && spelled(tag, j) && inHome.value(key(j, tag)) == 0
+                            && qstrcmp(names[j].home, names[k].home) != 0)
+                            return -1;
+            }
             return k;
         }
         return -1;
     };
-    for (const Found& f : found)
-        if (const int k = atHome(f); k >= 0)
-            held.insert(key(k, f.carried.canonical));
+    // Where each stands: at home (its registration), else elsewhere (-1).
+    // Where every one stands at home, as in a sound file, nothing moves.
+    std::vector<int> homeOfFound(found.size());
+    bool allHome = true;
+    for (size_t i = 0; i < found.size(); ++i) {
+        homeOfFound[i] = atHome(found[i]);
+        allHome = allHome && (found[i].kept || homeOfFound[i] >= 0);
+    }
+    if (allHome)
+        return;
+    for (size_t i = 0; i < found.size(); ++i)
+        if (homeOfFound[i] >= 0)
+            held.insert(key(homeOfFound[i], found[i].node.nodeName()));
 
     // In the file's order: the first of a name standing elsewhere goes
     // home, where none is; any other is a copy. A name of two homes goes to
@@ -301,8 +336,9 @@ void BringHome(const xml::XmlDocument& doc, bool note)
     };
     QList<Move> moves;
     QList<std::pair<xml::XmlNode, QString>> copies;   // and where each stood
-    for (const Found& f : found) {
-        if (f.kept || atHome(f) >= 0)
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Found& f = found[i];
+        if (f.kept || homeOfFound[i] >= 0)
             continue;
         const QString tag = f.node.nodeName();
         QList<int> order;
@@ -314,7 +350,7 @@ void BringHome(const xml::XmlDocument& doc, bool note)
                 order.append(k);
         int to = -1;
         for (const int k : order)
-            if (!held.contains(key(k, f.carried.canonical))) {
+            if (!held.contains(key(k, tag))) {
                 to = k;
                 break;
             }
@@ -322,7 +358,7 @@ void BringHome(const xml::XmlDocument& doc, bool note)
             copies.append({f.node, standing(f.node)});
             continue;
         }
-        held.insert(key(to, f.carried.canonical));
+        held.insert(key(to, tag));
         if (homes[to].isNull()) {
             const xml::XmlNode home = homeOf(root, QLatin1String(names[to].home), true);
             for (int j = 0; j < names.size(); ++j)
@@ -383,15 +419,6 @@ void BringHome(const xml::XmlDocument& doc, bool note)
         node.replaceByMark(QStringLiteral("%1, left out as a copy").arg(tag));
     }
 
-    // Where each name stands now: an element in the file before a copy
-    // left out.
-    for (const bool inFile : {true, false})
-        for (const Found& f : found) {
-            const QString name = f.node.nodeName().toUpper();
-            if (f.node.parent().isNull() == inFile || whereNamed().contains(name))
-                continue;
-            whereNamed().insert(name, f.node);
-        }
 }
 
 } // namespace proposalfile
