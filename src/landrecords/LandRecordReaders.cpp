@@ -103,6 +103,14 @@ void noteReadByTag(const QString& where, const QList<Numbered>& records, const c
         Fault(where, note);
 }
 
+// a + b for numbers of records and runs, which a file may give as large
+// as a number can be: held at the largest rather than overflowing.
+qint64 addCapped(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
+}
+
 // How far a list's numbers reach, in words: "6 records", or "8 extracts
 // the plot relation counts" where the relation counts more than the
 // records.
@@ -462,7 +470,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     {
         qint64 counted = 0;
         for (const Plot& plot : read)
-            counted += plot.extracts.value_or(0);
+            counted = addCapped(counted, plot.extracts.value_or(0));
         bool first = true;
         for (Plot& plot : read) {
             if (plot.extracts) {
@@ -477,13 +485,13 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     // The records numbered as far as the runs reach.
     qint64 runsEnd = 0;
     for (const Plot& plot : read)
-        runsEnd += plot.run;
+        runsEnd = addCapped(runsEnd, plot.run);
     inFile.reach = runsEnd;
     {
         qint64 end = 0;
         for (qint32 k = 1; k <= plotsRead; ++k) {
             const Plot& plot = read[k - 1];
-            end += plot.run;
+            end = addCapped(end, plot.run);
             inFile.plots.append({end, k, convert::TrimBlanks(plot.name.value_or(QString()))});
         }
     }
@@ -500,7 +508,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         for (const Numbered& r : extracts) {
             const qint64 at = r.at;
             while (p + 1 < plotsRead && at > end)
-                end += read[++p].run;
+                end = addCapped(end, read[++p].run);
             if (plotsRead == 0 || at > end) {
                 unclaimed.append(r.number);
                 unclaimedTags.append(r.node.nodeName());
@@ -549,7 +557,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             // The numbers of its run the file holds no record of (past the
             // last, the records of the file leave it no more), and those
             // two records or more carry.
-            const qint64 last = qMin(start + plot.run - 1, span);
+            const qint64 last = qMin(addCapped(start, plot.run) - 1, span);
             qint64 held = 0;   // the numbers of its run a record holds
             QStringList shared;
             for (qsizetype i = 0; i < plot.fileNumbers.size(); ++i) {
@@ -592,7 +600,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         } else if (!plot.grouped.isEmpty()) {
             Fault(at, grouping(plot.grouped, countCaption, got));
         }
-        start += plot.run;
+        start = addCapped(start, plot.run);
     }
 
     PutText(window, QLatin1String(plotBox),
