@@ -37,6 +37,8 @@ export LD_LIBRARY_PATH="$snap${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 chunk=100
 for file in "${files[@]}"; do
   name=$(basename "$file" .xml)
+  # A run on more workers left more share files: none of them is read now.
+  rm -f "$out/$name".*.txt
   for ((i = 0; i < workers; i++)); do
     (
       from=0
