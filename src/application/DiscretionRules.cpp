@@ -171,11 +171,7 @@ void readRevisedCase(const xml::XmlNode& revised)
     for (const xml::XmlNode& kid : revised.elements()) {
         const QString tag = kid.nodeName();
         const bool tagged = tag.startsWith(QLatin1String("RULE-"), Qt::CaseInsensitive) || !MistypedPrefixDigits(tag, "RULE-").isEmpty();
-        const QList<xml::XmlNode> inner = kid.elements();
-        const bool value = !HoldsMark(kid) && std::all_of(inner.cbegin(), inner.cend(), [](const xml::XmlNode& e) {
-            return e.elements().isEmpty() && !HoldsMark(e);
-        });
-        if (tagged || value) {
+        if (tagged || HasValueShape(kid)) {
             rowNodes.append(kid);
             continue;
         }

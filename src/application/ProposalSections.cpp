@@ -1533,13 +1533,9 @@ void readAnnexureB(const xml::XmlNode& node)
     for (int i = 0; i < ChildCount(s); ++i) {
         if (childOf[i] >= 0)
             continue;
-        const QString nested = WhereNested(node, s.fields[i].element);
-        Fault(QStringLiteral("ANNEXUREB"),
-              QStringLiteral("%1 is missing%2; %3")
-                  .arg(QLatin1String(s.fields[i].element),
-                       nested.isEmpty() ? QString()
-                                        : QStringLiteral(" from the children of ANNEXUREB; the one standing in %1 was not read as it").arg(nested),
-                       NextSaveWrites(values(s.fields[i]).join(QLatin1Char('#')))));
+        Fault(QStringLiteral("ANNEXUREB"), QStringLiteral("%1 %2; %3")
+                                               .arg(QLatin1String(s.fields[i].element), IsMissing(node, s.fields[i].element),
+                                                    NextSaveWrites(values(s.fields[i]).join(QLatin1Char('#')))));
     }
     // The last section of the step: a value compared now is what the save writes.
     comparedFields().clear();

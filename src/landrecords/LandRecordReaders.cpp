@@ -59,12 +59,6 @@ Kind kindOf(ExtractKind kind)
 // those numbers as 1, 2, ... (NumberRecords).
 using Numbered = NumberedRecord;
 
-// Notes a record not placed by its tag: where it stood, why, what it was
-// read as (`readAs`: "7/12 extract 3, of plot 2 \"South\"", "owner 2") and
-// the tag the next save writes it under (`written`), where that is not its
-// own. Records placed by their tags are noted once for their list
-// (noteReadByTag). A record read as another number than the file names it
-// by, or on another plot (`moved`), is noted as read elsewhere.
 // Whether noteRecordPlace has anything to say of the record: the callers
 // build its words only then, as most records of a file are read by their
 // tags.
@@ -78,6 +72,12 @@ bool placeNoted(const Numbered& r)
     return !(r.found == Numbered::Found::SharedTag && r.number == r.place && r.tagNumber == r.number && !r.mistyped);
 }
 
+// Notes a record not placed by its tag: where it stood, why, what it was
+// read as (`readAs`: "7/12 extract 3, of plot 2 \"South\"", "owner 2") and
+// the tag the next save writes it under (`written`), where that is not its
+// own. Records placed by their tags are noted once for their list
+// (noteReadByTag). A record read as another number than the file names it
+// by, or on another plot (`moved`), is noted as read elsewhere.
 void noteRecordPlace(const QString& where, const QString& container, const QString& held, const Numbered& r, const QString& readAs,
                      const QString& written, bool moved = false)
 {
@@ -182,16 +182,9 @@ QList<xml::XmlNode> extractRecords(const Kind& b)
 // The tags of records as the file writes them: "Extract2", "Extract2,
 // ExtractX", "Extract2, ExtractX, Extract7 and 4 more" (`total` records,
 // of which `tags` are the first).
-constexpr int kNamed = 3;
-
 QString recordNames(const QStringList& tags, qint64 total = -1)
 {
-    if (total < 0)
-        total = tags.size();
-    QString out = QStringList(tags.mid(0, kNamed)).join(QStringLiteral(", "));
-    if (total > kNamed)
-        out += QStringLiteral(" and %1 more").arg(total - kNamed);
-    return out;
+    return FirstFew(tags, total);
 }
 
 // A count as the file writes it, with the word it counts: "\"2\"
@@ -575,7 +568,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
             // that was read as no record says where it stands.
             QStringList missing, unread;
             qsizetype i = 0;
-            for (qint64 n = start; n <= last && missing.size() + unread.size() < kNamed; ++n) {
+            for (qint64 n = start; n <= last && missing.size() + unread.size() < kFewNamed; ++n) {
                 while (i < plot.fileNumbers.size() && plot.fileNumbers[i] < n)
                     ++i;
                 if (i < plot.fileNumbers.size() && plot.fileNumbers[i] == n)

@@ -467,6 +467,15 @@ QString WasWere(qint64 n)
     return n == 1 ? QStringLiteral("was") : QStringLiteral("were");
 }
 
+QString FirstFew(const QStringList& named, qint64 total)
+{
+    total = qMax<qint64>(total, named.size());
+    QString out = named.mid(0, kFewNamed).join(QStringLiteral(", "));
+    if (total > kFewNamed)
+        out += QStringLiteral(" and %1 more").arg(total - kFewNamed);
+    return out;
+}
+
 NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole)
 {
     if (convert::TrimBlanks(value).isEmpty())

@@ -172,6 +172,11 @@ QString ReadingPlace();
 QString Counted(qint64 n, const QString& one, const QString& many);
 // "was" for 1, "were" for any other count.
 QString WasWere(qint64 n);
+// The first few of a list a note names (kFewNamed), and how many more
+// there are of `total` (the list's size when less): "Extract2, ExtractX,
+// Extract7 and 4 more".
+constexpr qsizetype kFewNamed = 3;
+QString FirstFew(const QStringList& named, qint64 total = -1);
 
 // A number read from the file for a box, a grid cell or a record value that
 // the program computes with or checks (areas, rates, amounts, counts): the

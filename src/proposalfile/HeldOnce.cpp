@@ -207,6 +207,14 @@ QString WhereNested(const xml::XmlNode& within, const char* name)
     return search(search, within, QString());
 }
 
+QString IsMissing(const xml::XmlNode& within, const char* name)
+{
+    const QString nested = WhereNested(within, name);
+    if (nested.isEmpty())
+        return QStringLiteral("is missing");
+    return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);
+}
+
 bool HoldsMark(const xml::XmlNode& node)
 {
     for (const xml::XmlNode& child : node.childNodes())

@@ -65,6 +65,10 @@ QString WhereNamed(const QString& name);
 // ("ZZWRAP", "ULCORDER"), the first in the file's order; empty when none.
 // A note that would say an element is missing asks this first.
 QString WhereNested(const xml::XmlNode& within, const char* name);
+// What a note says of the child `name` that `within` lacks: "is missing";
+// where an element of the name stands deeper in `within`, "is missing from
+// the children of ANNEXUREB; the one standing in ZZWRAP was not read as it".
+QString IsMissing(const xml::XmlNode& within, const char* name);
 
 // The path of an element below the root, its parents' names joined by "/"
 // ("NTS/a712Extract/Extract4").

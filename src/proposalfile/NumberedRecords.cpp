@@ -60,6 +60,14 @@ bool HasRecordShape(const xml::XmlNode& node, const RecordParts& parts)
     return false;
 }
 
+bool HasValueShape(const xml::XmlNode& node)
+{
+    if (HoldsMark(node))
+        return false;
+    const QList<xml::XmlNode> kids = node.elements();
+    return std::all_of(kids.cbegin(), kids.cend(), [](const xml::XmlNode& e) { return e.elements().isEmpty() && !HoldsMark(e); });
+}
+
 SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<RecordList> lists,
                             std::initializer_list<const char*> elements)
 {
@@ -453,7 +461,6 @@ bool ReadElsewhere(const NumberedRecord& r)
 
 ReadByTag CountReadByTag(const QList<NumberedRecord>& records, const char* prefix)
 {
-    constexpr qsizetype kNamed = 3;
     ReadByTag out;
     // Those read by their tags, in the file's order: the fewest that stand
     // out of the order of their numbers are those off the longest run of
@@ -466,7 +473,7 @@ ReadByTag CountReadByTag(const QList<NumberedRecord>& records, const char* prefi
         byTag.append({r.place, r.at});
         if (r.number != r.tagNumber) {
             ++out.renumbered;
-            if (prefix && out.written.size() < kNamed)
+            if (prefix)
                 out.written << QStringLiteral("%1 as %2%3").arg(r.node.nodeName(), QLatin1String(prefix)).arg(r.number);
         }
     }
@@ -496,12 +503,8 @@ QString ReadByTagNote(const ReadByTag& counts, const QString& what, const QStrin
     if (parts.isEmpty())
         return QString();
     const bool one = counts.outOfOrder + counts.renumbered == 1;
-    QString written;
-    if (!counts.written.isEmpty()) {
-        written = QStringLiteral("; the next save writes ") + counts.written.join(QStringLiteral(", "));
-        if (counts.renumbered > counts.written.size())
-            written += QStringLiteral(" and %1 more").arg(counts.renumbered - counts.written.size());
-    }
+    const QString written =
+        counts.written.isEmpty() ? QString() : QStringLiteral("; the next save writes ") + FirstFew(counts.written);
     return parts.join(QStringLiteral(", and ")) + (one ? QStringLiteral("; it was read by its tag") : QStringLiteral("; each was read by its tag"))
            + kept + written;
 }

@@ -85,6 +85,11 @@ struct RecordParts {
 // another shape.
 bool HasRecordShape(const xml::XmlNode& node, const RecordParts& parts);
 
+// Has the element a value's shape: text, or text with elements of text
+// alone inside it (inline marks such as <b>), and no mark where an element
+// was taken from it?
+bool HasValueShape(const xml::XmlNode& node);
+
 // A list of a block or record: the prefix its records' tags begin with and
 // the element that counts them, which they follow.
 struct RecordList {
@@ -213,7 +218,7 @@ bool ReadElsewhere(const NumberedRecord& r);
 struct ReadByTag {
     qint64 outOfOrder = 0;
     qint64 renumbered = 0;
-    // The first few renumbered, as the next save writes them ("Extract2 as
+    // Those renumbered, as the next save writes them ("Extract2 as
     // Extract1"), given the list's prefix.
     QStringList written;
 };

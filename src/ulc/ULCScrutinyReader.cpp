@@ -393,17 +393,18 @@ public:
             const QString text = head(0);
             const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
-            if (dropped)
-                ;
-            else if (s.docControl == 0)
+            if (dropped) {
+                // Said in the note on the section left out.
+            } else if (s.docControl == 0) {
                 fault(QLatin1String(kDocControl),
                       Quoted(text) + QStringLiteral(" is neither 1 nor 2; the option was left as it was; ")
                           + proposalfile::NextSaveWrites(option()),
                       Note::Elsewhere);
-            else
+            } else {
                 noteWritten(QLatin1String(kDocControl), text, QString::number(s.docControl));
+            }
         } else if (n > 0 && !dropped) {
-            fault(QLatin1String(kDocControl), missingHere(section, kDocControl) + QStringLiteral("; the option was left as it was; ")
+            fault(QLatin1String(kDocControl), proposalfile::IsMissing(section, kDocControl) + QStringLiteral("; the option was left as it was; ")
                                                   + proposalfile::NextSaveWrites(option()));
         }
         // Every block present is read, whatever the count says. A child that
@@ -430,7 +431,7 @@ public:
                 noteCount(QLatin1String(kNoOfExtract), *s.noOfExtract, m, m_extracts.value_or(m), QStringLiteral("extract"),
                           QStringLiteral("extracts"), QStringLiteral("the section"));
         } else if (n > 0 && !dropped) {
-            fault(QLatin1String(kNoOfExtract), missingHere(section, kNoOfExtract) + QStringLiteral("; ")
+            fault(QLatin1String(kNoOfExtract), proposalfile::IsMissing(section, kNoOfExtract) + QStringLiteral("; ")
                                                    + presentRead(m, QStringLiteral("extract"), QStringLiteral("extracts"))
                                                    + QStringLiteral("; ")
                                                    + proposalfile::NextSaveWrites(QString::number(m_extracts.value_or(m))));
@@ -799,19 +800,8 @@ private:
     // writes in its place, when the block alone decides it.
     void missing(const char* name, const QString& block, const std::optional<QString>& written = std::nullopt) const
     {
-        fault(block, QLatin1String(name) + QLatin1Char(' ') + missingHere(m_block, name) + QStringLiteral("; its values were read as empty")
+        fault(block, QLatin1String(name) + QLatin1Char(' ') + proposalfile::IsMissing(m_block, name) + QStringLiteral("; its values were read as empty")
                          + (written ? QStringLiteral("; ") + proposalfile::NextSaveWrites(*written) : QString()));
-    }
-
-    // "is missing", or, where an element of the name stands deeper in the
-    // section or block, where it stands and that it was left out with the
-    // child it stands in.
-    static QString missingHere(const xml::XmlNode& within, const char* name)
-    {
-        const QString nested = proposalfile::WhereNested(within, name);
-        if (nested.isEmpty())
-            return QStringLiteral("is missing");
-        return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);
     }
 
     // Does the child hold a part of a block: a child of a part's name, of a
@@ -833,11 +823,10 @@ private:
     // elements of text alone that name no part of a block (inline marks)?
     static bool valueShaped(const xml::XmlNode& node)
     {
-        if (proposalfile::HoldsMark(node))
+        if (!proposalfile::HasValueShape(node))
             return false;
         for (const xml::XmlNode& kid : node.elements()) {
-            if (!kid.elements().isEmpty() || proposalfile::HoldsMark(kid) || isPlotTag(kid.nodeName())
-                || kid.nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive))
+            if (isPlotTag(kid.nodeName()) || kid.nodeName().startsWith(QLatin1String(kExtract), Qt::CaseInsensitive))
                 return false;
             for (const char* part : kParts)
                 if (kid.isNamed(part))
@@ -1438,8 +1427,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
             fault(where + QLatin1Char('/') + b.name, what, kind);
     };
     qint64 followed = 0;   // blocks read for the extract the file numbers so, read as another number
-    QStringList followedWritten;   // the first few of them the next save writes under another tag
-    qint64 followedRenamed = 0;
+    QStringList followedWritten;   // those of them the next save writes under another tag
     QList<QString> namesTaken(blocks.size());   // the extract's names, for a block naming them otherwise or naming others
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
@@ -1530,10 +1518,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         if (isNumber(b, e) || isPlace(b, e)) {
             ++followed;
             const QString written = QLatin1String(kExtract) + QString::number(e.extNo);
-            if (b.node.nodeName() != written && followedWritten.size() < 3)
-                followedWritten << QStringLiteral("%1 as %2").arg(b.node.nodeName(), written);
             if (b.node.nodeName() != written)
-                ++followedRenamed;
+                followedWritten << QStringLiteral("%1 as %2").arg(b.node.nodeName(), written);
             continue;
         }
         QString why;
@@ -1567,13 +1553,8 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
                              "file, and the next save writes it in that extract's place")
                   .arg(followed == 1 ? QStringLiteral("1 block stands") : QStringLiteral("%1 blocks stand").arg(followed),
                        followed == 1 ? QStringLiteral("it was") : QStringLiteral("each was"))
-                  + (followedWritten.isEmpty()
-                         ? QString()
-                         : QStringLiteral(" (") + followedWritten.join(QStringLiteral(", "))
-                               + (followedRenamed > followedWritten.size()
-                                      ? QStringLiteral(" and %1 more").arg(followedRenamed - followedWritten.size())
-                                      : QString())
-                               + QLatin1Char(')')),
+                  + (followedWritten.isEmpty() ? QString()
+                                               : QStringLiteral(" (") + proposalfile::FirstFew(followedWritten) + QLatin1Char(')')),
               Note::Plain);
 
     // Where the file names a block for an extract left without one, what
@@ -1607,10 +1588,7 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         }
     }
     if (!bare.isEmpty() && fault) {
-        constexpr int kNamed = 3;
-        QString list = QStringList(bare.mid(0, kNamed)).join(QStringLiteral(", "));
-        if (bare.size() > kNamed)
-            list += QStringLiteral(" and %1 more").arg(bare.size() - kNamed);
+        const QString list = proposalfile::FirstFew(bare);
         fault(where,
               bare.size() == 1 ? QStringLiteral("no block holds the orders of %1; it was given empty orders").arg(list)
                                : QStringLiteral("no block holds the orders of %1 (%2); they were given empty orders")

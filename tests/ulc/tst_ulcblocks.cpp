@@ -190,6 +190,19 @@ QStringList ulcFaults(const ScriptedMessages& messages)
 // and what takes its place (every occurrence).
 using Damage = QList<std::pair<QByteArray, QByteArray>>;
 
+// The sound file with each damage applied, where the file holds its text
+// exactly once; the first text it does not is put in `unmatched`.
+QByteArray damagedProposal(const Damage& damage, QByteArray& unmatched)
+{
+    QByteArray damaged = soundProposal();
+    for (const auto& [from, to] : damage) {
+        if (damaged.count(from) != 1 && unmatched.isEmpty())
+            unmatched = from;
+        damaged.replace(from, to);
+    }
+    return damaged;
+}
+
 // Block n of the file with its children in another order: each item the
 // tag of a child of the block, that child under another tag ("ULC-US-84 as
 // ULC-US84"), or an element written out.
@@ -240,11 +253,9 @@ class TestULCBlocks : public QObject {
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
         const QByteArray sound = soundProposal();
-        QByteArray damaged = sound;
-        for (const auto& [from, to] : damage) {
-            QVERIFY2(damaged.count(from) == 1, from.constData());
-            damaged.replace(from, to);
-        }
+        QByteArray unmatched;
+        const QByteArray damaged = damagedProposal(damage, unmatched);
+        QVERIFY2(unmatched.isEmpty(), unmatched.constData());
         open(write("damaged.xml", damaged), dialogs);
         QStringList lines;   // as the box shows them
         for (const QString& f : faults)
@@ -685,11 +696,9 @@ private slots:
         QFETCH(QStringList, faults);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        QByteArray damaged = soundProposal();
-        for (const auto& [from, to] : damage) {
-            QVERIFY2(damaged.count(from) == 1, from.constData());
-            damaged.replace(from, to);
-        }
+        QByteArray unmatched;
+        const QByteArray damaged = damagedProposal(damage, unmatched);
+        QVERIFY2(unmatched.isEmpty(), unmatched.constData());
         open(write("damaged.xml", damaged), dialogs);
         QCOMPARE(ulcFaults(messages), faults);
         // Saved, the file opens without a word and saves as the same bytes.
@@ -1099,11 +1108,9 @@ private slots:
         QFETCH(QByteArray, saved);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        QByteArray damaged = soundProposal();
-        for (const auto& [from, to] : damage) {
-            QVERIFY2(damaged.count(from) == 1, from.constData());
-            damaged.replace(from, to);
-        }
+        QByteArray unmatched;
+        const QByteArray damaged = damagedProposal(damage, unmatched);
+        QVERIFY2(unmatched.isEmpty(), unmatched.constData());
         open(write("damaged.xml", damaged), dialogs);
         QStringList lines;   // as the box shows them
         for (const QString& f : faults)
