@@ -162,13 +162,17 @@ void noteChildren(const xml::XmlNode& parent, const QString& where, const Sorted
 
 // The children of an extract block: its count element and remark, the
 // extract records (in the file's order) and the children it leaves out.
-// What an extract record is made of: an element holding none of these is
-// no record, whatever its tag.
-const RecordParts kExtractRecordParts{{kStatic, kNoOfOwner, kNoOfPAH}, {kOwner, kPAH}};
+// What an extract record is made of, in the order the file writes them: an
+// element holding none of these is no record, whatever its tag.
+REGISTER_PART({Holds::Record, kStatic});
+REGISTER_PART({Holds::Record, kNoOfOwner});
+REGISTER_PART({Holds::Record, kOwner, true, kNoOfOwner});
+REGISTER_PART({Holds::Record, kNoOfPAH});
+REGISTER_PART({Holds::Record, kPAH, true, kNoOfPAH});
 
 SortedChildren blockChildren(const Kind& b, const xml::XmlNode& block)
 {
-    return SortChildren(block, {{b.layout.record, b.layout.countElement, true, &kExtractRecordParts}},
+    return SortChildren(block, {{b.layout.record, b.layout.countElement, true, true}},
                         {b.layout.countElement, b.layout.remark});
 }
 
@@ -1070,10 +1074,10 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
 // The records, count and remark of each list are read where their names
 // belong, wherever in the file they stand.
 REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.countElement});
-REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.record, true});
+REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.record, true, 0, Holds::Record});
 REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.remark});
 REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.countElement});
-REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.record, true});
+REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.record, true, 0, Holds::Record});
 REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.remark});
 
 REGISTER_SECTION(kRelation712, {[](QString& doc) { doc += Element(QLatin1String(kRelation712), mdlProject::strPlotRelXML); },

@@ -151,6 +151,14 @@ QList<XmlNode> XmlNode::elements() const
     return out;
 }
 
+bool XmlNode::hasElements() const
+{
+    for (QDomNode child = m_node.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (child.isElement())
+            return true;
+    return false;
+}
+
 bool XmlNode::isNamed(QLatin1String name) const
 {
     return !m_node.isNull() && m_node.nodeName().compare(name, Qt::CaseInsensitive) == 0;
@@ -191,6 +199,11 @@ XmlNode XmlNode::parent() const
 {
     const QDomNode up = m_node.parentNode();
     return up.isElement() ? XmlNode(up) : XmlNode();
+}
+
+XmlNode XmlNode::previousSibling() const
+{
+    return XmlNode(m_node.previousSibling());
 }
 
 bool XmlNode::isMark() const

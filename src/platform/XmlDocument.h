@@ -81,6 +81,9 @@ public:
                 visit(XmlNode(child));
     }
 
+    // Does the element hold a child element?
+    bool hasElements() const;
+
     // The proposal file's rule for element names: the letter case does not
     // count ("Static" is "STATIC").
     bool isNamed(QLatin1String name) const;
@@ -102,6 +105,9 @@ public:
     // The element this node stands in; a null node for the root and for a
     // null node.
     XmlNode parent() const;
+    // The node right before this one in its parent (an element, a text or
+    // a mark); a null node for the first.
+    XmlNode previousSibling() const;
 
     // The same node of the same document (two handles of one node).
     bool operator==(const XmlNode& other) const { return m_node == other.m_node; }

@@ -1,15 +1,17 @@
 #include "proposalfile/HeldOnce.h"
 
+#include "platform/Convert.h"
 #include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace proposalfile {
@@ -22,134 +24,335 @@ QList<HeldOnceName>& registered()
     return names;
 }
 
-// Every element BringHome found carrying a name, in the file's order;
-// and where each name stands, built from them at the first question (most
-// Opens ask none): the first element of the name still in the file, else
-// a copy left out, by its name in capitals.
-struct WhereNamedIndex {
-    std::vector<xml::XmlNode> found;
-    QHash<QString, xml::XmlNode> where;
-    bool built = false;
-};
-
-WhereNamedIndex& whereNamed()
+QList<PartName>& registeredParts()
 {
-    static WhereNamedIndex index;
-    return index;
+    static QList<PartName> parts;
+    return parts;
 }
 
-// The registered names a tag carries and its number; none for a tag that
-// carries none. Letter case aside, one name may be registered for two
-// homes (the 7/12 list's NoOfExtract and the ULC section's NOOFEXTRACT).
-// The name in capitals, the same for both, is the tag's ("EXTRACT5").
-struct Carried {
-    QVarLengthArray<int, 2> names;
-    qint64 number = 0;
-    bool carries() const { return !names.isEmpty(); }
+// ---- the names --------------------------------------------------------------
+
+// One name of the table every question of this file asks: a section, a
+// value of a section, a name an owner registered, or a part of records or
+// blocks.
+struct Entry {
+    QString name;          // as the file writes it
+    QString upper;         // in capitals
+    bool numbered = false;
+    qint32 most = 0;
+    Holds holds = Holds::Value;
+    bool exactCase = false;
+    bool part = false;     // a part of each record (partOf Record) or each block (partOf Block)
+    Holds partOf = Holds::Value;
+    int home = -1;         // a name held once: the entry of its home (a section); -1 the root
+    int rank = 0;          // its place among the names of its home, or among the parts of its kind
+    int count = -1;        // a numbered part: the entry of the part that counts it
+    bool counts = false;   // a part that counts a numbered one
+    int twin = -1;         // the entry of another home spelled the same, letter case aside
+    QString shown;         // a section: its path ("NTS/a712Extract"); else how its home's notes name it
+    bool kept = false;     // a section kept as read: nothing in it is looked at
 };
 
-// The letters A to Z, in capitals, a registered name begins with (bit 0
-// for "A"), and bit 26 for any other first character.
-quint32 firstLettersOf(const QList<HeldOnceName>& names)
+struct Names {
+    std::vector<Entry> entries;
+    QHash<QString, QList<int>> whole;      // a whole name in capitals
+    QHash<QString, QList<int>> prefixes;   // a numbered name's part before the number, in capitals
+    QHash<int, QList<int>> ofHome;         // the entries of each home (-1: the root)
+    QList<int> partsOf[2];                 // the parts of a record, of a block
+    qsizetype madeFrom = -1;               // the registrations it was made from
+};
+
+int kindIndex(Holds kind)
 {
-    quint32 letters = 0;
-    for (const HeldOnceName& n : names) {
-        const char c = QChar(QLatin1Char(n.name[0])).toUpper().toLatin1();
-        letters |= c >= 'A' && c <= 'Z' ? 1u << (c - 'A') : 1u << 26;
-    }
-    return letters;
+    return kind == Holds::Record ? 0 : 1;
 }
 
-Carried carriedBy(const QString& tag)
+QString kindName(int kind)
 {
-    Carried out;
-    const QList<HeldOnceName>& names = registered();
-    // Most elements of a file (owners, parts, fields) begin with a letter
-    // no registered name begins with: passed over at once, as Open walks
-    // every element.
-    static qsizetype lettersOf = -1;
-    static quint32 letters = 0;
-    if (lettersOf != names.size()) {
-        letters = firstLettersOf(names);
-        lettersOf = names.size();
+    return kind == 0 ? QStringLiteral("record") : QStringLiteral("block");
+}
+
+const Names& names()
+{
+    static Names n;
+    const qsizetype from = registered().size() * 4096 + registeredParts().size();
+    if (n.madeFrom == from)
+        return n;
+    n = Names();
+    n.madeFrom = from;
+    const auto add = [](Entry e) {
+        e.upper = e.name.toUpper();
+        const int k = int(n.entries.size());
+        (e.numbered ? n.prefixes : n.whole)[e.upper].append(k);
+        if (e.part)
+            n.partsOf[kindIndex(e.partOf)].append(k);
+        else
+            n.ofHome[e.home].append(k);
+        n.entries.push_back(std::move(e));
+        return k;
+    };
+    // The sections, then the blocks of NTS, in the file's order.
+    QList<std::pair<int, const char*>> sections;
+    int nts = -1;
+    int rank = 0;
+    for (const TopSection& t : TopSections()) {
+        Entry e;
+        e.name = QLatin1String(t.element);
+        e.holds = Holds::Section;
+        e.rank = rank++;
+        e.shown = e.name;
+        e.kept = t.content == Content::Kept;
+        const int k = add(e);
+        sections.append({k, t.element});
+        if (t.content == Content::Container)
+            nts = k;
     }
-    if (tag.isEmpty())
-        return out;
-    const char16_t first = tag.front().toUpper().unicode();
-    if (!(letters & (first >= u'A' && first <= u'Z' ? 1u << (first - u'A') : 1u << 26)))
-        return out;
-    for (int k = 0; k < names.size(); ++k) {
-        const HeldOnceName& n = names[k];
-        const QLatin1String name(n.name);
-        if (!n.numbered) {
-            if (tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0) {
-                out.names.append(k);
-            }
+    rank = 0;
+    for (const NtsBlock& b : NtsBlocks()) {
+        Entry e;
+        e.name = QLatin1String(b.element);
+        e.holds = Holds::Section;
+        e.home = nts;
+        e.rank = rank++;
+        e.shown = QStringLiteral("NTS/") + e.name;
+        sections.append({add(e), b.element});
+    }
+    const auto sectionAt = [&sections](const QString& path) {
+        for (const auto& s : sections)
+            if (n.entries[size_t(s.first)].shown.compare(path, Qt::CaseInsensitive) == 0)
+                return s.first;
+        return -2;
+    };
+    // The values of the sections read by position or by name.
+    for (const auto& [section, element] : sections) {
+        const FieldSection* fields = FieldsOf(element);
+        if (!fields)
             continue;
+        rank = 0;
+        for (const Field& f : fields->fields) {
+            Entry e;
+            e.name = QLatin1String(f.element);
+            e.home = section;
+            e.rank = rank++;
+            e.exactCase = f.exactName;
+            e.shown = n.entries[size_t(section)].shown;
+            add(e);
         }
-        if (tag.size() <= name.size() || !tag.startsWith(name, Qt::CaseInsensitive))
-            continue;
-        const QStringView digits = QStringView(tag).mid(name.size());
-        // A number from 1, without leading zeros, of a sensible length.
-        if (digits.isEmpty() || digits.size() > 9 || digits.front() == QLatin1Char('0'))
-            continue;
-        bool all = true;
-        for (const QChar c : digits)
-            all = all && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!all)
-            continue;
-        const qint64 number = digits.toLongLong();
-        if (n.most > 0 && number > n.most)
-            continue;
-        out.names.append(k);
-        out.number = number;
     }
-    return out;
+    // What the owners registered, in their order within each home.
+    QHash<int, int> ranks;
+    for (const HeldOnceName& h : registered()) {
+        Entry e;
+        e.name = QLatin1String(h.name);
+        e.numbered = h.numbered;
+        e.most = h.most;
+        e.holds = h.holds;
+        e.exactCase = h.exactCase;
+        e.home = qstrlen(h.home) == 0 ? -1 : sectionAt(QLatin1String(h.home));
+        if (e.home == -2)
+            continue;   // a home the file's tables do not know
+        e.rank = ranks[e.home]++;
+        e.shown = QLatin1String(h.shown);
+        add(e);
+    }
+    int partRank[2] = {0, 0};
+    for (const PartName& p : registeredParts()) {
+        Entry e;
+        e.name = QLatin1String(p.name);
+        e.numbered = p.numbered;
+        e.part = true;
+        e.partOf = p.of;
+        e.rank = partRank[kindIndex(p.of)]++;
+        add(e);
+    }
+    // A numbered part's count, among the parts of its kind.
+    for (const PartName& p : registeredParts()) {
+        if (!p.numbered || !p.count)
+            continue;
+        int self = -1, count = -1;
+        for (const int k : n.partsOf[kindIndex(p.of)]) {
+            if (n.entries[size_t(k)].name == QLatin1String(p.name))
+                self = k;
+            if (n.entries[size_t(k)].name == QLatin1String(p.count))
+                count = k;
+        }
+        if (self >= 0)
+            n.entries[size_t(self)].count = count;
+        if (count >= 0)
+            n.entries[size_t(count)].counts = true;
+    }
+    // Names of two homes, spelled alike but for the letter case.
+    for (const QList<int>& same : std::as_const(n.whole))
+        for (const int a : same)
+            for (const int b : same)
+                if (a != b && !n.entries[size_t(a)].part && !n.entries[size_t(b)].part
+                    && n.entries[size_t(a)].home != n.entries[size_t(b)].home)
+                    n.entries[size_t(a)].twin = b;
+    return n;
 }
 
-bool isKeptSection(const xml::XmlNode& section)
+// A tag split into the part before its number and the number: "EXTRACT-",
+// 3 for "EXTRACT-3". The number is from 1, without leading zeros, of a
+// sensible length; a tag without one has none.
+struct Split {
+    QString before;
+    qint64 number = 0;
+    bool numbered = false;
+};
+
+Split splitNumber(const QString& tag)
 {
-    for (const TopSection& t : TopSections())
-        if (t.content == Content::Kept && section.isNamed(t.element))
-            return true;
+    qsizetype start = tag.size();
+    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
+        --start;
+    Split s;
+    const QStringView digits = QStringView(tag).mid(start);
+    if (start == 0 || digits.isEmpty() || digits.size() > 9 || digits.front() == QLatin1Char('0'))
+        return s;
+    s.before = tag.left(start);
+    s.number = digits.toLongLong();
+    s.numbered = true;
+    return s;
+}
+
+// Which kind of part a child's tag names: a record's (0), a block's (1),
+// or none (-1): by its name, its name with one change, or (numbered) its
+// prefix, or the prefix with one change before digits.
+int partKindOf(const QString& tag)
+{
+    const Names& n = names();
+    const QString upper = tag.toUpper();
+    if (const auto w = n.whole.constFind(upper); w != n.whole.cend())
+        for (const int k : *w)
+            if (n.entries[size_t(k)].part)
+                return kindIndex(n.entries[size_t(k)].partOf);
+    for (int kind = 0; kind < 2; ++kind) {
+        for (const int k : n.partsOf[kind]) {
+            const Entry& e = n.entries[size_t(k)];
+            if (e.numbered) {
+                if (upper.startsWith(e.upper) || !MistypedPrefixDigits(tag, e.name.toLatin1().constData()).isEmpty())
+                    return kind;
+            } else if (OneChangeFrom(tag, e.name)) {
+                return kind;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---- a name written with one change, and what an element holds --------------
+
+bool OneChangeFrom(QStringView tag, QStringView name)
+{
+    // Names are plain letters, digits and separators: a tag of other
+    // letters is folded first, as its length may change.
+    const auto ascii = [](QStringView s) { return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; }); };
+    if (qAbs(tag.size() - name.size()) > 1 && ascii(tag) && ascii(name))
+        return false;
+    const QString a = tag.toString().toCaseFolded();
+    const QString b = name.toString().toCaseFolded();
+    if (a == b || qAbs(a.size() - b.size()) > 1)
+        return false;
+    const QString& longer = a.size() >= b.size() ? a : b;
+    const QString& shorter = a.size() >= b.size() ? b : a;
+    qsizetype i = 0;
+    while (i < shorter.size() && longer[i] == shorter[i])
+        ++i;
+    if (longer.size() != shorter.size())   // one left out or added
+        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
+    if (QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i + 1))   // one changed
+        return true;
+    return i + 1 < longer.size() && longer[i] == shorter[i + 1] && longer[i + 1] == shorter[i]   // two swapped
+           && QStringView(longer).mid(i + 2) == QStringView(shorter).mid(i + 2);
+}
+
+QString MistypedPrefixDigits(const QString& tag, const char* prefix)
+{
+    qsizetype start = tag.size();
+    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
+        --start;
+    if (start == tag.size() || !OneChangeFrom(QStringView(tag).left(start), QString::fromLatin1(prefix)))
+        return QString();
+    return tag.mid(start);
+}
+
+Shape ShapeOf(const xml::XmlNode& node)
+{
+    int held[2] = {0, 0};
+    bool any = false;
+    bool textOnly = true;   // every element inside holds text alone
+    node.forEachElement([&](const xml::XmlNode& kid) {
+        any = true;
+        const int kind = partKindOf(kid.nodeName());
+        if (kind >= 0)
+            ++held[kind];
+        else if (kid.hasElements() || HoldsMark(kid))
+            textOnly = false;
+    });
+    if (held[0] > 0 || held[1] > 0)
+        return held[0] > held[1] ? Shape::Record : held[1] > held[0] ? Shape::Block : Shape::Both;
+    if (HoldsMark(node))
+        return Shape::Elements;
+    if (!any)
+        return convert::TrimBlanks(node.text()).isEmpty() ? Shape::Empty : Shape::Value;
+    return textOnly ? Shape::Value : Shape::Elements;
+}
+
+bool HoldsRecordParts(const xml::XmlNode& node)
+{
+    const Shape s = ShapeOf(node);
+    return s == Shape::Record || s == Shape::Both;
+}
+
+bool HoldsBlockParts(const xml::XmlNode& node)
+{
+    const Shape s = ShapeOf(node);
+    return s == Shape::Block || s == Shape::Both;
+}
+
+namespace {
+
+// Does an element of that shape fit a name that holds `holds`?
+bool fits(Holds holds, Shape shape)
+{
+    switch (holds) {
+    case Holds::Record:
+        return shape == Shape::Empty || shape == Shape::Record || shape == Shape::Both;
+    case Holds::Block:
+        return shape == Shape::Block || shape == Shape::Both;
+    case Holds::Value:
+    case Holds::Section:
+        return shape != Shape::Record && shape != Shape::Block && shape != Shape::Both;
+    }
     return false;
 }
 
-// The home an element of path "NTS/a712Extract" stands for: found, or
-// (`make`) made where the file's layout puts it among its siblings.
-xml::XmlNode homeOf(const xml::XmlNode& root, const QString& path, bool make)
+// ---- what the walk did -------------------------------------------------------
+
+// What the walk did to a document, kept for its notes and the questions
+// asked while the document is read.
+struct Walked {
+    xml::XmlNode root;   // the document walked (held, so that no other takes its place)
+    struct Line {
+        QString where, what;
+    };
+    QList<Line> notes;
+    // Every element found carrying a name, by the name in capitals (its tag,
+    // and the name it was read as), in the file's order; built into `where`
+    // at the first question, which most Opens never ask.
+    std::vector<std::pair<QString, xml::XmlNode>> found;
+    QHash<QString, xml::XmlNode> where;
+    bool built = false;
+    // The parts left out, by their name in capitals: where each stood and why.
+    QHash<QString, QString> partsLeftOut;
+};
+
+Walked& walked()
 {
-    xml::XmlNode at = root;
-    const QStringList steps = path.split(QLatin1Char('/'));
-    for (int s = 0; s < steps.size(); ++s) {
-        const QByteArray step = steps[s].toLatin1();
-        xml::XmlNode next = at.element(step.constData());
-        if (next.isNull()) {
-            if (!make)
-                return {};
-            // The order of the siblings: the sections of the root, the
-            // blocks of NTS.
-            QStringList order;
-            if (s == 0)
-                for (const TopSection& t : TopSections())
-                    order << QLatin1String(t.element);
-            else if (steps[s - 1].compare(QLatin1String("NTS"), Qt::CaseInsensitive) == 0)
-                for (const NtsBlock& b : NtsBlocks())
-                    order << QLatin1String(b.element);
-            const qsizetype mine = order.indexOf(steps[s]);
-            xml::XmlNode before;
-            for (const xml::XmlNode& kid : at.elements()) {
-                const qsizetype theirs = order.indexOf(kid.nodeName());
-                if (mine >= 0 && theirs > mine) {
-                    before = kid;
-                    break;
-                }
-            }
-            next = at.insertElement(steps[s], before);
-        }
-        at = next;
-    }
-    return at;
+    static Walked w;
+    return w;
 }
 
 // Where an element stands, for a note: "NTS/a712Extract/Extract4, after
@@ -158,19 +361,781 @@ QString standing(const xml::XmlNode& node)
 {
     const xml::XmlNode parent = node.parent();
     QString before;
-    for (const xml::XmlNode& kid : parent.childNodes()) {
-        if (kid == node)
+    for (xml::XmlNode at = node.previousSibling(); !at.isNull(); at = at.previousSibling()) {
+        if (at.isElement()) {
+            before = at.nodeName();
             break;
-        if (kid.isElement())
-            before = kid.nodeName();
-        else if (kid.isText() && !kid.text().trimmed().isEmpty())
+        }
+        if (at.isText() && !at.text().trimmed().isEmpty()) {
             before = QStringLiteral("its text");
+            break;
+        }
     }
     const QString path = parent.parent().isNull() ? parent.nodeName() : PathOf(parent);
     return path + (before.isEmpty() ? QStringLiteral(", first") : QStringLiteral(", after ") + before);
 }
 
+// How an element was found to be its name.
+enum class By {
+    None,
+    Exact,       // its exact name
+    CaseAside,   // its name with the letter case aside
+    NearName,    // a name one change from its tag, where it stands
+};
+
+struct Identity {
+    int entry = -1;
+    qint64 number = 0;
+    By by = By::None;
+    bool known() const { return entry >= 0; }
+};
+
+// One walk of a document: every element found, identified by the one
+// order, and each that stands away from where it belongs taken there.
+class Walk {
+public:
+    explicit Walk(const xml::XmlNode& root) : m_root(root), m_n(names()) { }
+
+    void run()
+    {
+        m_root.forEachElement([this](const xml::XmlNode& kid) { visit(kid, kTop, false); });
+        m_gone.assign(m_els.size(), false);
+        m_moving.assign(m_els.size(), false);
+        for (const int i : m_sections)
+            keepFound(i);
+        for (const int i : m_held)
+            keepFound(i);
+        decideSections();
+        decideHeld();
+        decideParts();
+        carryOut();
+        // The copies last: each leaves a mark in its place.
+        for (const auto& [node, mark] : m_copies)
+            node.replaceByMark(mark);
+        for (const Walked::Line& l : m_notes)
+            walked().notes.append(l);
+    }
+
+private:
+    static constexpr int kTop = -1;   // the root, as a place
+
+    // An element of the document, as the walk found it.
+    struct El {
+        xml::XmlNode node;
+        int parent = kTop;
+        Identity id;
+        Shape shape = Shape::Empty;
+        bool shapeKnown = false;
+        bool ownText = false;   // text of its own beside its elements (known with its shape)
+        bool hasElements = false;
+    };
+
+    const xml::XmlNode m_root;
+    const Names& m_n;
+    std::vector<El> m_els;
+    std::vector<std::vector<int>> m_kids;           // each element's child elements
+    std::vector<int> m_rootKids;
+    std::vector<int> m_sections, m_held, m_parts;   // the elements found of each sort
+    std::vector<int> m_containers[2];               // every record, every block
+    std::vector<bool> m_gone;                       // left out (its children with it)
+    std::vector<bool> m_moving;
+    QHash<int, int> m_homeEl;                       // each section entry: the element standing for it
+    QHash<int, xml::XmlNode> m_made;                // each section entry made for a home
+    QList<Walked::Line> m_notes;
+    std::vector<std::pair<xml::XmlNode, QString>> m_copies;
+
+    // A move: the element, where it goes (an element of the walk, the root,
+    // or a home made for it), and its note.
+    struct Move {
+        int el;
+        int to;          // an element, kTop, or kMadeBase - the section entry
+        QString where;   // a part's note names the place it went to, known once it stands there
+        QString what;
+        bool part = false;
+    };
+    static constexpr int kMadeBase = -2;
+    std::vector<Move> m_moves;
+
+    const Entry& entry(int k) const { return m_n.entries[size_t(k)]; }
+    const El& el(int i) const { return m_els[size_t(i)]; }
+
+    Shape shapeOf(int i)
+    {
+        El& e = m_els[size_t(i)];
+        if (!e.shapeKnown) {
+            e.shape = ShapeOf(e.node);
+            e.shapeKnown = true;
+            if (e.hasElements)
+                for (const xml::XmlNode& kid : e.node.childNodes())
+                    if (kid.isText() && !convert::TrimBlanks(kid.text()).isEmpty()) {
+                        e.ownText = true;
+                        break;
+                    }
+        }
+        return e.shape;
+    }
+    // A value with elements inside it (text of its own beside them): the
+    // elements are no parts of it.
+    bool valueWithElements(int i)
+    {
+        shapeOf(i);
+        return el(i).ownText;
+    }
+
+    // The kind of record or block the element is, by its name, else by its
+    // shape: 0 a record, 1 a block, 2 both, -1 neither.
+    int kindOf(int i)
+    {
+        if (i < 0)
+            return -1;
+        const El& e = el(i);
+        if (e.id.known()) {
+            const Entry& n = entry(e.id.entry);
+            if (n.part)
+                return -1;   // a part holds a value
+            return n.holds == Holds::Record ? 0 : n.holds == Holds::Block ? 1 : -1;
+        }
+        if (!e.hasElements)
+            return -1;
+        const Shape shape = shapeOf(i);
+        if (e.ownText)
+            return -1;   // a value, elements inside it
+        switch (shape) {
+        case Shape::Record:
+            return 0;
+        case Shape::Block:
+            return 1;
+        case Shape::Both:
+            return 2;
+        default:
+            return -1;
+        }
+    }
+    static bool ofKind(int kind, int of) { return kind == of || kind == 2; }
+
+    // The entries a tag names, exactly or with the letter case aside, and
+    // the number it gives a numbered one.
+    struct Named {
+        QList<int> entries;
+        qint64 number = 0;
+        QString before;   // a numbered one: the tag before its number
+    };
+    Named named(const QString& tag) const
+    {
+        Named out;
+        const QString upper = tag.toUpper();
+        if (const auto w = m_n.whole.constFind(upper); w != m_n.whole.cend())
+            out.entries = *w;
+        if (m_n.prefixes.isEmpty() || tag.isEmpty() || !tag.back().isDigit())
+            return out;
+        const Split s = splitNumber(tag);
+        if (!s.numbered)
+            return out;
+        if (const auto p = m_n.prefixes.constFind(s.before.toUpper()); p != m_n.prefixes.cend()) {
+            for (const int k : *p)
+                if (entry(k).most <= 0 || s.number <= entry(k).most)
+                    out.entries.append(k);
+            out.number = s.number;
+            out.before = s.before;
+        }
+        return out;
+    }
+    bool exactly(const Named& n, const QString& tag, int k) const
+    {
+        const Entry& e = entry(k);
+        return e.numbered ? n.before == e.name : tag == e.name;
+    }
+
+    // The names of the element a child stands in: the names of its home,
+    // or the parts of its kind.
+    QList<int> namesWhere(int parent)
+    {
+        if (parent == kTop)
+            return m_n.ofHome.value(-1);
+        const El& p = el(parent);
+        if (p.id.known() && !entry(p.id.entry).part && entry(p.id.entry).holds == Holds::Section)
+            return m_n.ofHome.value(p.id.entry);
+        const int kind = kindOf(parent);
+        if (kind == 2)
+            return m_n.partsOf[0] + m_n.partsOf[1];
+        if (kind >= 0)
+            return m_n.partsOf[kind];
+        return {};
+    }
+
+    // What the element is, by the one order: its shape a condition at every
+    // step, then its exact name, the name where it stands (letter case
+    // aside, then one change), its name anywhere with the letter case aside.
+    Identity identify(int i)
+    {
+        const El& self = el(i);
+        const QString tag = self.node.nodeName();
+        const Named n = named(tag);
+        const QList<int> here = namesWhere(self.parent);
+        if (n.entries.isEmpty() && here.isEmpty())
+            return {};
+        const auto admits = [&](int k) {
+            const Holds holds = entry(k).part ? Holds::Value : entry(k).holds;
+            if (!self.hasElements && (holds == Holds::Value || holds == Holds::Section))
+                return true;   // text, or nothing
+            // A value may hold elements beside its text: they are taken out.
+            return fits(holds, shapeOf(i)) || (holds == Holds::Value && valueWithElements(i));
+        };
+        const auto number = [&](int k, qint64 given) { return entry(k).numbered ? given : 0; };
+        // A name two homes share is, standing in either, that home's.
+        for (const int k : n.entries)
+            if (entry(k).twin >= 0 && here.contains(k) && admits(k))
+                return {k, 0, exactly(n, tag, k) ? By::Exact : By::CaseAside};
+        for (const int k : n.entries)
+            if (exactly(n, tag, k) && admits(k))
+                return {k, number(k, n.number), By::Exact};
+        for (const int k : n.entries)
+            if (here.contains(k) && !entry(k).exactCase && admits(k))
+                return {k, number(k, n.number), By::CaseAside};
+        // A name one change from its tag, where it stands: the one it fits.
+        int fitting = -1, count = 0;
+        qint64 fitNumber = 0;
+        for (const int k : here) {
+            const Entry& e = entry(k);
+            if (e.exactCase)
+                continue;
+            if (e.numbered) {
+                const QString digits = MistypedPrefixDigits(tag, e.name.toLatin1().constData());
+                if (digits.isEmpty())
+                    continue;
+                const Split s = splitNumber(QStringLiteral("x") + digits);
+                if (!s.numbered || (e.most > 0 && s.number > e.most) || !admits(k))
+                    continue;
+                fitting = k;
+                fitNumber = s.number;
+                ++count;
+            } else if (OneChangeFrom(tag, e.name) && admits(k)) {
+                fitting = k;
+                fitNumber = 0;
+                ++count;
+            }
+        }
+        if (count == 1)
+            return {fitting, fitNumber, By::NearName};
+        for (const int k : n.entries)
+            if (!entry(k).exactCase && admits(k))
+                return {k, number(k, n.number), By::CaseAside};
+        return {};
+    }
+
+    void visit(const xml::XmlNode& node, int parent, bool kept)
+    {
+        const int i = int(m_els.size());
+        El e;
+        e.node = node;
+        e.parent = parent;
+        e.hasElements = node.hasElements();
+        m_els.push_back(std::move(e));
+        m_kids.emplace_back();
+        (parent == kTop ? m_rootKids : m_kids[size_t(parent)]).push_back(i);
+        if (!kept) {
+            const Identity id = identify(i);
+            m_els[size_t(i)].id = id;
+            if (id.known()) {
+                const Entry& e = entry(id.entry);
+                if (e.part)
+                    m_parts.push_back(i);
+                else if (e.holds == Holds::Section)
+                    m_sections.push_back(i);
+                else
+                    m_held.push_back(i);
+                kept = e.kept;
+            } else if (carriesName(node.nodeName()))
+                walked().found.push_back({node.nodeName().toUpper(), node});   // so that no note says the file lacks it
+            const int kind = kindOf(i);
+            if (ofKind(kind, 0))
+                m_containers[0].push_back(i);
+            if (ofKind(kind, 1))
+                m_containers[1].push_back(i);
+        }
+        if (el(i).hasElements)
+            node.forEachElement([&](const xml::XmlNode& kid) { visit(kid, i, kept); });
+    }
+
+    bool carriesName(const QString& tag) const
+    {
+        for (const int k : named(tag).entries)
+            if (!entry(k).part)
+                return true;
+        return false;
+    }
+
+    void keepFound(int i)
+    {
+        const El& e = el(i);
+        const QString tag = e.node.nodeName().toUpper();
+        walked().found.push_back({tag, e.node});
+        const Entry& n = entry(e.id.entry);
+        const QString asRead = n.numbered ? n.upper + QString::number(e.id.number) : n.upper;
+        if (asRead != tag)
+            walked().found.push_back({asRead, e.node});
+    }
+
+    // Is the element, or one it stands in, left out?
+    bool gone(int i) const
+    {
+        for (; i >= 0; i = el(i).parent)
+            if (m_gone[size_t(i)])
+                return true;
+        return false;
+    }
+    // Does the node stand in the element (or is it)?
+    bool within(const xml::XmlNode& node, int outer) const
+    {
+        const xml::XmlNode o = el(outer).node;
+        for (xml::XmlNode at = node; !at.isNull(); at = at.parent())
+            if (at == o)
+                return true;
+        return false;
+    }
+
+    // ---- names held once ----
+
+    // The place standing for a section (kTop for the root): the element
+    // the walk chose, or one made where the file's layout puts it.
+    int homeOf(int section)
+    {
+        if (section < 0)
+            return kTop;
+        if (const auto e = m_homeEl.constFind(section); e != m_homeEl.cend())
+            return *e;
+        if (!m_made.contains(section)) {
+            const int up = homeOf(entry(section).home);
+            const xml::XmlNode parent = nodeOf(up);
+            // Before the first of the sections the file writes after it.
+            xml::XmlNode before;
+            const QList<int> siblings = m_n.ofHome.value(entry(section).home);
+            parent.forEachElement([&](const xml::XmlNode& kid) {
+                if (!before.isNull())
+                    return;
+                for (const int k : siblings)
+                    if (entry(k).holds == Holds::Section && entry(k).rank > entry(section).rank
+                        && kid.nodeName().compare(entry(k).name, Qt::CaseInsensitive) == 0)
+                        before = kid;
+            });
+            m_made.insert(section, parent.insertElement(entry(section).name, before));
+        }
+        return kMadeBase - section;
+    }
+    xml::XmlNode nodeOf(int place) const
+    {
+        if (place == kTop)
+            return m_root;
+        if (place <= kMadeBase)
+            return m_made.value(kMadeBase - place);
+        return el(place).node;
+    }
+    bool standsAt(int i, int section) const
+    {
+        const int p = el(i).parent;
+        if (section < 0)
+            return p == kTop;
+        const auto e = m_homeEl.constFind(section);
+        return e != m_homeEl.cend() && *e == p;
+    }
+    QString homeShown(int section) const { return section < 0 ? QLatin1String(kRoot) : entry(section).shown; }
+    // The home of a name held once, as the notes of its home's reader name it.
+    QString homeNamed(int k) const
+    {
+        const Entry& e = entry(k);
+        return e.holds == Holds::Section ? homeShown(e.home) : e.shown;
+    }
+    QString placeOf(int k, const QString& tag) const
+    {
+        const Entry& e = entry(k);
+        if (e.holds == Holds::Section)
+            return e.home < 0 ? tag : entry(e.home).shown + QLatin1Char('/') + tag;
+        return e.shown + QLatin1Char('/') + tag;
+    }
+
+    // The names held once among `els` that `take` picks: those standing at
+    // home stay; of the others, in the file's order, the first of a name
+    // goes home when none stands there, any other is a copy, left out.
+    void decide(const std::vector<int>& els, const std::function<bool(int)>& take)
+    {
+        QHash<std::pair<int, qint64>, bool> held;
+        std::vector<int> away;
+        for (const int i : els) {
+            if (!take(i))
+                continue;
+            const Identity& id = el(i).id;
+            if (standsAt(i, entry(id.entry).home))
+                held.insert({id.entry, id.number}, true);
+            else
+                away.push_back(i);
+        }
+        for (const int i : away) {
+            if (gone(i))
+                continue;
+            const El& e = el(i);
+            const Entry& n = entry(e.id.entry);
+            const QString tag = e.node.nodeName();
+            std::pair<int, qint64> key{e.id.entry, e.id.number};
+            // A name two homes share goes to the one that lacks it.
+            if (const int j = n.twin; held.contains(key) && j >= 0 && !held.contains({j, 0})) {
+                m_els[size_t(i)].id.entry = j;
+                key = {j, 0};
+            }
+            const Entry& to = entry(key.first);
+            if (held.contains(key)) {
+                m_gone[size_t(i)] = true;
+                const QString stood = standing(e.node);
+                m_notes.append({stood.section(QStringLiteral(", "), 0, 0) + QLatin1Char('/') + tag,
+                                QStringLiteral("stood in %1; %2 holds %3 already, so this one, %4, was left out; the next save leaves it out")
+                                    .arg(stood, homeNamed(key.first), tag, QuotedElement(e.node))});
+                m_copies.push_back({e.node, QStringLiteral("%1, left out as a copy").arg(tag)});
+                continue;
+            }
+            const int home = homeOf(to.home);
+            if (home >= 0 && within(el(home).node, i))
+                continue;   // its home stands in it: it stays for its reader
+            held.insert(key, true);
+            m_moving[size_t(i)] = true;
+            if (to.holds == Holds::Section)
+                m_homeEl.insert(e.id.entry, i);
+            m_moves.push_back({i, home, placeOf(e.id.entry, tag),
+                               QStringLiteral("stood in %1; taken to %2, where its name belongs, and read there")
+                                   .arg(standing(e.node), homeNamed(key.first))});
+        }
+    }
+
+    void decideSections()
+    {
+        // The sections of the root, then the blocks of NTS, whose home is
+        // the NTS decided first. The first one standing at home stands
+        // for its section.
+        for (const bool ofRoot : {true, false}) {
+            const auto take = [&](int i) { return (entry(el(i).id.entry).home < 0) == ofRoot; };
+            for (const int i : m_sections)
+                if (take(i) && standsAt(i, entry(el(i).id.entry).home) && !m_homeEl.contains(el(i).id.entry))
+                    m_homeEl.insert(el(i).id.entry, i);
+            decide(m_sections, take);
+        }
+    }
+
+    void decideHeld()
+    {
+        // Of a name two homes share, a second one in a home, written as the
+        // other home writes it while that home holds none, is the other
+        // home's.
+        QHash<int, int> atHome;
+        for (const int i : m_held)
+            if (entry(el(i).id.entry).twin >= 0 && standsAt(i, entry(el(i).id.entry).home))
+                ++atHome[el(i).id.entry];
+        QHash<int, bool> given;
+        for (const int i : m_held) {
+            const int k = el(i).id.entry;
+            const int j = entry(k).twin;
+            if (j < 0 || atHome.value(k) < 2 || atHome.value(j) > 0 || given.contains(j) || !standsAt(i, entry(k).home))
+                continue;
+            const QString tag = el(i).node.nodeName();
+            if (tag == entry(j).name && tag != entry(k).name) {
+                m_els[size_t(i)].id.entry = j;
+                given.insert(j, true);
+                --atHome[k];
+            }
+        }
+        decide(m_held, [](int) { return true; });
+    }
+
+    // ---- parts ----
+
+    // What the records and blocks hold: how many of each part, and each
+    // count read; the records or blocks lacking each part asked about,
+    // kept as parts move, so that each question costs no walk of them.
+    QHash<std::pair<int, std::pair<int, qint64>>, int> m_holds;   // (record or block, (entry, number))
+    QHash<std::pair<int, int>, std::optional<qint32>> m_counts;   // (record or block, count entry)
+    struct Lacking {
+        qint64 how = 0;
+        qint64 sum = 0;   // the sum of their indexes: the one, of one
+    };
+    QHash<std::pair<int, qint64>, Lacking> m_lacking;
+    // The records or blocks of a kind by their count of one count entry:
+    // (count, index), by count.
+    QHash<int, std::vector<std::pair<qint64, int>>> m_byCount;
+
+    std::optional<qint32> countOf(int container, int k) const
+    {
+        const Entry& e = entry(k);
+        if (!e.numbered || e.count < 0)
+            return std::nullopt;
+        return m_counts.value({container, e.count});
+    }
+    bool holds(int container, int k, qint64 number) const { return m_holds.value({container, {k, number}}) > 0; }
+    // Does the record or block lack the part, and (`counted`) does its
+    // count reach a numbered one?
+    bool lacks(int container, int k, qint64 number, bool counted) const
+    {
+        if (holds(container, k, number))
+            return false;
+        if (!counted || !entry(k).numbered || entry(k).count < 0)
+            return true;
+        const std::optional<qint32> count = countOf(container, k);
+        return count && number <= *count;
+    }
+    Lacking lackingOf(int k, qint64 number)
+    {
+        const std::pair<int, qint64> key{k, number};
+        if (const auto l = m_lacking.constFind(key); l != m_lacking.cend())
+            return *l;
+        Lacking l;
+        const Entry& e = entry(k);
+        const std::vector<int>& all = m_containers[kindIndex(e.partOf)];
+        if (e.numbered && e.count >= 0) {
+            // Those whose count reaches the number, less those holding it.
+            std::vector<std::pair<qint64, int>>& byCount = m_byCount[e.count];
+            if (byCount.empty()) {
+                for (const int c : all)
+                    if (!gone(c))
+                        if (const std::optional<qint32> n = m_counts.value({c, e.count}))
+                            byCount.push_back({*n, c});
+                std::sort(byCount.begin(), byCount.end());
+            }
+            for (auto it = std::lower_bound(byCount.begin(), byCount.end(), std::pair<qint64, int>{number, -1}); it != byCount.end(); ++it)
+                if (!holds(it->second, k, number)) {
+                    ++l.how;
+                    l.sum += it->second;
+                }
+        } else {
+            for (const int c : all)
+                if (!gone(c) && !holds(c, k, number)) {
+                    ++l.how;
+                    l.sum += c;
+                }
+        }
+        m_lacking.insert(key, l);
+        return l;
+    }
+    void gives(int container, int k, qint64 number)
+    {
+        if (++m_holds[{container, {k, number}}] == 1)
+            if (const auto l = m_lacking.find({k, number}); l != m_lacking.end()) {
+                --l->how;
+                l->sum -= container;
+            }
+    }
+    void takes(int container, int k, qint64 number)
+    {
+        const auto h = m_holds.find({container, {k, number}});
+        if (h == m_holds.end() || --*h > 0)
+            return;
+        if (lacks(container, k, number, true))
+            if (const auto l = m_lacking.find({k, number}); l != m_lacking.end()) {
+                ++l->how;
+                l->sum += container;
+            }
+    }
+
+    void decideParts()
+    {
+        if (m_parts.empty())
+            return;
+        // What each record and block holds.
+        std::vector<int> astray;   // standing where no record or block of its kind holds it
+        std::vector<std::pair<int, bool>> second;   // a second one in its record or block, or a numbered one to judge by its count
+        for (const int i : m_parts) {
+            const El& e = el(i);
+            const Entry& n = entry(e.id.entry);
+            if (gone(i))
+                continue;
+            if (!ofKind(kindOf(e.parent), kindIndex(n.partOf))) {
+                astray.push_back(i);
+                continue;
+            }
+            const bool again = ++m_holds[{e.parent, {e.id.entry, e.id.number}}] > 1;
+            if (again || (n.numbered && n.count >= 0))
+                second.push_back({i, again});
+            if (n.counts && !m_counts.contains({e.parent, e.id.entry}))
+                m_counts.insert({e.parent, e.id.entry}, convert::WholeNumber(e.node.text(), convert::WholeNumberForm::DigitsOnly));
+        }
+        // In its record or block: a second one of a name, or a numbered one
+        // beyond the count, goes to the one record or block lacking it.
+        for (const auto& [i, again] : second) {
+            const El& e = el(i);
+            const int k = e.id.entry;
+            const qint64 number = e.id.number;
+            const std::optional<qint32> count = countOf(e.parent, k);
+            const bool beyond = count && number > *count;
+            if (!again && !beyond)
+                continue;
+            const Lacking l = lackingOf(k, number);
+            if (l.how == 1 && int(l.sum) != e.parent)
+                moveTo(i, int(l.sum), QStringLiteral("the one %1 that lacks it").arg(kindName(kindIndex(entry(k).partOf))));
+        }
+        // Standing elsewhere: the record or block around it that lacks it,
+        // else the one of the file that lacks it, else left out.
+        for (const int i : astray) {
+            if (gone(i))
+                continue;
+            const El& e = el(i);
+            const int k = e.id.entry;
+            const qint64 number = e.id.number;
+            const int kind = kindIndex(entry(k).partOf);
+            int around = e.parent;
+            while (around >= 0 && !ofKind(kindOf(around), kind))
+                around = el(around).parent;
+            if (around >= 0 && !gone(around) && lacks(around, k, number, false)) {
+                moveTo(i, around, QStringLiteral("the %1 it stood in, which lacks it").arg(kindName(kind)));
+                continue;
+            }
+            const Lacking l = lackingOf(k, number);
+            if (l.how == 1) {
+                moveTo(i, int(l.sum), QStringLiteral("the one %1 that lacks it").arg(kindName(kind)));
+                continue;
+            }
+            const QString tag = e.node.nodeName();
+            const QString stood = standing(e.node);
+            const QString why = l.how == 0 ? QStringLiteral("no %1 lacks one").arg(kindName(kind))
+                                           : QStringLiteral("%1 %2s lack one").arg(l.how).arg(kindName(kind));
+            m_gone[size_t(i)] = true;
+            m_notes.append({stood.section(QStringLiteral(", "), 0, 0) + QLatin1Char('/') + tag,
+                            QStringLiteral("stood in %1; it is a part of a %2, and %3, so this one, %4, was left out; the next save leaves it out")
+                                .arg(stood, kindName(kind), why, QuotedElement(e.node))});
+            const Entry& n = entry(k);
+            walked().partsLeftOut.insert(n.numbered ? n.upper + QString::number(number) : n.upper,
+                                         QStringLiteral("the one standing in %1 was left out, as %2").arg(stood, why));
+            m_copies.push_back({e.node, QStringLiteral("%1, left out").arg(tag)});
+        }
+    }
+
+    void moveTo(int i, int container, const QString& which)
+    {
+        const El& e = el(i);
+        if (within(el(container).node, i))
+            return;
+        if (ofKind(kindOf(e.parent), kindIndex(entry(e.id.entry).partOf)))
+            takes(e.parent, e.id.entry, e.id.number);
+        gives(container, e.id.entry, e.id.number);
+        m_moving[size_t(i)] = true;
+        m_moves.push_back({i, container, QString(),
+                           QStringLiteral("stood in %1; taken to %3, %2, and read there").arg(standing(e.node), which), true});
+    }
+
+    // ---- carrying the moves out ----
+
+    // The rank and number of a child among the names `among`.
+    std::pair<int, qint64> rankOf(int i, const QList<int>& among) const
+    {
+        const Identity& id = el(i).id;
+        if (id.known() && among.contains(id.entry))
+            return {entry(id.entry).rank, entry(id.entry).numbered ? id.number : 0};
+        return {-1, 0};
+    }
+
+    // Each place's moves, placed among the children that stay there at
+    // once: after the last of its list numbered lower, else before the
+    // first numbered higher, else before the first of a name written after
+    // it, else at the end. One walk of the place's children for all.
+    void carryOut()
+    {
+        QHash<int, std::vector<size_t>> byPlace;
+        for (size_t m = 0; m < m_moves.size(); ++m)
+            byPlace[m_moves[m].to].push_back(m);
+        for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
+            carryOut(it.key(), it.value());
+        for (const Move& mv : m_moves) {
+            const xml::XmlNode node = el(mv.el).node;
+            if (mv.part) {
+                const QString place = PathOf(node.parent());
+                m_notes.append({place + QLatin1Char('/') + node.nodeName(), mv.what.arg(place)});
+            } else {
+                m_notes.append({mv.where, mv.what});
+            }
+        }
+    }
+
+    void carryOut(int place, const std::vector<size_t>& moves)
+    {
+        const xml::XmlNode to = nodeOf(place);
+        const Move& first = m_moves[moves.front()];
+        const Entry& sample = entry(el(first.el).id.entry);
+        const QList<int> among = first.part ? m_n.partsOf[kindIndex(sample.partOf)] : m_n.ofHome.value(sample.home);
+        // The children that stay: a made home has none.
+        std::vector<int> kids;
+        if (place > kMadeBase)
+            for (const int i : place == kTop ? m_rootKids : m_kids[size_t(place)])
+                if (!m_moving[size_t(i)] && !m_gone[size_t(i)])
+                    kids.push_back(i);
+        const qsizetype n = qsizetype(kids.size());
+        int maxRank = 0;
+        for (const int k : among)
+            maxRank = std::max(maxRank, entry(k).rank);
+        std::vector<qsizetype> firstOfRank(size_t(maxRank) + 2, n);
+        std::vector<std::pair<int, qint64>> ranks(kids.size());
+        for (qsizetype j = 0; j < n; ++j) {
+            ranks[size_t(j)] = rankOf(kids[size_t(j)], among);
+            if (const int r = ranks[size_t(j)].first; r >= 0)
+                firstOfRank[size_t(r)] = std::min(firstOfRank[size_t(r)], j);
+        }
+        std::vector<qsizetype> firstLater(size_t(maxRank) + 2, n);   // the first child of a rank above r
+        for (int r = maxRank; r >= 0; --r)
+            firstLater[size_t(r)] = std::min(firstLater[size_t(r) + 1], firstOfRank[size_t(r) + 1]);
+        struct List {
+            std::vector<std::pair<qint64, qsizetype>> byNumber;   // (number, place), by number
+            std::vector<qsizetype> lastLower;                      // the last place among the first j
+            std::vector<qsizetype> firstHigher;                    // the first place from j on
+        };
+        QHash<int, List> lists;
+        for (qsizetype j = 0; j < n; ++j)
+            if (ranks[size_t(j)].second > 0)
+                lists[ranks[size_t(j)].first].byNumber.push_back({ranks[size_t(j)].second, j});
+        for (List& l : lists) {
+            std::sort(l.byNumber.begin(), l.byNumber.end());
+            l.lastLower.assign(l.byNumber.size() + 1, -1);
+            for (size_t j = 0; j < l.byNumber.size(); ++j)
+                l.lastLower[j + 1] = std::max(l.lastLower[j], l.byNumber[j].second);
+            l.firstHigher.assign(l.byNumber.size() + 1, n);
+            for (size_t j = l.byNumber.size(); j-- > 0;)
+                l.firstHigher[j] = std::min(l.firstHigher[j + 1], l.byNumber[j].second);
+        }
+        struct Placed {
+            qsizetype before;
+            int rank;
+            qint64 number;
+            size_t move;
+        };
+        std::vector<Placed> placed;
+        placed.reserve(moves.size());
+        for (const size_t m : moves) {
+            const Identity& id = el(m_moves[m].el).id;
+            const int rank = entry(id.entry).rank;
+            const qint64 number = entry(id.entry).numbered ? id.number : 0;
+            qsizetype before = firstLater[size_t(std::clamp(rank, 0, maxRank))];
+            if (number > 0)
+                if (const auto l = lists.constFind(rank); l != lists.cend()) {
+                    const auto& by = l->byNumber;
+                    const size_t lower = size_t(std::lower_bound(by.begin(), by.end(), std::pair<qint64, qsizetype>{number, -1}) - by.begin());
+                    const size_t upper = size_t(std::upper_bound(by.begin(), by.end(), std::pair<qint64, qsizetype>{number, n}) - by.begin());
+                    if (l->lastLower[lower] >= 0)
+                        before = l->lastLower[lower] + 1;
+                    else if (l->firstHigher[upper] < n)
+                        before = l->firstHigher[upper];
+                }
+            placed.push_back({before, rank, number, m});
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            return std::tie(a.before, a.rank, a.number) < std::tie(b.before, b.rank, b.number);
+        });
+        for (const Placed& p : placed) {
+            const Move& mv = m_moves[p.move];
+            const El& e = el(mv.el);
+            const Entry& named = entry(e.id.entry);
+            const QString tag = e.node.nodeName();
+            e.node.moveTo(to, p.before < n ? el(kids[size_t(p.before)]).node : xml::XmlNode(),
+                          mv.part ? QStringLiteral("%1, taken to a %2").arg(tag, kindName(kindIndex(named.partOf)))
+                                  : QStringLiteral("%1, taken to %2").arg(tag, homeNamed(e.id.entry)));
+        }
+    }
+};
+
 } // namespace
+
+// ---- registration and questions ---------------------------------------------
 
 bool RegisterHeldOnce(const HeldOnceName& name)
 {
@@ -178,9 +1143,28 @@ bool RegisterHeldOnce(const HeldOnceName& name)
     return true;
 }
 
+bool RegisterPart(const PartName& part)
+{
+    registeredParts().append(part);
+    return true;
+}
+
 bool CarriesNameHeldOnce(const QString& tag)
 {
-    return carriedBy(tag).carries();
+    const Names& n = names();
+    if (n.whole.contains(tag.toUpper()))
+        for (const int k : n.whole.value(tag.toUpper()))
+            if (!n.entries[size_t(k)].part && n.entries[size_t(k)].holds != Holds::Section)
+                return true;
+    const Split s = splitNumber(tag);
+    if (!s.numbered)
+        return false;
+    for (const int k : n.prefixes.value(s.before.toUpper())) {
+        const Entry& e = n.entries[size_t(k)];
+        if (!e.part && (e.most <= 0 || s.number <= e.most))
+            return true;
+    }
+    return false;
 }
 
 QString PathOf(const xml::XmlNode& node)
@@ -210,9 +1194,11 @@ QString WhereNested(const xml::XmlNode& within, const char* name)
 QString IsMissing(const xml::XmlNode& within, const char* name)
 {
     const QString nested = WhereNested(within, name);
-    if (nested.isEmpty())
-        return QStringLiteral("is missing");
-    return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);
+    if (!nested.isEmpty())
+        return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);
+    if (const auto out = walked().partsLeftOut.constFind(QString::fromLatin1(name).toUpper()); out != walked().partsLeftOut.cend())
+        return QStringLiteral("is missing from the children of %1; %2").arg(within.nodeName(), *out);
+    return QStringLiteral("is missing");
 }
 
 bool HoldsMark(const xml::XmlNode& node)
@@ -225,19 +1211,17 @@ bool HoldsMark(const xml::XmlNode& node)
 
 QString WhereNamed(const QString& name)
 {
-    WhereNamedIndex& index = whereNamed();
-    if (!index.built) {
+    Walked& w = walked();
+    if (!w.built) {
         // An element in the file before a copy left out.
         for (const bool inFile : {true, false})
-            for (const xml::XmlNode& node : index.found) {
-                const QString upper = node.nodeName().toUpper();
-                if (node.parent().isNull() != inFile && !index.where.contains(upper))
-                    index.where.insert(upper, node);
-            }
-        index.built = true;
+            for (const auto& [key, node] : w.found)
+                if (node.parent().isNull() != inFile && !w.where.contains(key))
+                    w.where.insert(key, node);
+        w.built = true;
     }
-    const auto found = index.where.constFind(name.toUpper());
-    if (found == index.where.cend())
+    const auto found = w.where.constFind(name.toUpper());
+    if (found == w.where.cend())
         return QString();
     const xml::XmlNode parent = found->parent();
     if (parent.isNull())
@@ -245,188 +1229,22 @@ QString WhereNamed(const QString& name)
     return parent.parent().isNull() ? parent.nodeName() : PathOf(parent);
 }
 
-void BringHome(const xml::XmlDocument& doc, bool note)
+void BringHome(const xml::XmlDocument& doc)
 {
-    whereNamed() = WhereNamedIndex();
     const xml::XmlNode root = doc.documentElement();
-    if (root.isNull() || registered().isEmpty())
+    if (!root.isNull() && walked().root == root)
+        return;   // walked already
+    walked() = Walked();
+    walked().root = root;
+    if (root.isNull())
         return;
-    const QList<HeldOnceName>& names = registered();
+    Walk(root).run();
+}
 
-    // Every element carrying a name, in the file's order.
-    struct Found {
-        xml::XmlNode node;
-        Carried carried;
-        bool kept = false;   // in a section kept as read
-    };
-    std::vector<Found> found;
-    const auto walk = [&found](const auto& self, const xml::XmlNode& parent, bool kept) -> void {
-        parent.forEachElement([&](const xml::XmlNode& kid) {
-            if (Carried c = carriedBy(kid.nodeName()); c.carries())
-                found.push_back({kid, std::move(c), kept});
-            self(self, kid, kept);
-        });
-    };
-    for (const xml::XmlNode& section : root.elements()) {
-        if (Carried c = carriedBy(section.nodeName()); c.carries())
-            found.push_back({section, std::move(c), false});
-        walk(walk, section, isKeptSection(section));
-    }
-    whereNamed().found.reserve(found.size());
-    for (const Found& f : found)
-        whereNamed().found.push_back(f.node);
-    if (found.empty())
-        return;
-
-    // The homes, and the names each holds right in it.
-    QList<xml::XmlNode> homes(names.size());
-    QSet<QString> held;   // home, name
-    const auto key = [&names](int name, const QString& tag) {
-        return QLatin1String(names[name].home) + QLatin1Char(':') + tag.toUpper();
-    };
-    for (int k = 0; k < names.size(); ++k)
-        homes[k] = homeOf(root, QLatin1String(names[k].home), false);
-    // How many elements of each name of two homes stand right in each (a
-    // name of one home needs no count).
-    QHash<QString, int> inHome;
-    for (const Found& f : found) {
-        if (f.carried.names.size() < 2)
-            continue;
-        const xml::XmlNode parent = f.node.parent();
-        for (const int k : f.carried.names)
-            if (!homes[k].isNull() && parent == homes[k])
-                ++inHome[key(k, f.node.nodeName())];
-    }
-    // Written in the letter case of the name registered as k?
-    const auto spelled = [&names](const QString& tag, int k) { return tag.startsWith(QLatin1String(names[k].name)); };
-    // The registration of the home an element stands right in, if any. Of
-    // a name of two homes, a second one in a home, written in the letter
-    // case of the other home's name, which holds none, is that home's.
-    const auto atHome = [&](const Found& f) {
-        const xml::XmlNode parent = f.node.parent();
-        for (const int k : f.carried.names) {
-            if (homes[k].isNull() || !(parent == homes[k]))
-                continue;
-            if (f.carried.names.size() > 1) {
-                const QString tag = f.node.nodeName();
-                if (inHome.value(key(k, tag)) > 1 && !spelled(tag, k))
-                    for (const int j : f.carried.names)
-                        if (j != k && spelled(tag, j) && inHome.value(key(j, tag)) == 0
-                            && qstrcmp(names[j].home, names[k].home) != 0)
-                            return -1;
-            }
-            return k;
-        }
-        return -1;
-    };
-    // Where each stands: at home (its registration), else elsewhere (-1).
-    // Where every one stands at home, as in a sound file, nothing moves.
-    std::vector<int> homeOfFound(found.size());
-    bool allHome = true;
-    for (size_t i = 0; i < found.size(); ++i) {
-        homeOfFound[i] = atHome(found[i]);
-        allHome = allHome && (found[i].kept || homeOfFound[i] >= 0);
-    }
-    if (allHome)
-        return;
-    for (size_t i = 0; i < found.size(); ++i)
-        if (homeOfFound[i] >= 0)
-            held.insert(key(homeOfFound[i], found[i].node.nodeName()));
-
-    // In the file's order: the first of a name standing elsewhere goes
-    // home, where none is; any other is a copy. A name of two homes goes to
-    // the one whose letter case it has, else the first that lacks it.
-    struct Move {
-        xml::XmlNode node;
-        int name;
-        qint64 number;
-        QString stood;
-    };
-    QList<Move> moves;
-    QList<std::pair<xml::XmlNode, QString>> copies;   // and where each stood
-    for (size_t i = 0; i < found.size(); ++i) {
-        const Found& f = found[i];
-        if (f.kept || homeOfFound[i] >= 0)
-            continue;
-        const QString tag = f.node.nodeName();
-        QList<int> order;
-        for (const int k : f.carried.names)
-            if (spelled(tag, k))
-                order.append(k);
-        for (const int k : f.carried.names)
-            if (!order.contains(k))
-                order.append(k);
-        int to = -1;
-        for (const int k : order)
-            if (!held.contains(key(k, tag))) {
-                to = k;
-                break;
-            }
-        if (to < 0) {
-            copies.append({f.node, standing(f.node)});
-            continue;
-        }
-        held.insert(key(to, tag));
-        if (homes[to].isNull()) {
-            const xml::XmlNode home = homeOf(root, QLatin1String(names[to].home), true);
-            for (int j = 0; j < names.size(); ++j)
-                if (homes[j].isNull() && qstrcmp(names[j].home, names[to].home) == 0)
-                    homes[j] = home;
-        }
-        moves.append({f.node, to, f.carried.number, standing(f.node)});
-    }
-
-    for (const Move& m : moves) {
-        const HeldOnceName& n = names[m.name];
-        const xml::XmlNode& home = homes[m.name];
-        // After the last of its list numbered lower, else before the first
-        // numbered higher, else before the first child of a name the home
-        // holds after it (the names of a home are registered in the order
-        // the file writes them), else at the end.
-        xml::XmlNode before;
-        const QList<xml::XmlNode> kids = home.elements();
-        qsizetype lastLower = -1, firstHigher = -1, firstLater = -1;
-        for (qsizetype i = 0; i < kids.size(); ++i) {
-            const Carried c = carriedBy(kids[i].nodeName());
-            if (n.numbered && c.names.contains(m.name)) {
-                if (c.number < m.number)
-                    lastLower = i;
-                else if (c.number > m.number && firstHigher < 0)
-                    firstHigher = i;
-            }
-            if (firstLater < 0 && std::any_of(c.names.cbegin(), c.names.cend(), [&](int k) {
-                    return k > m.name && qstrcmp(names[k].home, n.home) == 0;
-                }))
-                firstLater = i;
-        }
-        if (lastLower >= 0)
-            before = kids.value(lastLower + 1);
-        else if (firstHigher >= 0)
-            before = kids[firstHigher];
-        else if (firstLater >= 0)
-            before = kids[firstLater];
-        const QString tag = m.node.nodeName();
-        m.node.moveTo(home, before, QStringLiteral("%1, taken to %2").arg(tag, QLatin1String(n.shown)));
-        if (note)
-            Fault(QLatin1String(n.shown) + QLatin1Char('/') + tag,
-                  QStringLiteral("stood in %1; taken to %2, where its name belongs, and read there").arg(m.stood, QLatin1String(n.shown)),
-                  Note::Elsewhere);
-    }
-    for (const auto& [node, stood] : copies) {
-        const Carried c = carriedBy(node.nodeName());
-        QStringList homesOf;
-        for (const int k : c.names)
-            homesOf << QLatin1String(names[k].shown);
-        const QString tag = node.nodeName();
-        if (note)
-            Fault(stood.section(QStringLiteral(", "), 0, 0) + QLatin1Char('/') + tag,
-                  QStringLiteral("stood in %1; %2 %3 %4 already, so this one, %5, was left out; the next save leaves it out")
-                      .arg(stood, homesOf.join(QStringLiteral(" and ")), homesOf.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
-                           tag, QuotedElement(node)),
-                  Note::Elsewhere);
-        node.replaceByMark(QStringLiteral("%1, left out as a copy").arg(tag));
-    }
-
+void BringHomeNotes()
+{
+    for (const Walked::Line& l : std::as_const(walked().notes))
+        Fault(l.where, l.what, Note::Elsewhere);
 }
 
 } // namespace proposalfile

@@ -14,52 +14,6 @@
 
 namespace proposalfile {
 
-bool OneChangeFrom(QStringView tag, QStringView name)
-{
-    const QString a = tag.toString().toCaseFolded();
-    const QString b = name.toString().toCaseFolded();
-    if (a == b || qAbs(a.size() - b.size()) > 1)
-        return false;
-    const QString& longer = a.size() >= b.size() ? a : b;
-    const QString& shorter = a.size() >= b.size() ? b : a;
-    qsizetype i = 0;
-    while (i < shorter.size() && longer[i] == shorter[i])
-        ++i;
-    if (longer.size() != shorter.size())   // one left out or added
-        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
-    if (QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i + 1))   // one changed
-        return true;
-    return i + 1 < longer.size() && longer[i] == shorter[i + 1] && longer[i + 1] == shorter[i]   // two swapped
-           && QStringView(longer).mid(i + 2) == QStringView(shorter).mid(i + 2);
-}
-
-QString MistypedPrefixDigits(const QString& tag, const char* prefix)
-{
-    qsizetype start = tag.size();
-    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
-        --start;
-    if (start == tag.size() || !OneChangeFrom(QStringView(tag).left(start), QString::fromLatin1(prefix)))
-        return QString();
-    return tag.mid(start);
-}
-
-bool HasRecordShape(const xml::XmlNode& node, const RecordParts& parts)
-{
-    const QList<xml::XmlNode> kids = node.elements();
-    if (kids.isEmpty())
-        return !HoldsMark(node) && convert::TrimBlanks(node.text()).isEmpty();
-    for (const xml::XmlNode& kid : kids) {
-        const QString tag = kid.nodeName();
-        for (const char* e : parts.elements)
-            if (kid.isNamed(e) || OneChangeFrom(tag, QString::fromLatin1(e)))
-                return true;
-        for (const char* p : parts.prefixes)
-            if (tag.startsWith(QLatin1String(p), Qt::CaseInsensitive) || !MistypedPrefixDigits(tag, p).isEmpty())
-                return true;
-    }
-    return false;
-}
-
 bool HasValueShape(const xml::XmlNode& node)
 {
     if (HoldsMark(node))
@@ -103,7 +57,10 @@ SortedChildren SortChildren(const xml::XmlNode& parent, std::initializer_list<Re
     // A record of a list that holds elements holds a record's parts.
     const auto ofShape = [&kinds](qsizetype list, const xml::XmlNode& kid) {
         const RecordList& k = kinds[list];
-        return !k.holdsElements || !k.parts || HasRecordShape(kid, *k.parts);
+        if (!k.holdsElements || !k.recordShaped)
+            return true;
+        const Shape shape = ShapeOf(kid);
+        return shape == Shape::Empty || shape == Shape::Record || shape == Shape::Both;
     };
     // An element, or a record of a list of text, holds text alone.
     const auto textAlone = [](const xml::XmlNode& kid) { return kid.elements().isEmpty() && !HoldsMark(kid); };

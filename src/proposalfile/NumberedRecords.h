@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/XmlDocument.h"
+#include "proposalfile/HeldOnce.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,18 +14,6 @@
 // The records of a list of numbered elements (Extract1, OWNER2, RULE-3,
 // ...), each given the number it is read as, whatever its tag.
 namespace proposalfile {
-
-// Is the tag the name with one change, letter case aside: a character (a
-// letter, a digit or a separator) left out, added or changed, or two
-// neighbours swapped ("ULC-US84", "Statc", "NoOfOwnr", "PCR")? A tag that
-// is the name itself is not.
-bool OneChangeFrom(QStringView tag, QStringView name);
-
-// The number a tag gives a record of the list whose tags begin with
-// `prefix`, when the tag is that prefix with one change (OneChangeFrom),
-// followed by digits: "Extrat3", "PCR2", "OWNR1", "RULE3"; the digits as
-// written, empty when it is no such tag.
-QString MistypedPrefixDigits(const QString& tag, const char* prefix);
 
 struct NumberedRecord {
     // What its tag says.
@@ -70,21 +59,6 @@ struct NumberedRecord {
     bool byFile() const { return found == Found::ByTag || found == Found::After || found == Found::SharedTag; }
 };
 
-// What a record that holds elements is made of: its own elements and the
-// prefixes of its lists ("Static", "NoOfOwner", ...; "OWNER", "PAH").
-struct RecordParts {
-    std::vector<const char*> elements;
-    std::vector<const char*> prefixes;
-};
-
-// Has the element a record's shape: does it hold one of the parts (by its
-// name, or its name written with one change; a list's record by its prefix,
-// or the prefix with one change before digits), or nothing at all? One
-// that holds text alone, or elements none of which is a part, or a mark
-// where an element was taken from it and nothing else of a record, is of
-// another shape.
-bool HasRecordShape(const xml::XmlNode& node, const RecordParts& parts);
-
 // Has the element a value's shape: text, or text with elements of text
 // alone inside it (inline marks such as <b>), and no mark where an element
 // was taken from it?
@@ -96,9 +70,10 @@ struct RecordList {
     const char* prefix;
     const char* count;
     bool holdsElements = false;   // a record holds elements (an extract), or text alone (an owner)
-    // Of a list that holds elements: what a record is made of; a child of
-    // another shape is no record of it, whatever its tag.
-    const RecordParts* parts = nullptr;
+    // Of a list that holds elements: a record holds a record's parts
+    // (HoldsRecordParts) or nothing; a child of another shape is no record
+    // of it, whatever its tag.
+    bool recordShaped = false;
 };
 
 // The children of a block or record, sorted into its elements and lists.
@@ -119,7 +94,7 @@ struct RecordList {
 // - A child whose tag is a list's prefix with one change, followed by
 //   digits ("Extrat3", "OWNR2", "PCR1"), is a record of that list,
 //   wherever it stands.
-// - A record holds what a record of its list holds (RecordList::parts):
+// - A record holds what a record of its list holds (RecordList::recordShaped):
 //   one of another shape is left out, however it is tagged (`shapeless`).
 // - A child that names nothing of these is read by where it stands: where
 //   the parent lacks an element and the child stands in that element's

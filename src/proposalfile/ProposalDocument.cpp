@@ -261,6 +261,9 @@ QString CheckProposal(const xml::XmlDocument& doc)
         return QStringLiteral("the file holds no XML document");
     if (root.nodeName() != QLatin1String(kRoot))
         return QStringLiteral("the root element is %1, not %2").arg(root.nodeName(), QLatin1String(kRoot));
+    // Every section, value, record, block and part stands where its name
+    // belongs before the sections are judged.
+    BringHome(doc);
 
     const std::vector<TopSection>& table = TopSections();
     const QList<xml::XmlNode> children = root.elements();
@@ -402,9 +405,10 @@ void ReadProposal(Reading reading, const QString& file)
     extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
         Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
-    // Every record, block and row goes where its name belongs before any
-    // section is read.
-    BringHome(xmlDoc, true);
+    // Every section, value, record, block and part went where its name
+    // belongs before any section is read (the check did it): noted first.
+    BringHome(xmlDoc);
+    BringHomeNotes();
     noteAttributes(xmlDoc.documentElement(), xml::XmlNode(), QLatin1String(kRoot));
     // Text among the sections, or among the blocks of NTS, is none of them.
     NoteTextAmongElements(xmlDoc.documentElement(), QLatin1String(kRoot));
@@ -453,7 +457,7 @@ void Reread(ReadStep step)
     }
     FaultLog log;
     std::optional<msg::Redirect> quiet(std::in_place, messageAsFault);
-    BringHome(xmlDoc, false);
+    BringHome(xmlDoc);
     Step(stepName(step), [step] { Read(step); });
     quiet.reset();
     log.show(QString());

@@ -804,19 +804,12 @@ private:
                          + (written ? QStringLiteral("; ") + proposalfile::NextSaveWrites(*written) : QString()));
     }
 
-    // Does the child hold a part of a block: a child of a part's name, of a
-    // name one change from one, or of a plot row's tag?
+    // Does the child hold a part of a block (proposalfile::ShapeOf: a child
+    // of a part's name, of a name one change from one, or of a plot row's
+    // tag, more of them than of a record's parts)?
     static bool holdsBlockPart(const xml::XmlNode& node)
     {
-        for (const xml::XmlNode& kid : node.elements()) {
-            const QString tag = kid.nodeName();
-            if (isPlotTag(tag))
-                return true;
-            for (const char* part : kParts)
-                if (kid.isNamed(part) || proposalfile::OneChangeFrom(tag, QString::fromLatin1(part)))
-                    return true;
-        }
-        return false;
+        return proposalfile::HoldsBlockParts(node);
     }
 
     // Can the child be read as a value, by its place: text, or text with
@@ -1848,7 +1841,17 @@ void readBlock(const xml::XmlNode& section)
 // belong, wherever in the file they stand.
 REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kDocControl});
 REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kNoOfExtract});
-REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kExtract, true});
+REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kExtract, true, 0, proposalfile::Holds::Block});
+
+// What a block is made of, in the order the file writes them: the plot
+// rows of the 8(4) order after their count.
+REGISTER_PART({proposalfile::Holds::Block, kArea});
+REGISTER_PART({proposalfile::Holds::Block, kOrder});
+REGISTER_PART({proposalfile::Holds::Block, kUS84});
+REGISTER_PART({proposalfile::Holds::Block, kNoOfPlot});
+REGISTER_PART({proposalfile::Holds::Block, kPlot, true, kNoOfPlot});
+REGISTER_PART({proposalfile::Holds::Block, kUS20a1});
+REGISTER_PART({proposalfile::Holds::Block, kUS22});
 
 REGISTER_SECTION(kSection, {[](QString& doc) { doc += mdlProject::strULCScrutinyXML; }, readBlock});
 

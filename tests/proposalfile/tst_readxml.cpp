@@ -250,8 +250,8 @@ private slots:
         QTest::newRow("NTS blocks out of order")
             << bytesOf(ReplaceSection(minimal, "NTS", "<NTS><PRC></PRC><a712Extract></a712Extract></NTS>"))
             << "INWARDINFO/NTS/a712Extract: comes after PRC";
-        QTest::newRow("unknown NTS block") << bytesOf(ReplaceSection(minimal, "NTS", "<NTS><OTHER></OTHER></NTS>"))
-                                           << "INWARDINFO/NTS/OTHER: not a block of NTS";
+        QTest::newRow("unknown NTS block") << bytesOf(ReplaceSection(minimal, "NTS", "<NTS><ELSEWHERE></ELSEWHERE></NTS>"))
+                                           << "INWARDINFO/NTS/ELSEWHERE: not a block of NTS";
 
         // Hostile documents: refused before anything is expanded or fetched.
         const QString body = ProposalDocument(minimal).mid(QString(proposalfile::kDeclaration).size());

@@ -249,13 +249,72 @@ QByteArray elementOf(const QByteArray& bytes, const QByteArray& name)
 }
 
 // The element of that name in a file, whole, its attributes included
-// ("<EXTRACT-4 DOCTYPE = '712' >...</EXTRACT-4>").
-QByteArray wholeElement(const QByteArray& bytes, const QByteArray& name)
+// ("<EXTRACT-4 DOCTYPE = '712' >...</EXTRACT-4>"); the k-th of the name.
+QByteArray wholeElement(const QByteArray& bytes, const QByteArray& name, int k = 1, qsizetype* at = nullptr)
 {
     const QRegularExpression e("<" + QRegularExpression::escape(QString::fromLatin1(name)) + "(\\s[^>]*)?>.*?</"
                                + QRegularExpression::escape(QString::fromLatin1(name)) + ">");
-    const QRegularExpressionMatch m = e.match(QString::fromLatin1(bytes));
-    return m.hasMatch() ? m.captured(0).toLatin1() : QByteArray();
+    QRegularExpressionMatchIterator it = e.globalMatch(QString::fromLatin1(bytes));
+    for (int i = 1; it.hasNext(); ++i) {
+        const QRegularExpressionMatch m = it.next();
+        if (i == k) {
+            if (at)
+                *at = m.capturedStart(0);
+            return m.captured(0).toLatin1();
+        }
+    }
+    return QByteArray();
+}
+
+// Damages a file by hand edits, each written
+// - "move:NAME>MARKUP": the element NAME (whole) taken out and put before
+//   MARKUP (after it with "+" at the end); "NAME@k" is the k-th element of
+//   the name, "MARKUP@k" the k-th place the markup stands;
+// - "element:NAME=>TEXT": the element replaced by the text;
+// - "raw:FIND=>TEXT": markup that stands once in the file replaced.
+// Empty, or the damage that could not be made.
+QString applyDamages(QByteArray& damaged, const QStringList& damages)
+{
+    const auto nth = [](QByteArray& what) {
+        int k = 1;
+        if (const qsizetype at = what.lastIndexOf('@'); at > 0 && what.mid(at + 1).toInt() > 0) {
+            k = what.mid(at + 1).toInt();
+            what.truncate(at);
+        }
+        return k;
+    };
+    for (const QString& d : damages) {
+        if (d.startsWith("move:")) {
+            QByteArray name = d.mid(5).section('>', 0, 0).toLatin1();
+            const int k = nth(name);
+            QByteArray markup = d.section('>', 1).toLatin1();
+            const bool after = markup.endsWith('+');
+            if (after)
+                markup.chop(1);
+            const int m = nth(markup);
+            qsizetype from = -1;
+            const QByteArray element = wholeElement(damaged, name, k, &from);
+            if (element.isEmpty() || !damaged.contains(markup))
+                return d;
+            damaged.remove(from, element.size());
+            qsizetype at = -1;
+            for (int i = 0; i < m; ++i)
+                if ((at = damaged.indexOf(markup, at + 1)) < 0)
+                    return d;
+            damaged.insert(at + (after ? markup.size() : 0), element);
+        } else if (d.startsWith("element:")) {
+            const QByteArray element = wholeElement(damaged, d.mid(8).section("=>", 0, 0).toLatin1());
+            if (element.isEmpty())
+                return d;
+            damaged.replace(element, d.section("=>", 1).toLatin1());
+        } else {
+            const QByteArray find = d.mid(4).section("=>", 0, 0).toLatin1();
+            if (damaged.count(find) != 1)
+                return d;
+            damaged.replace(find, d.section("=>", 1).toLatin1());
+        }
+    }
+    return QString();
 }
 
 // The proposals the numbering cases damage: six extracts of three named
@@ -1229,28 +1288,12 @@ private slots:
                 before.replace(d.mid(4).section("=>", 0, 0).toLatin1(), d.section("=>", 1).toLatin1());
         }
         damaged = before;
-        for (const QString& d : damage) {
-            if (d.startsWith("move:")) {
-                const QByteArray name = d.mid(5).section('>', 0, 0).toLatin1();
-                QByteArray markup = d.section('>', 1).toLatin1();
-                const bool after = markup.endsWith('+');
-                if (after)
-                    markup.chop(1);
-                const QByteArray element = wholeElement(damaged, name);
-                QVERIFY2(!element.isEmpty() && damaged.contains(markup), qPrintable(d));
-                damaged.replace(element, "");
-                const qsizetype at = damaged.indexOf(markup) + (after ? markup.size() : 0);
-                damaged.insert(at, element);
-            } else if (d.startsWith("element:")) {
-                const QByteArray element = wholeElement(damaged, d.mid(8).section("=>", 0, 0).toLatin1());
-                QVERIFY2(!element.isEmpty(), qPrintable(d));
-                damaged.replace(element, d.section("=>", 1).toLatin1());
-            } else if (!d.contains("RULE-5>1523")) {
-                const QByteArray find = d.mid(4).section("=>", 0, 0).toLatin1();
-                QVERIFY2(damaged.count(find) == 1, qPrintable(d));
-                damaged.replace(find, d.section("=>", 1).toLatin1());
-            }
-        }
+        QStringList rest;
+        for (const QString& d : damage)
+            if (!d.contains("RULE-5>1523"))
+                rest << d;
+        const QString failed = applyDamages(damaged, rest);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QByteArray expected;
         openAndSaveAs(before, "sound", dialogs, expected);
         QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
@@ -1271,6 +1314,104 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(!line.contains("the file holds no Extract5"), qPrintable(line));
         reopensQuietly(after, "placed again", messages, dialogs);
+    }
+
+    // What an element is follows one order, its shape a condition at every
+    // step: its exact name, then the name where it stands (letter case
+    // aside, then one change), then its name anywhere. A tag retyped into
+    // a name of another list is read as the one its shape and place fit; a
+    // section, a section's value or a block's part standing in another
+    // section, a record or a value is read where it belongs, never as an
+    // owner, a holder or a part of that value. The save gives back the
+    // sound file, and no note denies an element the file holds.
+    void eachElementIsReadAsTheNameItsShapeAndPlaceFit_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("notes");    // lines the box's whole list holds
+        QTest::addColumn<QStringList>("denials");  // what no line says
+        const QString taken = "stood in %1; taken to %2, where its name belongs, and read there";
+        const QString part = "stood in %1; taken to %2, %3, and read there";
+        QTest::newRow("Extract3 written Extract-3")
+            << QStringList{"raw:<Extract3>=><Extract-3>", "raw:</Extract3>=></Extract-3>"} << QStringList{}
+            << QStringList{"holds no Extract3", "Extract-3, left out", "EXTRACT-3 already"};
+        QTest::newRow("a 7/12 record tagged as ULC block 3")
+            << QStringList{"raw:<Extract3>=><EXTRACT-3>", "raw:</Extract3>=></EXTRACT-3>"} << QStringList{}
+            << QStringList{"holds no Extract3", "EXTRACT-3 already", "left out"};
+        QTest::newRow("ULC block 3 written EXTRACT3")
+            << QStringList{"raw:<EXTRACT-3 =><EXTRACT3 ", "raw:</EXTRACT-3>=></EXTRACT3>"} << QStringList{}
+            << QStringList{"no block holds the orders", "Extract3 already", "left out"};
+        QTest::newRow("property card 1's block written EXTRACT7")
+            << QStringList{"raw:<EXTRACT-7 =><EXTRACT7 ", "raw:</EXTRACT-7>=></EXTRACT7>"} << QStringList{}
+            << QStringList{"no block holds the orders", "left out"};
+        // Sections, wherever they stand.
+        QTest::newRow("the N.A. order moved to the end of the ULC section")
+            << QStringList{"move:NAOrder></ULCORDER-SCRUTINY>"}
+            << QStringList{"NTS/NAOrder: " + taken.arg("NTS/ULCORDER-SCRUTINY, after EXTRACT-8", "NTS")}
+            << QStringList{"holds no NAOrder", "left out"};
+        QTest::newRow("the N.A. order moved to the end of the property cards")
+            << QStringList{"move:NAOrder></PRC>"} << QStringList{"NTS/NAOrder: " + taken.arg("NTS/PRC, after RemarkPRC", "NTS")}
+            << QStringList{"holds no NAOrder", "left out"};
+        QTest::newRow("the new case moved to the end of the revised case")
+            << QStringList{"move:DISC-NEW></DISC-REV>"} << QStringList{"DISC-NEW: " + taken.arg("DISC-REV, after RULE-19", "INWARDINFO")}
+            << QStringList{"holds no DISC-NEW", "left out"};
+        QTest::newRow("section II moved to the start of section I")
+            << QStringList{"move:SECTION-II><TITLE>"} << QStringList{"SECTION-II: " + taken.arg("SECTION-I, first", "INWARDINFO")}
+            << QStringList{"left out"};
+        // The values of a section, and the parts of a block.
+        QTest::newRow("Annexure B's WhyNot moved into Extract2, after its first owner")
+            << QStringList{"move:WhyNot>Land Owner 2A#Sign#1</OWNER1>+"}
+            << QStringList{"ANNEXUREB/WhyNot: " + taken.arg("NTS/a712Extract/Extract2, after OWNER1", "ANNEXUREB")}
+            << QStringList{"WhyNot is missing", "left out"};
+        QTest::newRow("block 3's order moved into Extract3")
+            << QStringList{"move:ULCORDER@3>Land Holder 3#1</PAH1>+"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-3/ULCORDER: "
+                           + part.arg("NTS/a712Extract/Extract3, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-3", "the one block that lacks it")}
+            << QStringList{"ULCORDER is missing", "left out"};
+        QTest::newRow("block 8's 8(4) order moved into property card 2")
+            << QStringList{"move:ULC-US-84@8>Card Holder 2#0</PAH1>+"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-8/ULC-US-84: "
+                           + part.arg("NTS/PRC/PRC2, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-8", "the one block that lacks it")}
+            << QStringList{"ULC-US-84 is missing", "left out"};
+        QTest::newRow("block 5's section-22 order moved into Extract5")
+            << QStringList{"move:ULC-US-22@5>Land Holder 5#1</PAH1>+"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-5/ULC-US-22: "
+                           + part.arg("NTS/a712Extract/Extract5, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-5", "the one block that lacks it")}
+            << QStringList{"ULC-US-22 is missing", "left out"};
+        QTest::newRow("block 8's plot row moved into its 8(4) order, after the text")
+            << QStringList{"move:US-84-PLOT-1@2></ULC-US-84>@8"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-8/US-84-PLOT-1: "
+                           + part.arg("NTS/ULCORDER-SCRUTINY/EXTRACT-8/ULC-US-84, after its text", "NTS/ULCORDER-SCRUTINY/EXTRACT-8",
+                                      "the block it stood in, which lacks it")}
+            << QStringList{"left out", "NO-OF-PLOT"};
+        QTest::newRow("an order no block lacks, put into Extract1")
+            << QStringList{"raw:Land Holder 1#1</PAH1>=>Land Holder 1#1</PAH1><ULCORDER>X#1#Y#Z</ULCORDER>"}
+            << QStringList{"NTS/a712Extract/Extract1/ULCORDER: stood in NTS/a712Extract/Extract1, after PAH1; it is a part of a block, and "
+                           "no block lacks one, so this one, ULCORDER \"X#1#Y#Z\", was left out; the next save leaves it out"}
+            << QStringList{"OWNER3"};
+    }
+    void eachElementIsReadAsTheNameItsShapeAndPlaceFit()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, notes);
+        QFETCH(QStringList, denials);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = plotsProposal();
+        QByteArray damaged = sound;
+        const QString failed = applyDamages(damaged, damage);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        QByteArray after;
+        openAndSaveAs(damaged, "damaged", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        const QStringList lines = box ? box->details.split('\n') : QStringList();
+        for (const QString& line : notes)
+            QVERIFY2(lines.contains(line), qPrintable(line + "\n-- among --\n" + lines.join('\n')));
+        for (const QString& line : lines)
+            for (const QString& denial : denials)
+                QVERIFY2(!line.contains(denial), qPrintable(line));
+        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + lines.join('\n')));
+        reopensQuietly(after, "damaged again", messages, dialogs);
     }
 
     // A file of more notes than the box shows (a blank after each plot's

@@ -1007,10 +1007,17 @@ private slots:
             << QStringList{at8 + "US-84-PLOT1 (row 1): a plot row after the 20(a)(1) or section-22 part; read as plot 1, the last; the "
                                  "next save writes it as US-84-PLOT-1, before them"};
         QTest::newRow("an element of no part in the head")
+            << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "<NOTE>Some Text</NOTE>", "ULC-US-84", "NO-OF-PLOT",
+                                     "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
+            << QStringList{at8 + "NOTE: NOTE \"Some Text\" is no part of the block where it stands; left out; the next save "
+                                 "leaves it out"};
+        // A value of another section, its letter case aside, is that value:
+        // a copy of the one the N.A. order holds.
+        QTest::newRow("a value of the N.A. order in the head")
             << rearranged(sound, 8, {"AREADIVISION", "ULCORDER", "<REMARK>Some Text</REMARK>", "ULC-US-84", "NO-OF-PLOT",
                                      "US-84-PLOT-1", "ULC-US-20a1", "ULC-US-22"})
-            << QStringList{at8 + "REMARK: REMARK \"Some Text\" is no part of the block where it stands; left out; the next save "
-                                 "leaves it out"};
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-8/REMARK: stood in NTS/ULCORDER-SCRUTINY/EXTRACT-8, after ULCORDER; NTS/NAOrder "
+                           "holds REMARK already, so this one, REMARK \"Some Text\", was left out; the next save leaves it out"};
 
         // The section's own two.
         const QString section = "NTS/ULCORDER-SCRUTINY/";
