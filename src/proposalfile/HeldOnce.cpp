@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -48,6 +49,7 @@ struct Entry {
     int rank = 0;          // its place among the names of its home, or among the parts of its kind
     int count = -1;        // a numbered part: the entry of the part that counts it
     bool counts = false;   // a part that counts a numbered one
+    int slot = -1;         // a numbered part, and the part counting it: its list among those of its kind (0, 1)
     int twin = -1;         // the entry of another home spelled the same, letter case aside
     QString shown;         // a section: its path ("NTS/a712Extract"); else how its home's notes name it
     bool kept = false;     // a section kept as read: nothing in it is looked at
@@ -55,6 +57,8 @@ struct Entry {
 
 struct Names {
     std::vector<Entry> entries;
+    QHash<QString, QList<int>> exact;      // a whole name as the file writes it
+    QList<int> numbered;                   // every numbered name
     QHash<QString, QList<int>> whole;      // a whole name in capitals
     QHash<QString, QList<int>> prefixes;   // a numbered name's part before the number, in capitals
     QHash<int, QList<int>> ofHome;         // the entries of each home (-1: the root)
@@ -84,6 +88,10 @@ const Names& names()
         e.upper = e.name.toUpper();
         const int k = int(n.entries.size());
         (e.numbered ? n.prefixes : n.whole)[e.upper].append(k);
+        if (e.numbered)
+            n.numbered.append(k);
+        else
+            n.exact[e.name].append(k);
         if (e.part)
             n.partsOf[kindIndex(e.partOf)].append(k);
         else
@@ -176,10 +184,17 @@ const Names& names()
             if (n.entries[size_t(k)].name == QLatin1String(p.count))
                 count = k;
         }
-        if (self >= 0)
-            n.entries[size_t(self)].count = count;
-        if (count >= 0)
+        if (self < 0)
+            continue;
+        int slot = 0;
+        for (const int k : n.partsOf[kindIndex(p.of)])
+            slot += k < self && n.entries[size_t(k)].numbered ? 1 : 0;
+        n.entries[size_t(self)].count = count;
+        n.entries[size_t(self)].slot = slot;
+        if (count >= 0) {
             n.entries[size_t(count)].counts = true;
+            n.entries[size_t(count)].slot = slot;
+        }
     }
     // Names of two homes, spelled alike but for the letter case.
     for (const QList<int>& same : std::as_const(n.whole))
@@ -218,21 +233,32 @@ Split splitNumber(const QString& tag)
 // Which kind of part a child's tag names: a record's (0), a block's (1),
 // or none (-1): by its name, its name with one change, or (numbered) its
 // prefix, or the prefix with one change before digits.
-int partKindOf(const QString& tag)
+int partKindOf(const Names& n, const QString& tag)
 {
-    const Names& n = names();
-    const QString upper = tag.toUpper();
-    if (const auto w = n.whole.constFind(upper); w != n.whole.cend())
-        for (const int k : *w)
-            if (n.entries[size_t(k)].part)
-                return kindIndex(n.entries[size_t(k)].partOf);
+    qsizetype digitsFrom = tag.size();
+    while (digitsFrom > 0 && tag[digitsFrom - 1] >= QLatin1Char('0') && tag[digitsFrom - 1] <= QLatin1Char('9'))
+        --digitsFrom;
+    // As a sound file writes it: a part's name, or a numbered one's prefix
+    // before digits.
+    for (int kind = 0; kind < 2; ++kind)
+        for (const int k : n.partsOf[kind]) {
+            const Entry& e = n.entries[size_t(k)];
+            if (e.numbered ? e.name.size() == digitsFrom && digitsFrom < tag.size() && QStringView(tag).left(digitsFrom) == e.name
+                           : e.name.size() == tag.size() && QStringView(tag) == e.name)
+                return kind;
+        }
     for (int kind = 0; kind < 2; ++kind) {
         for (const int k : n.partsOf[kind]) {
             const Entry& e = n.entries[size_t(k)];
             if (e.numbered) {
-                if (upper.startsWith(e.upper) || !MistypedPrefixDigits(tag, e.name.toLatin1().constData()).isEmpty())
+                // The prefix, letter case aside, followed by anything; or
+                // the prefix with one change before digits.
+                if (tag.startsWith(e.name, Qt::CaseInsensitive)
+                    || (digitsFrom < tag.size() && qAbs(digitsFrom - e.name.size()) <= 1
+                        && OneChangeFrom(QStringView(tag).left(digitsFrom), e.name)))
                     return kind;
-            } else if (OneChangeFrom(tag, e.name)) {
+            } else if (qAbs(tag.size() - e.name.size()) <= 1
+                       && (tag.compare(e.name, Qt::CaseInsensitive) == 0 || OneChangeFrom(tag, e.name))) {
                 return kind;
             }
         }
@@ -244,28 +270,53 @@ int partKindOf(const QString& tag)
 
 // ---- a name written with one change, and what an element holds --------------
 
-bool OneChangeFrom(QStringView tag, QStringView name)
+namespace {
+
+// The rule on two strings folded alike (Fold: a character as compared).
+template <typename Fold>
+bool oneChange(QStringView a, QStringView b, Fold fold)
 {
-    // Names are plain letters, digits and separators: a tag of other
-    // letters is folded first, as its length may change.
-    const auto ascii = [](QStringView s) { return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; }); };
-    if (qAbs(tag.size() - name.size()) > 1 && ascii(tag) && ascii(name))
+    if (qAbs(a.size() - b.size()) > 1)
         return false;
-    const QString a = tag.toString().toCaseFolded();
-    const QString b = name.toString().toCaseFolded();
-    if (a == b || qAbs(a.size() - b.size()) > 1)
-        return false;
-    const QString& longer = a.size() >= b.size() ? a : b;
-    const QString& shorter = a.size() >= b.size() ? b : a;
+    const QStringView longer = a.size() >= b.size() ? a : b;
+    const QStringView shorter = a.size() >= b.size() ? b : a;
+    const auto same = [&fold](QStringView x, QStringView y) {
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype k = 0; k < x.size(); ++k)
+            if (fold(x[k]) != fold(y[k]))
+                return false;
+        return true;
+    };
     qsizetype i = 0;
-    while (i < shorter.size() && longer[i] == shorter[i])
+    while (i < shorter.size() && fold(longer[i]) == fold(shorter[i]))
         ++i;
     if (longer.size() != shorter.size())   // one left out or added
-        return QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i);
-    if (QStringView(longer).mid(i + 1) == QStringView(shorter).mid(i + 1))   // one changed
+        return same(longer.mid(i + 1), shorter.mid(i));
+    if (i == longer.size())
+        return false;   // the name itself
+    if (same(longer.mid(i + 1), shorter.mid(i + 1)))   // one changed
         return true;
-    return i + 1 < longer.size() && longer[i] == shorter[i + 1] && longer[i + 1] == shorter[i]   // two swapped
-           && QStringView(longer).mid(i + 2) == QStringView(shorter).mid(i + 2);
+    return i + 1 < longer.size() && fold(longer[i]) == fold(shorter[i + 1]) && fold(longer[i + 1]) == fold(shorter[i])   // two swapped
+           && same(longer.mid(i + 2), shorter.mid(i + 2));
+}
+
+} // namespace
+
+bool OneChangeFrom(QStringView tag, QStringView name)
+{
+    // Names are plain letters, digits and separators, compared as they
+    // stand; a tag of other letters is folded first, as its length may
+    // change.
+    const auto ascii = [](QStringView s) { return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; }); };
+    if (ascii(tag) && ascii(name))
+        return oneChange(tag, name, [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+        });
+    const QString a = tag.toString().toCaseFolded();
+    const QString b = name.toString().toCaseFolded();
+    return oneChange(a, b, [](QChar c) { return c.unicode(); });
 }
 
 QString MistypedPrefixDigits(const QString& tag, const char* prefix)
@@ -280,12 +331,13 @@ QString MistypedPrefixDigits(const QString& tag, const char* prefix)
 
 Shape ShapeOf(const xml::XmlNode& node)
 {
+    const Names& n = names();
     int held[2] = {0, 0};
     bool any = false;
     bool textOnly = true;   // every element inside holds text alone
     node.forEachElement([&](const xml::XmlNode& kid) {
         any = true;
-        const int kind = partKindOf(kid.nodeName());
+        const int kind = partKindOf(n, kid.nodeName());
         if (kind >= 0)
             ++held[kind];
         else if (kid.hasElements() || HoldsMark(kid))
@@ -343,6 +395,12 @@ struct Walked {
     // and the name it was read as), in the file's order; built into `where`
     // at the first question, which most Opens never ask.
     std::vector<std::pair<QString, xml::XmlNode>> found;
+    struct Named {
+        xml::XmlNode node;
+        int entry;
+        qint64 number;
+    };
+    std::vector<Named> named;   // the elements read as a name held once: by their tag and that name
     QHash<QString, xml::XmlNode> where;
     bool built = false;
     // The parts left out, by their name in capitals: where each stood and why.
@@ -426,16 +484,29 @@ private:
         Identity id;
         Shape shape = Shape::Empty;
         bool shapeKnown = false;
-        bool ownText = false;   // text of its own beside its elements (known with its shape)
+        bool ownText = false;   // text of its own beside its elements
+        bool ownTextKnown = false;
         bool hasElements = false;
+        int firstChild = -1;    // its first child element, and each child's next
+        int lastChild = -1;
+        int next = -1;
+        // Of a record or block: the parts met so far, each list's last
+        // number and its count (kUnseen: no count yet; kUnread: one that is
+        // no whole number).
+        quint32 seen = 0;
+        qint32 last[2] = {0, 0};
+        qint32 count[2] = {kUnseen, kUnseen};
     };
+    static constexpr qint32 kUnseen = -1;
+    static constexpr qint32 kUnread = -2;
+    static constexpr qint32 kUnparsed = -3;   // and below: kUnparsed - the count's element, not read yet
 
     const xml::XmlNode m_root;
     const Names& m_n;
     std::vector<El> m_els;
-    std::vector<std::vector<int>> m_kids;           // each element's child elements
-    std::vector<int> m_rootKids;
+    int m_firstTop = -1, m_lastTop = -1;            // the root's child elements
     std::vector<int> m_sections, m_held, m_parts;   // the elements found of each sort
+    std::vector<int> m_doubtful;                    // parts whose record or block holds another of them, or a count below them
     std::vector<int> m_containers[2];               // every record, every block
     std::vector<bool> m_gone;                       // left out (its children with it)
     std::vector<bool> m_moving;
@@ -465,12 +536,6 @@ private:
         if (!e.shapeKnown) {
             e.shape = ShapeOf(e.node);
             e.shapeKnown = true;
-            if (e.hasElements)
-                for (const xml::XmlNode& kid : e.node.childNodes())
-                    if (kid.isText() && !convert::TrimBlanks(kid.text()).isEmpty()) {
-                        e.ownText = true;
-                        break;
-                    }
         }
         return e.shape;
     }
@@ -478,8 +543,17 @@ private:
     // elements are no parts of it.
     bool valueWithElements(int i)
     {
-        shapeOf(i);
-        return el(i).ownText;
+        El& e = m_els[size_t(i)];
+        if (!e.ownTextKnown) {
+            e.ownTextKnown = true;
+            if (e.hasElements)
+                for (const xml::XmlNode& kid : e.node.childNodes())
+                    if (kid.isText() && !convert::TrimBlanks(kid.text()).isEmpty()) {
+                        e.ownText = true;
+                        break;
+                    }
+        }
+        return e.ownText;
     }
 
     // The kind of record or block the element is, by its name, else by its
@@ -498,7 +572,9 @@ private:
         if (!e.hasElements)
             return -1;
         const Shape shape = shapeOf(i);
-        if (e.ownText)
+        if (shape != Shape::Record && shape != Shape::Block && shape != Shape::Both)
+            return -1;
+        if (valueWithElements(i))
             return -1;   // a value, elements inside it
         switch (shape) {
         case Shape::Record:
@@ -566,21 +642,60 @@ private:
     // What the element is, by the one order: its shape a condition at every
     // step, then its exact name, the name where it stands (letter case
     // aside, then one change), its name anywhere with the letter case aside.
+    // Does the element's shape fit the name?
+    bool admits(int i, int k)
+    {
+        const Holds holds = entry(k).part ? Holds::Value : entry(k).holds;
+        if (!el(i).hasElements && (holds == Holds::Value || holds == Holds::Section))
+            return true;   // text, or nothing
+        // A section standing in its home (among the sections, or the blocks
+        // of NTS) holds no record's or block's parts: only one that stands
+        // elsewhere is looked into.
+        if (holds == Holds::Section) {
+            const int p = el(i).parent;
+            if (entry(k).home < 0 ? p == kTop : p >= 0 && el(p).id.entry == entry(k).home)
+                return true;
+        }
+        // A value may hold elements beside its text: they are taken out.
+        return fits(holds, shapeOf(i)) || (holds == Holds::Value && valueWithElements(i));
+    }
+
+    // The name the tag writes exactly, as a sound file has every tag: one
+    // whole name, or a numbered one's name before a number from 1 without
+    // leading zeros (-1: none).
+    std::pair<int, qint64> exactName(const QString& tag) const
+    {
+        if (const auto x = m_n.exact.constFind(tag); x != m_n.exact.cend())
+            return {x->size() == 1 ? x->front() : -1, 0};
+        for (const int k : m_n.numbered) {
+            const Entry& e = entry(k);
+            const qsizetype from = e.name.size();
+            if (tag.size() <= from || tag.size() > from + 9 || !tag.startsWith(e.name) || tag[from] == QLatin1Char('0'))
+                continue;
+            qint64 number = 0;
+            bool digits = true;
+            for (qsizetype c = from; c < tag.size() && digits; ++c) {
+                digits = tag[c] >= QLatin1Char('0') && tag[c] <= QLatin1Char('9');
+                number = number * 10 + (tag[c].unicode() - u'0');
+            }
+            if (digits && (e.most <= 0 || number <= e.most))
+                return {k, number};
+        }
+        return {-1, 0};
+    }
+
     Identity identify(int i)
     {
         const El& self = el(i);
         const QString tag = self.node.nodeName();
+        // Most tags of a file are their name exactly.
+        if (const auto [k, number] = exactName(tag); k >= 0 && entry(k).twin < 0 && admits(i, k))
+            return {k, number, By::Exact};
         const Named n = named(tag);
         const QList<int> here = namesWhere(self.parent);
         if (n.entries.isEmpty() && here.isEmpty())
             return {};
-        const auto admits = [&](int k) {
-            const Holds holds = entry(k).part ? Holds::Value : entry(k).holds;
-            if (!self.hasElements && (holds == Holds::Value || holds == Holds::Section))
-                return true;   // text, or nothing
-            // A value may hold elements beside its text: they are taken out.
-            return fits(holds, shapeOf(i)) || (holds == Holds::Value && valueWithElements(i));
-        };
+        const auto admits = [&](int k) { return this->admits(i, k); };
         const auto number = [&](int k, qint64 given) { return entry(k).numbered ? given : 0; };
         // A name two homes share is, standing in either, that home's.
         for (const int k : n.entries)
@@ -631,22 +746,26 @@ private:
         e.parent = parent;
         e.hasElements = node.hasElements();
         m_els.push_back(std::move(e));
-        m_kids.emplace_back();
-        (parent == kTop ? m_rootKids : m_kids[size_t(parent)]).push_back(i);
+        int& last = parent == kTop ? m_lastTop : m_els[size_t(parent)].lastChild;
+        (last < 0 ? (parent == kTop ? m_firstTop : m_els[size_t(parent)].firstChild) : m_els[size_t(last)].next) = i;
+        last = i;
         if (!kept) {
             const Identity id = identify(i);
             m_els[size_t(i)].id = id;
             if (id.known()) {
-                const Entry& e = entry(id.entry);
-                if (e.part)
+                const Entry& n = entry(id.entry);
+                if (n.part) {
                     m_parts.push_back(i);
-                else if (e.holds == Holds::Section)
+                    meetPart(i);
+                } else if (n.holds == Holds::Section) {
                     m_sections.push_back(i);
-                else
+                } else {
                     m_held.push_back(i);
-                kept = e.kept;
-            } else if (carriesName(node.nodeName()))
+                }
+                kept = n.kept;
+            } else if (carriesName(node.nodeName())) {
                 walked().found.push_back({node.nodeName().toUpper(), node});   // so that no note says the file lacks it
+            }
             const int kind = kindOf(i);
             if (ofKind(kind, 0))
                 m_containers[0].push_back(i);
@@ -655,6 +774,49 @@ private:
         }
         if (el(i).hasElements)
             node.forEachElement([&](const xml::XmlNode& kid) { visit(kid, i, kept); });
+    }
+
+    // A part met in its record or block, in the file's order: a second one
+    // of a name, a numbered one not after the last of its list or beyond
+    // its count (or before it), is doubtful, judged once every record and
+    // block is known. A sound file has none.
+    void meetPart(int i)
+    {
+        const int p = el(i).parent;
+        const Entry& n = entry(el(i).id.entry);
+        if (p < 0 || !ofKind(kindOf(p), kindIndex(n.partOf)))
+            return;   // astray: judged with the others standing elsewhere
+        El& c = m_els[size_t(p)];
+        if (!n.numbered) {
+            const quint32 bit = 1u << std::min(n.rank, 31);
+            if (c.seen & bit)
+                m_doubtful.push_back(i);
+            c.seen |= bit;
+            if (n.counts && n.slot >= 0 && c.count[n.slot] == kUnseen)
+                c.count[n.slot] = kUnparsed - i;   // read when a part of its list asks
+            return;
+        }
+        const int slot = std::clamp(n.slot, 0, 1);
+        const qint64 number = el(i).id.number;
+        if (c.count[slot] <= kUnparsed) {
+            // Digits, blanks around them: any other count is judged later.
+            const QString text = el(kUnparsed - c.count[slot]).node.text();
+            qint64 v = 0;
+            qsizetype from = 0, to = text.size();
+            while (from < to && text[from] == QLatin1Char(' '))
+                ++from;
+            while (to > from && text[to - 1] == QLatin1Char(' '))
+                --to;
+            bool digits = from < to && to - from <= 9;
+            for (qsizetype k = from; k < to && digits; ++k) {
+                digits = text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9');
+                v = v * 10 + (text[k].unicode() - u'0');
+            }
+            c.count[slot] = digits ? qint32(v) : kUnread;
+        }
+        if (number <= c.last[slot] || c.count[slot] == kUnseen || c.count[slot] == kUnread || number > c.count[slot])
+            m_doubtful.push_back(i);
+        c.last[slot] = qint32(std::min<qint64>(number, std::numeric_limits<qint32>::max()));
     }
 
     bool carriesName(const QString& tag) const
@@ -668,12 +830,7 @@ private:
     void keepFound(int i)
     {
         const El& e = el(i);
-        const QString tag = e.node.nodeName().toUpper();
-        walked().found.push_back({tag, e.node});
-        const Entry& n = entry(e.id.entry);
-        const QString asRead = n.numbered ? n.upper + QString::number(e.id.number) : n.upper;
-        if (asRead != tag)
-            walked().found.push_back({asRead, e.node});
+        walked().named.push_back({e.node, e.id.entry, e.id.number});
     }
 
     // Is the element, or one it stands in, left out?
@@ -935,30 +1092,34 @@ private:
     {
         if (m_parts.empty())
             return;
-        // What each record and block holds.
-        std::vector<int> astray;   // standing where no record or block of its kind holds it
-        std::vector<std::pair<int, bool>> second;   // a second one in its record or block, or a numbered one to judge by its count
+        // The parts standing where no record or block of their kind holds
+        // them; with the doubtful ones, all a sound file's parts are spared.
+        std::vector<int> astray;
+        for (const int i : m_parts)
+            if (!gone(i) && !ofKind(kindOf(el(i).parent), kindIndex(entry(el(i).id.entry).partOf)))
+                astray.push_back(i);
+        if (astray.empty() && m_doubtful.empty())
+            return;
+        // What every record and block holds, and each count read.
         for (const int i : m_parts) {
             const El& e = el(i);
             const Entry& n = entry(e.id.entry);
-            if (gone(i))
+            if (gone(i) || !ofKind(kindOf(e.parent), kindIndex(n.partOf)))
                 continue;
-            if (!ofKind(kindOf(e.parent), kindIndex(n.partOf))) {
-                astray.push_back(i);
-                continue;
-            }
-            const bool again = ++m_holds[{e.parent, {e.id.entry, e.id.number}}] > 1;
-            if (again || (n.numbered && n.count >= 0))
-                second.push_back({i, again});
+            ++m_holds[{e.parent, {e.id.entry, e.id.number}}];
             if (n.counts && !m_counts.contains({e.parent, e.id.entry}))
                 m_counts.insert({e.parent, e.id.entry}, convert::WholeNumber(e.node.text(), convert::WholeNumberForm::DigitsOnly));
         }
         // In its record or block: a second one of a name, or a numbered one
         // beyond the count, goes to the one record or block lacking it.
-        for (const auto& [i, again] : second) {
+        for (const int i : m_doubtful) {
+            if (gone(i))
+                continue;
             const El& e = el(i);
             const int k = e.id.entry;
             const qint64 number = e.id.number;
+            // The first of a name in its record or block stays there.
+            const bool again = firstOf(e.parent, k, number) != i;
             const std::optional<qint32> count = countOf(e.parent, k);
             const bool beyond = count && number > *count;
             if (!again && !beyond)
@@ -1001,6 +1162,15 @@ private:
                                          QStringLiteral("the one standing in %1 was left out, as %2").arg(stood, why));
             m_copies.push_back({e.node, QStringLiteral("%1, left out").arg(tag)});
         }
+    }
+
+    // The first child of the record or block read as that part.
+    int firstOf(int container, int k, qint64 number) const
+    {
+        for (int i = el(container).firstChild; i >= 0; i = el(i).next)
+            if (el(i).id.entry == k && el(i).id.number == number)
+                return i;
+        return -1;
     }
 
     void moveTo(int i, int container, const QString& which)
@@ -1058,7 +1228,7 @@ private:
         // The children that stay: a made home has none.
         std::vector<int> kids;
         if (place > kMadeBase)
-            for (const int i : place == kTop ? m_rootKids : m_kids[size_t(place)])
+            for (int i = place == kTop ? m_firstTop : el(place).firstChild; i >= 0; i = el(i).next)
                 if (!m_moving[size_t(i)] && !m_gone[size_t(i)])
                     kids.push_back(i);
         const qsizetype n = qsizetype(kids.size());
@@ -1213,6 +1383,15 @@ QString WhereNamed(const QString& name)
 {
     Walked& w = walked();
     if (!w.built) {
+        const Names& n = names();
+        for (const Walked::Named& f : w.named) {
+            const Entry& e = n.entries[size_t(f.entry)];
+            const QString tag = f.node.nodeName().toUpper();
+            const QString asRead = e.numbered ? e.upper + QString::number(f.number) : e.upper;
+            w.found.push_back({tag, f.node});
+            if (asRead != tag)
+                w.found.push_back({asRead, f.node});
+        }
         // An element in the file before a copy left out.
         for (const bool inFile : {true, false})
             for (const auto& [key, node] : w.found)
