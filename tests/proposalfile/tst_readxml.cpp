@@ -768,7 +768,7 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("mark");
         const auto code = [](char32_t c, const char* what) {
-            const QString character = QString::fromUcs4(&c, 1);
+            const QString character = QStringView(QChar::fromUcs4(c)).toString();
             QTest::addRow("U+%04X %s", uint(c), what)
                 << character << QString::fromUtf8("\u27E8U+%1\u27E9").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
         };
@@ -792,9 +792,31 @@ private slots:
         code(0xE0001, "language tag");
         code(0xE0041, "tag letter");
         QTest::newRow("half of a surrogate pair") << QString(QChar(0xD83D)) << QString::fromUtf8("\u27E8U+D83D\u27E9");
-        // The blanks that cannot be seen keep their mark.
-        QTest::newRow("zero-width space") << QString(QChar(0x200B)) << QString::fromUtf8("\u237D");
-        QTest::newRow("zero-width no-break space") << QString(QChar(0xFEFF)) << QString::fromUtf8("\u237D");
+        // Default-ignorable, whatever their class: shown as nothing where a
+        // font has no glyph for them, so by their code.
+        code(0x200B, "zero-width space");
+        code(0xFEFF, "zero-width no-break space");
+        code(0x034F, "combining grapheme joiner");
+        code(0x115F, "Hangul choseong filler");
+        code(0x1160, "Hangul jungseong filler");
+        code(0x3164, "Hangul filler");
+        code(0xFFA0, "half-width Hangul filler");
+        code(0x17B4, "Khmer inherent vowel");
+        code(0x180B, "Mongolian variation selector");
+        code(0x180F, "fourth Mongolian variation selector");
+        code(0xFE0F, "variation selector");
+        code(0x2065, "kept for a format character");
+        code(0xFFF0, "kept beside the specials");
+        code(0x1BCA0, "shorthand format letter overlap");
+        code(0xE0000, "kept among the tags");
+        code(0xE0020, "tag space");
+        code(0xE0100, "variation selector beyond the first plane");
+        code(0xE0FFF, "the last kept among the tags");
+        // Symbols drawn as blank space show as a blank that cannot be seen.
+        QTest::newRow("no-break space") << QString(QChar(0x00A0)) << QString::fromUtf8("\u237D");
+        QTest::newRow("ideographic space") << QString(QChar(0x3000)) << QString::fromUtf8("\u237D");
+        QTest::newRow("blank Braille pattern") << QString(QChar(0x2800)) << QString::fromUtf8("\u237D");
+        QTest::newRow("null notehead") << QString::fromUcs4(U"\U0001D159", 1) << QString::fromUtf8("\u237D");
     }
     void unseenCharactersAreMarked()
     {
@@ -802,7 +824,7 @@ private slots:
         QFETCH(QString, mark);
         // Nothing unseen is left, and every mark is whole and the
         // character's (no half of it).
-        const auto readsTrue = [&mark](const QString& shown) {
+        const auto readsTrue = [&mark, &character](const QString& shown) {
             QString rest = shown;
             const QRegularExpression marks(QString::fromUtf8("\u27E8U\\+[0-9A-F]{4,6}\u27E9"));
             for (const QRegularExpressionMatch& m : marks.globalMatch(shown))
@@ -810,6 +832,8 @@ private slots:
                     return false;
             rest.remove(marks);
             if (rest.contains(QChar(0x27E8)) || rest.contains(QChar(0x27E9)))
+                return false;
+            if (rest.contains(character))
                 return false;
             for (const char32_t c : rest.toUcs4()) {
                 const QChar::Category category = QChar::category(c);
@@ -889,6 +913,75 @@ private slots:
         const QString prompt = messages.last().prompt;
         QVERIFY2(prompt.contains(line), qPrintable(prompt));
         QVERIFY2(!prompt.contains(QChar(0x06DD)) && !messages.last().details.contains(QChar(0x06DD)), qPrintable(prompt));
+    }
+
+    // Read from a file, a character the box may show as nothing or as
+    // blank space is marked wherever the box gives it: in a value (the case
+    // type "N\u034FEW" looks as the "NEW" the list holds, and is none), in
+    // a name read from the file, and in the file's own name on the box's
+    // first line, which an override would turn around. A name XML does not
+    // take is refused, and that box does not show it unmarked either.
+    void unseenCharactersAreMarkedInTheBox_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("mark");
+        const QString blank = QString::fromUtf8("\u237D");
+        for (const char32_t c : {0x034F, 0xFE0F, 0x3164, 0x115F, 0x1160, 0xFFA0, 0x00AD, 0x061C, 0x17B4, 0x180B, 0x200B, 0x200F,
+                                 0x202E, 0x2066, 0xFEFF, 0x1D173, 0xE0020, 0xE0100})
+            QTest::addRow("U+%04X", uint(c)) << QStringView(QChar::fromUcs4(c)).toString()
+                                             << QString::fromUtf8("\u27E8U+%1\u27E9").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        for (const char32_t c : {0x2800, 0x1D159, 0x00A0})
+            QTest::addRow("U+%04X", uint(c)) << QStringView(QChar::fromUcs4(c)).toString() << blank;
+    }
+    void unseenCharactersAreMarkedInTheBox()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, mark);
+        const auto open = [&](const QString& file, const QString& from, const QString& to) {
+            ScriptedMessages messages;
+            ScriptedFileDialogs dialogs;
+            QString sectionI = MinimalSections().at(0);
+            sectionI.replace(from, to);
+            const QString doc = ProposalDocument(ReplaceSection(MinimalSections(), "SECTION-I", sectionI));
+            const QString path = writeFile(file, QByteArray("\xEF\xBB\xBF") + doc.toUtf8());
+            dialogs.choose(path);
+            // A file not opened shows no box: the count of boxes tells.
+            testsupport::TriggerMenu(annexuretest::MainWindow(), QStringLiteral("mnuOpen"));
+            return std::pair{QDir::toNativeSeparators(path), messages.shown()};
+        };
+        const auto unmarked = [&](const QList<msg::Request>& shown) {
+            for (const msg::Request& r : shown)
+                if (r.prompt.contains(character) || r.details.contains(character))
+                    return true;
+            return false;
+        };
+        // A value, the file's name holding the character too.
+        const auto [path, shown] = open("case" + character + "type.xml", "<CASETYPE>NEW</CASETYPE>",
+                                        "<CASETYPE>N" + character + "EW</CASETYPE>");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(!unmarked(shown), qPrintable(shown[0].prompt));
+        const QStringList lines = shown[0].prompt.split('\n');
+        QCOMPARE(lines.value(0),
+                 "These values of \"" + QString(path).replace(character, mark) + "\" could not be read as the file holds them:");
+        QVERIFY2(lines.contains("SECTION-I/CASETYPE: \"N" + mark + "EW\" is not a case type of the list; the next save writes \"NEW\""),
+                 qPrintable(shown[0].prompt));
+        // A name, in the file and in the file's name: read (the Hangul
+        // fillers are letters), or refused as no XML name, the box that
+        // refuses the file naming it marked.
+        const auto [namePath, nameShown] = open("name" + character + ".xml", "</SECTION-I>",
+                                                "<EX" + character + "TRA>x</EX" + character + "TRA></SECTION-I>");
+        QCOMPARE(nameShown.size(), 1);
+        QVERIFY2(!unmarked(nameShown), qPrintable(nameShown[0].prompt));
+        const QStringList nameLines = nameShown[0].prompt.split('\n');
+        const QString marked = QString(namePath).replace(character, mark);
+        if (nameShown[0].title == proposalfile::kReadTitle) {
+            QCOMPARE(nameLines.value(0), "These values of \"" + marked + "\" could not be read as the file holds them:");
+            QCOMPARE(nameLines.value(1), "SECTION-I/EX" + mark + "TRA: stands after the 22 elements of SECTION-I; EX" + mark
+                                             + "TRA \"x\" was left out; the next save leaves it out");
+        } else {
+            QCOMPARE(nameShown[0].title, proposalfile::kOpenTitle);
+            QCOMPARE(nameLines.value(0), "The file \"" + marked + "\" is not a proposal file that can be opened:");
+        }
     }
 
     // Names of thousands of characters read from a file: in each line of
