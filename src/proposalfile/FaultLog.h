@@ -187,9 +187,13 @@ QString FirstFew(const QStringList& named, qint64 total = -1);
 // taken as it stands (blanks at its ends left out); digits with thousands
 // grouping ("12,34,567.50", "1,234,567.50") are taken as that number and
 // noted; anything else is not taken, and noted: the box keeps what a new
-// window has. `box` names the box for the note ("Rate (txtDevRateC)"); an
-// empty value is taken as empty. `whole`: a fraction is no number either.
-// The note is made but not noted: the caller notes it.
+// window has. Digits of another script are the digits they are
+// (convert::AsciiDigits): the value given has ASCII digits, and a value
+// that differs from the file's in its digits alone makes no note here (its
+// reader notes it with what the save writes). `box` names the box for the
+// note ("Rate (txtDevRateC)"); an empty value is taken as empty. `whole`: a
+// fraction is no number either. The note is made but not noted: the caller
+// notes it.
 struct NumberNote {
     std::optional<QString> value;
     QString note;    // empty when nothing is to be noted

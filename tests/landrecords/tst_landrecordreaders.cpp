@@ -191,6 +191,14 @@ private slots:
         QTest::newRow("property card's date") << "PRC DateOf712" << "" << "TODAY"
                                               << "\"\" is no date; PRC Date was given today's date, TODAY";
         QTest::newRow("text as it stands") << "FerFarNo" << " 1,000 " << " 1,000 " << "";
+        // Digits of another script are the digits they are (the reader notes
+        // the value with what the save writes).
+        QTest::newRow("area in Devanagari digits") << "CumulativeArea" << "२४१९.५" << "2419.5" << "";
+        QTest::newRow("area in Arabic-Indic digits, grouped") << "CumulativeArea" << "١,٢٥٠" << "1250"
+                                                              << "\"١,٢٥٠\" has thousands grouping; " + area + " was given 1250";
+        QTest::newRow("count in full-width digits") << "NoOfOwners " << "３" << "3" << "";
+        QTest::newRow("date in Devanagari digits") << "DateOf712" << "१२/०३/२००९" << "12/03/2009" << "";
+        QTest::newRow("text keeps its digits") << "FerFarNo" << "१२" << "१२" << "";
     }
     void staticValues()
     {
@@ -362,6 +370,13 @@ private slots:
             << "2^#^3^#^1$-$A$-$2,0@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL plot 1: \"2,0\" is not a number of extracts; 2 were taken, the extract records of the "
                            "file the other plots leave; the next save writes \"2\""};
+        QTest::newRow("counts in Devanagari digits")
+            << "२^#^३^#^1$-$A$-$२@->2$-$B$-$१@->" << 3 << "३" << QStringList{"2", "3", "2", "1"}
+            << QStringList{"PLOT-REL: the plot count \"२\" was read; the next save writes \"2\"",
+                           "PLOT-REL: the total \"३\" was read; the next save writes \"3\"",
+                           "PLOT-REL plot 1: \"1$-$A$-$२\" was read; the next save writes \"1$-$A$-$2\"",
+                           "PLOT-REL plot 2: \"2$-$B$-$१\" was read; the next save writes \"2$-$B$-$1\"",
+                           "a712Extract/NoOfExtract: \"३\" was read; the next save writes \"3\""};
         QTest::newRow("a blank inside")
             << "2^#^1 0^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL: \"1 0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "

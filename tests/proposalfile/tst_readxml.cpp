@@ -66,16 +66,22 @@ QStringList faultLines(const QStringList& prompts)
 
 QString sectionI(const QList<QPair<QString, QString>>& values) { return FieldSectionWith("SECTION-I", values); }
 
-// Annexure B as a new proposal writes it, with these elements' values.
-QString annexureBWith(const QList<QPair<QString, QString>>& values)
+// A section as a new proposal writes it, with these elements' values.
+QString minimalPartWith(const QString& element, const QList<QPair<QString, QString>>& values)
 {
-    QString part = MinimalPart("ANNEXUREB");
+    QString part = MinimalPart(element);
     for (const auto& [name, value] : values) {
         const QString open = '<' + name + '>', close = "</" + name + '>';
         const qsizetype from = part.indexOf(open) + open.size();
         part.replace(from, part.indexOf(close, from) - from, value);
     }
     return part;
+}
+
+// Annexure B as a new proposal writes it, with these elements' values.
+QString annexureBWith(const QList<QPair<QString, QString>>& values)
+{
+    return minimalPartWith("ANNEXUREB", values);
 }
 
 QByteArray bytesOf(const QStringList& sections)
@@ -1907,6 +1913,115 @@ private slots:
         const QByteArray payment = written.mid(from, written.indexOf("</PAYMENTDETAIL>") - from);
         QVERIFY2(payment.contains("<AMTDEVRESI>53237.50</AMTDEVRESI>"), payment.constData());
         QVERIFY2(payment.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), payment.constData());
+    }
+
+    // Digits of another script (Devanagari, full-width, Arabic-Indic, any
+    // decimal digit of Unicode) are read by one rule wherever the file gives
+    // a number, an answer, an index or a date: as the digits they are. A file
+    // holding them is read as the same file in ASCII digits is, each value
+    // of such digits noted with what the next save writes (the notes of the
+    // file in ASCII digits that quote a value quote it as read), and it saves
+    // to the same bytes.
+    void digitsOfOtherScriptsAreReadAsTheDigitsTheyAre_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QStringList>("expected");   // window.control=value
+        QTest::addColumn<QStringList>("faults");     // the notes the file in ASCII digits has not
+        const auto withSectionI = [](const QList<QPair<QString, QString>>& values) { return minimalPartWith("SECTION-I", values); };
+        const auto read = [](const QString& where, const QString& value) {
+            return where + ": \"" + value + "\" was read; the next save writes \"" + convert::AsciiDigits(value) + '"';
+        };
+
+        QTest::newRow("Devanagari: the plot area under the ULC clearance's Yes")
+            << "SECTION-I" << withSectionI({{"THREE-RAD", "2#१"}, {"THREE-TEXT", "२४१९.००#२४००"}})
+            << QStringList{"frmAnnexureA.txtPltArea=2419.00", "frmAnnexureA.txtActualArea=2400", "frmAnnexureA.Opt2Y=1",
+                           "frmAnnexureA.txtAreaAllowed=2400"}
+            << QStringList{read("SECTION-I/THREE-TEXT value 1", "२४१९.००"), read("SECTION-I/THREE-TEXT value 2", "२४००"),
+                           "SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"2400\": SECTION-I/THREE-RAD "
+                           "value 2, read as \"१\", which the next save writes \"1\", sets it",
+                           read("SECTION-I/THREE-RAD value 2", "१")};
+        QTest::newRow("full-width: a date, a village number, an answer")
+            << "SECTION-I"
+            << withSectionI({{"PROPOSALDATE", "０５/０３/２０２０"}, {"SECTOR", "１０１"}, {"THREE-RAD", "１#２"}})
+            << QStringList{"frmAnnexureA.DTPicker1=05/03/2020", "frmAnnexureA.Opt1Y=1"}
+            << QStringList{read("SECTION-I/PROPOSALDATE", "０５/０３/２０２０"), read("SECTION-I/SECTOR", "１０１"),
+                           read("SECTION-I/THREE-RAD value 1", "１"), read("SECTION-I/THREE-RAD value 2", "２")};
+        QTest::newRow("Arabic-Indic: a count, one grouped, one no whole number")
+            << "SECTION-IV"
+            << FieldSectionWith("SECTION-IV", pairsOf({"ONESIX-TEXT=١,٢٣٤#٤.٥", "ONESEVEN-TEXT=Hydraulic#8#٢.٥#Auto#none"}))
+            << QStringList{"AnnexureACont.txtDiaInnerChowk=1234", "AnnexureACont.txtDiaOuterChowk=4.5", "AnnexureACont.txtNoLift=",
+                           "AnnexureACont.txtLiftPassCap=8"}
+            << QStringList{"SECTION-IV/ONESEVEN-TEXT value 3: \"٢.٥\" is not a whole number; No. of Lifts (txtNoLift) was left "
+                           "as a new window has it; the next save writes it empty",
+                           "SECTION-IV/ONESIX-TEXT value 1: \"١,٢٣٤\" has thousands grouping; Dimension of inner chowk "
+                           "(txtDiaInnerChowk) was given 1234",
+                           read("SECTION-IV/ONESIX-TEXT value 2", "٤.٥")};
+        QTest::newRow("extended Arabic-Indic: a payment's area, rate and amount")
+            << "PAYMENTDETAIL"
+            << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREADEVRESI=۲۱۲۹.۵", "RATEDEVRESI=۲۵", "AMTDEVRESI=۵۳۲۳۷.۵۰",
+                                                          "TOTALAMOUNT=۵۳۲۳۷.۵۰"}))
+            << QStringList{"frmPayDetail.txtArea=2129.5", "frmPayDetail.txtRate=25", "frmPayDetail.txtTotal=53237.50",
+                           "frmPayDetail.txtGrandTotal=53237.50"}
+            << QStringList{read("PAYMENTDETAIL/AREADEVRESI", "۲۱۲۹.۵"), read("PAYMENTDETAIL/RATEDEVRESI", "۲۵"),
+                           read("PAYMENTDETAIL/AMTDEVRESI", "۵۳۲۳۷.۵۰"), read("PAYMENTDETAIL/TOTALAMOUNT", "۵۳۲۳۷.۵۰")};
+        QTest::newRow("Devanagari: the checklist's ticks and pages")
+            << "DOCCHKLIST" << "<DOCCHKLIST>१-१-४#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0</DOCCHKLIST>"
+            << QStringList{}
+            << QStringList{read("DOCCHKLIST item 1", "१-१-४")};
+        QTest::newRow("Devanagari: the revised case's figures")
+            << "DISC-REV" << "<DISC-REV><RULE-1>१,५००.००#१२#ठीक</RULE-1></DISC-REV>"
+            << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00", "frmDiscretionrevisedCase.txtRuleC(0)=12"}
+            << QStringList{"DISC-REV/RULE-1 value 1: \"१,५००.००\" has thousands grouping; Gross plot area (txtRule(0)) was given "
+                           "1500.00",
+                           read("DISC-REV/RULE-1 value 2", "१२")};
+        QTest::newRow("full-width: the N.A. order's date and area")
+            << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"OrderDate=０１/０４/２０２４", "LandArea=１２００"})) + "</NTS>"
+            << QStringList{"frmNaOrder.DTPicker1=01/04/2024", "frmNaOrder.txtLandArea=1200"}
+            << QStringList{read("NAOrder/OrderDate", "０１/０４/２０２４"), read("NAOrder/LandArea", "１２００")};
+        QTest::newRow("Devanagari: the plot relation's counts")
+            << "PLOT-REL" << "<PLOT-REL>०^#^०^#^</PLOT-REL>"
+            << QStringList{"frmPlotExtractRelation.txtNoOfPlot712=0", "frmPlotExtractRelation.txtNoOfExtract712=0"}
+            << QStringList{"PLOT-REL: the plot count \"०\" was read; the next save writes \"0\"",
+                           "PLOT-REL: the total \"०\" was read; the next save writes \"0\""};
+    }
+    void digitsOfOtherScriptsAreReadAsTheDigitsTheyAre()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, fragment);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, faults);
+        QWidget* main = annexuretest::MainWindow();
+        // The notes of the box, and the file the save writes.
+        const auto openAndSave = [&](const QString& name, const QString& section) {
+            ScriptedMessages messages;
+            ScriptedFileDialogs dialogs;
+            dialogs.choose(writeFile(name + ".xml", bytesOf(ReplaceSection(MinimalSections(), element, section))));
+            // A file not opened or not saved leaves nothing to compare: the
+            // saved bytes tell.
+            testsupport::TriggerMenu(main, QStringLiteral("mnuOpen"));
+            const QStringList lines = faultLines(messages.prompts());
+            QStringList values;
+            for (const QString& e : expected) {
+                const int dot = e.indexOf('.'), eq = e.indexOf('=');
+                values << e.left(eq + 1) + ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1));
+            }
+            const QString saved = m_dir.filePath(name + " saved.xml");
+            dialogs.choose(saved);
+            testsupport::TriggerMenu(main, QStringLiteral("mnuSaveAs"));
+            QFile f(saved);
+            return std::tuple{lines, values, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
+        };
+        const auto [asciiLines, asciiValues, asciiSaved] = openAndSave("ascii digits", convert::AsciiDigits(fragment));
+        const auto [lines, values, saved] = openAndSave("other digits", fragment);
+        QStringList beyond = lines;
+        for (const QString& line : asciiLines)
+            beyond.removeOne(line);
+        QCOMPARE(beyond, faults);
+        QCOMPARE(values, expected);
+        QCOMPARE(asciiValues, expected);
+        QVERIFY(!saved.isEmpty() && !asciiSaved.isEmpty());
+        QCOMPARE(saved, asciiSaved);
     }
 
     // Payment values with more decimals than an amount is written with, or
