@@ -578,6 +578,10 @@ private slots:
                                 "writes \"3\""};
         QTest::newRow("an extract count written otherwise")
             << " 3.0" << "1" << 3 << 1 << QStringList{at + QString::fromUtf8("NOOFEXTRACT: \"·3.0\" was read; the next save writes \"3\"")};
+        QTest::newRow("counts in digits of another script")
+            << "３" << "१" << 3 << 1
+            << QStringList{at + "NOOFEXTRACT: \"３\" was read; the next save writes \"3\""}
+                   + everyBlock("\"१\" was read; the next save writes \"1\"");
         QTest::newRow("more plots than elements")
             << "3" << "4" << 3 << 1
             << everyBlock("\"4\" counts 4 plots, the extract holds 1; that one was read; the next save writes \"1\"");
