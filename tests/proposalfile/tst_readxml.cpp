@@ -1965,6 +1965,11 @@ private slots:
                            "frmPayDetail.txtGrandTotal=53237.50"}
             << QStringList{read("PAYMENTDETAIL/AREADEVRESI", "۲۱۲۹.۵"), read("PAYMENTDETAIL/RATEDEVRESI", "۲۵"),
                            read("PAYMENTDETAIL/AMTDEVRESI", "۵۳۲۳۷.۵۰"), read("PAYMENTDETAIL/TOTALAMOUNT", "۵۳۲۳۷.۵۰")};
+        QTest::newRow("Devanagari: Annexure B's answers and area, by name")
+            << "ANNEXUREB" << annexureBWith({{"NetArea", "४५००.२५"}, {"IsPlotNarrow", "०"}, {"IsAbutsTwoMoreStreets", "१"}})
+            << QStringList{"frmAnnexureA.txtNetArea=4500.25"}
+            << QStringList{read("ANNEXUREB/NetArea", "४५००.२५"), read("ANNEXUREB/IsAbutsTwoMoreStreets", "१"),
+                           read("ANNEXUREB/IsPlotNarrow", "०")};
         QTest::newRow("Devanagari: the checklist's ticks and pages")
             << "DOCCHKLIST" << "<DOCCHKLIST>१-१-४#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0</DOCCHKLIST>"
             << QStringList{}
