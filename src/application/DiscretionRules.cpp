@@ -248,8 +248,15 @@ void readRevisedCase(const xml::XmlNode& revised)
             for (const int k : {0, 1}) {
                 const QString box = k == 0 ? QStringLiteral("txtRule") : QStringLiteral("txtRuleC");
                 const QString here = where + QStringLiteral(" value %1").arg(k + 1);
-                if ((given[k] = NumberForBox(v[k], here, window, box, r)))
-                    PutText(window, box, *given[k], here, r);
+                const std::optional<QString> number = NumberForBox(v[k], here, window, box, r);
+                if (!number)
+                    continue;
+                PutText(window, box, *number, here, r);
+                // A number grouped in thousands: its note names the number
+                // given. Digits of another script alone are noted below
+                // with what the save writes.
+                if (*number != convert::AsciiDigits(v[k]))
+                    given[k] = number;
             }
             PutText(window, QStringLiteral("txtRuleD"), v[2], where, r);
         });

@@ -121,7 +121,7 @@ ItemParts ParseItem(const QString& item)
     read.parts = item.split(QLatin1Char(kPartSeparator));
     if (read.tooManyParts())
         return read;
-    const std::optional<qint32> flag = convert::WholeNumber(read.parts[0]);
+    const std::optional<qint32> flag = convert::WholeNumber(convert::AsciiDigits(read.parts[0]));
     if (flag && *flag <= 1)
         read.ticked = *flag == 1;
     for (qsizetype p = 1; p < read.parts.size(); ++p) {
@@ -131,7 +131,9 @@ ItemParts ParseItem(const QString& item)
         if (!page.value)
             read.pages.append(std::nullopt);
         else
-            read.pages.append(*page.value == 0 ? QString() : page.grouped ? QString::number(*page.value) : read.parts[p]);
+            read.pages.append(*page.value == 0 ? QString()
+                              : page.grouped   ? QString::number(*page.value)
+                                               : convert::AsciiDigits(read.parts[p]));
         read.grouped.append(page.value && page.grouped);
     }
     return read;
@@ -149,13 +151,13 @@ PlacedItems PlaceItems(const QString& text, int documents)
 
 QString TickedItem(int number, const ItemParts& item)
 {
-    if (convert::WholeNumber(item.parts.value(0)) != 1)
+    if (convert::WholeNumber(convert::AsciiDigits(item.parts.value(0))) != 1)
         return QString();
     const QString head = QStringLiteral("item %1 ticked, ").arg(number);
     // A page of 0 is none.
     const auto given = [&](qsizetype p) {
         const QString part = item.parts.value(p);
-        return convert::WholeNumber(part) == 0 ? QString() : part;
+        return convert::WholeNumber(convert::AsciiDigits(part)) == 0 ? QString() : part;
     };
     if (item.tooManyParts())
         return head + QStringLiteral("pages ") + item.parts.mid(1).join(QLatin1Char(kPartSeparator));

@@ -160,7 +160,7 @@ QString partValue(const QString& window, const Slot& s, const QStringList& writt
 
 void readYesNo(const QString& window, const Slot& s, const QString& value)
 {
-    const std::optional<qint32> digit = convert::WholeNumber(convert::TrimBlanks(value));
+    const std::optional<qint32> digit = convert::WholeNumber(convert::AsciiDigits(value));
     if (!digit || *digit > 2)
         Bad(Quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
     if (*digit == 1) {
@@ -191,7 +191,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
         setText(window, s.control, value, where);
         return;
     case C::Date: {
-        const std::optional<QDate> date = convert::ParseDate(value);
+        const std::optional<QDate> date = convert::ParseDate(convert::AsciiDigits(value));
         if (!date)
             Bad(Quoted(value) + QStringLiteral(" is not a date"));
         controlAs<DatePicker>(window, s.control).setValue(*date);
@@ -201,7 +201,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
         readYesNo(window, s, value);
         return;
     case C::YesNoArray: {
-        const std::optional<qint32> digit = convert::WholeNumber(convert::TrimBlanks(value));
+        const std::optional<qint32> digit = convert::WholeNumber(convert::AsciiDigits(value));
         if (!digit || *digit > 2)
             Bad(Quoted(value) + QStringLiteral(" is not 1, 0 or 2"));
         const QString array = QLatin1String(s.control);
@@ -231,7 +231,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
     }
     case C::Sector: {
         ComboBox& list = controlAs<ComboBox>(window, s.control);
-        const QString number = convert::TrimBlanks(value);
+        const QString number = convert::TrimBlanks(convert::AsciiDigits(value));
         if (number.isEmpty()) {
             list.setListIndex(-1);
             return;
@@ -356,8 +356,11 @@ bool typedWithNumberKeys(const QString& value)
 std::optional<QString> NumberForBox(const QString& value, const QString& where, const QString& window,
                                     const QString& control, int index, Number kind)
 {
-    if (kind == Number::Decimal && typedWithNumberKeys(value))
-        return value;
+    // Digits of another script are the digits they are: the box gets them
+    // as ASCII digits, whatever else the rule makes of the value.
+    const QString ascii = convert::AsciiDigits(value);
+    if (kind == Number::Decimal && typedWithNumberKeys(ascii))
+        return ascii;
     // A line of the fault box is kept to about this length where the box's
     // caption can give way (the value is quoted whole).
     constexpr qsizetype kLine = 160;
@@ -374,9 +377,10 @@ std::optional<QString> NumberForBox(const QString& value, const QString& where, 
     }
     if (!n.note.isEmpty())
         Fault(where, n.note, n.value ? Note::Plain : Note::Elsewhere);
-    // A plain number goes into the box as the file holds it, so a file
-    // saved again keeps its bytes; one grouped in thousands as the number.
-    return n.value && n.note.isEmpty() ? std::optional<QString>(value) : n.value;
+    // A plain number goes into the box as the file holds it (its digits
+    // ASCII), so a file saved again keeps its bytes; one grouped in
+    // thousands as the number.
+    return n.value && n.note.isEmpty() ? std::optional<QString>(ascii) : n.value;
 }
 
 QString MissingPart()
@@ -416,7 +420,7 @@ bool ulcClearanceYes(const FieldSection& s, const QStringList& texts)
     for (int i = 0; i < int(s.fields.size()); ++i) {
         if (qstrcmp(s.fields[i].element, "THREE-RAD") == 0) {
             const QStringList parts = texts[i].split(QLatin1Char('#'));
-            return parts.size() > 1 && convert::WholeNumber(convert::TrimBlanks(parts[1])) == 1;
+            return parts.size() > 1 && convert::WholeNumber(convert::AsciiDigits(parts[1])) == 1;
         }
     }
     return false;
@@ -478,7 +482,7 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts, co
             continue;
         // A text that belongs to an answer of its group only after that answer.
         if (slot.coding != C::YesNo && slot.gate >= 0
-            && convert::WholeNumber(convert::TrimBlanks(values[slot.gate])) != qint32(slot.gateDigit - '0'))
+            && convert::WholeNumber(convert::AsciiDigits(values[slot.gate])) != qint32(slot.gateDigit - '0'))
             continue;
         PartRead& part = out.parts[k];
         part.read = true;
@@ -493,7 +497,10 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts, co
                 const std::optional<QString> number = NumberForBox(value, here, slotWindow, QLatin1String(slot.control), -1, slot.number);
                 if (!number)
                     return;
-                if (*number != value)
+                // A number grouped in thousands: its note names the
+                // number given. Digits of another script alone are noted
+                // with what the save writes once the section is read.
+                if (*number != convert::AsciiDigits(value))
                     part.given = *number;
                 value = *number;
             } else if (isText(slot.coding)) {

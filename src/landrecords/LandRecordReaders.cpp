@@ -601,7 +601,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     }
 
     PutText(window, QLatin1String(plotBox),
-            plots.value && *plots.value == plotsRead && !plots.grouped ? parts[0] : QString::number(plotsRead), where);
+            plots.value && *plots.value == plotsRead && !plots.grouped ? convert::AsciiDigits(parts[0]) : QString::number(plotsRead), where);
     forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
     forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
 
@@ -638,7 +638,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     // The total is the number of extract records.
     const convert::CountRead total = convert::ReadCount(parts[1]);
     if (total.value && *total.value == recordCount && !total.grouped) {
-        PutText(window, QLatin1String(totalBox), parts[1], where);
+        PutText(window, QLatin1String(totalBox), convert::AsciiDigits(parts[1]), where);
     } else {
         facts.totalNoted = true;
         if (total.value && *total.value == recordCount)

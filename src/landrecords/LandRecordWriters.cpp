@@ -236,7 +236,7 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         const auto given = [&] { return caption + QStringLiteral(" was given today's date, ") + convert::FormatDate(today); };
         if (convert::TrimBlanks(value).isEmpty())
             return {QVariant(today), Quoted(value) + QStringLiteral(" is no date; ") + given()};
-        if (const std::optional<QDate> date = convert::ParseDate(value))
+        if (const std::optional<QDate> date = convert::ParseDate(convert::AsciiDigits(value)))
             return {QVariant(*date), QString()};
         return {QVariant(today), Quoted(value) + QStringLiteral(" is not a date; ") + given(), false};
     }
@@ -266,10 +266,12 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         }
         return {QVariant(*number), r.grouped ? grouping(*r.plain) : QString()};
     }
-    case RecordTable::Boolean:
-        if (value == QLatin1String("1") || value == QLatin1String("0"))
-            return {QVariant(value == QLatin1String("1")), QString()};
+    case RecordTable::Boolean: {
+        const QString digit = convert::AsciiDigits(value);
+        if (digit == QLatin1String("1") || digit == QLatin1String("0"))
+            return {QVariant(digit == QLatin1String("1")), QString()};
         return {std::nullopt, Quoted(value) + QStringLiteral(" is not 1 or 0"), false};
+    }
     case RecordTable::Text:
         break;
     }
@@ -335,13 +337,15 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         table.setField(column, GetEncumbranceName(n.value_or(0)));
         return;
     }
-    case PartCoding::Signed:
-        if (value && (*value == QLatin1String("1") || *value == QLatin1String("0")))
-            table.setField(column, *value == QLatin1String("1"));
+    case PartCoding::Signed: {
+        const QString digit = value ? convert::AsciiDigits(*value) : QString();
+        if (value && (digit == QLatin1String("1") || digit == QLatin1String("0")))
+            table.setField(column, digit == QLatin1String("1"));
         else if (value)
             proposalfile::Fault(where, Quoted(*value) + QStringLiteral(" is not 1 or 0 (signed or not); left out"),
                                 proposalfile::Note::Elsewhere);
         return;
+    }
     }
 }
 

@@ -257,13 +257,38 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form)
     return qint32(value);
 }
 
-DecimalRead ReadDecimal(const QString& text, bool whole)
+QString AsciiDigits(const QString& text)
+{
+    // Most texts hold none: they are given back as they are.
+    qsizetype first = 0;
+    while (first < text.size() && text[first].unicode() < 0x80)
+        ++first;
+    if (first == text.size())
+        return text;
+    QString out = text.first(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        if (c >= 0x80 && QChar::category(c) == QChar::Number_DecimalDigit)
+            out += QLatin1Char(char('0' + QChar::digitValue(c)));
+        else
+            out += QStringView(text).sliced(i, length);
+        i += length - 1;
+    }
+    return out;
+}
+
+DecimalRead ReadDecimal(const QString& raw, bool whole)
 {
     static const QRegularExpression plain(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     // A grouped number starts with a digit other than 0: "0,002" is no grouping.
     static const QRegularExpression indian(QStringLiteral("^-?[1-9]\\d?(,\\d{2})*,\\d{3}(\\.\\d*)?$"));
     static const QRegularExpression western(QStringLiteral("^-?[1-9]\\d{0,2}(,\\d{3})+(\\.\\d*)?$"));
-    const QString t = TrimBlanks(text);
+    const QString t = TrimBlanks(AsciiDigits(raw));
     DecimalRead r;
     if (plain.match(t).hasMatch()) {
         r.plain = t;

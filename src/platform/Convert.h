@@ -31,12 +31,23 @@ enum class WholeNumberForm {
 // number beyond that range or any other text. Never fails.
 std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form = WholeNumberForm::AnyNumber);
 
+// A text read from a file with each decimal digit of another script
+// (Devanagari "\u0968", full-width "\uFF12", Arabic-Indic "\u0662", any
+// character of Unicode's decimal digit class) as the ASCII digit of the same
+// value ("\u0968\u0966.\u0966" gives "20.0"); every other character as it
+// is. Every number, answer, index, count and date read from a file is read
+// through it, so such digits are the number they write; what the user types
+// is not.
+QString AsciiDigits(const QString& text);
+
 // A number as a file may hold it in a box that is computed with: a plain
 // decimal (an optional "-", digits with at most one "."; blanks at the ends
 // allowed) as it stands; digits grouped by "," in the Indian ("12,34,567.50")
 // or the Western ("1,234,567.50") pattern as the same number without the
-// commas (`grouped` set). Anything else (letters, E notation, a "," that is
-// not grouping, blanks inside, a fraction where `whole`) is no number.
+// commas (`grouped` set). Digits of another script are read as AsciiDigits
+// reads them; `plain` has ASCII digits. Anything else (letters, E notation,
+// a "," that is not grouping, blanks inside, a fraction where `whole`) is no
+// number.
 struct DecimalRead {
     std::optional<QString> plain;   // the number as plain decimal text, or nothing
     bool grouped = false;
@@ -45,7 +56,8 @@ DecimalRead ReadDecimal(const QString& text, bool whole = false);
 
 // A count read from a file (a number of records, a page number) by the
 // same rule: a whole number of 0 or more, plain ("3", "3.0", blanks at the
-// ends) or with thousands grouping ("1,000": `grouped` set); nothing for any
+// ends, digits of any script) or with thousands grouping ("1,000":
+// `grouped` set); nothing for any
 // other text ("1e3", "+3", "-1", "2.5", "3 4", a blank, a number beyond
 // 2,147,483,647).
 struct CountRead {

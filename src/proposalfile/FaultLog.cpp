@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <iterator>
+
 namespace proposalfile {
 
 namespace {
@@ -96,9 +99,12 @@ void FaultLog::show(const QString& file) const
 {
     if (m_lines.isEmpty())
         return;
-    const QString head = file.isEmpty()
+    // The file's name as the box that refuses a file shows it: a character
+    // of it the box would not show (an override that turns the line around)
+    // is marked.
+    const QString head = ShortLine(file.isEmpty()
         ? QStringLiteral("These values could not be read as the file holds them:")
-        : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(QDir::toNativeSeparators(file));
+        : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(QDir::toNativeSeparators(file)));
     // The first lines stand for the rest: a box of thousands of lines is of
     // no use to anyone. Each is whole (the box wraps it) but for a run of
     // thousands of characters without a blank, and the box takes as many as
@@ -138,28 +144,49 @@ void Fault(const QString& where, const QString& what, Note note)
 
 namespace {
 
-// A blank the box shows as nothing, or as a blank like any other: a
-// no-break space, the other blanks of Unicode, a zero-width space.
-bool unseenBlank(char32_t c)
+// Code points Unicode lets a renderer show as nothing (its default-ignorable
+// code points), whatever their class: the soft hyphen, the combining
+// grapheme joiner, the Hangul fillers, the Khmer inherent vowels, the
+// Mongolian and other variation selectors, the zero-width space, joiners and
+// no-break space, the marks, embeddings, overrides and isolates of the
+// writing direction, the invisible operators, the shorthand format controls,
+// the musical beams and phrases, the tags, and the code points kept for more
+// of them.
+constexpr std::pair<char32_t, char32_t> kIgnorable[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool ignorable(char32_t c)
 {
-    return (QChar::isSpace(c) && c != U' ' && c != U'\t' && c != U'\n' && c != U'\r') || c == 0x200B || c == 0xFEFF;
+    return std::any_of(std::begin(kIgnorable), std::end(kIgnorable),
+                       [c](const std::pair<char32_t, char32_t>& range) { return c >= range.first && c <= range.second; });
 }
 
-// How a note shows a character the box would not: an unseen blank "⍽"; a
-// character of Unicode's format class (the marks and overrides of the
-// writing direction, the joiners, the soft hyphen, the tags), a control
-// character (but a tab and a line break, which a value marks otherwise) or
-// half of a surrogate pair by its code, "⟨U+200F⟩". Empty for any other.
+// A character the box shows as blank space that is not the plain blank: a
+// no-break space and the other blanks of Unicode, and the symbols drawn as
+// nothing but their width (the blank Braille pattern, the null notehead).
+bool unseenBlank(char32_t c)
+{
+    return (QChar::isSpace(c) && c != U' ' && c != U'\t' && c != U'\n' && c != U'\r') || c == 0x2800 || c == 0x1D159;
+}
+
+// How a note shows a character the box would not: by its code, "⟨U+200F⟩",
+// one the box may show as nothing (a default-ignorable one, a character of
+// Unicode's format class, a control character but a tab and a line break,
+// which a value marks otherwise, half of a surrogate pair); an unseen blank
+// "⍽". Empty for any other.
 QString unseenMark(char32_t c)
 {
-    if (unseenBlank(c))
-        return QString(QChar(0x237D));
     if (c == U'\t' || c == U'\n' || c == U'\r')
         return QString();
     const QChar::Category category = QChar::category(c);
-    if (category != QChar::Other_Format && category != QChar::Other_Control && category != QChar::Other_Surrogate)
-        return QString();
-    return QChar(0x27E8) + QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper() + QChar(0x27E9);
+    if (ignorable(c) || category == QChar::Other_Format || category == QChar::Other_Control || category == QChar::Other_Surrogate)
+        return QChar(0x27E8) + QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper() + QChar(0x27E9);
+    if (unseenBlank(c))
+        return QString(QChar(0x237D));
+    return QString();
 }
 
 // The character at `i` (a surrogate pair whole) and its length.

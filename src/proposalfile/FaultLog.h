@@ -87,13 +87,16 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
 // A value as a fault line quotes it: in quotes and whole, so that two values
 // that differ show the difference. What the box would not show is marked: a
 // line break "↵" (so the note stays one line), a tab "→", a no-break space
-// or any other blank but the plain one "⍽", each plain blank of a run of
-// two or more or at either end of the value "·" (" a  b" shows as
-// "·a··b"), and any other character that cannot be seen by its code in
-// angle brackets: Unicode's format characters (the marks and overrides of
-// the writing direction, which would turn the rest of the line around, the
-// joiners, the soft hyphen, the tags), a control character, half of a
-// surrogate pair ("\u200F2" shows as "⟨U+200F⟩2"). Only a value of more
+// or any other blank but the plain one, and a symbol drawn as blank space
+// (the blank Braille pattern), "⍽", each plain blank of a run of two or
+// more or at either end of the value "·" (" a  b" shows as "·a··b"), and
+// any character the box may show as nothing by its code in angle brackets:
+// every default-ignorable code point of Unicode, whatever its class (the
+// marks and overrides of the writing direction, which would turn the rest
+// of the line around, the zero-width space and joiners, the soft hyphen,
+// the combining grapheme joiner, the variation selectors, the Hangul
+// fillers, the tags), every other format character, a control character,
+// half of a surrogate pair ("\u200F2" shows as "⟨U+200F⟩2"). Only a value of more
 // than kLongValue characters is shortened: its start and its end with "…"
 // between, and its length after the quotes ("\"LLL…LLL\" (40000
 // characters)"); no cut splits a character of two UTF-16 units.
@@ -184,9 +187,13 @@ QString FirstFew(const QStringList& named, qint64 total = -1);
 // taken as it stands (blanks at its ends left out); digits with thousands
 // grouping ("12,34,567.50", "1,234,567.50") are taken as that number and
 // noted; anything else is not taken, and noted: the box keeps what a new
-// window has. `box` names the box for the note ("Rate (txtDevRateC)"); an
-// empty value is taken as empty. `whole`: a fraction is no number either.
-// The note is made but not noted: the caller notes it.
+// window has. Digits of another script are the digits they are
+// (convert::AsciiDigits): the value given has ASCII digits, and a value
+// that differs from the file's in its digits alone makes no note here (its
+// reader notes it with what the save writes). `box` names the box for the
+// note ("Rate (txtDevRateC)"); an empty value is taken as empty. `whole`: a
+// fraction is no number either. The note is made but not noted: the caller
+// notes it.
 struct NumberNote {
     std::optional<QString> value;
     QString note;    // empty when nothing is to be noted

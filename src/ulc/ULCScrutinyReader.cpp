@@ -391,7 +391,7 @@ public:
         };
         if (at[0] >= 0) {
             const QString text = head(0);
-            const double v = convert::IsNumber(text) ? convert::ToDouble(text) : 0;
+            const double v = convert::IsNumber(convert::AsciiDigits(text)) ? convert::ToDouble(convert::AsciiDigits(text)) : 0;
             s.docControl = v == 1 ? 1 : v == 2 ? 2 : 0;
             if (dropped) {
                 // Said in the note on the section left out.
@@ -502,7 +502,7 @@ private:
                    const QString& many, const QString& holder) const
     {
         const QString writes = QStringLiteral("; ") + proposalfile::NextSaveWrites(QString::number(written));
-        const std::optional<qint32> wanted = convert::WholeNumber(read);
+        const std::optional<qint32> wanted = convert::WholeNumber(convert::AsciiDigits(read));
         if (!wanted)
             fault(where, Quoted(read) + QStringLiteral(" is not a whole number; ") + presentRead(held, one, many) + writes);
         else if (*wanted != held)
@@ -582,8 +582,13 @@ private:
     void number(QString& value, const QString& where, const QString& box, bool whole = false) const
     {
         const proposalfile::NumberNote n = proposalfile::ReadNumberValue(value, box, whole);
-        if (n.note.isEmpty())
+        if (n.note.isEmpty()) {
+            if (const QString ascii = convert::AsciiDigits(value); ascii != value) {
+                fault(where, proposalfile::SaveWritesOtherwise(value, ascii));
+                value = ascii;
+            }
             return;
+        }
         // Not taken, the value is empty, as the next save writes it.
         if (n.value)
             fault(where, n.note);
@@ -884,6 +889,8 @@ private:
                 b.areaNote = n.note;
                 b.areaTaken = n.value.has_value();
                 area = n.value.value_or(QString());
+            } else {
+                area = convert::AsciiDigits(area);
             }
             if (!convert::TrimBlanks(area).isEmpty()) {
                 try {
@@ -1086,7 +1093,7 @@ private:
     void readSchemeCounts(Block& b, const QString& where) const
     {
         const QString type = convert::TrimBlanks(b.us20a1[0]);
-        const scheme::Type* kind = scheme::At(convert::WholeNumber(type).value_or(0));
+        const scheme::Type* kind = scheme::At(convert::WholeNumber(convert::AsciiDigits(type)).value_or(0));
         const auto caption = [kind](int column) {
             const char* c = kind ? kind->columns[std::size_t(column)].caption : "";
             return *c ? QLatin1String(c) : QStringLiteral("FLD%1").arg(column);
@@ -1617,8 +1624,8 @@ void applySection(const Section& s, const QList<Placed>& rows)
     frmScrutinyULC& window = frmScrutinyULC::get();
     // The count shown is that of the extracts read.
     if (s.noOfExtract || !s.blocks.isEmpty())
-        window.txtNoOfExtranct->setText(s.noOfExtract && convert::WholeNumber(*s.noOfExtract) == rows.size()
-                                            ? *s.noOfExtract
+        window.txtNoOfExtranct->setText(s.noOfExtract && convert::WholeNumber(convert::AsciiDigits(*s.noOfExtract)) == rows.size()
+                                            ? convert::AsciiDigits(*s.noOfExtract)
                                             : QString::number(rows.size()));
     // The window's load step may have filled the tables; the section replaces
     // them, the section-22 figures included.

@@ -191,6 +191,14 @@ private slots:
         QTest::newRow("property card's date") << "PRC DateOf712" << "" << "TODAY"
                                               << "\"\" is no date; PRC Date was given today's date, TODAY";
         QTest::newRow("text as it stands") << "FerFarNo" << " 1,000 " << " 1,000 " << "";
+        // Digits of another script are the digits they are (the reader notes
+        // the value with what the save writes).
+        QTest::newRow("area in Devanagari digits") << "CumulativeArea" << "२४१९.५" << "2419.5" << "";
+        QTest::newRow("area in Arabic-Indic digits, grouped") << "CumulativeArea" << "١,٢٥٠" << "1250"
+                                                              << "\"١,٢٥٠\" has thousands grouping; " + area + " was given 1250";
+        QTest::newRow("count in full-width digits") << "NoOfOwners " << "３" << "3" << "";
+        QTest::newRow("date in Devanagari digits") << "DateOf712" << "१२/०३/२००९" << "12/03/2009" << "";
+        QTest::newRow("text keeps its digits") << "FerFarNo" << "१२" << "१२" << "";
     }
     void staticValues()
     {
@@ -362,6 +370,13 @@ private slots:
             << "2^#^3^#^1$-$A$-$2,0@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL plot 1: \"2,0\" is not a number of extracts; 2 were taken, the extract records of the "
                            "file the other plots leave; the next save writes \"2\""};
+        QTest::newRow("counts in Devanagari digits")
+            << "२^#^३^#^1$-$A$-$२@->2$-$B$-$१@->" << 3 << "३" << QStringList{"2", "3", "2", "1"}
+            << QStringList{"PLOT-REL: the plot count \"२\" was read; the next save writes \"2\"",
+                           "PLOT-REL: the total \"३\" was read; the next save writes \"3\"",
+                           "PLOT-REL plot 1: \"1$-$A$-$२\" was read; the next save writes \"1$-$A$-$2\"",
+                           "PLOT-REL plot 2: \"2$-$B$-$१\" was read; the next save writes \"2$-$B$-$1\"",
+                           "a712Extract/NoOfExtract: \"३\" was read; the next save writes \"3\""};
         QTest::newRow("a blank inside")
             << "2^#^1 0^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL: \"1 0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "
@@ -602,6 +617,26 @@ private slots:
             << QByteArrayList{"1#75.5#0", "1#1075.5#0"} + ulcAreaOf("1075.5", "Owner D#75.5#")
             << QStringList{c1 + "\"1,075.5\" has thousands grouping; Cumulative PRC Area was given 1075.5",
                            ulcArea("1075.5", 3, "75.5")};
+        // Digits of another script (written as the writer writes every
+        // character Windows-1252 lacks) are the digits they are.
+        QTest::newRow("area in Devanagari digits") << areaOf("&#x967;&#x968;&#x96B;&#x966;.&#x96B;") << QByteArrayList{}
+                                                   << QStringList{s1.chopped(2) + " value 6: \"१२५०.५\" was read; the next save writes \"1250.5\""};
+        QTest::newRow("date in Arabic-Indic digits") << QByteArrayList{"2/B#12/03/2009#", "2/B#&#x661;&#x662;/03/2009#"}
+                                                     << QByteArrayList{}
+                                                     << QStringList{s1.chopped(2) + " value 3: \"١٢/03/2009\" was read; the next save "
+                                                                                    "writes \"12/03/2009\""};
+        QTest::newRow("owner element in full-width digits") << QByteArrayList{"<NoOfOwner>2<", "<NoOfOwner>&#xFF12;<"}
+                                                            << QByteArrayList{}
+                                                            << QStringList{"a712Extract/Extract1/NoOfOwner: \"２\" was read; the next "
+                                                                           "save writes \"2\""};
+        QTest::newRow("encumbrance code in Devanagari digits") << QByteArrayList{"Owner B#PAH#8", "Owner B#PAH#&#x96E;"}
+                                                               << QByteArrayList{}
+                                                               << QStringList{"a712Extract/Extract1/OWNER2 value 3: \"८\" was read; the "
+                                                                              "next save writes \"8\""};
+        QTest::newRow("a plot's count in Devanagari digits") << QByteArrayList{"North$-$1@->", "North$-$&#x967;@->"}
+                                                             << QByteArrayList{}
+                                                             << QStringList{"PLOT-REL plot 1: \"1$-$North$-$१\" was read; the next save "
+                                                                            "writes \"1$-$North$-$1\""};
         QTest::newRow("owner count in E notation") << QByteArrayList{"F-100#2#", "F-100#2e0#"} << QByteArrayList{}
                                                    << QStringList{s1 + "\"2e0\" is not a count; No of Owners was given 2, the "
                                                                        "number of OWNER records read"};

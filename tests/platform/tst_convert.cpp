@@ -396,6 +396,40 @@ private slots:
         QTest::newRow("point alone") << "." << false << "none" << false;
         QTest::newRow("whole fraction") << "2.5" << true << "none" << false;
         QTest::newRow("whole zero fraction") << "17.00" << true << "17" << false;
+        // Digits of another script are the digits they are.
+        QTest::newRow("Devanagari") << QString::fromUtf8("२४१९.००") << false << "2419.00" << false;
+        QTest::newRow("full-width, whole") << QString::fromUtf8(" １２.０ ") << true << "12" << false;
+        QTest::newRow("Arabic-Indic grouped") << QString::fromUtf8("١,٢٣٤") << false << "1234" << true;
+        QTest::newRow("scripts mixed") << QString::fromUtf8("1۲٣") << false << "123" << false;
+        QTest::newRow("other script, two points") << QString::fromUtf8("१.२.३") << false << "none" << false;
+        QTest::newRow("superscript is no digit") << QString::fromUtf8("2²") << false << "none" << false;
+    }
+
+    // The one conversion every number read from a file goes through: each
+    // character of Unicode's decimal digit class as the ASCII digit of its
+    // value, beyond the first plane too; every other character as it is.
+    void asciiDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ascii");
+        QTest::newRow("ASCII") << " 12.5 " << " 12.5 ";
+        QTest::newRow("Devanagari") << QString::fromUtf8("०१२३४५६७८९")
+                                    << "0123456789";
+        QTest::newRow("full-width") << QString::fromUtf8("０９") << "09";
+        QTest::newRow("Arabic-Indic") << QString::fromUtf8("٠٩") << "09";
+        QTest::newRow("extended Arabic-Indic") << QString::fromUtf8("۰۹") << "09";
+        QTest::newRow("Bengali, Tamil, Thai") << QString::fromUtf8("১௨๓") << "123";
+        QTest::newRow("mathematical bold, beyond the first plane") << QString::fromUcs4(U"\U0001D7CF\U0001D7D7", 2) << "19";
+        QTest::newRow("around letters and marks") << QString::fromUtf8("R२ क-३#") << QString::fromUtf8("R2 क-3#");
+        QTest::newRow("superscript and fraction stay") << QString::fromUtf8("²½①") << QString::fromUtf8("²½①");
+        QTest::newRow("half of a surrogate pair stays") << QString(QChar(0xD835)) + QString::fromUtf8("१")
+                                                        << QString(QChar(0xD835)) + "1";
+    }
+    void asciiDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ascii);
+        QCOMPARE(convert::AsciiDigits(text), ascii);
     }
     void readDecimal()
     {

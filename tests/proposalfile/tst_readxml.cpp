@@ -66,16 +66,22 @@ QStringList faultLines(const QStringList& prompts)
 
 QString sectionI(const QList<QPair<QString, QString>>& values) { return FieldSectionWith("SECTION-I", values); }
 
-// Annexure B as a new proposal writes it, with these elements' values.
-QString annexureBWith(const QList<QPair<QString, QString>>& values)
+// A section as a new proposal writes it, with these elements' values.
+QString minimalPartWith(const QString& element, const QList<QPair<QString, QString>>& values)
 {
-    QString part = MinimalPart("ANNEXUREB");
+    QString part = MinimalPart(element);
     for (const auto& [name, value] : values) {
         const QString open = '<' + name + '>', close = "</" + name + '>';
         const qsizetype from = part.indexOf(open) + open.size();
         part.replace(from, part.indexOf(close, from) - from, value);
     }
     return part;
+}
+
+// Annexure B as a new proposal writes it, with these elements' values.
+QString annexureBWith(const QList<QPair<QString, QString>>& values)
+{
+    return minimalPartWith("ANNEXUREB", values);
 }
 
 QByteArray bytesOf(const QStringList& sections)
@@ -768,7 +774,7 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("mark");
         const auto code = [](char32_t c, const char* what) {
-            const QString character = QString::fromUcs4(&c, 1);
+            const QString character = QStringView(QChar::fromUcs4(c)).toString();
             QTest::addRow("U+%04X %s", uint(c), what)
                 << character << QString::fromUtf8("\u27E8U+%1\u27E9").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
         };
@@ -792,9 +798,31 @@ private slots:
         code(0xE0001, "language tag");
         code(0xE0041, "tag letter");
         QTest::newRow("half of a surrogate pair") << QString(QChar(0xD83D)) << QString::fromUtf8("\u27E8U+D83D\u27E9");
-        // The blanks that cannot be seen keep their mark.
-        QTest::newRow("zero-width space") << QString(QChar(0x200B)) << QString::fromUtf8("\u237D");
-        QTest::newRow("zero-width no-break space") << QString(QChar(0xFEFF)) << QString::fromUtf8("\u237D");
+        // Default-ignorable, whatever their class: shown as nothing where a
+        // font has no glyph for them, so by their code.
+        code(0x200B, "zero-width space");
+        code(0xFEFF, "zero-width no-break space");
+        code(0x034F, "combining grapheme joiner");
+        code(0x115F, "Hangul choseong filler");
+        code(0x1160, "Hangul jungseong filler");
+        code(0x3164, "Hangul filler");
+        code(0xFFA0, "half-width Hangul filler");
+        code(0x17B4, "Khmer inherent vowel");
+        code(0x180B, "Mongolian variation selector");
+        code(0x180F, "fourth Mongolian variation selector");
+        code(0xFE0F, "variation selector");
+        code(0x2065, "kept for a format character");
+        code(0xFFF0, "kept beside the specials");
+        code(0x1BCA0, "shorthand format letter overlap");
+        code(0xE0000, "kept among the tags");
+        code(0xE0020, "tag space");
+        code(0xE0100, "variation selector beyond the first plane");
+        code(0xE0FFF, "the last kept among the tags");
+        // Symbols drawn as blank space show as a blank that cannot be seen.
+        QTest::newRow("no-break space") << QString(QChar(0x00A0)) << QString::fromUtf8("\u237D");
+        QTest::newRow("ideographic space") << QString(QChar(0x3000)) << QString::fromUtf8("\u237D");
+        QTest::newRow("blank Braille pattern") << QString(QChar(0x2800)) << QString::fromUtf8("\u237D");
+        QTest::newRow("null notehead") << QString::fromUcs4(U"\U0001D159", 1) << QString::fromUtf8("\u237D");
     }
     void unseenCharactersAreMarked()
     {
@@ -802,7 +830,7 @@ private slots:
         QFETCH(QString, mark);
         // Nothing unseen is left, and every mark is whole and the
         // character's (no half of it).
-        const auto readsTrue = [&mark](const QString& shown) {
+        const auto readsTrue = [&mark, &character](const QString& shown) {
             QString rest = shown;
             const QRegularExpression marks(QString::fromUtf8("\u27E8U\\+[0-9A-F]{4,6}\u27E9"));
             for (const QRegularExpressionMatch& m : marks.globalMatch(shown))
@@ -810,6 +838,8 @@ private slots:
                     return false;
             rest.remove(marks);
             if (rest.contains(QChar(0x27E8)) || rest.contains(QChar(0x27E9)))
+                return false;
+            if (rest.contains(character))
                 return false;
             for (const char32_t c : rest.toUcs4()) {
                 const QChar::Category category = QChar::category(c);
@@ -889,6 +919,75 @@ private slots:
         const QString prompt = messages.last().prompt;
         QVERIFY2(prompt.contains(line), qPrintable(prompt));
         QVERIFY2(!prompt.contains(QChar(0x06DD)) && !messages.last().details.contains(QChar(0x06DD)), qPrintable(prompt));
+    }
+
+    // Read from a file, a character the box may show as nothing or as
+    // blank space is marked wherever the box gives it: in a value (the case
+    // type "N\u034FEW" looks as the "NEW" the list holds, and is none), in
+    // a name read from the file, and in the file's own name on the box's
+    // first line, which an override would turn around. A name XML does not
+    // take is refused, and that box does not show it unmarked either.
+    void unseenCharactersAreMarkedInTheBox_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("mark");
+        const QString blank = QString::fromUtf8("\u237D");
+        for (const char32_t c : {0x034F, 0xFE0F, 0x3164, 0x115F, 0x1160, 0xFFA0, 0x00AD, 0x061C, 0x17B4, 0x180B, 0x200B, 0x200F,
+                                 0x202E, 0x2066, 0xFEFF, 0x1D173, 0xE0020, 0xE0100})
+            QTest::addRow("U+%04X", uint(c)) << QStringView(QChar::fromUcs4(c)).toString()
+                                             << QString::fromUtf8("\u27E8U+%1\u27E9").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        for (const char32_t c : {0x2800, 0x1D159, 0x00A0})
+            QTest::addRow("U+%04X", uint(c)) << QStringView(QChar::fromUcs4(c)).toString() << blank;
+    }
+    void unseenCharactersAreMarkedInTheBox()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, mark);
+        const auto open = [&](const QString& file, const QString& from, const QString& to) {
+            ScriptedMessages messages;
+            ScriptedFileDialogs dialogs;
+            QString sectionI = MinimalSections().at(0);
+            sectionI.replace(from, to);
+            const QString doc = ProposalDocument(ReplaceSection(MinimalSections(), "SECTION-I", sectionI));
+            const QString path = writeFile(file, QByteArray("\xEF\xBB\xBF") + doc.toUtf8());
+            dialogs.choose(path);
+            // A file not opened shows no box: the count of boxes tells.
+            testsupport::TriggerMenu(annexuretest::MainWindow(), QStringLiteral("mnuOpen"));
+            return std::pair{QDir::toNativeSeparators(path), messages.shown()};
+        };
+        const auto unmarked = [&](const QList<msg::Request>& shown) {
+            for (const msg::Request& r : shown)
+                if (r.prompt.contains(character) || r.details.contains(character))
+                    return true;
+            return false;
+        };
+        // A value, the file's name holding the character too.
+        const auto [path, shown] = open("case" + character + "type.xml", "<CASETYPE>NEW</CASETYPE>",
+                                        "<CASETYPE>N" + character + "EW</CASETYPE>");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(!unmarked(shown), qPrintable(shown[0].prompt));
+        const QStringList lines = shown[0].prompt.split('\n');
+        QCOMPARE(lines.value(0),
+                 "These values of \"" + QString(path).replace(character, mark) + "\" could not be read as the file holds them:");
+        QVERIFY2(lines.contains("SECTION-I/CASETYPE: \"N" + mark + "EW\" is not a case type of the list; the next save writes \"NEW\""),
+                 qPrintable(shown[0].prompt));
+        // A name, in the file and in the file's name: read (the Hangul
+        // fillers are letters), or refused as no XML name, the box that
+        // refuses the file naming it marked.
+        const auto [namePath, nameShown] = open("name" + character + ".xml", "</SECTION-I>",
+                                                "<EX" + character + "TRA>x</EX" + character + "TRA></SECTION-I>");
+        QCOMPARE(nameShown.size(), 1);
+        QVERIFY2(!unmarked(nameShown), qPrintable(nameShown[0].prompt));
+        const QStringList nameLines = nameShown[0].prompt.split('\n');
+        const QString marked = QString(namePath).replace(character, mark);
+        if (nameShown[0].title == proposalfile::kReadTitle) {
+            QCOMPARE(nameLines.value(0), "These values of \"" + marked + "\" could not be read as the file holds them:");
+            QCOMPARE(nameLines.value(1), "SECTION-I/EX" + mark + "TRA: stands after the 22 elements of SECTION-I; EX" + mark
+                                             + "TRA \"x\" was left out; the next save leaves it out");
+        } else {
+            QCOMPARE(nameShown[0].title, proposalfile::kOpenTitle);
+            QCOMPARE(nameLines.value(0), "The file \"" + marked + "\" is not a proposal file that can be opened:");
+        }
     }
 
     // Names of thousands of characters read from a file: in each line of
@@ -1814,6 +1913,120 @@ private slots:
         const QByteArray payment = written.mid(from, written.indexOf("</PAYMENTDETAIL>") - from);
         QVERIFY2(payment.contains("<AMTDEVRESI>53237.50</AMTDEVRESI>"), payment.constData());
         QVERIFY2(payment.contains("<TOTALAMOUNT>66142.50</TOTALAMOUNT>"), payment.constData());
+    }
+
+    // Digits of another script (Devanagari, full-width, Arabic-Indic, any
+    // decimal digit of Unicode) are read by one rule wherever the file gives
+    // a number, an answer, an index or a date: as the digits they are. A file
+    // holding them is read as the same file in ASCII digits is, each value
+    // of such digits noted with what the next save writes (the notes of the
+    // file in ASCII digits that quote a value quote it as read), and it saves
+    // to the same bytes.
+    void digitsOfOtherScriptsAreReadAsTheDigitsTheyAre_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QStringList>("expected");   // window.control=value
+        QTest::addColumn<QStringList>("faults");     // the notes the file in ASCII digits has not
+        const auto withSectionI = [](const QList<QPair<QString, QString>>& values) { return minimalPartWith("SECTION-I", values); };
+        const auto read = [](const QString& where, const QString& value) {
+            return where + ": \"" + value + "\" was read; the next save writes \"" + convert::AsciiDigits(value) + '"';
+        };
+
+        QTest::newRow("Devanagari: the plot area under the ULC clearance's Yes")
+            << "SECTION-I" << withSectionI({{"THREE-RAD", "2#१"}, {"THREE-TEXT", "२४१९.००#२४००"}})
+            << QStringList{"frmAnnexureA.txtPltArea=2419.00", "frmAnnexureA.txtActualArea=2400", "frmAnnexureA.Opt2Y=1",
+                           "frmAnnexureA.txtAreaAllowed=2400"}
+            << QStringList{read("SECTION-I/THREE-TEXT value 1", "२४१९.००"), read("SECTION-I/THREE-TEXT value 2", "२४००"),
+                           "SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"2400\": SECTION-I/THREE-RAD "
+                           "value 2, read as \"१\", which the next save writes \"1\", sets it",
+                           read("SECTION-I/THREE-RAD value 2", "१")};
+        QTest::newRow("full-width: a date, a village number, an answer")
+            << "SECTION-I"
+            << withSectionI({{"PROPOSALDATE", "０５/０３/２０２０"}, {"SECTOR", "１０１"}, {"THREE-RAD", "１#２"}})
+            << QStringList{"frmAnnexureA.DTPicker1=05/03/2020", "frmAnnexureA.Opt1Y=1"}
+            << QStringList{read("SECTION-I/PROPOSALDATE", "０５/０３/２０２０"), read("SECTION-I/SECTOR", "１０１"),
+                           read("SECTION-I/THREE-RAD value 1", "１"), read("SECTION-I/THREE-RAD value 2", "２")};
+        QTest::newRow("Arabic-Indic: a count, one grouped, one no whole number")
+            << "SECTION-IV"
+            << FieldSectionWith("SECTION-IV", pairsOf({"ONESIX-TEXT=١,٢٣٤#٤.٥", "ONESEVEN-TEXT=Hydraulic#8#٢.٥#Auto#none"}))
+            << QStringList{"AnnexureACont.txtDiaInnerChowk=1234", "AnnexureACont.txtDiaOuterChowk=4.5", "AnnexureACont.txtNoLift=",
+                           "AnnexureACont.txtLiftPassCap=8"}
+            << QStringList{"SECTION-IV/ONESEVEN-TEXT value 3: \"٢.٥\" is not a whole number; No. of Lifts (txtNoLift) was left "
+                           "as a new window has it; the next save writes it empty",
+                           "SECTION-IV/ONESIX-TEXT value 1: \"١,٢٣٤\" has thousands grouping; Dimension of inner chowk "
+                           "(txtDiaInnerChowk) was given 1234",
+                           read("SECTION-IV/ONESIX-TEXT value 2", "٤.٥")};
+        QTest::newRow("extended Arabic-Indic: a payment's area, rate and amount")
+            << "PAYMENTDETAIL"
+            << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREADEVRESI=۲۱۲۹.۵", "RATEDEVRESI=۲۵", "AMTDEVRESI=۵۳۲۳۷.۵۰",
+                                                          "TOTALAMOUNT=۵۳۲۳۷.۵۰"}))
+            << QStringList{"frmPayDetail.txtArea=2129.5", "frmPayDetail.txtRate=25", "frmPayDetail.txtTotal=53237.50",
+                           "frmPayDetail.txtGrandTotal=53237.50"}
+            << QStringList{read("PAYMENTDETAIL/AREADEVRESI", "۲۱۲۹.۵"), read("PAYMENTDETAIL/RATEDEVRESI", "۲۵"),
+                           read("PAYMENTDETAIL/AMTDEVRESI", "۵۳۲۳۷.۵۰"), read("PAYMENTDETAIL/TOTALAMOUNT", "۵۳۲۳۷.۵۰")};
+        QTest::newRow("Devanagari: Annexure B's answers and area, by name")
+            << "ANNEXUREB" << annexureBWith({{"NetArea", "४५००.२५"}, {"IsPlotNarrow", "०"}, {"IsAbutsTwoMoreStreets", "१"}})
+            << QStringList{"frmAnnexureA.txtNetArea=4500.25"}
+            << QStringList{read("ANNEXUREB/NetArea", "४५००.२५"), read("ANNEXUREB/IsAbutsTwoMoreStreets", "१"),
+                           read("ANNEXUREB/IsPlotNarrow", "०")};
+        QTest::newRow("Devanagari: the checklist's ticks and pages")
+            << "DOCCHKLIST" << "<DOCCHKLIST>१-१-४#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0</DOCCHKLIST>"
+            << QStringList{}
+            << QStringList{read("DOCCHKLIST item 1", "१-१-४")};
+        QTest::newRow("Devanagari: the revised case's figures")
+            << "DISC-REV" << "<DISC-REV><RULE-1>१,५००.००#१२#ठीक</RULE-1></DISC-REV>"
+            << QStringList{"frmDiscretionrevisedCase.txtRule(0)=1500.00", "frmDiscretionrevisedCase.txtRuleC(0)=12"}
+            << QStringList{"DISC-REV/RULE-1 value 1: \"१,५००.००\" has thousands grouping; Gross plot area (txtRule(0)) was given "
+                           "1500.00",
+                           read("DISC-REV/RULE-1 value 2", "१२")};
+        QTest::newRow("full-width: the N.A. order's date and area")
+            << "NTS" << "<NTS>" + FieldSectionWith("NAOrder", pairsOf({"OrderDate=０１/０４/２０２４", "LandArea=１２００"})) + "</NTS>"
+            << QStringList{"frmNaOrder.DTPicker1=01/04/2024", "frmNaOrder.txtLandArea=1200"}
+            << QStringList{read("NAOrder/OrderDate", "０１/０４/２０２４"), read("NAOrder/LandArea", "１２００")};
+        QTest::newRow("Devanagari: the plot relation's counts")
+            << "PLOT-REL" << "<PLOT-REL>०^#^०^#^</PLOT-REL>"
+            << QStringList{"frmPlotExtractRelation.txtNoOfPlot712=0", "frmPlotExtractRelation.txtNoOfExtract712=0"}
+            << QStringList{"PLOT-REL: the plot count \"०\" was read; the next save writes \"0\"",
+                           "PLOT-REL: the total \"०\" was read; the next save writes \"0\""};
+    }
+    void digitsOfOtherScriptsAreReadAsTheDigitsTheyAre()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, fragment);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, faults);
+        QWidget* main = annexuretest::MainWindow();
+        // The notes of the box, and the file the save writes.
+        const auto openAndSave = [&](const QString& name, const QString& section) {
+            ScriptedMessages messages;
+            ScriptedFileDialogs dialogs;
+            dialogs.choose(writeFile(name + ".xml", bytesOf(ReplaceSection(MinimalSections(), element, section))));
+            // A file not opened or not saved leaves nothing to compare: the
+            // saved bytes tell.
+            testsupport::TriggerMenu(main, QStringLiteral("mnuOpen"));
+            const QStringList lines = faultLines(messages.prompts());
+            QStringList values;
+            for (const QString& e : expected) {
+                const int dot = e.indexOf('.'), eq = e.indexOf('=');
+                values << e.left(eq + 1) + ControlValue(e.left(dot), e.mid(dot + 1, eq - dot - 1));
+            }
+            const QString saved = m_dir.filePath(name + " saved.xml");
+            dialogs.choose(saved);
+            testsupport::TriggerMenu(main, QStringLiteral("mnuSaveAs"));
+            QFile f(saved);
+            return std::tuple{lines, values, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
+        };
+        const auto [asciiLines, asciiValues, asciiSaved] = openAndSave("ascii digits", convert::AsciiDigits(fragment));
+        const auto [lines, values, saved] = openAndSave("other digits", fragment);
+        QStringList beyond = lines;
+        for (const QString& line : asciiLines)
+            beyond.removeOne(line);
+        QCOMPARE(beyond, faults);
+        QCOMPARE(values, expected);
+        QCOMPARE(asciiValues, expected);
+        QVERIFY(!saved.isEmpty() && !asciiSaved.isEmpty());
+        QCOMPARE(saved, asciiSaved);
     }
 
     // Payment values with more decimals than an amount is written with, or

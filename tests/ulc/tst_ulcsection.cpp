@@ -496,6 +496,18 @@ private slots:
         row("section 22: two points", "us22", 1, "1.2.3", "rsULCUS22", "FLD2", "",
             at + "ULC-US-22 value 2: " + notNumber.arg("1.2.3", "Land Apprurant Area (txtLandAppurantArea)"));
         row("section 22: blanks around", "us22", 1, " 12 ", "rsULCUS22", "FLD2", " 12 ", "");
+        // Digits of another script are the digits they are, noted with what
+        // the save writes; a text keeps them.
+        row("area: Devanagari digits", "area", 1, "१२०.५", "rsAreaDivision", "Area", "120.5",
+            at + "AREADIVISION value 2: \"१२०.५\" was read; the next save writes \"120.5\"");
+        row("8(4) total under ownership: full-width digits", "us84", 4, "５３２３７.５０", "rsUS84", "TotalAreaUnderOwnerShip",
+            "53237.50", at + "ULC-US-84 value 5: \"５３２３７.５０\" was read; the next save writes \"53237.50\"");
+        row("scheme count: Arabic-Indic digits, grouped", "fld2", 0, "١,٠٠٠", "rsSchemeFLD2", "FLD1", "1000",
+            at + "ULC-US-20a1 scheme row 1: "
+                + grouped.arg("١,٠٠٠", "No of tenement to be constructed of scheme row 1 (dgdSchemeDetails)", "1000"));
+        row("section 22: Devanagari digits, blanks around", "us22", 1, " १२ ", "rsULCUS22", "FLD2", " 12 ",
+            at + QString::fromUtf8("ULC-US-22 value 2: \"·१२·\" was read; the next save writes \"·12·\""));
+        row("8(4) case number: a text keeps its digits", "us84", 0, "क-१", "rsUS84", "CaseNo", "क-१", "");
     }
     void readerTakesNumbersWholeOrNotAtAll()
     {
@@ -566,6 +578,10 @@ private slots:
                                 "writes \"3\""};
         QTest::newRow("an extract count written otherwise")
             << " 3.0" << "1" << 3 << 1 << QStringList{at + QString::fromUtf8("NOOFEXTRACT: \"·3.0\" was read; the next save writes \"3\"")};
+        QTest::newRow("counts in digits of another script")
+            << "３" << "१" << 3 << 1
+            << QStringList{at + "NOOFEXTRACT: \"３\" was read; the next save writes \"3\""}
+                   + everyBlock("\"१\" was read; the next save writes \"1\"");
         QTest::newRow("more plots than elements")
             << "3" << "4" << 3 << 1
             << everyBlock("\"4\" counts 4 plots, the extract holds 1; that one was read; the next save writes \"1\"");
