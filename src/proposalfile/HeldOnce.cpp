@@ -771,6 +771,8 @@ private:
                 m_containers[0].push_back(i);
             if (ofKind(kind, 1))
                 m_containers[1].push_back(i);
+        } else if (carriesName(node.nodeName())) {
+            walked().found.push_back({node.nodeName().toUpper(), node});   // kept as read, where no reader reads it
         }
         if (el(i).hasElements)
             node.forEachElement([&](const xml::XmlNode& kid) { visit(kid, i, kept); });
