@@ -114,8 +114,16 @@ int generatePlots(const QString& path, int n, const QString& damage)
     }
     block += Element("Remark712", QString());
     ulc = Element("ULCORDER-SCRUTINY", ulc);
-    const QString nts = damage == QLatin1String("ulc-in-list") ? Element("a712Extract", block + ulc) : Element("a712Extract", block) + ulc;
     QStringList sections = testsupport::MinimalSections();
+    // The N.A. order of the minimal proposal, between the list and the ULC
+    // section as the file writes them.
+    QString naOrder;
+    for (const QString& section : std::as_const(sections))
+        if (section.startsWith(QLatin1String("<NTS>")))
+            naOrder = section.mid(section.indexOf(QLatin1String("<NAOrder>")),
+                                  section.indexOf(QLatin1String("</NAOrder>")) + 10 - section.indexOf(QLatin1String("<NAOrder>")));
+    const QString nts = damage == QLatin1String("ulc-in-list") ? Element("a712Extract", block + ulc) + naOrder
+                                                               : Element("a712Extract", block) + naOrder + ulc;
     sections = testsupport::ReplaceSection(sections, "NTS", Element("NTS", nts));
     sections = testsupport::ReplaceSection(sections, "PLOT-REL", Element("PLOT-REL", text));
     testsupport::WriteProposal(path, sections);
