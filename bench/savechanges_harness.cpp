@@ -528,6 +528,17 @@ QStringList noteLines(const ScriptedMessages& messages, QStringList* others)
 // Does a note line name the element (the place before ": ")?
 bool names(const QStringList& notes, const QString& element)
 {
+    // A name holding a character that cannot be seen is named as a note
+    // shows it, marked ("A⟨U+06DD⟩bove..."); a name of thousands of
+    // characters by its start, as a note shortens it.
+    bool marked = false;
+    forEachCodePoint(element, [&marked](char32_t c, qsizetype, int) { marked = marked || unseen(c); });
+    if (marked || element.size() > 1000) {
+        const QString shown = proposalfile::Quoted(element.size() > 1000 ? element.left(30) : element).chopped(1).mid(1);
+        for (const QString& line : notes)
+            if (line.contains(shown))
+                return true;
+    }
     for (const QString& line : notes) {
         const QString where = line.section(QStringLiteral(": "), 0, 0);
         static const QRegularExpression word(QStringLiteral("[/ ]"));
@@ -1509,6 +1520,11 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
                 deny(line, notAmongBlocks(QStringLiteral("EXTRACT-%1").arg(n)));
             }
         }
+        // A note that says where the element stands denies nothing ("is
+        // missing from the children of ANNEXUREB; the one standing in
+        // ZZWRAP was not read as it").
+        if (said.contains(QLatin1String("the one standing in")))
+            continue;
         if (said.startsWith(QLatin1String("is missing"))) {
             const QString name = place.section(QLatin1Char('/'), -1).section(QLatin1Char(' '), 0, 0);
             deny(line, inside(place.section(QLatin1Char('/'), 0, -2),
@@ -1832,12 +1848,24 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             }
             // Nor does a note say what the next save writes at a place
             // another note says the next save leaves out.
+            // A note at a section names the element it speaks of first
+            // ("ANNEXUREB: another IsPlotNarrow after the one read, ...";
+            // "ANNEXUREB: IsPlotNarrow is missing; ...").
+            const auto subject = [](const QString& line) {
+                const QString place = line.section(QStringLiteral(": "), 0, 0);
+                if (place.contains(QLatin1Char('/')))
+                    return place;
+                QString said = line.section(QStringLiteral(": "), 1);
+                if (said.startsWith(QLatin1String("another ")))
+                    said = said.mid(8);
+                return place + QLatin1Char(' ') + said.section(QLatin1Char(' '), 0, 0);
+            };
             QSet<QString> leftOut;
             for (const QString& line : notes)
                 if (line.contains(QLatin1String("the next save leaves it out")))
-                    leftOut.insert(line.section(QStringLiteral(": "), 0, 0));
+                    leftOut.insert(subject(line));
             for (const QString& line : notes)
-                if (leftOut.contains(line.section(QStringLiteral(": "), 0, 0)) && line.contains(QLatin1String("the next save writes ")))
+                if (leftOut.contains(subject(line)) && line.contains(QLatin1String("the next save writes ")))
                     finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
             // No note denies an element the damaged file holds.
             for (const QString& line : denials(notes, before))
