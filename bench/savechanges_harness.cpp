@@ -127,8 +127,10 @@ QString unescape(QString s)
 {
     static const QRegularExpression ref(QStringLiteral("&#x([0-9A-Fa-f]+);"));
     QRegularExpressionMatch m;
-    while ((m = ref.match(s)).hasMatch())
-        s.replace(m.capturedStart(), m.capturedLength(), QChar(char16_t(m.captured(1).toUInt(nullptr, 16))));
+    while ((m = ref.match(s)).hasMatch()) {
+        const char32_t c = m.captured(1).toUInt(nullptr, 16);
+        s.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(&c, 1));
+    }
     s.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     s.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     s.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -505,7 +507,9 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
 
 QString shown(const QString& v)
 {
-    QString s = v.size() > 50 ? v.left(47) + QStringLiteral("...") : v;
+    // Never cut between the halves of a pair.
+    const qsizetype cut = v.size() > 47 && v[46].isHighSurrogate() ? 46 : 47;
+    QString s = v.size() > 50 ? v.left(cut) + QStringLiteral("...") : v;
     s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     s.replace(QChar(0x00A0), QStringLiteral("\\u00A0"));
     return QLatin1Char('"') + printable(s) + QLatin1Char('"');
@@ -1970,6 +1974,8 @@ int main(int argc, char** argv)
         messages.clear();
     }
     int findings = 0, refusedAsAnnounced = 0, serial = 0;
+    // SAVECHANGES_LIST=1: each damage of the share is listed, none is run.
+    const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
     // SAVECHANGES_PATHS: a pattern the leaves damaged must match ("NTS/|PLOT-").
     const QRegularExpression paths(qEnvironmentVariable("SAVECHANGES_PATHS"));
     for (const Base& base : bases) {
@@ -1990,6 +1996,11 @@ int main(int argc, char** argv)
                         continue;
                     if (!share.takes(base.label + leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind))
                         continue;
+                    if (list) {
+                        std::printf("DAMAGE %s%s[%s] %s %s\n", qPrintable(base.label), qPrintable(leaf.path), qPrintable(part),
+                                    qPrintable(kind), qPrintable(shown(mutated)));
+                        continue;
+                    }
 
                     const QString damagedValue = withPart(value, seps, path, mutated);
                     QString damaged = body;
