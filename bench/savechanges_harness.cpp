@@ -614,6 +614,7 @@ struct Element {
     qsizetype openStart = 0, openEnd = 0, closeStart = 0, closeEnd = 0;
     QList<int> children;
     QString text;   // its own text (between its children too), unescaped
+    QStringList runs;   // that text, run by run between its children
 };
 
 // The elements of a document text, in document order (the root first).
@@ -628,8 +629,10 @@ QList<Element> elementsOf(const QString& text)
     auto it = tag.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (!open.isEmpty())
-            out[open.last()].text += unescape(text.mid(after, m.capturedStart() - after));
+        if (!open.isEmpty() && m.capturedStart() > after) {
+            out[open.last()].runs << unescape(text.mid(after, m.capturedStart() - after));
+            out[open.last()].text += out[open.last()].runs.last();
+        }
         after = m.capturedEnd();
         const QString name = m.captured(2);
         if (m.captured(1).isEmpty()) {
@@ -1683,7 +1686,18 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             if (!keep.isEmpty())
                 QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(share.run)));
             if (saved.isEmpty()) {
-                finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+                // A save the Open box said would stop (a ticked document
+                // without its pages, a payment text the window refuses) is
+                // no finding.
+                const bool announced = std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
+                    return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
+                });
+                if (announced)
+                    std::printf("ANNOUNCED %s | %s\n", qPrintable(head), qPrintable(printable(others.join(QStringLiteral(" || "))).left(500)));
+                else
+                    finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+                if (found == 0)
+                    ++clean;
                 findings += found;
                 continue;
             }
@@ -1749,9 +1763,15 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 QStringList told = namesOf;
                 told << parent.name << (parentPaths.isEmpty() ? QString() : lastName(parentPaths.first()));
                 const QString canonical = paths.isEmpty() ? b.name : lastName(paths.first());
+                // The text of an element that holds elements is quoted run
+                // by run where a note quotes the element whole.
+                bool runsQuoted = !b.children.isEmpty();
+                for (const QString& run : b.runs)
+                    if (runsQuoted && !run.trimmed().isEmpty())
+                        runsQuoted = std::any_of(notes.cbegin(), notes.cend(), [&run](const QString& line) { return quotes(line, {run}); });
                 QStringList lost, moved;
                 for (const auto& [where, p] : flatParts(b.text, separatorsOf(canonical))) {
-                    if (p.isEmpty())
+                    if (p.isEmpty() || runsQuoted)
                         continue;
                     bool quoted = false;
                     for (const QString& line : notes)
@@ -1836,6 +1856,10 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                                            QStringLiteral("-"), QStringLiteral("^")})
                     for (const QString& p : v.split(sep))
                         written.insert(p);
+                // A plot relation's record, without its end.
+                for (const QString& p : v.split(QStringLiteral("^#^")))
+                    for (const QString& record : p.split(QStringLiteral("@->")))
+                        written.insert(record);
             }
             for (const QString& line : notes) {
                 static const QRegularExpression writes(QStringLiteral("the next save writes \""));
@@ -1868,8 +1892,13 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             for (const QString& line : notes)
                 if (line.contains(QLatin1String("the next save leaves it out")))
                     leftOut.insert(subject(line));
+            // What the next save writes of the answer that clears it ("...;
+            // the next save leaves it out: SECTION-I/THREE-RAD value 2, read
+            // after it as \"1\", which the next save writes \"2\", clears it")
+            // is said of that answer.
             for (const QString& line : notes)
-                if (leftOut.contains(subject(line)) && line.contains(QLatin1String("the next save writes ")))
+                if (leftOut.contains(subject(line))
+                    && QString(line).remove(QStringLiteral("which the next save writes ")).contains(QLatin1String("the next save writes ")))
                     finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
             // No note denies an element the damaged file holds.
             for (const QString& line : denials(notes, before))
