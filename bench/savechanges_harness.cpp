@@ -1509,12 +1509,19 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
                                                 QRegularExpression::CaseInsensitiveOption);
             deny(line, inside(list, [&](const QString& n) { return recordName.match(n).hasMatch(); }));
         }
-        // A whole block wrapped is no part of one: it is taken to its place.
+        // A part of a block is an element of a block's part's name (a whole
+        // block wrapped is none: it is taken to its place; nor is a section
+        // or record moved in).
         if (said.contains(QLatin1String("holds no part of a block"))) {
-            static const QRegularExpression wholeBlock(QStringLiteral("^EXTRACT-\\d+$"), QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression blockPart(
+                QStringLiteral("^(%1|%2|%3|%4|%5|%6|%7\\d+)$")
+                    .arg(QLatin1String(ulcsection::kArea), QLatin1String(ulcsection::kOrder), QLatin1String(ulcsection::kUS84),
+                         QLatin1String(ulcsection::kNoOfPlot), QLatin1String(ulcsection::kUS20a1), QLatin1String(ulcsection::kUS22),
+                         QLatin1String(ulcsection::kPlot)),
+                QRegularExpression::CaseInsensitiveOption);
             for (int at : elementsAt(elements, place))
                 for (int c : elements[at].children)
-                    if (!wholeBlock.match(elements[c].name).hasMatch()) {
+                    if (blockPart.match(elements[c].name).hasMatch()) {
                         deny(line, elements[c].path);
                         break;
                     }
