@@ -26,7 +26,7 @@
 // characters of two code units, which a note shortens).
 // In both modes a line of a box (its text or its details, the box that
 // refuses a file included) that shows such a character as it is, where
-// the box marks it ("⍥" a blank, "⟨U+200F⟩" the others), is
+// the box marks it ("⍽" a blank, "⟨U+200F⟩" the others), is
 // a finding (UNSEEN).
 // With SAVECHANGES_STRUCTURE=1 it damages the elements instead: each element
 // below the root in turn has its tag changed by one character (one left out,
@@ -68,8 +68,8 @@
 // section's field by its section) meets each kind of value once, the part
 // and the value taking turns over those of their kinds, and each part and
 // each value that met none so is put once more, with the next value or
-// part in the file's order. Each file refused is printed with its message; for each other one it prints every
-// value or part of the damaged file that the saved file holds at no element
+// part in the file's order. Each file refused is printed with its message;
+// for each other one it prints every value or part of the damaged file that the saved file holds at no element
 // of its name (or of the name it stands for) and no line of the fault box
 // quotes, every one held only at another element of that name (a record read
 // as another) that no note names, every value the save writes otherwise and
@@ -333,7 +333,7 @@ QString codeOf(char32_t c)
 // Can the character not be seen where a box shows it? Format characters,
 // controls, half of a surrogate pair, every default-ignorable code point,
 // the blank-looking braille pattern and every blank but the plain space. A
-// note shows each marked ("⍥" for a blank, "⟨U+200F⟩" for
+// note shows each marked ("⍽" for a blank, "⟨U+200F⟩" for
 // the others); one shown as it is is a finding.
 bool unseen(char32_t c)
 {
