@@ -1626,7 +1626,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
         QStringList said;
         const QStringList notes = detailLines(messages, &said);
         if ((saved != bytes || !notes.isEmpty() || !said.isEmpty()) && shard == 0 && from == 0)
-            std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n", qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+            std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n",
+                        qPrintable(printable(notes.join(QStringLiteral(" || ")))),
                         qPrintable(printable(said.join(QStringLiteral(" || ")))), qPrintable(FirstDifference(bytes, saved).left(300)));
     }
     // SAVECHANGES_LIST=1: each damage of the share is listed ("DAMAGE place |
@@ -2068,7 +2069,8 @@ int main(int argc, char** argv)
                             return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
                         });
                         std::printf("%s %s | notes: %s | said: %s\n", announced ? "ANNOUNCED" : "REFUSED", qPrintable(head),
-                                    qPrintable(printable(notes.join(QStringLiteral(" || ")))), qPrintable(printable(others.join(QStringLiteral(" || ")))));
+                                    qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+                                    qPrintable(printable(others.join(QStringLiteral(" || ")))));
                         if (announced)
                             ++refusedAsAnnounced;
                         else
@@ -2156,7 +2158,8 @@ int main(int argc, char** argv)
                                 std::printf("UNTOLD %s | %s[%d] read %s saved %s | lacks%s%s | %s\n", qPrintable(head), qPrintable(l.path), i,
                                             qPrintable(shown(pb.value(i, QStringLiteral("<none>")))),
                                             qPrintable(shown(pa.value(i, QStringLiteral("<none>")))), gaveRead ? "" : " the value read",
-                                            gaveSaved ? "" : " what the save writes", qPrintable(printable(lines.join(QStringLiteral(" || ")).left(800))));
+                                            gaveSaved ? "" : " what the save writes",
+                                            qPrintable(printable(lines.join(QStringLiteral(" || ")).left(800))));
                                 ++findings;
                             }
                         }
@@ -2196,7 +2199,8 @@ int main(int argc, char** argv)
                     const QStringList notesAgain = noteLines(messages, &said);
                     if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved) {
                         std::printf("UNSETTLED %s | notes: %s | said: %s | %s\n", qPrintable(head),
-                                    qPrintable(printable(notesAgain.join(QStringLiteral(" || ")))), qPrintable(printable(said.join(QStringLiteral(" || ")))),
+                                    qPrintable(printable(notesAgain.join(QStringLiteral(" || ")))),
+                                    qPrintable(printable(said.join(QStringLiteral(" || ")))),
                                     again == saved ? "same bytes" : qPrintable(FirstDifference(saved, again).left(300)));
                         ++findings;
                     }
