@@ -3,8 +3,12 @@
 # given counts), each plot with one 7/12 extract of one owner, opened as the
 # program does (load, check and every reader); the median of the runs per
 # size and the ratio of the larger to the smaller (aim: at most 4.5 for four
-# times the plots). Two rows: the sound files, and the same files with a
-# blank after every plot name of PLOT-REL, which Open notes plot by plot.
+# times the plots). Each extract has its ULC block. Four rows: the sound
+# files; the same files with a blank after every plot name of PLOT-REL,
+# which Open notes plot by plot; with the whole ULC section at the end of
+# the 7/12 list (one edit); with every tenth extract record standing in the
+# ULC section after its block (a tenth of the records away from home). Open
+# takes each record and block standing away home and notes it.
 # Usage: bash bench/plots.sh [runs] [small] [large]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +20,8 @@ bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The median Open time of the runs of n plots, in milliseconds; the second
-# argument "blank" damages every plot name.
+# argument names the damage (proposal_bench plots: blank, ulc-in-list,
+# tenth-in-ulc).
 open_median() {
   local n="$1"
   "$bin/proposal_bench" plots "$work/plots.xml" "$n" ${2:-} 2>/dev/null
@@ -26,13 +31,17 @@ open_median() {
     "$bin/proposal_bench" run "$work/plots.xml" "$work/saved.xml" 2>/dev/null | awk '/^open/ {print $2}'
   done | sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-for row in sound blank; do
+for row in sound blank ulc-in-list tenth-in-ulc; do
   damage=""
-  [ "$row" = blank ] && damage=blank
+  [ "$row" = sound ] || damage="$row"
   a=$(open_median "$small" $damage)
   b=$(open_median "$large" $damage)
-  label="sound names"
-  [ "$row" = blank ] && label="a blank after every plot name"
+  case "$row" in
+    sound) label="sound names" ;;
+    blank) label="a blank after every plot name" ;;
+    ulc-in-list) label="the ULC section at the end of the 7/12 list" ;;
+    tenth-in-ulc) label="every tenth extract in the ULC section" ;;
+  esac
   echo "$label: median of $runs runs: Open of $small plots $a ms, of $large plots $b ms"
   awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio %.2f (aim: at most 4.5)\n", b / a }'
 done

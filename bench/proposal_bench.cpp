@@ -1,11 +1,17 @@
 // Open and Save of a large proposal, as the program does them:
 //   proposal_bench generate <file>   writes a proposal with 50 plots, 1,000
 //                                    7/12 extracts and 5,000 owners
-//   proposal_bench plots <file> <n> [blank]
+//   proposal_bench plots <file> <n> [blank|ulc-in-list|tenth-in-ulc]
 //                                    writes a proposal of n plots, each with
-//                                    one 7/12 extract of one owner; with
-//                                    "blank", every plot name of PLOT-REL
-//                                    ends in a blank (one note a plot)
+//                                    one 7/12 extract of one owner and its
+//                                    ULC block; with "blank", every plot name
+//                                    of PLOT-REL ends in a blank (one note a
+//                                    plot); with "ulc-in-list", the whole ULC
+//                                    section stands at the end of the 7/12
+//                                    list (one edit); with "tenth-in-ulc",
+//                                    every tenth extract record stands in the
+//                                    ULC section after its block (a tenth of
+//                                    the records away from home)
 //   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
 //                                    sequence into <out>; prints the two times
 //                                    in milliseconds ("open 123", "save 45")
@@ -77,23 +83,48 @@ int generate(const QString& path)
     return 0;
 }
 
-// n plots, each with one 7/12 extract of one owner and no holder; a name
-// with a blank at its end (`blank`) is noted at Open, plot by plot.
-int generatePlots(const QString& path, int n, bool blank)
+// n plots, each with one 7/12 extract of one owner and no holder, and the
+// extract's ULC block. The damage: a name with a blank at its end
+// ("blank") is noted at Open, plot by plot; the ULC section at the end of
+// the 7/12 list ("ulc-in-list") or every tenth extract record after its
+// block in the ULC section ("tenth-in-ulc") stand away from home, and Open
+// takes each home and notes it.
+int generatePlots(const QString& path, int n, const QString& damage)
 {
     using proposalfile::Element;
+    const bool blank = damage == QLatin1String("blank");
     QString text = QStringLiteral("%1^#^%1^#^").arg(n);
     QString block = Element("NoOfExtract", QString::number(n));
+    QString ulc = Element("DOCCONTROLLINGOWNERSHIP", "1") + Element("NOOFEXTRACT", QString::number(n));
     for (int p = 1; p <= n; ++p) {
         text += QStringLiteral("%1$-$Plot %1%2$-$1@->").arg(p).arg(blank ? QStringLiteral(" ") : QString());
         const QString record = Element("Static", QStringLiteral("%1#%2#12/03/2009#F-%1#1#%1.5#0").arg(p).arg(p % 7))
                                + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(p))
                                + Element("NoOfPAH", "0");
-        block += Element(QStringLiteral("Extract%1").arg(p), record);
+        const QString extract = Element(QStringLiteral("Extract%1").arg(p), record);
+        ulc += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(p)
+               + Element("AREADIVISION", QStringLiteral("Owner %1#%1.5#0").arg(p)) + Element("ULCORDER", QStringLiteral("Owner %1###").arg(p))
+               + Element("ULC-US-84", "########") + Element("NO-OF-PLOT", "0")
+               + Element("ULC-US-20a1", "#################^#^#^#^#^#^#^") + Element("ULC-US-22", "#")
+               + QStringLiteral("</EXTRACT-%1>").arg(p);
+        if (damage == QLatin1String("tenth-in-ulc") && p % 10 == 0)
+            ulc += extract;
+        else
+            block += extract;
     }
     block += Element("Remark712", QString());
+    ulc = Element("ULCORDER-SCRUTINY", ulc);
     QStringList sections = testsupport::MinimalSections();
-    sections = testsupport::ReplaceSection(sections, "NTS", Element("NTS", Element("a712Extract", block)));
+    // The N.A. order of the minimal proposal, between the list and the ULC
+    // section as the file writes them.
+    QString naOrder;
+    for (const QString& section : std::as_const(sections))
+        if (section.startsWith(QLatin1String("<NTS>")))
+            naOrder = section.mid(section.indexOf(QLatin1String("<NAOrder>")),
+                                  section.indexOf(QLatin1String("</NAOrder>")) + 10 - section.indexOf(QLatin1String("<NAOrder>")));
+    const QString nts = damage == QLatin1String("ulc-in-list") ? Element("a712Extract", block + ulc) + naOrder
+                                                               : Element("a712Extract", block) + naOrder + ulc;
+    sections = testsupport::ReplaceSection(sections, "NTS", Element("NTS", nts));
     sections = testsupport::ReplaceSection(sections, "PLOT-REL", Element("PLOT-REL", text));
     testsupport::WriteProposal(path, sections);
     return 0;
@@ -101,7 +132,15 @@ int generatePlots(const QString& path, int n, bool blank)
 
 int run(const QString& in, const QString& out)
 {
-    msg::SetHandler([](const msg::Request&) { return int(msg::vbOK); });
+    // UZOVIRI_BENCH_DETAIL: the first line of each box shown, and how many
+    // lines the fault box holds.
+    const bool detail = qEnvironmentVariableIsSet("UZOVIRI_BENCH_DETAIL");
+    msg::SetHandler([detail](const msg::Request& r) {
+        if (detail)
+            std::fprintf(stderr, "box: %s (%lld lines in its details)\n", qPrintable(r.prompt.section(QLatin1Char('\n'), 0, 1).left(300)),
+                         static_cast<long long>(r.details.isEmpty() ? 0 : r.details.count(QLatin1Char('\n')) + 1));
+        return int(msg::vbOK);
+    });
     std::optional<QString> next = out;
     filedialog::SetHandler([&next](const filedialog::Request&) { return std::exchange(next, std::nullopt); });
     Form::setModalRunner([](Form&) {});
@@ -152,13 +191,14 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("generate"))
         return generate(args[2]);
-    if ((args.size() == 4 || (args.size() == 5 && args[4] == QLatin1String("blank"))) && args[1] == QLatin1String("plots"))
-        return generatePlots(args[2], args[3].toInt(), args.size() == 5);
+    static const QStringList damages{QStringLiteral("blank"), QStringLiteral("ulc-in-list"), QStringLiteral("tenth-in-ulc")};
+    if ((args.size() == 4 || (args.size() == 5 && damages.contains(args[4]))) && args[1] == QLatin1String("plots"))
+        return generatePlots(args[2], args[3].toInt(), args.value(4));
     if (args.size() == 4 && args[1] == QLatin1String("run")) {
         const int rc = run(args[2], args[3]);
         Form::unloadAll();
         return rc;
     }
-    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank] | run <file> <out>\n");
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc] | run <file> <out>\n");
     return 2;
 }

@@ -5,13 +5,18 @@
 # notes that do not give the value read and what the save writes). A save
 # refused as a note at Open said it would be (a ticked document without its
 # pages, a payment text the window refuses) is listed as ANNOUNCED and is no
-# finding; any other refused save is. Usage:
+# finding; any other refused save is. A line of a box that shows a
+# character that cannot be seen unmarked is a finding (UNSEEN). Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
 # tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1
 # damages the elements instead (tags changed, elements doubled, moved, left
 # out, an unknown sibling or child put in; records and blocks also moved into
 # every other element, wrapped in an unknown one and put into the one before
-# them) and lists the values, parts and names the save loses without a note
+# them; every tag written as each other name one change from it, in capitals,
+# in small letters, with a separator before its number, with a character that
+# cannot be seen; sections moved into every other section, list, record,
+# block and value; parts into every other record and block and, sampled,
+# into values) and lists the values, parts and names the save loses without a note
 # and the notes that deny an element the file holds, in
 # build/bench/savechanges-structure/.
 set -euo pipefail

@@ -17,7 +17,17 @@
 // open again without a note or does not save again to the same bytes, and
 // every sum a note names that the saved file does not hold; with
 // SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
-// value read or do not say what the save writes.
+// value read or do not say what the save writes. Each part also gets a
+// character that cannot be seen in its middle ("unseen U+200B") and
+// another at both its ends ("unseen-ends"), the characters taking turns
+// over the parts: format characters, controls an XML file may hold, every
+// range of the default-ignorable code points, every blank, the braille
+// blank; every fourth part gets thousands of them instead ("unseen-long",
+// characters of two code units, which a note shortens).
+// In both modes a line of a box (its text or its details, the box that
+// refuses a file included) that shows such a character as it is, where
+// the box marks it ("⍽" a blank, "⟨U+200F⟩" the others), is
+// a finding (UNSEEN).
 // With SAVECHANGES_STRUCTURE=1 it damages the elements instead: each element
 // below the root in turn has its tag changed by one character (one left out,
 // two neighbours swapped, one changed) and far from every name, is doubled
@@ -29,9 +39,37 @@
 // the RULE-n rows of DISC-REV) is also moved to the start and to the end of
 // every other element of the file that holds elements (not its parent,
 // itself or its own elements), wrapped in an element of a tag far from every
-// name (ZZWRAP), and put at the end of the element before it. Each file
-// refused is printed with its message; for each other one it prints every
-// value or part of the damaged file that the saved file holds at no element
+// name (ZZWRAP), and put at the end of the element before it. Every tag
+// is also written as each other name one change from it, letter case
+// aside, that the file uses or a reader knows (the records, blocks, rule
+// rows, owners, holders and a block's plots numbered from 1 to one past
+// the highest number the file gives; the sections, NTS blocks and their
+// tables' elements; a list's count and remark; a record's and a block's
+// parts; the ULC section's own elements), in that name's letter case and
+// in the tag's own ("| rename-to-name EXTRACT-1", "| rename-to-name
+// Extract-1 (its own case)"); in capitals and in small letters ("|
+// rename-case"); with a "-" or "_" between its letters and its number, or
+// the one in place of the other ("| rename-sep"); and with a character
+// that cannot be seen inside it ("| unseen-tag U+200C", taking turns over
+// the elements; and one of the Hangul fillers and U+06DD, which the file's
+// parser takes in a name, where it refuses most others as no name), and,
+// for the sections, records, blocks and every eighth element, with
+// thousands of Hangul fillers after it ("| unseen-tag long"), such a file
+// written in UTF-8 with its byte-order mark. Every section (a child of
+// the root or of NTS) is moved to the start and to the end of each other
+// section, list, record and block (of the root too, for a block of NTS)
+// and into the middle of each value's text ("| section into"). Every part
+// (a child of a section, record or block) is moved to the end of each
+// record and block other than its own ("| part into ... end"; the records,
+// blocks and rule rows are moved into every element already) and into
+// values' texts ("| part into ... text"), sampled: every part into every
+// value is some forty thousand runs of full.xml, so each kind of part (a
+// record's, a block's or a list's part by its name, number aside; a
+// section's field by its section) meets each kind of value once, the part
+// and the value taking turns over those of their kinds, and each part and
+// each value that met none so is put once more, with the next value or
+// part in the file's order. Each file refused is printed with its message;
+// for each other one it prints every value or part of the damaged file that the saved file holds at no element
 // of its name (or of the name it stands for) and no line of the fault box
 // quotes, every one held only at another element of that name (a record read
 // as another) that no note names, every value the save writes otherwise and
@@ -54,10 +92,12 @@
 #include "TestSupport.h"
 
 #include "landrecords/LandRecordFileLayout.h"
+#include "proposalfile/FieldSection.h"
 #include "platform/Convert.h"
 #include "platform/Form.h"
 #include "proposalfile/FaultLog.h"
 #include "proposalfile/ProposalDocument.h"
+#include "ulc/ULCSectionLayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,8 +127,10 @@ QString unescape(QString s)
 {
     static const QRegularExpression ref(QStringLiteral("&#x([0-9A-Fa-f]+);"));
     QRegularExpressionMatch m;
-    while ((m = ref.match(s)).hasMatch())
-        s.replace(m.capturedStart(), m.capturedLength(), QChar(char16_t(m.captured(1).toUInt(nullptr, 16))));
+    while ((m = ref.match(s)).hasMatch()) {
+        const char32_t c = m.captured(1).toUInt(nullptr, 16);
+        s.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(&c, 1));
+    }
     s.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     s.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     s.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -276,7 +318,136 @@ QString withBlank(const QString& x, const QString& blank)
     return x + blank + QLatin1Char('z');
 }
 
-QList<QPair<QString, QString>> mutationsOf(const QString& x)
+// ---- characters that cannot be seen -----------------------------------------
+
+QString ucs4(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+QString codeOf(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// Can the character not be seen where a box shows it? Format characters,
+// controls, half of a surrogate pair, every default-ignorable code point,
+// the blank-looking braille pattern and every blank but the plain space. A
+// note shows each marked ("⍽" for a blank, "⟨U+200F⟩" for
+// the others); one shown as it is is a finding.
+bool unseen(char32_t c)
+{
+    if (c == U' ')
+        return false;
+    if (c == 0x2800)
+        return true;
+    // Default_Ignorable_Code_Point.
+    static constexpr std::pair<char32_t, char32_t> ignorable[]{
+        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},  {0x180B, 0x180F},
+        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+    for (const auto& [from, to] : ignorable)
+        if (c >= from && c <= to)
+            return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The code points of a text, each with where it starts; half of a
+// surrogate pair stands alone.
+template <typename F>
+void forEachCodePoint(const QString& s, F f)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            f(QChar::surrogateToUcs4(c, s[i + 1]), i, 2);
+            ++i;
+        } else {
+            f(char32_t(c.unicode()), i, 1);
+        }
+    }
+}
+
+// The text with each character that cannot be seen written "\u{200B}", so a
+// finding line shows what it holds.
+QString printable(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    forEachCodePoint(s, [&](char32_t c, qsizetype at, int units) {
+        if (unseen(c) && c != U'\t')
+            out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char('}');
+        else if (c == U'\t')
+            out += QStringLiteral("\\t");
+        else
+            out += QStringView(s).mid(at, units);
+    });
+    return out;
+}
+
+// Every line of every box shown (its text and its details) that shows a
+// character that cannot be seen as it is: the code points, and the line
+// with them written out.
+QStringList unseenLines(const ScriptedMessages& messages)
+{
+    QStringList out;
+    for (const msg::Request& r : messages.shown()) {
+        if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
+            continue;
+        for (const QString& text : {r.prompt, r.details})
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
+                QStringList codes;
+                forEachCodePoint(line, [&](char32_t c, qsizetype, int) {
+                    const QString code = codeOf(c);
+                    if (unseen(c) && !codes.contains(code))
+                        codes << code;
+                });
+                if (codes.isEmpty())
+                    continue;
+                const QString found = QStringLiteral("%1 in: %2").arg(codes.join(QStringLiteral(", ")), printable(line).left(600));
+                if (!out.contains(found))
+                    out << found;
+            }
+    }
+    return out;
+}
+
+// The characters put into values: every kind that cannot be seen, the
+// default-ignorable ones of each range, format characters that are not,
+// controls an XML document may hold, every blank, the braille blank.
+const QList<char32_t>& unseenCharacters()
+{
+    static const QList<char32_t> chars{
+        0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180E, 0x180F, 0x200B, 0x200C, 0x200D, 0x200E,
+        0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2060, 0x2061, 0x2064, 0x2065, 0x2066, 0x2069, 0x206A, 0x206F,
+        0x3164, 0xFE00, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0, 0xFFF8, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0000, 0xE0001,
+        0xE0041, 0xE007F, 0xE0100, 0xE01EF, 0xE0FFF, 0x0600, 0x06DD, 0x070F, 0x110BD, 0xFFF9, 0xFFFB, 0x007F, 0x0080,
+        0x0085, 0x009F, 0x00A0, 0x1680, 0x2000, 0x2003, 0x2007, 0x200A, 0x202F, 0x205F, 0x3000, 0x2028, 0x2029, 0x2800};
+    return chars;
+}
+
+// Those an XML name may hold after its first character.
+const QList<char32_t>& unseenNameCharacters()
+{
+    static const QList<char32_t> chars{0x034F, 0x061C, 0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180E, 0x180F, 0x200C, 0x200D,
+                                       0x3164, 0xFE00, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0, 0xFFF8, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A,
+                                       0xE0000, 0xE0001, 0xE0041, 0xE007F, 0xE0100, 0xE01EF, 0xE0FFF, 0x0600, 0x06DD, 0x070F, 0x110BD};
+    return chars;
+}
+
+// `serial` counts the parts damaged so far: the characters that cannot be
+// seen put into a part take turns over the parts.
+QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
 {
     QList<QPair<QString, QString>> m;
     for (const QString& other : otherAnswers(x))
@@ -314,16 +485,34 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x)
     m.append({QStringLiteral("long"), QString(40000, QLatin1Char('L'))});
     for (const char* c : {"#", "$", "^", "~", "&", "<", "\n"})
         m.append({QStringLiteral("char%1").arg(*c == '\n' ? QStringLiteral("LF") : QLatin1String(c)), x + QLatin1String(c) + QStringLiteral("z")});
+    // A character that cannot be seen inside the part (in its middle, never
+    // between the halves of a pair) and another one at both its ends.
+    const QList<char32_t>& chars = unseenCharacters();
+    const char32_t inside = chars[serial % chars.size()], ends = chars[(serial * 7 + 3) % chars.size()];
+    qsizetype mid = x.size() / 2;
+    if (mid < x.size() && x[mid].isLowSurrogate())
+        ++mid;
+    m.append({QStringLiteral("unseen %1").arg(codeOf(inside)), x.left(mid) + ucs4(inside) + x.mid(mid)});
+    m.append({QStringLiteral("unseen-ends %1").arg(codeOf(ends)), ucs4(ends) + x + ucs4(ends)});
+    // Thousands of them, of two code units each, where a note shortens the
+    // value: no cut may split a pair.
+    if (serial % 4 == 0) {
+        QString run;
+        for (int i = 0; i < 1200; ++i)
+            run += QLatin1Char('q') + ucs4(0x1D173) + ucs4(0xE0041);
+        m.append({QStringLiteral("unseen-long"), run});
+    }
     return m;
 }
 
 QString shown(const QString& v)
 {
-    QString s = v.size() > 50 ? v.left(47) + QStringLiteral("...") : v;
+    // Never cut between the halves of a pair.
+    const qsizetype cut = v.size() > 47 && v[46].isHighSurrogate() ? 46 : 47;
+    QString s = v.size() > 50 ? v.left(cut) + QStringLiteral("...") : v;
     s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    s.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
     s.replace(QChar(0x00A0), QStringLiteral("\\u00A0"));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') + printable(s) + QLatin1Char('"');
 }
 
 QStringList noteLines(const ScriptedMessages& messages, QStringList* others)
@@ -343,6 +532,17 @@ QStringList noteLines(const ScriptedMessages& messages, QStringList* others)
 // Does a note line name the element (the place before ": ")?
 bool names(const QStringList& notes, const QString& element)
 {
+    // A name holding a character that cannot be seen is named as a note
+    // shows it, marked ("A⟨U+06DD⟩bove..."); a name of thousands of
+    // characters by its start, as a note shortens it.
+    bool marked = false;
+    forEachCodePoint(element, [&marked](char32_t c, qsizetype, int) { marked = marked || unseen(c); });
+    if (marked || element.size() > 1000) {
+        const QString shown = proposalfile::Quoted(element.size() > 1000 ? element.left(30) : element).chopped(1).mid(1);
+        for (const QString& line : notes)
+            if (line.contains(shown))
+                return true;
+    }
     for (const QString& line : notes) {
         const QString where = line.section(QStringLiteral(": "), 0, 0);
         static const QRegularExpression word(QStringLiteral("[/ ]"));
@@ -414,12 +614,14 @@ struct Element {
     qsizetype openStart = 0, openEnd = 0, closeStart = 0, closeEnd = 0;
     QList<int> children;
     QString text;   // its own text (between its children too), unescaped
+    QStringList runs;   // that text, run by run between its children
 };
 
 // The elements of a document text, in document order (the root first).
 QList<Element> elementsOf(const QString& text)
 {
-    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z_][A-Za-z0-9_.\\-]*)([^>]*)>"));
+    // A name may hold any character but a blank and the markup's own.
+    static const QRegularExpression tag(QStringLiteral("<(/?)([^\\s/>=?!<][^\\s/>=<]*)([^>]*)>"));
     QList<Element> out;
     QList<int> open;
     QList<QHash<QString, int>> seen{{}};
@@ -427,8 +629,10 @@ QList<Element> elementsOf(const QString& text)
     auto it = tag.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        if (!open.isEmpty())
-            out[open.last()].text += unescape(text.mid(after, m.capturedStart() - after));
+        if (!open.isEmpty() && m.capturedStart() > after) {
+            out[open.last()].runs << unescape(text.mid(after, m.capturedStart() - after));
+            out[open.last()].text += out[open.last()].runs.last();
+        }
         after = m.capturedEnd();
         const QString name = m.captured(2);
         if (m.captured(1).isEmpty()) {
@@ -524,6 +728,17 @@ QString renamedSegment(const QString& segment, const QString& from, const QStrin
     return QLatin1Char('<') + to + s.mid(1 + from.size());
 }
 
+// A damaged text put together of pieces of the golden text (from, to) and
+// of text put in (from < 0): each golden element whose open tag a piece
+// holds keeps its place in the damaged text, so each damaged path knows
+// the golden path it stands for; a text put in that starts with the open
+// tag of a golden element renamed names that element (`origin`).
+struct Piece {
+    qsizetype from = -1, to = -1;
+    QString text;
+    int origin = -1;
+};
+
 // A damaged copy of the document and how its paths stand for the golden
 // document's.
 struct StructuralDamage {
@@ -538,6 +753,8 @@ struct StructuralDamage {
     // none).
     bool mapped = false;
     QHash<QString, QString> goldenPaths;
+    QList<Piece> pieces;       // until the damaged text is made (`build`)
+    bool utf8 = false;         // a tag holds a character Windows-1252 has not: the file is written in UTF-8
 };
 
 // The golden paths a damaged path stands for: none for an element put in,
@@ -560,23 +777,26 @@ QStringList canonicalPaths(const StructuralDamage& d, const QString& path)
     return {path};
 }
 
-// A damaged text put together of pieces of the golden text (from, to) and
-// of text put in (from < 0): each golden element whose open tag a piece
-// holds keeps its place in the damaged text, so each damaged path knows
-// the golden path it stands for.
-struct Piece {
-    qsizetype from = -1, to = -1;
-    QString text;
-};
-
-StructuralDamage assembled(const QString& kind, const QString& golden, const QList<Element>& elements, const QList<Piece>& pieces)
+StructuralDamage assembled(const QString& kind, const QString&, const QList<Element>&, const QList<Piece>& pieces)
 {
     StructuralDamage d;
     d.kind = kind;
     d.mapped = true;
+    d.pieces = pieces;
+    return d;
+}
+
+// The damaged text of a damage put together of pieces, and the golden path
+// each damaged path stands for: made only for a damage that is run.
+void build(StructuralDamage& d, const QString& golden, const QList<Element>& elements)
+{
+    if (d.pieces.isEmpty())
+        return;
     QHash<qsizetype, int> goldenAt;   // a damaged open tag's place -> the golden element
-    for (const Piece& p : pieces) {
+    for (const Piece& p : std::as_const(d.pieces)) {
         if (p.from < 0) {
+            if (p.origin >= 0)
+                goldenAt.insert(d.damaged.size(), p.origin);
             d.damaged += p.text;
             continue;
         }
@@ -588,7 +808,7 @@ StructuralDamage assembled(const QString& kind, const QString& golden, const QLi
     for (const Element& x : elementsOf(d.damaged))
         if (const auto it = goldenAt.constFind(x.openStart); it != goldenAt.cend())
             d.goldenPaths.insert(x.path, elements[*it].path);
-    return d;
+    d.pieces.clear();
 }
 
 // The records and blocks of a proposal, which the damages that take a
@@ -673,7 +893,364 @@ QList<StructuralDamage> placeDamagesOf(const QString& golden, const QList<Elemen
     return out;
 }
 
-QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+// ---- names, sections and parts out of place (SAVECHANGES_STRUCTURE=1) --------
+
+// The sections: the children of the root and of NTS.
+bool isSection(const QList<Element>& elements, int e)
+{
+    const int p = elements[e].parent;
+    return p == 0 || (p > 0 && elements[p].parent == 0 && elements[p].name == QLatin1String("NTS"));
+}
+
+// A 7/12 or property-card record of its list.
+bool isRecord(const QList<Element>& elements, int e)
+{
+    static const QRegularExpression record(QStringLiteral("^(%1|%2)\\d+$").arg(landrecordfile::k712Block.record, landrecordfile::kPRCBlock.record));
+    return recordOrBlock(elements, e) && record.match(elements[e].name).hasMatch();
+}
+
+// A ULC block of its section.
+bool isBlock(const QList<Element>& elements, int e)
+{
+    return recordOrBlock(elements, e) && elements[e].name.startsWith(QLatin1String(ulcsection::kExtract));
+}
+
+// A part: a child of a section (NTS's are sections), a record or a block.
+bool isPart(const QList<Element>& elements, int e)
+{
+    const int p = elements[e].parent;
+    return p > 0 && !isSection(elements, e) && (isSection(elements, p) || isRecord(elements, p) || isBlock(elements, p));
+}
+
+// Is `x` the element `e` or inside it?
+bool within(const QList<Element>& elements, int x, int e)
+{
+    for (; x >= 0; x = elements[x].parent)
+        if (x == e)
+            return true;
+    return false;
+}
+
+// A value: an element written with a text and no element in it.
+bool isValue(const QString&, const QList<Element>& elements, int e)
+{
+    const Element& el = elements[e];
+    return e > 0 && el.children.isEmpty() && el.closeEnd > el.closeStart;
+}
+
+// Where a value's text is cut to put an element into it: its middle, never
+// inside a character reference.
+qsizetype valueMiddle(const QString& golden, const Element& el)
+{
+    const QStringView text = QStringView(golden).mid(el.openEnd, el.closeStart - el.openEnd);
+    qsizetype at = text.size() / 2;
+    const qsizetype amp = text.left(at).lastIndexOf(QLatin1Char('&'));
+    if (amp >= 0 && text.left(at).indexOf(QLatin1Char(';'), amp) < 0)
+        at = amp;
+    return el.openEnd + at;
+}
+
+// The kind of a part or value, by which the parts put into values are
+// sampled: a record's or block's part and a list's child by its name (its
+// number aside), a section's field by its section, a section of one text
+// by its name.
+QString kindOf(const QList<Element>& elements, int e)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+$"));
+    const Element& el = elements[e];
+    const QString name = QString(el.name).replace(number, QStringLiteral("N"));
+    if (isSection(elements, e))
+        return QStringLiteral("section ") + name;
+    const int p = el.parent;
+    if (isRecord(elements, p))
+        return QStringLiteral("record part ") + name;
+    if (isBlock(elements, p))
+        return QStringLiteral("block part ") + name;
+    if (recordOrBlock(elements, e) || elements[p].name == QLatin1String(ulcsection::kSection))
+        return elements[p].name + QLatin1Char(' ') + name;
+    return elements[p].name + QStringLiteral(" field");
+}
+
+// Are the names one change apart, letter case aside (a character left out,
+// added or changed, two neighbours swapped), or the same but for their
+// letter case?
+bool oneChangeApart(const QString& a, const QString& b)
+{
+    const QString x = a.toLower(), y = b.toLower();
+    if (x == y)
+        return true;
+    if (x.size() == y.size()) {
+        QList<qsizetype> differ;
+        for (qsizetype i = 0; i < x.size() && differ.size() < 3; ++i)
+            if (x[i] != y[i])
+                differ << i;
+        return differ.size() == 1
+               || (differ.size() == 2 && differ[1] == differ[0] + 1 && x[differ[0]] == y[differ[1]] && x[differ[1]] == y[differ[0]]);
+    }
+    const QString& longer = x.size() > y.size() ? x : y;
+    const QString& shorter = x.size() > y.size() ? y : x;
+    if (longer.size() != shorter.size() + 1)
+        return false;
+    qsizetype i = 0;
+    while (i < shorter.size() && shorter[i] == longer[i])
+        ++i;
+    return QStringView(shorter).mid(i) == QStringView(longer).mid(i + 1);
+}
+
+// The name written in the letter case of the tag: all capitals or all small
+// letters as the tag is, else letter by letter as the tag's letters stand
+// ("EXTRACT-3" in the case of "Extract3": "Extract-3").
+QString inCaseOf(const QString& tag, const QString& name)
+{
+    if (tag == tag.toUpper())
+        return name.toUpper();
+    if (tag == tag.toLower())
+        return name.toLower();
+    QList<bool> upper;
+    for (const QChar c : tag)
+        if (c.isLetter())
+            upper << c.isUpper();
+    QString out = name;
+    qsizetype letter = 0;
+    for (QChar& c : out)
+        if (c.isLetter() && letter < upper.size())
+            c = upper[letter++] ? c.toUpper() : c.toLower();
+    return out;
+}
+
+// Every name the file uses or a reader registers: the sections and NTS
+// blocks, the elements of the sections' tables, the lists' counts and
+// remarks, a record's and a block's parts, the ULC section's own elements,
+// and the numbered names (records, blocks, rule rows, owners, holders, a
+// block's plots) from 1 to one past the highest number the file gives
+// (two at least).
+QStringList vocabularyOf(const QList<Element>& elements)
+{
+    QStringList names;
+    const auto add = [&names](const QString& n) {
+        if (!n.isEmpty() && !names.contains(n))
+            names << n;
+    };
+    for (const Element& x : elements)
+        add(x.name);
+    using namespace landrecordfile;
+    for (const auto& section : proposalfile::TopSections()) {
+        add(QLatin1String(section.element));
+        if (const proposalfile::FieldSection* table = proposalfile::FieldsOf(section.element))
+            for (const proposalfile::Field& f : table->fields)
+                add(QLatin1String(f.element));
+    }
+    for (const auto& block : proposalfile::NtsBlocks()) {
+        add(QLatin1String(block.element));
+        if (const proposalfile::FieldSection* table = proposalfile::FieldsOf(block.element))
+            for (const proposalfile::Field& f : table->fields)
+                add(QLatin1String(f.element));
+    }
+    for (const Block& b : {k712Block, kPRCBlock})
+        for (const char* n : {b.element, b.countElement, b.remark})
+            add(QLatin1String(n));
+    for (const char* n : {kStatic, kNoOfOwner, kNoOfPAH, ulcsection::kSection, ulcsection::kDocControl, ulcsection::kNoOfExtract, ulcsection::kArea,
+                          ulcsection::kOrder, ulcsection::kUS84, ulcsection::kNoOfPlot, ulcsection::kUS20a1, ulcsection::kUS22})
+        add(QLatin1String(n));
+    // The rule rows' prefix, as the revised case registers it.
+    for (const char* prefix : {k712Block.record, kPRCBlock.record, ulcsection::kExtract, "RULE-", kOwner, kPAH, ulcsection::kPlot}) {
+        const QRegularExpression numbered(QStringLiteral("^%1(\\d+)$").arg(QRegularExpression::escape(QLatin1String(prefix))),
+                                          QRegularExpression::CaseInsensitiveOption);
+        int most = 1;
+        for (const Element& x : elements)
+            if (const QRegularExpressionMatch m = numbered.match(x.name); m.hasMatch())
+                most = qMax(most, m.captured(1).toInt());
+        for (int n = 1; n <= most + 1; ++n)
+            add(QLatin1String(prefix) + QString::number(n));
+    }
+    return names;
+}
+
+// Which values each part is put into. Every part into every value is too
+// many (some forty thousand runs of full.xml): each kind of part meets
+// each kind of value once, the part and the value taking turns over those
+// of their kinds, and each part and each value left out so is taken once
+// more, with the next value or part in the file's order that fits.
+QHash<int, QList<int>> partsIntoValues(const QString& golden, const QList<Element>& elements)
+{
+    QList<QString> partKinds, valueKinds;
+    QHash<QString, QList<int>> partsOf, valuesOf;
+    QList<int> parts, values;
+    for (int e = 1; e < elements.size(); ++e) {
+        const QString kind = kindOf(elements, e);
+        if (isPart(elements, e)) {
+            if (!partsOf.contains(kind))
+                partKinds << kind;
+            partsOf[kind] << e;
+            parts << e;
+        }
+        if (isValue(golden, elements, e)) {
+            if (!valuesOf.contains(kind))
+                valueKinds << kind;
+            valuesOf[kind] << e;
+            values << e;
+        }
+    }
+    QHash<int, QList<int>> out;
+    QSet<int> partsUsed, valuesUsed;
+    const auto put = [&](int part, int value) {
+        if (within(elements, value, part) || out.value(part).contains(value))
+            return false;
+        out[part] << value;
+        partsUsed.insert(part);
+        valuesUsed.insert(value);
+        return true;
+    };
+    for (qsizetype i = 0; i < partKinds.size(); ++i)
+        for (qsizetype j = 0; j < valueKinds.size(); ++j) {
+            const QList<int>& ps = partsOf[partKinds[i]];
+            const QList<int>& vs = valuesOf[valueKinds[j]];
+            // The first pair that fits, from the turn of each.
+            for (qsizetype k = 0; k < ps.size() * vs.size(); ++k)
+                if (put(ps[(j + k / vs.size()) % ps.size()], vs[(i + k) % vs.size()]))
+                    break;
+        }
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (!partsUsed.contains(parts[i]))
+            for (qsizetype k = 0; k < values.size(); ++k)
+                if (put(parts[i], values[(i + k) % values.size()]))
+                    break;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (!valuesUsed.contains(values[i]))
+            for (qsizetype k = 0; k < parts.size(); ++k)
+                if (put(parts[(i + k) % parts.size()], values[i]))
+                    break;
+    return out;
+}
+
+// What the damages of names, sections and parts out of place need of the
+// whole file, worked out once.
+struct Plan {
+    QStringList vocabulary;
+    QHash<int, QList<int>> partIntoValues;
+};
+
+Plan planOf(const QString& golden, const QList<Element>& elements)
+{
+    return Plan{vocabularyOf(elements), partsIntoValues(golden, elements)};
+}
+
+// The pieces of the file with the element's tag written otherwise (its
+// open and close tags): it stands for the golden element all the same.
+QList<Piece> renamedPieces(const QString& golden, const QList<Element>& elements, int e, const QString& tag)
+{
+    const Element& el = elements[e];
+    const qsizetype afterName = el.openStart + 1 + el.name.size();
+    if (el.closeEnd == el.openEnd)   // written <X/>
+        return {Piece{0, el.openStart, QString()}, Piece{-1, -1, QLatin1Char('<') + tag, e},
+                Piece{afterName, golden.size(), QString()}};
+    return {Piece{0, el.openStart, QString()}, Piece{-1, -1, QLatin1Char('<') + tag, e}, Piece{afterName, el.closeStart, QString()},
+            Piece{-1, -1, QStringLiteral("</") + tag + QLatin1Char('>')}, Piece{el.closeEnd, golden.size(), QString()}};
+}
+
+// The pieces of the file with the element taken out and put at `at`.
+QList<Piece> movedPieces(const QString& golden, const Element& el, qsizetype at)
+{
+    if (at < el.openStart)
+        return {Piece{0, at, QString()}, Piece{el.openStart, el.closeEnd, QString()}, Piece{at, el.openStart, QString()},
+                Piece{el.closeEnd, golden.size(), QString()}};
+    return {Piece{0, el.openStart, QString()}, Piece{el.closeEnd, at, QString()}, Piece{el.openStart, el.closeEnd, QString()},
+            Piece{at, golden.size(), QString()}};
+}
+
+// The damages of a name: the tag written as each other name one change
+// from it, letter case aside, in that name's letter case and in the tag's
+// own ("rename-to-name"); in capitals and in small letters
+// ("rename-case"); a "-" or "_" put between its letters and its number, or
+// put in place of the other one ("rename-sep"). A character that cannot
+// be seen inside the tag ("unseen-tag", the characters taking turns over
+// the elements), and for the sections, records, blocks and every eighth
+// other element, a run of thousands of them after the tag ("unseen-tag
+// long"), the file written in UTF-8.
+QList<StructuralDamage> nameDamagesOf(const QString& golden, const QList<Element>& elements, int e, const Plan& plan)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    QSet<QString> tried{el.name};
+    const auto renamed = [&](const QString& kind, const QString& tag) {
+        if (tried.contains(tag) || !xmlName(tag))
+            return;
+        tried.insert(tag);
+        StructuralDamage d = assembled(kind, golden, elements, renamedPieces(golden, elements, e, tag));
+        d.originalName = el.name;
+        d.newName = tag;
+        for (const QChar c : tag)
+            d.utf8 = d.utf8 || c.unicode() > 0xFF;
+        out << d;
+    };
+    for (const QString& name : plan.vocabulary) {
+        if (name == el.name || !oneChangeApart(el.name, name))
+            continue;
+        renamed(QStringLiteral("rename-to-name %1").arg(name), name);
+        renamed(QStringLiteral("rename-to-name %1 (its own case)").arg(inCaseOf(el.name, name)), inCaseOf(el.name, name));
+    }
+    renamed(QStringLiteral("rename-case upper %1").arg(el.name.toUpper()), el.name.toUpper());
+    renamed(QStringLiteral("rename-case lower %1").arg(el.name.toLower()), el.name.toLower());
+    static const QRegularExpression number(QStringLiteral("^(.*[A-Za-z])([-_]?)(\\d+)$"));
+    if (const QRegularExpressionMatch m = number.match(el.name); m.hasMatch()) {
+        for (const QString& sep : {QStringLiteral("-"), QStringLiteral("_")})
+            if (sep != m.captured(2))
+                renamed(QStringLiteral("rename-sep %1").arg(m.captured(1) + sep + m.captured(3)), m.captured(1) + sep + m.captured(3));
+    }
+    // One of every kind an XML name may hold, and one of the few that the
+    // file's parser takes in a name too (most it refuses as no name).
+    const QList<char32_t>& chars = unseenNameCharacters();
+    static const QList<char32_t> taken{0x115F, 0x1160, 0x06DD};
+    for (const char32_t c : {chars[e % chars.size()], taken[e % taken.size()]})
+        renamed(QStringLiteral("unseen-tag %1").arg(codeOf(c)), el.name.left(1) + ucs4(c) + el.name.mid(1));
+    if (isSection(elements, e) || isRecord(elements, e) || isBlock(elements, e) || e % 8 == 0) {
+        QString run;
+        for (int i = 0; i < 1500; ++i)
+            run += QLatin1Char('q') + ucs4(0x1160);
+        renamed(QStringLiteral("unseen-tag long"), el.name + run);
+    }
+    return out;
+}
+
+// A section moved to the start and to the end of each other section, list,
+// record and block (and of the root, for a block of NTS), and into the
+// middle of each value's text ("section into"). A part moved to the end of
+// each record and block other than its own ("part into ... end"; the
+// records, blocks and rule rows are moved into every element already) and
+// into the values the plan gives it ("part into ... text").
+QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<Element>& elements, int e, const Plan& plan)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    const auto moved = [&](const QString& kind, qsizetype at) {
+        StructuralDamage d = assembled(kind, golden, elements, movedPieces(golden, el, at));
+        d.originalName = el.name;
+        out << d;
+    };
+    if (isSection(elements, e)) {
+        for (int t = 0; t < elements.size(); ++t) {
+            const bool container = t == 0 || isSection(elements, t) || isRecord(elements, t) || isBlock(elements, t);
+            if (!container || elements[t].children.isEmpty() || t == el.parent || within(elements, t, e))
+                continue;
+            moved(QStringLiteral("section into %1 start").arg(elements[t].path), elements[t].openEnd);
+            moved(QStringLiteral("section into %1 end").arg(elements[t].path), elements[t].closeStart);
+        }
+        for (int v = 1; v < elements.size(); ++v)
+            if (isValue(golden, elements, v) && !within(elements, v, e))
+                moved(QStringLiteral("section into %1 text").arg(elements[v].path), valueMiddle(golden, elements[v]));
+    }
+    if (isPart(elements, e)) {
+        if (!recordOrBlock(elements, e))
+            for (int t = 0; t < elements.size(); ++t)
+                if ((isRecord(elements, t) || isBlock(elements, t)) && t != el.parent && !within(elements, t, e))
+                    moved(QStringLiteral("part into %1 end").arg(elements[t].path), elements[t].closeStart);
+        for (int v : plan.partIntoValues.value(e))
+            moved(QStringLiteral("part into %1 text").arg(elements[v].path), valueMiddle(golden, elements[v]));
+    }
+    return out;
+}
+
+QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<Element>& elements, int e, const Plan& plan)
 {
     QList<StructuralDamage> out;
     const Element& el = elements[e];
@@ -771,6 +1348,8 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
         inserted(QStringLiteral("mixed"), s, el.path + QStringLiteral("/b"));
     }
     out += placeDamagesOf(golden, elements, e);
+    out += nameDamagesOf(golden, elements, e, plan);
+    out += outOfPlaceDamagesOf(golden, elements, e, plan);
     return out;
 }
 
@@ -930,12 +1509,19 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
                                                 QRegularExpression::CaseInsensitiveOption);
             deny(line, inside(list, [&](const QString& n) { return recordName.match(n).hasMatch(); }));
         }
-        // A whole block wrapped is no part of one: it is taken to its place.
+        // A part of a block is an element of a block's part's name (a whole
+        // block wrapped is none: it is taken to its place; nor is a section
+        // or record moved in).
         if (said.contains(QLatin1String("holds no part of a block"))) {
-            static const QRegularExpression wholeBlock(QStringLiteral("^EXTRACT-\\d+$"), QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression blockPart(
+                QStringLiteral("^(%1|%2|%3|%4|%5|%6|%7\\d+)$")
+                    .arg(QLatin1String(ulcsection::kArea), QLatin1String(ulcsection::kOrder), QLatin1String(ulcsection::kUS84),
+                         QLatin1String(ulcsection::kNoOfPlot), QLatin1String(ulcsection::kUS20a1), QLatin1String(ulcsection::kUS22),
+                         QLatin1String(ulcsection::kPlot)),
+                QRegularExpression::CaseInsensitiveOption);
             for (int at : elementsAt(elements, place))
                 for (int c : elements[at].children)
-                    if (!wholeBlock.match(elements[c].name).hasMatch()) {
+                    if (blockPart.match(elements[c].name).hasMatch()) {
                         deny(line, elements[c].path);
                         break;
                     }
@@ -948,6 +1534,11 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
                 deny(line, notAmongBlocks(QStringLiteral("EXTRACT-%1").arg(n)));
             }
         }
+        // A note that says where the element stands denies nothing ("is
+        // missing from the children of ANNEXUREB; the one standing in
+        // ZZWRAP was not read as it").
+        if (said.contains(QLatin1String("the one standing in")))
+            continue;
         if (said.startsWith(QLatin1String("is missing"))) {
             const QString name = place.section(QLatin1Char('/'), -1).section(QLatin1Char(' '), 0, 0);
             deny(line, inside(place.section(QLatin1Char('/'), 0, -2),
@@ -1035,14 +1626,16 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
         QStringList said;
         const QStringList notes = detailLines(messages, &said);
         if ((saved != bytes || !notes.isEmpty() || !said.isEmpty()) && shard == 0 && from == 0)
-            std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n", qPrintable(notes.join(QStringLiteral(" || "))),
-                        qPrintable(said.join(QStringLiteral(" || "))), qPrintable(FirstDifference(bytes, saved).left(300)));
+            std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n",
+                        qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+                        qPrintable(printable(said.join(QStringLiteral(" || ")))), qPrintable(FirstDifference(bytes, saved).left(300)));
     }
     // SAVECHANGES_LIST=1: each damage of the share is listed ("DAMAGE place |
     // kind"), none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
+    const Plan plan = planOf(golden, elements);
     for (int e = 1; e < elements.size(); ++e) {
-        for (const StructuralDamage& d : structuralDamagesOf(golden, elements, e)) {
+        for (StructuralDamage& d : structuralDamagesOf(golden, elements, e, plan)) {
             const QString head = QStringLiteral("%1 | %2").arg(elements[e].path, d.kind);
             if (!share.takes(head))
                 continue;
@@ -1050,7 +1643,11 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 std::printf("DAMAGE %s\n", qPrintable(head));
                 continue;
             }
-            const QByteArray bytes = convert::EncodeXmlWindows1252(d.damaged) + tail;
+            build(d, golden, elements);
+            // A tag holding a character the code page has not is written so
+            // in a file of UTF-8, with its byte-order mark.
+            const QByteArray bytes =
+                (d.utf8 ? QByteArray("\xEF\xBB\xBF") + d.damaged.toUtf8() : convert::EncodeXmlWindows1252(d.damaged)) + tail;
             messages.clear();
             QFile::remove(savedPath);
             // A file of its own each run: the caption names the file opened.
@@ -1064,23 +1661,28 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             QStringList others;
             const QStringList notes = detailLines(messages, &others);
             if (verbose)
-                std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
-                            qPrintable(others.join(QStringLiteral(" || "))));
+                std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+                            qPrintable(printable(others.join(QStringLiteral(" || ")))));
             bool refusedNow = false;
             for (const QString& said : others)
                 refusedNow = refusedNow || said.contains(QLatin1String("is not a proposal file that can be opened"));
+            int found = 0;
+            const auto finding = [&](const QString& what, const QString& line) {
+                std::printf("%s %s | %s\n", qPrintable(what), qPrintable(head), qPrintable(printable(line).left(2000)));
+                ++found;
+            };
+            // No line of a box, the refusal's included, shows a character
+            // that cannot be seen unmarked.
+            for (const QString& line : unseenLines(messages))
+                finding(QStringLiteral("UNSEEN"), line);
             if (refusedNow) {
                 const QString said = others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-                std::printf("REFUSED %s | %s\n", qPrintable(head), qPrintable(said));
+                std::printf("REFUSED %s | %s\n", qPrintable(head), qPrintable(printable(said).left(2000)));
                 ++refused;
+                findings += found;
                 std::fflush(stdout);
                 continue;
             }
-            int found = 0;
-            const auto finding = [&](const QString& what, const QString& line) {
-                std::printf("%s %s | %s\n", qPrintable(what), qPrintable(head), qPrintable(line));
-                ++found;
-            };
             if (!window->windowTitle().endsWith(QDir::toNativeSeparators(opened))) {
                 finding(QStringLiteral("NOTOPENED"), QStringLiteral("not opened and no refusal said: %1").arg(others.join(QStringLiteral(" || "))));
                 findings += found;
@@ -1092,7 +1694,18 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             if (!keep.isEmpty())
                 QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(share.run)));
             if (saved.isEmpty()) {
-                finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+                // A save the Open box said would stop (a ticked document
+                // without its pages, a payment text the window refuses) is
+                // no finding.
+                const bool announced = std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
+                    return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
+                });
+                if (announced)
+                    std::printf("ANNOUNCED %s | %s\n", qPrintable(head), qPrintable(printable(others.join(QStringLiteral(" || "))).left(500)));
+                else
+                    finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+                if (found == 0)
+                    ++clean;
                 findings += found;
                 continue;
             }
@@ -1158,9 +1771,15 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 QStringList told = namesOf;
                 told << parent.name << (parentPaths.isEmpty() ? QString() : lastName(parentPaths.first()));
                 const QString canonical = paths.isEmpty() ? b.name : lastName(paths.first());
+                // The text of an element that holds elements is quoted run
+                // by run where a note quotes the element whole.
+                bool runsQuoted = !b.children.isEmpty();
+                for (const QString& run : b.runs)
+                    if (runsQuoted && !run.trimmed().isEmpty())
+                        runsQuoted = std::any_of(notes.cbegin(), notes.cend(), [&run](const QString& line) { return quotes(line, {run}); });
                 QStringList lost, moved;
                 for (const auto& [where, p] : flatParts(b.text, separatorsOf(canonical))) {
-                    if (p.isEmpty())
+                    if (p.isEmpty() || runsQuoted)
                         continue;
                     bool quoted = false;
                     for (const QString& line : notes)
@@ -1217,13 +1836,14 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             for (auto it = newIn.cbegin(); it != newIn.cend(); ++it)
                 finding(QStringLiteral("NEW"), QStringLiteral("%1: %2 | %3")
                                                   .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
-            // Every name the saved file does not hold is named.
+            // Every name the saved file does not hold, letter case aside
+            // (which names no other element), is named.
             QSet<QString> savedNames;
             for (const Element& a : after)
-                savedNames.insert(a.name);
+                savedNames.insert(a.name.toLower());
             QSet<QString> told;
             for (const Element& b : before)
-                if (!savedNames.contains(b.name) && !told.contains(b.name)) {
+                if (!savedNames.contains(b.name.toLower()) && !told.contains(b.name)) {
                     told.insert(b.name);
                     if (!names(notes, b.name))
                         finding(QStringLiteral("UNNAMED"), QStringLiteral("<%1> | %2").arg(b.name, relevantNotes(notes, namesHere)));
@@ -1244,6 +1864,10 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                                            QStringLiteral("-"), QStringLiteral("^")})
                     for (const QString& p : v.split(sep))
                         written.insert(p);
+                // A plot relation's record, without its end.
+                for (const QString& p : v.split(QStringLiteral("^#^")))
+                    for (const QString& record : p.split(QStringLiteral("@->")))
+                        written.insert(record);
             }
             for (const QString& line : notes) {
                 static const QRegularExpression writes(QStringLiteral("the next save writes \""));
@@ -1260,12 +1884,29 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             }
             // Nor does a note say what the next save writes at a place
             // another note says the next save leaves out.
+            // A note at a section names the element it speaks of first
+            // ("ANNEXUREB: another IsPlotNarrow after the one read, ...";
+            // "ANNEXUREB: IsPlotNarrow is missing; ...").
+            const auto subject = [](const QString& line) {
+                const QString place = line.section(QStringLiteral(": "), 0, 0);
+                if (place.contains(QLatin1Char('/')))
+                    return place;
+                QString said = line.section(QStringLiteral(": "), 1);
+                if (said.startsWith(QLatin1String("another ")))
+                    said = said.mid(8);
+                return place + QLatin1Char(' ') + said.section(QLatin1Char(' '), 0, 0);
+            };
             QSet<QString> leftOut;
             for (const QString& line : notes)
                 if (line.contains(QLatin1String("the next save leaves it out")))
-                    leftOut.insert(line.section(QStringLiteral(": "), 0, 0));
+                    leftOut.insert(subject(line));
+            // What the next save writes of the answer that clears it ("...;
+            // the next save leaves it out: SECTION-I/THREE-RAD value 2, read
+            // after it as \"1\", which the next save writes \"2\", clears it")
+            // is said of that answer.
             for (const QString& line : notes)
-                if (leftOut.contains(line.section(QStringLiteral(": "), 0, 0)) && line.contains(QLatin1String("the next save writes ")))
+                if (leftOut.contains(subject(line))
+                    && QString(line).remove(QStringLiteral("which the next save writes ")).contains(QLatin1String("the next save writes ")))
                     finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
             // No note denies an element the damaged file holds.
             for (const QString& line : denials(notes, before))
@@ -1369,7 +2010,9 @@ int main(int argc, char** argv)
             bases.append({QStringLiteral("answered:"), body, true});
         messages.clear();
     }
-    int findings = 0, refusedAsAnnounced = 0;
+    int findings = 0, refusedAsAnnounced = 0, serial = 0;
+    // SAVECHANGES_LIST=1: each damage of the share is listed, none is run.
+    const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
     // SAVECHANGES_PATHS: a pattern the leaves damaged must match ("NTS/|PLOT-").
     const QRegularExpression paths(qEnvironmentVariable("SAVECHANGES_PATHS"));
     for (const Base& base : bases) {
@@ -1385,11 +2028,16 @@ int main(int argc, char** argv)
             for (const QString& part : parts) {
                 const QStringList path = part.isEmpty() ? QStringList() : part.split(QLatin1Char('.'));
                 const QString x = partAt(value, seps, path);
-                for (const auto& [kind, mutated] : mutationsOf(x)) {
+                for (const auto& [kind, mutated] : mutationsOf(x, serial++)) {
                     if (base.answersOnly && kind != QLatin1String("answer"))
                         continue;
                     if (!share.takes(base.label + leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind))
                         continue;
+                    if (list) {
+                        std::printf("DAMAGE %s%s[%s] %s %s\n", qPrintable(base.label), qPrintable(leaf.path), qPrintable(part),
+                                    qPrintable(kind), qPrintable(shown(mutated)));
+                        continue;
+                    }
 
                     const QString damagedValue = withPart(value, seps, path, mutated);
                     QString damaged = body;
@@ -1404,9 +2052,15 @@ int main(int argc, char** argv)
                     QStringList others;
                     const QStringList notes = noteLines(messages, &others);
                     const QString head = QStringLiteral("%1%2[%3] %4 %5").arg(base.label, leaf.path, part, kind, shown(mutated));
+                    // No line of a box shows a character that cannot be seen
+                    // unmarked.
+                    for (const QString& line : unseenLines(messages)) {
+                        std::printf("UNSEEN %s | %s\n", qPrintable(head), qPrintable(line));
+                        ++findings;
+                    }
                     if (verbose)
-                        std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(notes.join(QStringLiteral(" || "))),
-                                    qPrintable(others.join(QStringLiteral(" || "))));
+                        std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+                                    qPrintable(printable(others.join(QStringLiteral(" || ")))));
                     if (saved.isEmpty()) {
                         // A save the Open box said would stop (a ticked document
                         // without its pages, a payment text the window refuses)
@@ -1415,7 +2069,8 @@ int main(int argc, char** argv)
                             return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
                         });
                         std::printf("%s %s | notes: %s | said: %s\n", announced ? "ANNOUNCED" : "REFUSED", qPrintable(head),
-                                    qPrintable(notes.join(QStringLiteral(" || "))), qPrintable(others.join(QStringLiteral(" || "))));
+                                    qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+                                    qPrintable(printable(others.join(QStringLiteral(" || ")))));
                         if (announced)
                             ++refusedAsAnnounced;
                         else
@@ -1451,7 +2106,7 @@ int main(int argc, char** argv)
                             }
                             if (verbose) {
                                 std::printf("noted %s | %s read %s saved %s | %s\n", qPrintable(head), qPrintable(l.path),
-                                            qPrintable(shown(vb)), qPrintable(shown(va)), qPrintable(notes.join(QStringLiteral(" || "))));
+                                            qPrintable(shown(vb)), qPrintable(shown(va)), qPrintable(printable(notes.join(QStringLiteral(" || ")))));
                             }
                         }
                     }
@@ -1503,7 +2158,8 @@ int main(int argc, char** argv)
                                 std::printf("UNTOLD %s | %s[%d] read %s saved %s | lacks%s%s | %s\n", qPrintable(head), qPrintable(l.path), i,
                                             qPrintable(shown(pb.value(i, QStringLiteral("<none>")))),
                                             qPrintable(shown(pa.value(i, QStringLiteral("<none>")))), gaveRead ? "" : " the value read",
-                                            gaveSaved ? "" : " what the save writes", qPrintable(lines.join(QStringLiteral(" || ")).left(800)));
+                                            gaveSaved ? "" : " what the save writes",
+                                            qPrintable(printable(lines.join(QStringLiteral(" || ")).left(800))));
                                 ++findings;
                             }
                         }
@@ -1543,7 +2199,8 @@ int main(int argc, char** argv)
                     const QStringList notesAgain = noteLines(messages, &said);
                     if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved) {
                         std::printf("UNSETTLED %s | notes: %s | said: %s | %s\n", qPrintable(head),
-                                    qPrintable(notesAgain.join(QStringLiteral(" || "))), qPrintable(said.join(QStringLiteral(" || "))),
+                                    qPrintable(printable(notesAgain.join(QStringLiteral(" || ")))),
+                                    qPrintable(printable(said.join(QStringLiteral(" || ")))),
                                     again == saved ? "same bytes" : qPrintable(FirstDifference(saved, again).left(300)));
                         ++findings;
                     }
