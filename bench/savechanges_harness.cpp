@@ -538,7 +538,8 @@ bool names(const QStringList& notes, const QString& element)
     bool marked = false;
     forEachCodePoint(element, [&marked](char32_t c, qsizetype, int) { marked = marked || unseen(c); });
     if (marked || element.size() > 1000) {
-        const QString shown = proposalfile::Quoted(element.size() > 1000 ? element.left(30) : element).chopped(1).mid(1);
+        // The start a note keeps of a long name beside a long place.
+        const QString shown = proposalfile::Quoted(element.size() > 1000 ? element.left(12) : element).chopped(1).mid(1);
         for (const QString& line : notes)
             if (line.contains(shown))
                 return true;

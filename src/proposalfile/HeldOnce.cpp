@@ -1365,6 +1365,17 @@ QString WhereNested(const xml::XmlNode& within, const char* name)
 
 QString IsMissing(const xml::XmlNode& within, const char* name)
 {
+    // A name read only with its letter case (Section9a3536), written in
+    // another.
+    QString otherCase;
+    within.forEachElement([&](const xml::XmlNode& kid) {
+        if (otherCase.isEmpty() && kid.isNamed(name) && kid.nodeName() != QLatin1String(name))
+            otherCase = kid.nodeName();
+    });
+    if (!otherCase.isEmpty())
+        return QStringLiteral("is missing; %1, its name in another letter case, stands in %2 and was not read as it, as only its own "
+                              "letter case names it")
+            .arg(otherCase, within.nodeName());
     const QString nested = WhereNested(within, name);
     if (!nested.isEmpty())
         return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);

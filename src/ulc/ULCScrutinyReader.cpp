@@ -1509,8 +1509,17 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
         // otherwise, noted part by part (noteExtractValues).
         if (!people[i].isEmpty() && names != e.names)
             namesTaken[i] = e.names;
-        if (e.extNo == b.place)
+        if (e.extNo == b.place) {
+            // In its place, under a tag that numbers it otherwise.
+            if (b.tag == Block::Tag::Sound && b.number && *b.number != e.extNo) {
+                const bool byNames = c.by == By::Names || c.by == By::NamesAndArea || c.by == By::FirstOfNames;
+                note(b, QStringLiteral("its tag numbers it %1, but it was read for %2, whose place it has%3; the next save writes it as %4")
+                            .arg(*b.number)
+                            .arg(e.title(), byNames ? QStringLiteral(" and whose owners it names") : QString(),
+                                 QLatin1String(kExtract) + QString::number(e.extNo)));
+            }
             continue;
+        }
         // Read for the extract its number or place names in the file, which
         // is read as another number (its list closed up after a record
         // deleted, or stood out of order): the block went where the file

@@ -354,13 +354,26 @@ private slots:
         for (int n = 8; n >= 1; --n)
             renumbered.replace(QStringLiteral("EXTRACT-%1 ").arg(n).toLatin1(), QStringLiteral("EXTRACT-%1 ").arg(n + 10).toLatin1())
                 .replace(QStringLiteral("EXTRACT-%1>").arg(n).toLatin1(), QStringLiteral("EXTRACT-%1>").arg(n + 10).toLatin1());
+        // Each block in its place, under a tag that numbers it otherwise:
+        // read for the extract of its place and owners, its tag noted with
+        // the one the save writes.
+        const QString retagged = "its tag numbers it %1, but it was read for %2, whose place it has%3; the next save writes it as "
+                                 "EXTRACT-%4";
+        const auto titleOf = [](int b) {
+            return b <= 6 ? QStringLiteral("7/12 extract %1").arg(b) : QStringLiteral("property card %1").arg(b - 6);
+        };
+        QStringList renumberedNotes;
+        for (int b = 1; b <= 8; ++b)
+            renumberedNotes << at.arg(b + 10).arg(b) + retagged.arg(b + 10).arg(titleOf(b), " and whose owners it names").arg(b);
         QTest::newRow("every block renumbered") << Damage{{elementText(sound, "<ULCORDER-SCRUTINY>", "</ULCORDER-SCRUTINY>"),
                                                            elementText(renumbered, "<ULCORDER-SCRUTINY>", "</ULCORDER-SCRUTINY>")}}
-                                                << kExtracts << QStringList{};
+                                                << kExtracts << renumberedNotes;
         QTest::newRow("two blocks' numbers swapped")
             << Damage{{"EXTRACT-3 ", "EXTRACT-x "}, {"EXTRACT-3>", "EXTRACT-x>"}, {"EXTRACT-4 ", "EXTRACT-3 "},
                       {"EXTRACT-4>", "EXTRACT-3>"}, {"EXTRACT-x", "EXTRACT-4"}}
-            << kExtracts << QStringList{};
+            << kExtracts
+            << QStringList{at.arg(4).arg(3) + retagged.arg(4).arg(titleOf(3), " and whose owners it names").arg(3),
+                           at.arg(3).arg(4) + retagged.arg(3).arg(titleOf(4), " and whose owners it names").arg(4)};
         QTest::newRow("a 7/12 block typed as a card's")
             << Damage{{"<EXTRACT-3 DOCTYPE = '712' >", "<EXTRACT-3 DOCTYPE = 'PRC' >"}} << kExtracts
             << QStringList{at.arg(3).arg(3) + "DOCTYPE 'PRC', but the orders are those of 7/12 extract 3; read for it"};
@@ -459,7 +472,8 @@ private slots:
             for (const char* part : {"<AREADIVISION>", "<ULCORDER>"})
                 nameless.append({(part + ownersOf(id) + "#").toLatin1(), QByteArray(part) + "#"});
         const Damage secondTaggedThird{{"<EXTRACT-2 ", "<EXTRACT-3 "}, {"</EXTRACT-2>", "</EXTRACT-3>"}};
-        QStringList allNamesGiven;
+        const QString secondRead = at.arg(3).arg(2) + retagged.arg(3).arg(titleOf(2), QString()).arg(2);
+        QStringList allNamesGiven{secondRead};
         for (int b = 1; b <= kExtracts.size(); ++b)   // the second block is tagged as the third
             allNamesGiven << namesGiven(QString::number(b == 2 ? 3 : b), b, kExtracts[b - 1])
                           << orderNamesGiven(QString::number(b == 2 ? 3 : b), b, kExtracts[b - 1]);
@@ -469,13 +483,13 @@ private slots:
             noAreas.append({("<AREADIVISION>#" + areaOf(id) + "#").toLatin1(), "<AREADIVISION>##"});
         // The save writes each extract's area into its block: an area not
         // given is noted with it.
-        QStringList areasGiven;
+        QStringList areasGiven{secondRead};
         for (int b = 1; b <= kExtracts.size(); ++b)
-            areasGiven << allNamesGiven[2 * (b - 1)] << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
+            areasGiven << allNamesGiven[2 * (b - 1) + 1] << QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %3)/AREADIVISION value 2: \"\" was read; the next save writes \"%2\"")
                               .arg(b == 2 ? 3 : b)   // the second block is tagged as the third
                               .arg(areaOf(kExtracts[b - 1]))
                               .arg(b)
-                       << allNamesGiven[2 * (b - 1) + 1];
+                       << allNamesGiven[2 * (b - 1) + 2];
         QTest::newRow("no names or areas; the second block tagged as the third")
             << nameless + noAreas + secondTaggedThird << kExtracts << areasGiven;
         // Without names or areas the blocks' numbers and places decide: each
