@@ -1373,9 +1373,9 @@ QString IsMissing(const xml::XmlNode& within, const char* name)
             otherCase = kid.nodeName();
     });
     if (!otherCase.isEmpty())
-        return QStringLiteral("is missing; %1, its name in another letter case, stands in %2 and was not read as it, as only its own "
-                              "letter case names it")
-            .arg(otherCase, within.nodeName());
+        return QStringLiteral("is missing as its letter case writes it; the one standing in %1, written %2, was not read as it, as only "
+                              "its own letter case names it")
+            .arg(within.nodeName(), otherCase);
     const QString nested = WhereNested(within, name);
     if (!nested.isEmpty())
         return QStringLiteral("is missing from the children of %1; the one standing in %2 was not read as it").arg(within.nodeName(), nested);

@@ -276,6 +276,24 @@ private slots:
         proposalfile::xmlDoc.clear();
     }
 
+    // A name read only with its letter case, written in another: the note
+    // that it is missing says where it stands, and that it was not read.
+    void aNameOfAnotherLetterCaseIsSaidToStandUnread()
+    {
+        QVERIFY(proposalfile::xmlDoc.loadText(
+            QStringLiteral("<INWARDINFO><ANNEXUREB><section9a3536>1#6#4.5#12#3</section9a3536></ANNEXUREB></INWARDINFO>")));
+        proposalfile::FaultLog log;
+        proposalfile::ReadAnnexureXML();
+        QStringList missing;
+        for (const QString& line : log.lines())
+            if (line.startsWith(QStringLiteral("ANNEXUREB: Section9a3536 ")))
+                missing << line;
+        QCOMPARE(missing, (QStringList{"ANNEXUREB: Section9a3536 is missing as its letter case writes it; the one standing in ANNEXUREB, "
+                                       "written section9a3536, was not read as it, as only its own letter case names it; the next "
+                                       "save writes \"2####\""}));
+        proposalfile::xmlDoc.clear();
+    }
+
     void unknownElementIsNotedAndTheRestIsRead()
     {
         QVERIFY(proposalfile::xmlDoc.loadText(QStringLiteral(
