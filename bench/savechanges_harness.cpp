@@ -96,6 +96,7 @@
 #include "platform/Convert.h"
 #include "platform/Form.h"
 #include "proposalfile/FaultLog.h"
+#include "proposalfile/HeldOnce.h"
 #include "proposalfile/ProposalDocument.h"
 #include "ulc/ULCSectionLayout.h"
 
@@ -977,25 +978,7 @@ QString kindOf(const QList<Element>& elements, int e)
 // letter case?
 bool oneChangeApart(const QString& a, const QString& b)
 {
-    const QString x = a.toLower(), y = b.toLower();
-    if (x == y)
-        return true;
-    if (x.size() == y.size()) {
-        QList<qsizetype> differ;
-        for (qsizetype i = 0; i < x.size() && differ.size() < 3; ++i)
-            if (x[i] != y[i])
-                differ << i;
-        return differ.size() == 1
-               || (differ.size() == 2 && differ[1] == differ[0] + 1 && x[differ[0]] == y[differ[1]] && x[differ[1]] == y[differ[0]]);
-    }
-    const QString& longer = x.size() > y.size() ? x : y;
-    const QString& shorter = x.size() > y.size() ? y : x;
-    if (longer.size() != shorter.size() + 1)
-        return false;
-    qsizetype i = 0;
-    while (i < shorter.size() && shorter[i] == longer[i])
-        ++i;
-    return QStringView(shorter).mid(i) == QStringView(longer).mid(i + 1);
+    return a.compare(b, Qt::CaseInsensitive) == 0 || proposalfile::OneChangeFrom(a, b);
 }
 
 // The name written in the letter case of the tag: all capitals or all small

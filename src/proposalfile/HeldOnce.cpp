@@ -206,6 +206,29 @@ const Names& names()
     return n;
 }
 
+// Where the digits that end a tag begin (its size where none end it).
+qsizetype digitsFrom(const QString& tag)
+{
+    qsizetype start = tag.size();
+    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
+        --start;
+    return start;
+}
+
+// The number one to nine plain digits write; none for any other text.
+std::optional<qint32> plainDigits(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    qint32 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 // A tag split into the part before its number and the number: "EXTRACT-",
 // 3 for "EXTRACT-3". The number is from 1, without leading zeros, of a
 // sensible length; a tag without one has none.
@@ -217,15 +240,14 @@ struct Split {
 
 Split splitNumber(const QString& tag)
 {
-    qsizetype start = tag.size();
-    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
-        --start;
+    const qsizetype start = digitsFrom(tag);
     Split s;
     const QStringView digits = QStringView(tag).mid(start);
-    if (start == 0 || digits.isEmpty() || digits.size() > 9 || digits.front() == QLatin1Char('0'))
+    const std::optional<qint32> number = plainDigits(digits);
+    if (start == 0 || !number || digits.front() == QLatin1Char('0'))
         return s;
     s.before = tag.left(start);
-    s.number = digits.toLongLong();
+    s.number = *number;
     s.numbered = true;
     return s;
 }
@@ -235,15 +257,13 @@ Split splitNumber(const QString& tag)
 // prefix, or the prefix with one change before digits.
 int partKindOf(const Names& n, const QString& tag)
 {
-    qsizetype digitsFrom = tag.size();
-    while (digitsFrom > 0 && tag[digitsFrom - 1] >= QLatin1Char('0') && tag[digitsFrom - 1] <= QLatin1Char('9'))
-        --digitsFrom;
+    const qsizetype from = digitsFrom(tag);
     // As a sound file writes it: a part's name, or a numbered one's prefix
     // before digits.
     for (int kind = 0; kind < 2; ++kind)
         for (const int k : n.partsOf[kind]) {
             const Entry& e = n.entries[size_t(k)];
-            if (e.numbered ? e.name.size() == digitsFrom && digitsFrom < tag.size() && QStringView(tag).left(digitsFrom) == e.name
+            if (e.numbered ? e.name.size() == from && from < tag.size() && QStringView(tag).left(from) == e.name
                            : e.name.size() == tag.size() && QStringView(tag) == e.name)
                 return kind;
         }
@@ -254,8 +274,8 @@ int partKindOf(const Names& n, const QString& tag)
                 // The prefix, letter case aside, followed by anything; or
                 // the prefix with one change before digits.
                 if (tag.startsWith(e.name, Qt::CaseInsensitive)
-                    || (digitsFrom < tag.size() && qAbs(digitsFrom - e.name.size()) <= 1
-                        && OneChangeFrom(QStringView(tag).left(digitsFrom), e.name)))
+                    || (from < tag.size() && qAbs(from - e.name.size()) <= 1
+                        && OneChangeFrom(QStringView(tag).left(from), e.name)))
                     return kind;
             } else if (qAbs(tag.size() - e.name.size()) <= 1
                        && (tag.compare(e.name, Qt::CaseInsensitive) == 0 || OneChangeFrom(tag, e.name))) {
@@ -321,9 +341,7 @@ bool OneChangeFrom(QStringView tag, QStringView name)
 
 QString MistypedPrefixDigits(const QString& tag, const char* prefix)
 {
-    qsizetype start = tag.size();
-    while (start > 0 && tag[start - 1] >= QLatin1Char('0') && tag[start - 1] <= QLatin1Char('9'))
-        --start;
+    const qsizetype start = digitsFrom(tag);
     if (start == tag.size() || !OneChangeFrom(QStringView(tag).left(start), QString::fromLatin1(prefix)))
         return QString();
     return tag.mid(start);
@@ -670,16 +688,10 @@ private:
         for (const int k : m_n.numbered) {
             const Entry& e = entry(k);
             const qsizetype from = e.name.size();
-            if (tag.size() <= from || tag.size() > from + 9 || !tag.startsWith(e.name) || tag[from] == QLatin1Char('0'))
+            if (tag.size() <= from || !tag.startsWith(e.name) || tag[from] == QLatin1Char('0'))
                 continue;
-            qint64 number = 0;
-            bool digits = true;
-            for (qsizetype c = from; c < tag.size() && digits; ++c) {
-                digits = tag[c] >= QLatin1Char('0') && tag[c] <= QLatin1Char('9');
-                number = number * 10 + (tag[c].unicode() - u'0');
-            }
-            if (digits && (e.most <= 0 || number <= e.most))
-                return {k, number};
+            if (const std::optional<qint32> number = plainDigits(QStringView(tag).mid(from)); number && (e.most <= 0 || *number <= e.most))
+                return {k, *number};
         }
         return {-1, 0};
     }
@@ -803,18 +815,12 @@ private:
         if (c.count[slot] <= kUnparsed) {
             // Digits, blanks around them: any other count is judged later.
             const QString text = el(kUnparsed - c.count[slot]).node.text();
-            qint64 v = 0;
             qsizetype from = 0, to = text.size();
             while (from < to && text[from] == QLatin1Char(' '))
                 ++from;
             while (to > from && text[to - 1] == QLatin1Char(' '))
                 --to;
-            bool digits = from < to && to - from <= 9;
-            for (qsizetype k = from; k < to && digits; ++k) {
-                digits = text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9');
-                v = v * 10 + (text[k].unicode() - u'0');
-            }
-            c.count[slot] = digits ? qint32(v) : kUnread;
+            c.count[slot] = plainDigits(QStringView(text).mid(from, to - from)).value_or(kUnread);
         }
         if (number <= c.last[slot] || c.count[slot] == kUnseen || c.count[slot] == kUnread || number > c.count[slot])
             m_doubtful.push_back(i);
@@ -1324,8 +1330,8 @@ bool RegisterPart(const PartName& part)
 bool CarriesNameHeldOnce(const QString& tag)
 {
     const Names& n = names();
-    if (n.whole.contains(tag.toUpper()))
-        for (const int k : n.whole.value(tag.toUpper()))
+    if (const auto w = n.whole.constFind(tag.toUpper()); w != n.whole.cend())
+        for (const int k : *w)
             if (!n.entries[size_t(k)].part && n.entries[size_t(k)].holds != Holds::Section)
                 return true;
     const Split s = splitNumber(tag);

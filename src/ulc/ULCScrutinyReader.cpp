@@ -415,7 +415,7 @@ public:
         for (int i = 0; i < n; ++i) {
             if (rank[i] != 2)
                 continue;
-            if (!holdsBlockPart(kids[i])) {
+            if (!proposalfile::HoldsBlockParts(kids[i])) {
                 tell(kids[i].nodeName(),
                      QStringLiteral("holds no part of a block; %1 was left out; the next save leaves it out")
                          .arg(proposalfile::QuotedElement(kids[i])),
@@ -807,14 +807,6 @@ private:
     {
         fault(block, QLatin1String(name) + QLatin1Char(' ') + proposalfile::IsMissing(m_block, name) + QStringLiteral("; its values were read as empty")
                          + (written ? QStringLiteral("; ") + proposalfile::NextSaveWrites(*written) : QString()));
-    }
-
-    // Does the child hold a part of a block (proposalfile::ShapeOf: a child
-    // of a part's name, of a name one change from one, or of a plot row's
-    // tag, more of them than of a record's parts)?
-    static bool holdsBlockPart(const xml::XmlNode& node)
-    {
-        return proposalfile::HoldsBlockParts(node);
     }
 
     // Can the child be read as a value, by its place: text, or text with
