@@ -170,6 +170,46 @@ REGISTER_PART({Holds::Record, kOwner, true, kNoOfOwner});
 REGISTER_PART({Holds::Record, kNoOfPAH});
 REGISTER_PART({Holds::Record, kPAH, true, kNoOfPAH});
 
+// What a record's parts say that other parts of the file say again, by
+// which a record holding two parts of one name tells its own: its Static
+// gives the area (which its ULC block's area division gives) and its counts
+// of owners and holders, its counts those, each owner the name its block
+// gives that owner.
+template <const auto& columns>
+QList<proposalfile::PartFact> staticFacts(qint64, const QString& text)
+{
+    const QStringList values = text.split(QLatin1Char('#'));
+    const auto column = [&values](const char* name) {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (qstrcmp(columns[c].column, name) == 0)
+                return values.value(qsizetype(c));
+        return QString();
+    };
+    return {{QStringLiteral("area"), column("CumulativeArea")},
+            {QStringLiteral("count ") + QLatin1String(kOwner), column(kOwnerCount)},
+            {QStringLiteral("count ") + QLatin1String(kPAH), column(kHolderCount)}};
+}
+QList<proposalfile::PartFact> ownerCountFacts(qint64, const QString& text)
+{
+    return {{QStringLiteral("count ") + QLatin1String(kOwner), text}};
+}
+QList<proposalfile::PartFact> holderCountFacts(qint64, const QString& text)
+{
+    return {{QStringLiteral("count ") + QLatin1String(kPAH), text}};
+}
+QList<proposalfile::PartFact> ownerFacts(qint64 number, const QString& text)
+{
+    return {{QStringLiteral("owner %1").arg(number), text.section(QLatin1Char('#'), 0, 0).simplified()}};
+}
+REGISTER_PART_FACTS({"NTS/a712Extract", kStatic, staticFacts<kStatic712>});
+REGISTER_PART_FACTS({"NTS/PRC", kStatic, staticFacts<kStaticPRC>});
+REGISTER_PART_FACTS({"NTS/a712Extract", kNoOfOwner, ownerCountFacts});
+REGISTER_PART_FACTS({"NTS/PRC", kNoOfOwner, ownerCountFacts});
+REGISTER_PART_FACTS({"NTS/a712Extract", kNoOfPAH, holderCountFacts});
+REGISTER_PART_FACTS({"NTS/PRC", kNoOfPAH, holderCountFacts});
+REGISTER_PART_FACTS({"NTS/a712Extract", kOwner, ownerFacts});
+REGISTER_PART_FACTS({"NTS/PRC", kOwner, ownerFacts});
+
 SortedChildren blockChildren(const Kind& b, const xml::XmlNode& block)
 {
     return SortChildren(block, {{b.layout.record, b.layout.countElement, true, true}},

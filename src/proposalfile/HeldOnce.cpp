@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,6 +30,13 @@ QList<PartName>& registeredParts()
 {
     static QList<PartName> parts;
     return parts;
+}
+
+// What each part says, by its home and name: "NTS/a712Extract|Static".
+QHash<QString, PartFacts>& registeredFacts()
+{
+    static QHash<QString, PartFacts> facts;
+    return facts;
 }
 
 // ---- the names --------------------------------------------------------------
@@ -508,9 +516,9 @@ private:
         int firstChild = -1;    // its first child element, and each child's next
         int lastChild = -1;
         int next = -1;
-        // Of a record or block: the parts met so far, each list's last
-        // number and its count (kUnseen: no count yet; kUnread: one that is
-        // no whole number).
+        // Of a record or block: the parts met so far, the highest number of
+        // each list met and its count (kUnseen: no count yet; kUnread: one
+        // that is no whole number).
         quint32 seen = 0;
         qint32 last[2] = {0, 0};
         qint32 count[2] = {kUnseen, kUnseen};
@@ -539,8 +547,10 @@ private:
         int el;
         int to;          // an element, kTop, or kMadeBase - the section entry
         QString where;   // a part's note names the place it went to, known once it stands there
-        QString what;
+        QString what;    // a part's: which record or block it went to ("the one block that lacks it")
         bool part = false;
+        QString stood;   // a part's: where it stood
+        QString besides; // a part's: what became of another part of its name it stood beside
     };
     static constexpr int kMadeBase = -2;
     std::vector<Move> m_moves;
@@ -824,7 +834,8 @@ private:
         }
         if (number <= c.last[slot] || c.count[slot] == kUnseen || c.count[slot] == kUnread || number > c.count[slot])
             m_doubtful.push_back(i);
-        c.last[slot] = qint32(std::min<qint64>(number, std::numeric_limits<qint32>::max()));
+        // The highest number met: one met again after a lower one is doubtful too.
+        c.last[slot] = std::max(c.last[slot], qint32(std::min<qint64>(number, std::numeric_limits<qint32>::max())));
     }
 
     bool carriesName(const QString& tag) const
@@ -965,7 +976,8 @@ private:
                 m_homeEl.insert(e.id.entry, i);
             m_moves.push_back({i, home, placeOf(e.id.entry, tag),
                                QStringLiteral("stood in %1; taken to %2, where its name belongs, and read there")
-                                   .arg(standing(e.node), homeNamed(key.first))});
+                                   .arg(standing(e.node), homeNamed(key.first)),
+                               false, QString(), QString()});
         }
     }
 
@@ -1120,21 +1132,46 @@ private:
         }
         // In its record or block: a second one of a name, or a numbered one
         // beyond the count, goes to the one record or block lacking it.
-        for (const int i : m_doubtful) {
-            if (gone(i))
+        for (size_t d = 0; d < m_doubtful.size(); ++d) {
+            const int i = m_doubtful[d];
+            if (gone(i) || m_moving[size_t(i)])
                 continue;
             const El& e = el(i);
             const int k = e.id.entry;
             const qint64 number = e.id.number;
-            // The first of a name in its record or block stays there.
-            const bool again = firstOf(e.parent, k, number) != i;
+            const int first = firstStaying(e.parent, k, number);
+            const bool again = first != i && first >= 0;
             const std::optional<qint32> count = countOf(e.parent, k);
             const bool beyond = count && number > *count;
             if (!again && !beyond)
                 continue;
+            const QString which = QStringLiteral("the one %1 that lacks it").arg(kindName(kindIndex(entry(k).partOf)));
             const Lacking l = lackingOf(k, number);
-            if (l.how == 1 && int(l.sum) != e.parent)
-                moveTo(i, int(l.sum), QStringLiteral("the one %1 that lacks it").arg(kindName(kindIndex(entry(k).partOf))));
+            int to = l.how == 1 && int(l.sum) != e.parent ? int(l.sum) : -1;
+            // A part of a run pasted into the record or block goes where
+            // the part before it in the run went, when that one lacks it.
+            int run = -1;
+            if (to < 0)
+                run = runTakenTo(i);
+            if (!again) {
+                if (to >= 0)
+                    moveTo(i, to, which);
+                else if (run >= 0)
+                    moveTo(i, run, QStringLiteral("where the part before it went, which lacks it"));
+                continue;
+            }
+            if (to < 0 && run >= 0)
+                to = run;
+            if (to < 0)
+                continue;
+            // Two of a name: the file tells which is the record's own.
+            const Choice c = choose(first, i, to);
+            const int goes = c.firstGoes ? first : i;
+            const int stays = c.firstGoes ? i : first;
+            moveTo(goes, to, to == run && l.how != 1 ? QStringLiteral("where the part before it went, which lacks it") : which);
+            Move& mv = m_moves.back();
+            mv.besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own: %4")
+                             .arg(el(e.parent).node.nodeName(), e.node.nodeName(), Quoted(el(stays).node.text()), c.why);
         }
         // Standing elsewhere: the record or block around it that lacks it,
         // else the one of the file that lacks it, else left out.
@@ -1172,6 +1209,217 @@ private:
         }
     }
 
+    // ---- two parts of one name: which is the record's or block's own ----
+
+    QHash<int, int> m_takenTo;                    // a part moved: the record or block it goes to
+    QHash<int, std::vector<int>> m_incoming;      // a record or block: the parts moved into it
+    bool m_paired = false;
+    QHash<int, int> m_partner;                    // a record: its ULC block; a block: its record
+
+    // A count taken from one record or block to another: each counts by the
+    // one it holds now.
+    void recount(int k, int from, int to)
+    {
+        const auto valueOf = [this](int i) {
+            return convert::WholeNumber(el(i).node.text(), convert::WholeNumberForm::DigitsOnly);
+        };
+        if (from >= 0) {
+            const int stays = firstStaying(from, k, 0);
+            const std::optional<qint32> count = stays >= 0 ? valueOf(stays) : std::nullopt;
+            m_counts.insert({from, k}, count);
+            // The parts it counted there beyond the count left are
+            // doubtful now.
+            for (int i = el(from).firstChild; i >= 0; i = el(i).next)
+                if (el(i).id.known() && entry(el(i).id.entry).count == k && !m_moving[size_t(i)] && (!count || el(i).id.number > *count))
+                    m_doubtful.push_back(i);
+        }
+        if (!m_counts.contains({to, k}) || !m_counts.value({to, k}))
+            for (const int i : m_incoming.value(to))
+                if (el(i).id.entry == k) {
+                    m_counts.insert({to, k}, valueOf(i));
+                    break;
+                }
+        m_byCount.remove(k);
+        for (auto it = m_lacking.begin(); it != m_lacking.end();)
+            it = entry(it.key().first).count == k ? m_lacking.erase(it) : std::next(it);
+    }
+
+    // The parts a record or block holds now: those staying there and those
+    // taken to it.
+    template <typename F>
+    void forEachPartIn(int container, F f) const
+    {
+        for (int i = el(container).firstChild; i >= 0; i = el(i).next)
+            if (el(i).id.known() && entry(el(i).id.entry).part && !m_moving[size_t(i)] && !m_gone[size_t(i)])
+                f(i);
+        for (const int i : m_incoming.value(container))
+            f(i);
+    }
+
+    // The home of a record's or block's name, as its facts are registered.
+    QString homeOfContainer(int container) const
+    {
+        const Identity& id = el(container).id;
+        if (!id.known() || entry(id.entry).home < 0)
+            return QString();
+        return entry(entry(id.entry).home).shown;
+    }
+
+    QList<PartFact> factsOf(int part, const QString& home) const
+    {
+        const Entry& n = entry(el(part).id.entry);
+        const auto f = registeredFacts().constFind(home + QLatin1Char('|') + n.name);
+        if (f == registeredFacts().cend() || !*f)
+            return {};
+        return (*f)(el(part).id.number, el(part).node.text());
+    }
+
+    // Block n is of the n-th record, counting the record lists in the order
+    // they are registered.
+    int partnerOf(int container)
+    {
+        if (!m_paired) {
+            m_paired = true;
+            QList<int> lists;
+            for (int k = 0; k < int(m_n.entries.size()); ++k)
+                if (!entry(k).part && entry(k).numbered && entry(k).holds == Holds::Record)
+                    lists.append(k);
+            QHash<qint64, int> blocks;
+            for (const int c : m_containers[1])
+                if (!gone(c) && el(c).id.known() && entry(el(c).id.entry).holds == Holds::Block && !blocks.contains(el(c).id.number))
+                    blocks.insert(el(c).id.number, c);
+            qint64 offset = 0;
+            for (const int list : lists) {
+                QHash<qint64, int> records;
+                for (const int c : m_containers[0])
+                    if (!gone(c) && el(c).id.entry == list && !records.contains(el(c).id.number))
+                        records.insert(el(c).id.number, c);
+                for (auto r = records.cbegin(); r != records.cend(); ++r)
+                    if (const auto b = blocks.constFind(offset + r.key()); b != blocks.cend()) {
+                        m_partner.insert(r.value(), *b);
+                        m_partner.insert(*b, r.value());
+                    }
+                offset += records.size();
+            }
+        }
+        return m_partner.value(container, -1);
+    }
+
+    // What the file says of a record or block, the parts `besides` aside:
+    // its parts' facts, the count of each numbered part it holds, and the
+    // facts of its record's or block's parts.
+    QList<PartFact> factsAround(int container, const std::pair<int, int>& besides)
+    {
+        QList<PartFact> out;
+        const auto other = [&besides](int i) { return i == besides.first || i == besides.second; };
+        const QString home = homeOfContainer(container);
+        QHash<int, QSet<qint64>> numbers;
+        forEachPartIn(container, [&](int i) {
+            if (other(i))
+                return;
+            out += factsOf(i, home);
+            if (entry(el(i).id.entry).numbered)
+                numbers[el(i).id.entry].insert(el(i).id.number);
+        });
+        const int kind = kindOf(container);
+        for (const int k : kind == 2 ? m_n.partsOf[0] + m_n.partsOf[1] : kind >= 0 ? m_n.partsOf[kind] : QList<int>())
+            if (entry(k).numbered)
+                out.append({QStringLiteral("count ") + entry(k).name, QString::number(numbers.value(k).size())});
+        if (const int partner = partnerOf(container); partner >= 0) {
+            const QString partnerHome = homeOfContainer(partner);
+            forEachPartIn(partner, [&](int i) {
+                if (!other(i))
+                    out += factsOf(i, partnerHome);
+            });
+        }
+        return out;
+    }
+
+    static bool sameFact(const QString& a, const QString& b)
+    {
+        const QString x = convert::TrimBlanks(a), y = convert::TrimBlanks(b);
+        if (x == y)
+            return true;
+        const convert::DecimalRead p = convert::ReadDecimal(x), q = convert::ReadDecimal(y);
+        return p.plain && q.plain && p.plain->toDouble() == q.plain->toDouble();
+    }
+
+    // How far the part agrees with what the file says of the record or
+    // block: one for each fact said again alike, less one for each said
+    // otherwise.
+    int agreement(int part, int container, const QList<PartFact>& around) const
+    {
+        int score = 0;
+        for (const PartFact& f : factsOf(part, homeOfContainer(container)))
+            for (const PartFact& g : around)
+                if (g.key == f.key)
+                    score += sameFact(f.value, g.value) ? 1 : -1;
+        return score;
+    }
+
+    // How many of the parts its record or block holds once stand on the
+    // wrong side of it, by the order the file writes them in (`besides`
+    // aside): parts pasted in as a run stand apart from those.
+    int outOfPlace(int part, int besides) const
+    {
+        const int container = el(part).parent;
+        const auto key = [this](int i) {
+            const Entry& n = entry(el(i).id.entry);
+            return std::pair<int, qint64>{n.rank, n.numbered ? el(i).id.number : 0};
+        };
+        const std::pair<int, qint64> mine = key(part);
+        const int kind = kindIndex(entry(el(part).id.entry).partOf);
+        int wrong = 0;
+        bool after = false;
+        for (int i = el(el(part).parent).firstChild; i >= 0; i = el(i).next) {
+            if (i == part) {
+                after = true;
+                continue;
+            }
+            if (i == besides || !el(i).id.known() || !entry(el(i).id.entry).part || m_gone[size_t(i)] || m_moving[size_t(i)]
+                || kindIndex(entry(el(i).id.entry).partOf) != kind || m_holds.value({container, {el(i).id.entry, el(i).id.number}}) != 1)
+                continue;
+            if (after ? key(i) < mine : mine < key(i))
+                ++wrong;
+        }
+        return wrong;
+    }
+
+    struct Choice {
+        bool firstGoes = false;
+        QString why;
+    };
+
+    // Of two parts of one name in a record or block, which goes to `to`,
+    // the record or block that lacks it: the one that agrees with `to` and
+    // leaves the other agreeing with its own; else the one standing out of
+    // the order of the parts, or in a run of parts of which the one before
+    // it went there; else the second.
+    Choice choose(int first, int second, int to)
+    {
+        const int here = el(first).parent;
+        const std::pair<int, int> both{first, second};
+        const QList<PartFact> ownFacts = factsAround(here, both), toFacts = factsAround(to, both);
+        const int stay = agreement(first, here, ownFacts) + agreement(second, to, toFacts);
+        const int swap = agreement(second, here, ownFacts) + agreement(first, to, toFacts);
+        const QString other = el(to).node.nodeName();
+        if (stay != swap)
+            return {swap > stay, QStringLiteral("it agrees with what the rest of the file says of %1, and this one with what it says of %2")
+                                     .arg(el(here).node.nodeName(), other)};
+        const int firstOut = outOfPlace(first, second), secondOut = outOfPlace(second, first);
+        if (firstOut != secondOut)
+            return {firstOut > secondOut, QStringLiteral("it stands in its place among the parts of %1, and this one did not")
+                                              .arg(el(here).node.nodeName())};
+        for (const int i : {first, second}) {
+            int before = -1;
+            for (int j = el(here).firstChild; j >= 0 && j != i; j = el(j).next)
+                before = j;
+            if (before >= 0 && m_takenTo.value(before, -1) == to)
+                return {i == first, QStringLiteral("this one stood in a run of parts with the one before it, which went to %1 too").arg(other)};
+        }
+        return {false, QStringLiteral("nothing in the file tells the two apart, so the first of them stayed")};
+    }
+
     // The first child of the record or block read as that part.
     int firstOf(int container, int k, qint64 number) const
     {
@@ -1186,12 +1434,43 @@ private:
         const El& e = el(i);
         if (within(el(container).node, i))
             return;
-        if (ofKind(kindOf(e.parent), kindIndex(entry(e.id.entry).partOf)))
-            takes(e.parent, e.id.entry, e.id.number);
+        const int from = ofKind(kindOf(e.parent), kindIndex(entry(e.id.entry).partOf)) ? e.parent : -1;
+        if (from >= 0)
+            takes(from, e.id.entry, e.id.number);
         gives(container, e.id.entry, e.id.number);
         m_moving[size_t(i)] = true;
-        m_moves.push_back({i, container, QString(),
-                           QStringLiteral("stood in %1; taken to %3, %2, and read there").arg(standing(e.node), which), true});
+        m_takenTo[i] = container;
+        m_incoming[container].push_back(i);
+        m_moves.push_back({i, container, QString(), which, true, standing(e.node), QString()});
+        // A count taken elsewhere counts the parts there: the counts asked
+        // after this are those.
+        if (entry(e.id.entry).counts)
+            recount(e.id.entry, from, container);
+    }
+
+    // The first part of the name in the record or block that stays there.
+    int firstStaying(int container, int k, qint64 number) const
+    {
+        for (int i = el(container).firstChild; i >= 0; i = el(i).next)
+            if (el(i).id.entry == k && el(i).id.number == number && !m_moving[size_t(i)] && !m_gone[size_t(i)])
+                return i;
+        return -1;
+    }
+
+    // Where the part standing right before this one in its record or block
+    // was taken, when that record or block lacks this one too (its count
+    // aside, which may come with the run): -1 when it was taken nowhere.
+    int runTakenTo(int i) const
+    {
+        int before = -1;
+        for (int j = el(el(i).parent).firstChild; j >= 0 && j != i; j = el(j).next)
+            before = j;
+        if (before < 0)
+            return -1;
+        const auto taken = m_takenTo.constFind(before);
+        if (taken == m_takenTo.cend() || !entry(el(before).id.entry).part)
+            return -1;
+        return lacks(*taken, el(i).id.entry, el(i).id.number, false) ? *taken : -1;
     }
 
     // ---- carrying the moves out ----
@@ -1220,7 +1499,11 @@ private:
             const xml::XmlNode node = el(mv.el).node;
             if (mv.part) {
                 const QString place = PathOf(node.parent());
-                m_notes.append({place + QLatin1Char('/') + node.nodeName(), mv.what.arg(place)});
+                QString what = QStringLiteral("stood in %1; this one, %2, was taken to %3, %4, and read there")
+                                   .arg(mv.stood, QuotedElement(node), place, mv.what);
+                if (!mv.besides.isEmpty())
+                    what += QStringLiteral("; ") + mv.besides;
+                m_notes.append({place + QLatin1Char('/') + node.nodeName(), what});
             } else {
                 m_notes.append({mv.where, mv.what});
             }
@@ -1324,6 +1607,12 @@ bool RegisterHeldOnce(const HeldOnceName& name)
 bool RegisterPart(const PartName& part)
 {
     registeredParts().append(part);
+    return true;
+}
+
+bool RegisterPartFacts(const FactsOf& facts)
+{
+    registeredFacts().insert(QLatin1String(facts.home) + QLatin1Char('|') + QLatin1String(facts.part), facts.facts);
     return true;
 }
 

@@ -76,6 +76,31 @@ bool RegisterPart(const PartName& part);
     static const bool PROPOSALFILE_HELD_JOIN(kPartRegistered_, __LINE__) =                                         \
         proposalfile::RegisterPart(proposalfile::PartName __VA_ARGS__)
 
+// What a part of a record or block says that another part of the file says
+// again: by these a record or block holding two parts of one name tells its
+// own from the one another record or block lacks. A fact is a key and a
+// value ("area" "1250.5", "owner 2" "Owner B", "count OWNER" "2", "order 1"
+// "1"); two facts of one key agree when their values are the same (numbers
+// by their value). A record is told by its own parts and its ULC block's, a
+// block by its own and its record's (block n is of the n-th record,
+// counting the record lists in the order they are registered); the count
+// of a numbered part a record or block holds is the fact "count NAME".
+struct PartFact {
+    QString key;
+    QString value;
+};
+using PartFacts = QList<PartFact> (*)(qint64 number, const QString& text);
+struct FactsOf {
+    const char* home;    // the home of the records or blocks ("NTS/a712Extract")
+    const char* part;    // the part's name, or a numbered part's prefix
+    PartFacts facts;     // what a part of that name says, given its number and text
+};
+bool RegisterPartFacts(const FactsOf& facts);
+
+#define REGISTER_PART_FACTS(...)                                                                                   \
+    static const bool PROPOSALFILE_HELD_JOIN(kFactsRegistered_, __LINE__) =                                        \
+        proposalfile::RegisterPartFacts(proposalfile::FactsOf __VA_ARGS__)
+
 // Is the tag the name with one change, letter case aside: a character (a
 // letter, a digit or a separator) left out, added or changed, or two
 // neighbours swapped ("ULC-US84", "Statc", "NoOfOwnr", "PCR")? A tag that
@@ -120,6 +145,13 @@ bool CarriesNameHeldOnce(const QString& tag);
 //   to the record or block around it that lacks it, else to the one record
 //   or block of the file that lacks it; where none or several lack it, it
 //   is left out (the one in its own record or block stays for its reader).
+//   Of two parts of one name in a record or block, the one that agrees
+//   with the record or block lacking it by the facts the file says again
+//   (RegisterPartFacts) goes there; where the facts tell nothing, the one
+//   out of the order of the parts held once, or the one of a run whose
+//   part before it went there; else the second. The note quotes both. A
+//   part of a run goes where the part before it went, when that record or
+//   block lacks it, its count aside.
 // Among the home's children it stands after the last of its list numbered
 // lower, else before the first numbered higher, else before the first of a
 // name the file writes after it, else at the end. A home the file lacks is

@@ -1861,6 +1861,73 @@ REGISTER_PART({proposalfile::Holds::Block, kPlot, true, kNoOfPlot});
 REGISTER_PART({proposalfile::Holds::Block, kUS20a1});
 REGISTER_PART({proposalfile::Holds::Block, kUS22});
 
+// What a block's parts say that other parts of the file say again, by which
+// a block holding two parts of one name tells its own: the area division
+// and the order name the extract's owners, and the area division its area;
+// the order chosen (1 the 8(4) order, 2 the 20(a)(1) scheme, 3 the
+// section-22 order) is the one whose part holds values, and the plot count
+// counts the plot rows.
+namespace {
+QList<proposalfile::PartFact> ownersSaid(const QString& names)
+{
+    QList<proposalfile::PartFact> out;
+    const QStringList people = names.split(QLatin1Char(','));
+    for (qsizetype k = 0; k < people.size(); ++k)
+        out.append({QStringLiteral("owner %1").arg(k + 1), people[k].simplified()});
+    return out;
+}
+QString given(const QString& values)
+{
+    for (const QChar c : values)
+        if (c != QLatin1Char('#') && c != QLatin1Char('^') && !c.isSpace())
+            return QStringLiteral("1");
+    return QStringLiteral("0");
+}
+QList<proposalfile::PartFact> areaFacts(qint64, const QString& text)
+{
+    return ownersSaid(text.section(QLatin1Char('#'), 0, 0)) + QList<proposalfile::PartFact>{{QStringLiteral("area"), text.section(QLatin1Char('#'), 1, 1)}};
+}
+QList<proposalfile::PartFact> orderFacts(qint64, const QString& text)
+{
+    QList<proposalfile::PartFact> out = ownersSaid(text.section(QLatin1Char('#'), 0, 0));
+    const QString chosen = convert::TrimBlanks(text.section(QLatin1Char('#'), 1, 1));
+    for (const char* k : {"1", "2", "3"})
+        out.append({QStringLiteral("order ") + QLatin1String(k), chosen == QLatin1String(k) ? QStringLiteral("1") : QStringLiteral("0")});
+    return out;
+}
+QList<proposalfile::PartFact> us84Facts(qint64, const QString& text)
+{
+    return {{QStringLiteral("order 1"), given(text)}};
+}
+QList<proposalfile::PartFact> plotCountFacts(qint64, const QString& text)
+{
+    const convert::CountRead n = convert::ReadCount(text);
+    if (!n.value)
+        return {};
+    return {{QStringLiteral("count ") + QLatin1String(kPlot), QString::number(*n.value)},
+            {QStringLiteral("order 1"), *n.value > 0 ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+QList<proposalfile::PartFact> plotFacts(qint64, const QString&)
+{
+    return {{QStringLiteral("order 1"), QStringLiteral("1")}};
+}
+QList<proposalfile::PartFact> us20a1Facts(qint64, const QString& text)
+{
+    return {{QStringLiteral("order 2"), given(text)}};
+}
+QList<proposalfile::PartFact> us22Facts(qint64, const QString& text)
+{
+    return {{QStringLiteral("order 3"), given(text)}};
+}
+} // namespace
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kArea, areaFacts});
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kOrder, orderFacts});
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kUS84, us84Facts});
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kNoOfPlot, plotCountFacts});
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kPlot, plotFacts});
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kUS20a1, us20a1Facts});
+REGISTER_PART_FACTS({"NTS/ULCORDER-SCRUTINY", kUS22, us22Facts});
+
 REGISTER_SECTION(kSection, {[](QString& doc) { doc += mdlProject::strULCScrutinyXML; }, readBlock});
 
 } // namespace mdlULC

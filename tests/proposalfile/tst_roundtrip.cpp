@@ -1330,7 +1330,7 @@ private slots:
         QTest::addColumn<QStringList>("notes");    // lines the box's whole list holds
         QTest::addColumn<QStringList>("denials");  // what no line says
         const QString taken = "stood in %1; taken to %2, where its name belongs, and read there";
-        const QString part = "stood in %1; taken to %2, %3, and read there";
+        const QString part = "stood in %1; this one, %4, was taken to %2, %3, and read there";
         QTest::newRow("Extract3 written Extract-3")
             << QStringList{"raw:<Extract3>=><Extract-3>", "raw:</Extract3>=></Extract-3>"} << QStringList{}
             << QStringList{"holds no Extract3", "Extract-3, left out", "EXTRACT-3 already"};
@@ -1365,23 +1365,27 @@ private slots:
         QTest::newRow("block 3's order moved into Extract3")
             << QStringList{"move:ULCORDER@3>Land Holder 3#1</PAH1>+"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-3/ULCORDER: "
-                           + part.arg("NTS/a712Extract/Extract3, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-3", "the one block that lacks it")}
+                           + part.arg("NTS/a712Extract/Extract3, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-3", "the one block that lacks it")
+                                 .arg("ULCORDER \"Land Owner 3A,Land Owner 3B#3#ORD/L3#land\"")}
             << QStringList{"ULCORDER is missing", "left out"};
         QTest::newRow("block 8's 8(4) order moved into property card 2")
             << QStringList{"move:ULC-US-84@8>Card Holder 2#0</PAH1>+"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-8/ULC-US-84: "
-                           + part.arg("NTS/PRC/PRC2, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-8", "the one block that lacks it")}
+                           + part.arg("NTS/PRC/PRC2, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-8", "the one block that lacks it")
+                                 .arg("ULC-US-84 \"C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1\"")}
             << QStringList{"ULC-US-84 is missing", "left out"};
         QTest::newRow("block 5's section-22 order moved into Extract5")
             << QStringList{"move:ULC-US-22@5>Land Holder 5#1</PAH1>+"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-5/ULC-US-22: "
-                           + part.arg("NTS/a712Extract/Extract5, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-5", "the one block that lacks it")}
+                           + part.arg("NTS/a712Extract/Extract5, after PAH1", "NTS/ULCORDER-SCRUTINY/EXTRACT-5", "the one block that lacks it")
+                                 .arg("ULC-US-22 \"#\"")}
             << QStringList{"ULC-US-22 is missing", "left out"};
         QTest::newRow("block 8's plot row moved into its 8(4) order, after the text")
             << QStringList{"move:US-84-PLOT-1@2></ULC-US-84>@8"}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-8/US-84-PLOT-1: "
                            + part.arg("NTS/ULCORDER-SCRUTINY/EXTRACT-8/ULC-US-84, after its text", "NTS/ULCORDER-SCRUTINY/EXTRACT-8",
-                                      "the block it stood in, which lacks it")}
+                                      "the block it stood in, which lacks it")
+                                 .arg("US-84-PLOT-1 \"Wakad#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14\"")}
             << QStringList{"left out", "NO-OF-PLOT"};
         QTest::newRow("an order no block lacks, put into Extract1")
             << QStringList{"raw:Land Holder 1#1</PAH1>=>Land Holder 1#1</PAH1><ULCORDER>X#1#Y#Z</ULCORDER>"}
@@ -1411,6 +1415,101 @@ private slots:
             for (const QString& denial : denials)
                 QVERIFY2(!line.contains(denial), qPrintable(line));
         QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + lines.join('\n')));
+        reopensQuietly(after, "damaged again", messages, dialogs);
+    }
+
+    // A record or block holding two parts of one name, while another lacks
+    // that part, keeps the one the rest of the file says is its own: an
+    // extract's Static gives the area its ULC block gives, an owner the name
+    // its block gives, a block's order the owners of its extract; where the
+    // file says nothing, the one standing out of the parts' order, or in a
+    // run of parts of which the one before it went there, goes; else the
+    // second. A run of parts pasted into another record or block goes back
+    // whole. Each move is noted with both values quoted, and the save gives
+    // back the sound file.
+    void aPartHeldTwiceStaysWithTheRecordTheFileNames_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("quoted");   // a line of the box quotes each, with where it went
+        const auto moved = [](const QString& part, const QString& to, const QString& inside, const QString& stayed) {
+            return QStringList{"this one, " + part + ", was taken to " + to, inside + " held another", stayed + ", which stayed there as its own"};
+        };
+        QTest::newRow("Extract3's Static at the start of Extract4")
+            << QStringList{"move:Static@3><Static>S4#"}
+            << moved("Static \"S3#H3#13/02/2010#F3#2#300.5#1\"", "NTS/a712Extract/Extract3", "Extract4",
+                     "\"S4#H4#14/02/2010#F4#2#400.5#1\"");
+        QTest::newRow("Extract3's Static in the middle of Extract4")
+            << QStringList{"move:Static@3><OWNER1>Land Owner 4A"}
+            << moved("Static \"S3#H3#13/02/2010#F3#2#300.5#1\"", "NTS/a712Extract/Extract3", "Extract4",
+                     "\"S4#H4#14/02/2010#F4#2#400.5#1\"");
+        QTest::newRow("property card 1's Static at the start of card 2")
+            << QStringList{"move:Static@7><Static>CS2#"}
+            << moved("Static \"CS1#T1#01/03/2011#2#51.25#1\"", "NTS/PRC/PRC1", "PRC2", "\"CS2#T2#02/03/2011#2#52.25#1\"");
+        QTest::newRow("Extract1's holder in Extract2 after its first owner")
+            << QStringList{"move:PAH1>Land Owner 2A#Sign#1</OWNER1>+"}
+            << moved("PAH1 \"Land Holder 1#1\"", "NTS/a712Extract/Extract1", "Extract2", "\"Land Holder 2#1\"");
+        QTest::newRow("card 1's second owner before card 2's")
+            << QStringList{"move:OWNER2@7><OWNER2>Card Owner 2B"}
+            << moved("OWNER2 \"Card Owner 1B#Sign#2#Company\"", "NTS/PRC/PRC1", "PRC2", "\"Card Owner 2B#Sign#2#Company\"");
+        QTest::newRow("Extract2's first owner at the start of Extract3")
+            << QStringList{"move:OWNER1@2><Static>S3#"}
+            << moved("OWNER1 \"Land Owner 2A#Sign#1\"", "NTS/a712Extract/Extract2", "Extract3", "\"Land Owner 3A#Sign#1\"");
+        QTest::newRow("block 3's order in block 5 after its area division")
+            << QStringList{"move:ULCORDER@3>Land Owner 5A,Land Owner 5B#500.5#1</AREADIVISION>+"}
+            << moved("ULCORDER \"Land Owner 3A,Land Owner 3B#3#ORD/L3#land\"", "NTS/ULCORDER-SCRUTINY/EXTRACT-3", "EXTRACT-5",
+                     "\"Land Owner 5A,Land Owner 5B#2#ORD/L5#land\"");
+        QTest::newRow("block 5's scheme before block 7's")
+            << QStringList{"move:ULC-US-20a1@5><ULC-US-20a1>2#1##"}
+            << QStringList{"ULC-US-20a1 \"2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#10^5#20^6#30^#^#^#^#^\", was "
+                           "taken to NTS/ULCORDER-SCRUTINY/EXTRACT-5",
+                           "EXTRACT-7 held another ULC-US-20a1"};
+        QTest::newRow("block 1's plot row before block 8's")
+            << QStringList{"move:US-84-PLOT-1><US-84-PLOT-1>"}
+            << QStringList{"was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-1", "EXTRACT-8 held another US-84-PLOT-1"};
+        QTest::newRow("Extract1's owners pasted at the end of Extract2")
+            << QStringList{"move:OWNER1></Extract2>", "move:OWNER2></Extract2>"}
+            << moved("OWNER1 \"Land Owner 1A#Sign#1\"", "NTS/a712Extract/Extract1", "Extract2", "\"Land Owner 2A#Sign#1\"")
+                   + moved("OWNER2 \"Land Owner 1B#PAH#3\"", "NTS/a712Extract/Extract1", "Extract2", "\"Land Owner 2B#PAH#3\"");
+        QTest::newRow("Extract1's owners pasted at the start of Extract2")
+            << QStringList{"move:OWNER1><Static>S2#", "move:OWNER2><Static>S2#"}
+            << moved("OWNER1 \"Land Owner 1A#Sign#1\"", "NTS/a712Extract/Extract1", "Extract2", "\"Land Owner 2A#Sign#1\"")
+                   + moved("OWNER2 \"Land Owner 1B#PAH#3\"", "NTS/a712Extract/Extract1", "Extract2", "\"Land Owner 2B#PAH#3\"");
+        QTest::newRow("Extract1's owner and holder count pasted in the middle of Extract2")
+            << QStringList{"move:OWNER2><NoOfPAH>1</NoOfPAH><PAH1>Land Holder 2", "move:NoOfPAH><NoOfPAH>1</NoOfPAH><PAH1>Land Holder 2"}
+            << moved("OWNER2 \"Land Owner 1B#PAH#3\"", "NTS/a712Extract/Extract1", "Extract2", "\"Land Owner 2B#PAH#3\"")
+                   + QStringList{"NoOfPAH \"1\", was taken to NTS/a712Extract/Extract1"};
+        QTest::newRow("card block 8's 8(4) order, plot count and plot row pasted at the end of block 7")
+            << QStringList{"move:ULC-US-84@8></EXTRACT-7>", "move:NO-OF-PLOT@8></EXTRACT-7>", "move:US-84-PLOT-1@2></EXTRACT-7>"}
+            << QStringList{"ULC-US-84 \"C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-8",
+                           "NO-OF-PLOT \"1\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-8",
+                           "US-84-PLOT-1 \"Wakad#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14\", was taken to "
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-8"};
+        QTest::newRow("card block 8's 8(4) order, plot count and plot row pasted at the start of block 7")
+            << QStringList{"move:US-84-PLOT-1@2><AREADIVISION>Card Owner 1A", "move:NO-OF-PLOT@8><US-84-PLOT-1>Wakad#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14</US-84-PLOT-1><AREADIVISION>Card Owner 1A",
+                           "move:ULC-US-84@8><NO-OF-PLOT>1</NO-OF-PLOT><US-84-PLOT-1>Wakad#Mulshi#12/1#100#R#5#6#7#8#9#10#11#12#13#14</US-84-PLOT-1><AREADIVISION>Card Owner 1A"}
+            << QStringList{"ULC-US-84 \"C-1#01/02/2020#Ram#Pune#300.00#10#20#270#S1\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-8",
+                           "NO-OF-PLOT \"1\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-8",
+                           "was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-8"};
+    }
+    void aPartHeldTwiceStaysWithTheRecordTheFileNames()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, quoted);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = plotsProposal();
+        QByteArray damaged = sound;
+        const QString failed = applyDamages(damaged, damage);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        QByteArray after;
+        openAndSaveAs(damaged, "damaged", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        const QString details = box->details;
+        for (const QString& fragment : quoted)
+            QVERIFY2(details.contains(fragment), qPrintable(fragment + "\n-- among --\n" + details));
+        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + details));
         reopensQuietly(after, "damaged again", messages, dialogs);
     }
 
