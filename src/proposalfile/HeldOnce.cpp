@@ -1162,9 +1162,13 @@ private:
             }
             if (to < 0 && run >= 0)
                 to = run;
+            // Two of a name: the file tells which is the record's own, and
+            // the record it belongs to, which may hold another's in its
+            // place.
+            if (placeByFacts(first, i))
+                continue;
             if (to < 0)
                 continue;
-            // Two of a name: the file tells which is the record's own.
             const Choice c = choose(first, i, to);
             const int goes = c.firstGoes ? first : i;
             const int stays = c.firstGoes ? i : first;
@@ -1418,6 +1422,113 @@ private:
                 return {i == first, QStringLiteral("this one stood in a run of parts with the one before it, which went to %1 too").arg(other)};
         }
         return {false, QStringLiteral("nothing in the file tells the two apart, so the first of them stayed")};
+    }
+
+    // ---- where a part the file names as another's belongs ----
+
+    QHash<QString, std::vector<int>> m_factIndex[2];   // a fact, as factKey gives it: the records (blocks) saying it
+    bool m_indexed[2] = {false, false};
+
+    static QString factKey(const PartFact& f)
+    {
+        QString value = convert::TrimBlanks(f.value);
+        if (const convert::DecimalRead d = convert::ReadDecimal(value); d.plain)
+            value = QString::number(d.plain->toDouble(), 'g', 15);
+        return f.key + QLatin1Char('\x1F') + value;
+    }
+
+    // The records or blocks of the kind that say a fact the part says, each
+    // once: a fact many say (more than kFewSay) tells none of them apart.
+    static constexpr size_t kFewSay = 16;
+    std::vector<int> sayingAlike(int part, int kind, const QString& home)
+    {
+        if (!m_indexed[kind]) {
+            m_indexed[kind] = true;
+            for (const int c : m_containers[kind])
+                if (!gone(c))
+                    for (const PartFact& f : factsAround(c, {-1, -1}))
+                        m_factIndex[kind][factKey(f)].push_back(c);
+        }
+        std::vector<int> out;
+        for (const PartFact& f : factsOf(part, home)) {
+            const auto it = m_factIndex[kind].constFind(factKey(f));
+            if (it == m_factIndex[kind].cend() || it->size() > kFewSay)
+                continue;
+            for (const int c : *it)
+                if (std::find(out.begin(), out.end(), c) == out.end())
+                    out.push_back(c);
+        }
+        return out;
+    }
+
+    // Of two parts of one name in a record or block, the one the rest of
+    // the file names as another's goes to the record or block it agrees
+    // with: one that lacks it, or one holding a part of the name that is in
+    // turn another's, which goes on the same way, up to one that lacks it.
+    // False when the facts tell nothing, or lead nowhere.
+    bool placeByFacts(int first, int second)
+    {
+        const int here = el(first).parent;
+        const QList<PartFact> own = factsAround(here, {first, second});
+        const int a = agreement(first, here, own), b = agreement(second, here, own);
+        if (a == b)
+            return false;
+        const int goes = a < b ? first : second, stays = a < b ? second : first;
+        const int kind = kindIndex(entry(el(goes).id.entry).partOf);
+        struct Step {
+            int part, to;
+        };
+        std::vector<Step> route;
+        QSet<int> met{here};
+        for (int part = goes, at = here;;) {
+            const int k = el(part).id.entry;
+            const qint64 number = el(part).id.number;
+            // The one it agrees with best, alone.
+            int best = -1, bestScore = 0;
+            bool alone = false;
+            for (const int c : sayingAlike(part, kind, homeOfContainer(at))) {
+                if (met.contains(c) || gone(c) || !ofKind(kindOf(c), kind))
+                    continue;
+                const int score = agreement(part, c, factsAround(c, {part, -1}));
+                if (score > bestScore) {
+                    best = c;
+                    bestScore = score;
+                    alone = true;
+                } else if (score == bestScore && score > 0) {
+                    alone = false;
+                }
+            }
+            if (best < 0 || !alone)
+                return false;
+            route.push_back({part, best});
+            if (lacks(best, k, number, false))
+                break;
+            // It holds one of the name, which must be another's in turn.
+            const int held = firstStaying(best, k, number);
+            if (held < 0 || m_holds.value({best, {k, number}}) != 1)
+                return false;
+            const QList<PartFact> around = factsAround(best, {part, held});
+            if (agreement(part, best, around) <= agreement(held, best, around))
+                return false;
+            met.insert(best);
+            part = held;
+            at = best;
+        }
+        const QString which = QStringLiteral("the %1 it agrees with, by what the rest of the file says of it").arg(kindName(kind));
+        for (size_t r = 0; r < route.size(); ++r) {
+            const int from = el(route[r].part).parent;
+            moveTo(route[r].part, route[r].to, which);
+            Move& mv = m_moves.back();
+            if (r == 0)
+                mv.besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own: it agrees with what the rest of "
+                                            "the file says of %1")
+                                 .arg(el(here).node.nodeName(), el(goes).node.nodeName(), Quoted(el(stays).node.text()));
+            else
+                mv.besides = QStringLiteral("%1 held it in place of its own %2, %3, which came there from %4")
+                                 .arg(el(from).node.nodeName(), el(route[r].part).node.nodeName(), Quoted(el(route[r - 1].part).node.text()),
+                                      el(el(route[r - 1].part).parent).node.nodeName());
+        }
+        return true;
     }
 
     // The first child of the record or block read as that part.

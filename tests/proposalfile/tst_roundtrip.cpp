@@ -1513,6 +1513,59 @@ private slots:
         reopensQuietly(after, "damaged again", messages, dialogs);
     }
 
+    // Where several records or blocks lack a part, each of two of its name
+    // goes to the one the rest of the file names; a part standing in the
+    // place of another's own part (each block's order moved into the next
+    // block, along a run of blocks) goes on to the one it names, and that
+    // one's to the next, up to the block that lacks one.
+    void partsGoToTheRecordsTheFileNamesWhereManyLackThem()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = plotsProposal(manyPlots(50, 20));
+        QByteArray damaged = sound;
+        const auto orderOf = [&damaged](int block) {
+            const QByteArray start = QStringLiteral("<ULCORDER>Land Owner %1A,Land Owner %1B#").arg(block).toLatin1();
+            const qsizetype from = damaged.indexOf(start);
+            return std::pair{from, damaged.indexOf("</ULCORDER>", from) + 11 - from};
+        };
+        // Blocks 1, 4, 7, ... (320 of them), and blocks 990 to 995, each
+        // moved into the next block, after its area division.
+        QList<int> moved;
+        for (int k = 1; moved.size() < 320; k += 3)
+            moved << k;
+        for (int k = 990; k <= 995; ++k)
+            moved << k;
+        std::sort(moved.begin(), moved.end(), std::greater<int>());
+        for (const int k : moved) {
+            const auto [from, size] = orderOf(k);
+            QVERIFY(from > 0);
+            const QByteArray order = damaged.mid(from, size);
+            damaged.remove(from, size);
+            const QByteArray area = QStringLiteral("<AREADIVISION>Land Owner %1A,Land Owner %1B#").arg(k + 1).toLatin1();
+            const qsizetype at = damaged.indexOf("</AREADIVISION>", damaged.indexOf(area)) + 15;
+            damaged.insert(at, order);
+        }
+        QByteArray after;
+        openAndSaveAs(damaged, "orders moved", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after)));
+        // Each order taken back is quoted, and so is the one that stayed.
+        const QString details = box->details;
+        QVERIFY2(details.contains("NTS/ULCORDER-SCRUTINY/EXTRACT-4/ULCORDER: stood in NTS/ULCORDER-SCRUTINY/EXTRACT-5, after "
+                                  "AREADIVISION; this one, ULCORDER \"Land Owner 4A,Land Owner 4B###\", was taken to "
+                                  "NTS/ULCORDER-SCRUTINY/EXTRACT-4, the block it agrees with, by what the rest of the file says of it, and "
+                                  "read there; EXTRACT-5 held another ULCORDER beside it, \"Land Owner 5A,Land Owner 5B#2#ORD/L5#land\", "
+                                  "which stayed there as its own"),
+                 qPrintable(details.left(3000)));
+        QVERIFY2(details.contains("NTS/ULCORDER-SCRUTINY/EXTRACT-993/ULCORDER: stood in NTS/ULCORDER-SCRUTINY/EXTRACT-994, after "
+                                  "AREADIVISION; this one, ULCORDER \"Land Owner 993A,Land Owner 993B#3#ORD/L993#land\", was taken to "
+                                  "NTS/ULCORDER-SCRUTINY/EXTRACT-993"),
+                 qPrintable(details.left(3000)));
+        reopensQuietly(after, "orders moved again", messages, dialogs);
+    }
+
     // A file of more notes than the box shows (a blank after each plot's
     // name, 50 plots of 1,000 extracts), where a record was deleted,
     // another moved to the end and one inserted without a number: the
