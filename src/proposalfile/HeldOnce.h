@@ -145,9 +145,12 @@ bool CarriesNameHeldOnce(const QString& tag);
 //   to the record or block around it that lacks it, else to the one record
 //   or block of the file that lacks it; where none or several lack it, it
 //   is left out (the one in its own record or block stays for its reader).
-//   Of two parts of one name in a record or block, the one that agrees
-//   with the record or block lacking it by the facts the file says again
-//   (RegisterPartFacts) goes there; where the facts tell nothing, the one
+//   Of two parts of one name in a record or block, the one the facts the
+//   file says again (RegisterPartFacts) name as another's goes to the
+//   record or block they name: one lacking it, or one holding in its place
+//   a part that is in turn another's, which goes on so up to one lacking
+//   it; where they tell nothing of its own, the one that agrees with the
+//   record or block lacking it goes there; where they tell nothing, the one
 //   out of the order of the parts held once, or the one of a run whose
 //   part before it went there; else the second. The note quotes both. A
 //   part of a run goes where the part before it went, when that record or
