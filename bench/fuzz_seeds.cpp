@@ -19,8 +19,10 @@
 //     names belong; documents the check refuses, one reason each; the forms XML
 //     allows that the program does not write (comments, CDATA, ...);
 //   - the encodings a file may come in: Windows-1252 with letters that would
-//     also be valid UTF-8, UTF-8 with and without a byte-order mark, UTF-16
-//     both ways, and a UTF-8 mark before bytes that are not UTF-8.
+//     also be valid UTF-8, UTF-8 with and without a byte-order mark (under
+//     the program's declaration, one naming UTF-8, an unknown encoding or
+//     none), Windows-1252 under a UTF-8 declaration, UTF-16 both ways, and a
+//     UTF-8 mark before bytes that are not UTF-8.
 // Prints the number of files written and anything it could not cover.
 #include "MenuSupport.h"
 #include "ProposalDocs.h"
@@ -575,6 +577,15 @@ void encodings(const QString& name, const QByteArray& windows1252)
     const QByteArray bom8("\xEF\xBB\xBF");
     write(name + "-utf8-bom.xml", bom8 + text.toUtf8());
     write(name + "-utf8-no-bom.xml", text.toUtf8());
+    // Without a mark: the encoding the declaration names, or none.
+    const QString declaration = QLatin1String(proposalfile::kDeclaration);
+    const QString body = text.startsWith(declaration) ? text.mid(declaration.size()) : text;
+    write(name + "-utf8-no-declaration.xml", body.toUtf8());
+    write(name + "-utf8-declared.xml", "<?xml version='1.0' encoding='UTF-8'?>" + body.toUtf8());
+    write(name + "-windows-1252-declared-utf8.xml", "<?xml version=\"1.0\" encoding = \"utf-8\" ?>"
+                                                        + windows1252.mid(windows1252.startsWith(proposalfile::kDeclaration)
+                                                                              ? qstrlen(proposalfile::kDeclaration) : 0));
+    write(name + "-unknown-encoding-declared.xml", "<?xml version='1.0' encoding='x-unknown'?>" + body.toUtf8());
     write(name + "-bom-before-windows-1252.xml", bom8 + windows1252);
     QByteArray cut = text.toUtf8();
     cut.chop(cut.size() - cut.lastIndexOf("\xE0\xA4") - 1);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -691,41 +692,156 @@ QString DecodeWindows1252(const QByteArray& bytes)
 
 namespace {
 
-// The text after a byte-order mark; nothing when the bytes start with none.
-std::optional<FileText> decodeMarked(QByteArrayView bytes)
+// The text after a byte-order mark, and what the mark says.
+struct Marked {
+    FileText read;          // its note says what is not as the mark says
+    const char* encoding;   // "UTF-8", "UTF-16 little endian", "UTF-16 big endian"
+    bool asMarked;          // read in that encoding (U+FFFD for what is not UTF-16)
+};
+
+// Nothing when the bytes start with no byte-order mark.
+std::optional<Marked> decodeMarked(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = bytes.sliced(3);
         if (isValidUtf8(rest))
-            return FileText{QString::fromUtf8(rest), QString()};
-        return FileText{DecodeWindows1252(rest.toByteArray()),
-                        QStringLiteral("not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252")};
+            return Marked{{QString::fromUtf8(rest), QString()}, "UTF-8", true};
+        return Marked{{DecodeWindows1252(rest.toByteArray()),
+                       QStringLiteral("not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252")},
+                      "UTF-8", false};
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
+        const bool little = bytes.startsWith("\xFF\xFE");
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         const QByteArrayView rest = bytes.sliced(2);
-        FileText out{decoder.decode(rest), QString()};
+        Marked out{{decoder.decode(rest), QString()}, little ? "UTF-16 little endian" : "UTF-16 big endian", true};
         if (decoder.hasError() || rest.size() % 2 != 0)
-            out.note = QStringLiteral("not UTF-16 throughout after its UTF-16 byte-order mark; what is not was read as U+FFFD");
+            out.read.note = QStringLiteral("not UTF-16 throughout after its UTF-16 byte-order mark; what is not was read as U+FFFD");
         return out;
     }
     return std::nullopt;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
+bool isXmlBlank(char b)
+{
+    return b == ' ' || b == '\t' || b == '\r' || b == '\n';
+}
+
+// The XML declaration the bytes start with, read as ASCII
+// ("<?xml version='1.0' encoding = \"utf-8\" ?>"): its text and the
+// encoding it names, as written; both empty when there is none, the
+// encoding when it names none.
+struct Declaration {
+    QByteArrayView text;
+    QByteArray encoding;
+};
+
+Declaration xmlDeclaration(QByteArrayView bytes)
+{
+    Declaration out;
+    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !isXmlBlank(bytes[5]))
+        return out;
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0)
+        return out;
+    out.text = bytes.first(end + 2);
+    // encoding, "=" with blanks around it or none, the name in either quote.
+    for (qsizetype at = bytes.first(end).indexOf("encoding"); at > 0; at = bytes.first(end).indexOf("encoding", at + 1)) {
+        if (!isXmlBlank(bytes[at - 1]))
+            continue;
+        qsizetype i = at + 8;
+        while (i < end && isXmlBlank(bytes[i]))
+            ++i;
+        if (i == end || bytes[i] != '=')
+            continue;
+        ++i;
+        while (i < end && isXmlBlank(bytes[i]))
+            ++i;
+        if (i == end || (bytes[i] != '\'' && bytes[i] != '"'))
+            continue;
+        const qsizetype close = bytes.first(end).indexOf(bytes[i], i + 1);
+        if (close > i)
+            out.encoding = bytes.sliced(i + 1, close - i - 1).toByteArray();
+        break;
+    }
+    return out;
 }
 
 } // namespace
 
 FileText DecodeWindows1252File(const QByteArray& bytes)
 {
-    if (std::optional<FileText> marked = decodeMarked(bytes))
-        return *std::move(marked);
+    if (std::optional<Marked> marked = decodeMarked(bytes))
+        return std::move(marked->read);
     return FileText{DecodeWindows1252(bytes), QString()};
+}
+
+FileText DecodeXmlFile(const QByteArray& bytes)
+{
+    const QString nextSave = QStringLiteral("; the next save writes it in Windows-1252, each character Windows-1252 "
+                                            "cannot hold as a character reference");
+    if (std::optional<Marked> marked = decodeMarked(bytes)) {
+        FileText out = std::move(marked->read);
+        if (!marked->asMarked)
+            return out;   // read as Windows-1252, as the save writes it
+        out.note = (out.note.isEmpty() ? QStringLiteral("read as %1, as its byte-order mark says").arg(QLatin1String(marked->encoding))
+                                       : out.note)
+                   + nextSave;
+        return out;
+    }
+
+    const Declaration declaration = xmlDeclaration(bytes);
+    QString unused;   // why the encoding the declaration names was not used
+    if (!declaration.encoding.isEmpty()) {
+        // An encoding name is ASCII letters, digits, ".", "_" and "-": the
+        // note shows it as it stands.
+        const QString named = QLatin1Char('"') + QString::fromLatin1(declaration.encoding) + QLatin1Char('"');
+        const QString readAsNamed = QStringLiteral("read as %1, the encoding its XML declaration names").arg(named);
+        QStringDecoder decoder(declaration.encoding.constData(), QStringDecoder::Flag::Stateless);
+        const QLatin1String name(decoder.isValid() ? decoder.name() : "");
+        if (name == QLatin1String("windows-1252"))
+            return FileText{DecodeWindows1252(bytes), QString()};
+        if (name == QLatin1String("UTF-8")) {
+            // Windows-1252 bytes under a UTF-8 declaration are read as
+            // Windows-1252, the encoding the save writes.
+            if (!isValidUtf8(bytes))
+                return FileText{DecodeWindows1252(bytes), QString()};
+            return FileText{QString::fromUtf8(bytes), isAscii(bytes) ? QString() : readAsNamed + nextSave};
+        }
+        // "Locale" is the encoding of the machine the program runs on, not
+        // of a file.
+        if (name.isEmpty() || name == QLatin1String("Locale")) {
+            unused = QStringLiteral("its XML declaration names the encoding %1, which is not known").arg(named);
+        } else {
+            QString text = decoder.decode(bytes);
+            // The declaration read in the encoding it names is itself, or the
+            // bytes are not in that encoding (UTF-16 without a mark, EBCDIC).
+            if (!decoder.hasError() && text.startsWith(QLatin1String(declaration.text))) {
+                const bool same = isAscii(bytes) && text == QLatin1String(bytes);
+                return FileText{std::move(text), same ? QString() : readAsNamed + nextSave};
+            }
+            unused = QStringLiteral("its XML declaration names the encoding %1, in which its bytes are not written").arg(named);
+        }
+    }
+
+    if (!isAscii(bytes) && isValidUtf8(bytes))
+        return FileText{QString::fromUtf8(bytes),
+                        (unused.isEmpty() ? QStringLiteral("read as UTF-8 (its bytes are UTF-8 and it names no encoding)")
+                                          : unused + QStringLiteral(", so it was read as UTF-8, as its bytes are"))
+                            + nextSave};
+    return FileText{DecodeWindows1252(bytes),
+                    unused.isEmpty() ? QString() : unused + QStringLiteral(", so it was read as Windows-1252, the encoding the next save writes")};
 }
 
 QString DecodeFileText(const QByteArray& bytes)
 {
-    if (std::optional<FileText> marked = decodeMarked(bytes))
-        return marked->text;
+    if (std::optional<Marked> marked = decodeMarked(bytes))
+        return marked->read.text;
     if (isValidUtf8(bytes))
         return QString::fromUtf8(bytes);
     return DecodeWindows1252(bytes);

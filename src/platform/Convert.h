@@ -119,17 +119,43 @@ QByteArray EncodeXmlWindows1252(const QString& documentText);
 // The text of a file and what reading it met that the text does not show.
 struct FileText {
     QString text;
-    QString note;   // empty when the bytes were what their mark said
+    QString note;   // empty when there is nothing to tell
 };
 
-// The text of a file written in Windows-1252, as the proposal file is: its
-// bytes are read as Windows-1252 (bytes DF 96, "\u00DF\u2013", stay that
-// although they would also be valid UTF-8), unless the file starts with a
-// byte-order mark, which then decides: UTF-8, UTF-16 little or big endian.
-// The mark is not part of the text. Bytes after a UTF-8 mark that are not
-// UTF-8 are read as Windows-1252, bytes after a UTF-16 mark that are not
-// UTF-16 as U+FFFD; the note says so.
+// The text of a file written in Windows-1252, as the program writes the
+// proposal file: its bytes are read as Windows-1252 (bytes DF 96,
+// "\u00DF\u2013", stay that although they would also be valid UTF-8),
+// unless the file starts with a byte-order mark, which then decides: UTF-8,
+// UTF-16 little or big endian. The mark is not part of the text. Bytes after
+// a UTF-8 mark that are not UTF-8 are read as Windows-1252, bytes after a
+// UTF-16 mark that are not UTF-16 as U+FFFD; the note says so. For output of
+// the program's own; a proposal file as a user may bring it is read by
+// DecodeXmlFile.
 FileText DecodeWindows1252File(const QByteArray& bytes);
+
+// The text of a proposal file, an XML document, in whatever encoding it
+// came: a byte-order mark decides first, as in DecodeWindows1252File. Else
+// the encoding the XML declaration names (read from the bytes as ASCII:
+// blanks around "=", either quote, the name in any letter case), any that
+// QStringDecoder knows by that name; its names of Windows-1252 ("cp1252")
+// are read as DecodeWindows1252 reads. Bytes under a UTF-8 declaration that
+// are not UTF-8 are read as Windows-1252. Without an encoding named, or with
+// one that is not known or in which the bytes are not written (a UTF-16
+// declaration in single bytes, bytes the encoding does not have), bytes that
+// are valid UTF-8 and hold a character beyond ASCII are read as UTF-8, all
+// others as Windows-1252. So the program's own files (Windows-1252, no
+// encoding named) read as they always did, but where their bytes are also
+// UTF-8 beyond ASCII (DF 96, "\u00DF\u2013", reads as U+07D6, noted).
+// The note tells how a file was read when that was not as Windows-1252, the
+// encoding the save writes, and that the next save writes Windows-1252 ("read
+// as UTF-8 (its bytes are UTF-8 and it names no encoding); the next save
+// writes it in Windows-1252, each character Windows-1252 cannot hold as a
+// character reference"): after a mark always, without one unless the bytes
+// are ASCII alone and read as the same text. When the encoding named was not
+// used it says why and how the file was read; bytes that are not what their
+// mark says are noted as above. Empty for a file read as Windows-1252 with
+// nothing to tell.
+FileText DecodeXmlFile(const QByteArray& bytes);
 
 // The text of a small text file an editor may have saved (lists and notes
 // beside the program): a byte-order mark decides as above; without one the

@@ -279,17 +279,17 @@ void XmlDocument::clear()
     m_decodingNote.clear();
 }
 
-bool XmlDocument::fail(int line, int column, const QString& message)
+bool XmlDocument::fail(XmlError error)
 {
     m_doc = QDomDocument();
-    m_error = XmlError{line, column, message};
+    m_error = std::move(error);
     m_decodingNote.clear();
     return false;
 }
 
 bool XmlDocument::load(const QByteArray& bytes)
 {
-    convert::FileText decoded = convert::DecodeWindows1252File(bytes);
+    convert::FileText decoded = convert::DecodeXmlFile(bytes);
     if (!loadText(decoded.text))
         return false;
     m_decodingNote = std::move(decoded.note);
@@ -299,28 +299,44 @@ bool XmlDocument::load(const QByteArray& bytes)
 bool XmlDocument::loadFile(const QString& path)
 {
     const fileaccess::ReadResult file = fileaccess::ReadWholeFile(path);
-    if (!file.ok())
-        return fail(0, 0, file.error);
+    if (!file.ok()) {
+        XmlError error;
+        error.message = file.error;
+        return fail(std::move(error));
+    }
     return load(file.bytes);
 }
 
 // The stream reader is the tokenizer; the tree is built here, so every rule
 // of the class comment is applied as the document is read and a hostile
-// document is stopped at the token that breaks a rule.
+// document is stopped at the token that breaks a rule. The reader is given
+// text: an encoding the XML declaration names is not used again (the bytes
+// were read in it), only its name checked.
 bool XmlDocument::loadText(const QString& text)
 {
     clear();
     QDomDocument doc;
     std::vector<QDomElement> open; // the elements not yet closed, root first
 
+    // A character no XML document may hold is named as such, unless the
+    // reader stops at an earlier fault; the reading goes no further than
+    // the token that holds it.
+    const BadChar bad = firstBadChar(text);
+
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
-    const auto here = [&reader](const QString& message) {
-        return XmlError{int(reader.lineNumber()), int(qMax<qint64>(1, reader.columnNumber())), message};
+    struct Refusal {
+        int line;
+        int column;
+        qint64 at;   // the place in the text
+        QString message;
     };
-    std::optional<XmlError> refusal;
+    const auto here = [&reader](const QString& message) {
+        return Refusal{int(reader.lineNumber()), int(qMax<qint64>(1, reader.columnNumber())), reader.characterOffset(), message};
+    };
+    std::optional<Refusal> refusal;
 
-    while (!reader.atEnd() && !refusal) {
+    while (!reader.atEnd() && !refusal && !(bad.index >= 0 && reader.characterOffset() > bad.index)) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             // Without entity declarations and external identifiers a document
@@ -370,18 +386,39 @@ bool XmlDocument::loadText(const QString& text)
         }
     }
 
-    // A character no XML document may hold is named as such, unless the
-    // reader stopped at an earlier fault.
-    const BadChar bad = firstBadChar(text);
+    // The refusal at its place in the text: the text around it and the
+    // elements open there.
+    const auto refused = [&](int line, int column, qint64 at, const QString& message) {
+        XmlError error;
+        error.line = line;
+        error.column = column;
+        error.message = message;
+        const qsizetype place = qBound<qsizetype>(0, qsizetype(at), text.size());
+        qsizetype from = qMax<qsizetype>(0, place - XmlError::kAround);
+        if (from > 0 && text[from].isLowSurrogate() && text[from - 1].isHighSurrogate())
+            --from;
+        qsizetype to = qMin(text.size(), place + XmlError::kAround);
+        if (to < text.size() && text[to].isLowSurrogate() && text[to - 1].isHighSurrogate())
+            ++to;
+        error.before = text.mid(from, place - from);
+        error.after = text.mid(place, to - place);
+        error.fromStart = from == 0;
+        error.toEnd = to == text.size();
+        for (const QDomElement& element : open)
+            error.openElements << element.tagName();
+        const QDomElement previous = open.empty() ? doc.documentElement() : open.back().lastChildElement();
+        error.previousElement = previous.tagName();
+        return fail(std::move(error));
+    };
     const qint64 stoppedAt = reader.characterOffset();
     if (bad.index >= 0 && (!(refusal || reader.hasError()) || bad.index < stoppedAt))
-        return fail(bad.line, bad.column,
-                    QStringLiteral("The character U+%1 is not allowed in an XML document.")
-                        .arg(QString::number(quint32(bad.codePoint), 16).toUpper(), 4, QLatin1Char('0')));
+        return refused(bad.line, bad.column, bad.index + 1,
+                       QStringLiteral("The character U+%1 is not allowed in an XML document.")
+                           .arg(QString::number(quint32(bad.codePoint), 16).toUpper(), 4, QLatin1Char('0')));
     if (refusal)
-        return fail(refusal->line, refusal->column, refusal->message);
+        return refused(refusal->line, refusal->column, refusal->at, refusal->message);
     if (reader.hasError())
-        return fail(int(reader.lineNumber()), int(qMax<qint64>(1, reader.columnNumber())), reader.errorString());
+        return refused(int(reader.lineNumber()), int(qMax<qint64>(1, reader.columnNumber())), stoppedAt, reader.errorString());
 
     m_doc = doc;
     return true;

@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <utility>
@@ -17,7 +18,8 @@
 // refused (nothing is expanded, nothing is fetched); elements may nest at
 // most XmlDocument::kMaxDepth levels; only the five predefined entities and
 // character references are decoded. A failed load leaves an empty document
-// and tells the line, column and reason.
+// and tells the line, column and reason, the text around the place and the
+// elements open there.
 //
 // The tree holds elements (with their attributes) and text nodes only.
 // Comments and processing instructions are left out; the text of an element
@@ -33,7 +35,22 @@ struct XmlError {
     int column = 0;
     QString message;
 
+    // Where in the text the reading stopped (all empty when the failure has
+    // no place): up to kAround characters before the place and from it on
+    // (no surrogate pair cut), whether they reach the start and the end of
+    // the text, the names of the elements open there, the root first, and
+    // the last element that ended before the place in the innermost of them
+    // (with none open, the root, when it ended; empty when there is none).
+    static constexpr qsizetype kAround = 30;
+    QString before;
+    QString after;
+    bool fromStart = false;
+    bool toEnd = false;
+    QStringList openElements;
+    QString previousElement;
+
     bool isNull() const { return message.isEmpty(); }
+    bool hasPlace() const { return line > 0; }
     // "Line 3, column 7: Opening and ending tag mismatch.", or the message
     // alone when it has no place.
     QString toString() const;
@@ -203,11 +220,11 @@ public:
     // The proposal file nests five levels deep; the rest is room to spare.
     static constexpr int kMaxDepth = 8;
 
-    // Loads a document from the bytes of a file: they are read as
-    // Windows-1252 unless they start with a byte-order mark, which then
-    // decides UTF-8 or UTF-16 (convert::DecodeWindows1252File). An encoding
-    // named in the XML declaration is not used. True on success; on failure
-    // the document is empty and error() says why.
+    // Loads a document from the bytes of a file, read in the encoding a
+    // byte-order mark or the XML declaration says, as UTF-8 when they are
+    // UTF-8 and name none, else as Windows-1252, the encoding the program
+    // writes (convert::DecodeXmlFile). True on success; on failure the
+    // document is empty and error() says why.
     bool load(const QByteArray& bytes);
 
     // Loads a document from text that is already decoded.
@@ -226,9 +243,10 @@ public:
     // Why the last load failed; null after a successful load.
     const XmlError& error() const { return m_error; }
 
-    // What reading the bytes of the last load met that the text does not
-    // show (bytes after a UTF-8 mark that are not UTF-8, read as
-    // Windows-1252); empty when there was nothing.
+    // How the bytes of the last load were read when that was not as
+    // Windows-1252, and what reading them met that the text does not show
+    // (bytes after a UTF-8 mark that are not UTF-8, read as Windows-1252):
+    // convert::DecodeXmlFile's note; empty when there was nothing.
     const QString& decodingNote() const { return m_decodingNote; }
 
     // The root element; a null node when nothing is loaded.
@@ -239,7 +257,7 @@ public:
     XmlNodeList elementsByTagName(const QString& tagName) const;
 
 private:
-    bool fail(int line, int column, const QString& message);
+    bool fail(XmlError error);
 
     QDomDocument m_doc;
     XmlError m_error;

@@ -59,11 +59,12 @@ QStringList FaultLog::lines() const
 
 QStringList FaultLog::listed() const
 {
+    QStringList whole;
     QStringList first;
     QStringList rest;
     for (qsizetype i = 0; i < m_lines.size(); ++i)
-        (m_notes[i] == Note::Elsewhere ? first : rest).append(m_lines[i]);
-    return first + rest;
+        (m_notes[i] == Note::WholeFile ? whole : m_notes[i] == Note::Elsewhere ? first : rest).append(m_lines[i]);
+    return whole + first + rest;
 }
 
 Note FaultLog::note(qsizetype line) const
@@ -394,6 +395,34 @@ void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, co
         log.amend(line, QStringLiteral("; ") + SaveWritesOtherwise(read, written));
     else
         log.amend(line, QStringLiteral("; ") + NextSaveWrites(written, read));
+}
+
+QString ParserStop(const xml::XmlError& error)
+{
+    if (!error.hasPlace())
+        return QString();
+    if (error.before.isEmpty() && error.after.isEmpty())
+        return QStringLiteral("The file holds no text.");
+    const QChar ellipsis(0x2026);
+    QString before = Quoted(error.before);
+    if (!error.fromStart)
+        before.insert(1, ellipsis);
+    QString after = Quoted(error.after);
+    if (!error.toEnd)
+        after.insert(after.size() - 1, ellipsis);
+    QString where;
+    if (!error.openElements.isEmpty())
+        where = QStringLiteral("in ") + error.openElements.join(QLatin1Char('/'))
+                + (error.previousElement.isEmpty() ? QString() : QStringLiteral(", after its element ") + error.previousElement);
+    else if (!error.previousElement.isEmpty())
+        where = QStringLiteral("after the root element ") + error.previousElement;
+    else
+        where = QStringLiteral("before the root element");
+    if (error.after.isEmpty())
+        return QStringLiteral("The reading stopped %1, at the end of the file, after %2.").arg(where, before);
+    if (error.before.isEmpty())
+        return QStringLiteral("The reading stopped %1, at the start of the file, before %2.").arg(where, after);
+    return QStringLiteral("The reading stopped %1, between %2 and %3.").arg(where, before, after);
 }
 
 QString ShortLine(const QString& text)

@@ -14,14 +14,16 @@
 // that passed the check, and the small steps a reader takes with a value.
 namespace proposalfile {
 
-// What a note tells, for the order the box lists the notes in. The notes
-// on a record, a part or a value that went elsewhere than where the file
-// puts it (a record read as another number or on another plot, a part left
-// out, a value not taken) come first; every other note follows, each kind
-// in the order noted.
+// What a note tells, for the order the box lists the notes in. The note
+// on the whole file (how its bytes were read) comes first, as it bears on
+// every value; then the notes on a record, a part or a value that went
+// elsewhere than where the file puts it (a record read as another number or
+// on another plot, a part left out, a value not taken); every other note
+// follows, each kind in the order noted.
 enum class Note {
     Plain,
     Elsewhere,
+    WholeFile,
 };
 
 // Faults met while reading: collected, one line each
@@ -40,8 +42,8 @@ public:
     FaultLog& operator=(const FaultLog&) = delete;
     // The lines in the order noted.
     QStringList lines() const;
-    // The lines in the order the box lists them: those on something read
-    // elsewhere than the file puts it first.
+    // The lines in the order the box lists them: the one on the whole file
+    // first, then those on something read elsewhere than the file puts it.
     QStringList listed() const;
     Note note(qsizetype line) const;
     // Marks a line noted earlier as telling of something read elsewhere.
@@ -141,6 +143,16 @@ QString NextSaveWrites(const QString& written, const std::optional<QString>& rea
 // A value read that the next save writes otherwise, as a note says it:
 // "\"200.004\" was read; the next save writes \"200.00\"".
 QString SaveWritesOtherwise(const QString& read, const QString& written);
+
+// Where the XML parser stopped in a file it refused, as the refusal says
+// it: the elements open there (their path from the root), the element that
+// ended last before the place in the innermost of them, and the text on
+// either side of the place, each marked as Quoted marks a value, with "…"
+// where the file goes on: "The reading stopped in
+// INWARDINFO/NTS/a712Extract, after its element Extract2, between
+// \"…</OWNER1></Extract2><Extract⟨U+200B⟩3>\" and \"<Static>12#3#…\"."
+// Empty for a failure without a place (a file that could not be read).
+QString ParserStop(const xml::XmlError& error);
 
 // A line as a box shows it: whole, the box wraps a long one. A character
 // that cannot be seen is marked as Quoted marks it, also where the line

@@ -314,8 +314,11 @@ QString LoadProposalFile(const QString& path, xml::XmlDocument& doc)
         return QStringLiteral("The file \"%1\" is not a proposal file that can be opened:\n%2")
             .arg(QDir::toNativeSeparators(path), what);
     };
-    if (!doc.loadFile(path))
-        return refused(doc.error().toString());
+    if (!doc.loadFile(path)) {
+        // A refusal of the XML parser says where it stopped.
+        const QString stop = ParserStop(doc.error());
+        return refused(doc.error().toString() + (stop.isEmpty() ? QString() : QLatin1Char('\n') + stop));
+    }
     const QString wrong = CheckProposal(doc);
     if (!wrong.isEmpty()) {
         doc.clear();
@@ -404,7 +407,7 @@ void ReadProposal(Reading reading, const QString& file)
     std::optional<msg::Redirect> quiet(std::in_place, messageAsFault);
     extractsRead = {};
     if (!xmlDoc.decodingNote().isEmpty())
-        Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote());
+        Fault(QStringLiteral("the whole file"), xmlDoc.decodingNote(), Note::WholeFile);
     // Every section, value, record, block and part went where its name
     // belongs before any section is read (the check did it): noted first.
     BringHome(xmlDoc);

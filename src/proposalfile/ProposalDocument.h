@@ -148,7 +148,8 @@ QString CheckProposal(const xml::XmlDocument& doc);
 // Loads the file into `doc` and checks it. Returns "" or one message naming
 // the file and what is wrong where (not XML, a truncated file, a NUL byte,
 // a DTD with entities, another root element, a section missing, repeated
-// or out of order, a section too short). On failure `doc` is empty.
+// or out of order, a section too short); a refusal of the XML parser also
+// says where it stopped (ParserStop). On failure `doc` is empty.
 QString LoadProposalFile(const QString& path, xml::XmlDocument& doc);
 
 // The top-level section of that name in xmlDoc, and a block of NTS; a null

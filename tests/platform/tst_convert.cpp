@@ -592,6 +592,104 @@ private slots:
         QCOMPARE(read.text, expected);
         QCOMPARE(!read.note.isEmpty(), noted);
     }
+
+    // A proposal file in each form it may come in: a byte-order mark decides,
+    // else the encoding the XML declaration names, else UTF-8 when the bytes
+    // are UTF-8 beyond ASCII, else Windows-1252. The note says how a file was
+    // read that the save does not write as it came.
+    void decodeXmlFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("note");
+        const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
+                              "character reference";
+        const QString body = QString::fromUtf16(u"<T>Caf\u00E9 \u20AC 500 \u0915</T>");
+        const QByteArray utf8 = body.toUtf8();
+        const QByteArray own = "<T>Caf\xE9 \x80 500 &#x915;</T>";   // as the program writes it
+        const QString ownText = QString::fromUtf16(u"<T>Caf\u00E9 \u20AC 500 &#x915;</T>");
+        const QByteArray declared = "<?xml version='1.0' encoding='UTF-8'?>";
+        const QByteArray programs = "<?xml version = '1.0' ?>";
+        const auto utf16 = [](const QString& text, bool little) {
+            QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (const QChar c : text) {
+                const char16_t u = c.unicode();
+                out.append(char(little ? u & 0xFF : u >> 8)).append(char(little ? u >> 8 : u & 0xFF));
+            }
+            return out;
+        };
+        const QString utf8NoName = "read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
+
+        QTest::newRow("UTF-8, declared") << declared + utf8 << QString::fromLatin1(declared) + body
+                                         << "read as \"UTF-8\", the encoding its XML declaration names" + saves;
+        QTest::newRow("UTF-8, declared in double quotes, blanks around =, small letters")
+            << "<?xml version=\"1.0\" encoding = \"utf-8\" ?>" + utf8 << "<?xml version=\"1.0\" encoding = \"utf-8\" ?>" + body
+            << "read as \"utf-8\", the encoding its XML declaration names" + saves;
+        QTest::newRow("UTF-8 under the program's declaration") << programs + utf8 << QString::fromLatin1(programs) + body
+                                                               << utf8NoName;
+        QTest::newRow("UTF-8, no declaration") << utf8 << body << utf8NoName;
+        QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + declared + utf8 << QString::fromLatin1(declared) + body
+                                           << "read as UTF-8, as its byte-order mark says" + saves;
+        QTest::newRow("UTF-8 mark before Windows-1252") << "\xEF\xBB\xBF" + own << ownText
+                                                        << "not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252";
+        QTest::newRow("UTF-16 LE with a mark") << utf16(body, true) << body
+                                               << "read as UTF-16 little endian, as its byte-order mark says" + saves;
+        QTest::newRow("UTF-16 BE with a mark") << utf16(body, false) << body
+                                               << "read as UTF-16 big endian, as its byte-order mark says" + saves;
+        QTest::newRow("UTF-16 with a mark, cut in a character")
+            << utf16(body, true).chopped(1) << body.chopped(1) + QChar(0xFFFD)
+            << "not UTF-16 throughout after its UTF-16 byte-order mark; what is not was read as U+FFFD" + saves;
+        QTest::newRow("Windows-1252 under a UTF-8 declaration") << declared + own << QString::fromLatin1(declared) + ownText
+                                                                << QString();
+        QTest::newRow("Windows-1252 by another name")
+            << "<?xml version='1.0' encoding='CP1252'?>" + own << "<?xml version='1.0' encoding='CP1252'?>" + ownText << QString();
+        QTest::newRow("ISO-8859-1, declared") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><T>Caf\xE9 \x80</T>")
+                                              << QString::fromUtf16(u"<?xml version='1.0' encoding='ISO-8859-1'?><T>Caf\u00E9 \u0080</T>")
+                                              << "read as \"ISO-8859-1\", the encoding its XML declaration names" + saves;
+        QTest::newRow("KOI8-R, declared") << QByteArray("<?xml version='1.0' encoding='KOI8-R'?><T>\xF0\xD5\xCE\xC5</T>")
+                                          << QString::fromUtf16(u"<?xml version='1.0' encoding='KOI8-R'?><T>\u041F\u0443\u043D\u0435</T>")
+                                          << "read as \"KOI8-R\", the encoding its XML declaration names" + saves;
+        QTest::newRow("an encoding declared, ASCII alone") << QByteArray("<?xml version='1.0' encoding='latin1'?><T>&#xE9;</T>")
+                                                           << "<?xml version='1.0' encoding='latin1'?><T>&#xE9;</T>" << QString();
+        QTest::newRow("an unknown encoding, Windows-1252 bytes")
+            << "<?xml version='1.0' encoding='x-none'?>" + own << "<?xml version='1.0' encoding='x-none'?>" + ownText
+            << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as Windows-1252, the "
+               "encoding the next save writes";
+        QTest::newRow("an unknown encoding, UTF-8 bytes")
+            << "<?xml version='1.0' encoding='x-none'?>" + utf8 << "<?xml version='1.0' encoding='x-none'?>" + body
+            << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as UTF-8, as its bytes are"
+                   + saves;
+        QTest::newRow("the machine's encoding is not a file's")
+            << QByteArray("<?xml version='1.0' encoding='Locale'?><T/>") << "<?xml version='1.0' encoding='Locale'?><T/>"
+            << "its XML declaration names the encoding \"Locale\", which is not known, so it was read as Windows-1252, the "
+               "encoding the next save writes";
+        QTest::newRow("UTF-16 declared in single bytes")
+            << "<?xml version='1.0' encoding='UTF-16'?>" + own << "<?xml version='1.0' encoding='UTF-16'?>" + ownText
+            << "its XML declaration names the encoding \"UTF-16\", in which its bytes are not written, so it was read as "
+               "Windows-1252, the encoding the next save writes";
+        QTest::newRow("US-ASCII declared over UTF-8")
+            << "<?xml version='1.0' encoding='US-ASCII'?>" + utf8 << "<?xml version='1.0' encoding='US-ASCII'?>" + body
+            << "its XML declaration names the encoding \"US-ASCII\", in which its bytes are not written, so it was read as "
+               "UTF-8, as its bytes are" + saves;
+        QTest::newRow("ASCII alone, no encoding named") << programs + "<T>Caf&#xE9;</T>" << "<?xml version = '1.0' ?><T>Caf&#xE9;</T>"
+                                                        << QString();
+        QTest::newRow("the program's own bytes") << programs + own << QString::fromLatin1(programs) + ownText << QString();
+        QTest::newRow("bytes DF 96 are UTF-8 when no encoding is named")
+            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"<T>Hauptstra\u07D6Nord</T>") << utf8NoName;
+        QTest::newRow("an encoding named after the declaration is none")
+            << QByteArray("<?xml version='1.0'?><T encoding='UTF-8'>Caf\xE9</T>")
+            << QString::fromUtf16(u"<?xml version='1.0'?><T encoding='UTF-8'>Caf\u00E9</T>") << QString();
+        QTest::newRow("empty") << QByteArray() << "" << QString();
+    }
+    void decodeXmlFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFETCH(QString, note);
+        const FileText read = DecodeXmlFile(bytes);
+        QCOMPARE(read.text, expected);
+        QCOMPARE(read.note, note);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConvert)

@@ -102,38 +102,55 @@ class TestXmlDocument : public QObject {
 private slots:
     // ---- bytes to text ----
 
+    // The bytes read as a mark, the declaration or their own form says, the
+    // declaration passed to the reader without its encoding being used
+    // again; `noted`: a file the save does not write as it came.
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("noted");
         const QString accented = QString::fromUtf16(u"Caf\u00E9 \u20AC5 \u201Cok\u201D");
         QTest::newRow("windows-1252 letters")
-            << QByteArray("<T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented;
-        QTest::newRow("windows-1252 that would also be valid utf-8")
-            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"Hauptstra\u00DF\u2013Nord");
-        QTest::newRow("utf-8 without BOM is read as windows-1252")
-            << ("<T>" + accented.toUtf8() + "</T>") << convert::DecodeWindows1252(accented.toUtf8());
-        QTest::newRow("utf-8 with BOM") << ("\xEF\xBB\xBF<T>" + accented.toUtf8() + "</T>") << accented;
-        QTest::newRow("utf-16 LE with BOM") << utf16("<T>" + accented + "</T>", true) << accented;
-        QTest::newRow("utf-16 BE with BOM") << utf16("<T>" + accented + "</T>", false) << accented;
+            << QByteArray("<T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented << false;
+        QTest::newRow("bytes DF 96 read as UTF-8")
+            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"Hauptstra\u07D6Nord") << true;
+        QTest::newRow("utf-8 without BOM") << ("<T>" + accented.toUtf8() + "</T>") << accented << true;
+        QTest::newRow("utf-8 with BOM") << ("\xEF\xBB\xBF<T>" + accented.toUtf8() + "</T>") << accented << true;
+        QTest::newRow("utf-16 LE with BOM") << utf16("<T>" + accented + "</T>", true) << accented << true;
+        QTest::newRow("utf-16 BE with BOM") << utf16("<T>" + accented + "</T>", false) << accented << true;
+        QTest::newRow("utf-16 LE with BOM and its declaration")
+            << utf16("<?xml version='1.0' encoding='UTF-16'?><T>" + accented + "</T>", true) << accented << true;
         QTest::newRow("utf-8 with BOM outside windows-1252")
-            << QByteArray("\xEF\xBB\xBF<T>\xE0\xA4\x95</T>") << QString::fromUtf16(u"\u0915");
+            << QByteArray("\xEF\xBB\xBF<T>\xE0\xA4\x95</T>") << QString::fromUtf16(u"\u0915") << true;
         QTest::newRow("windows-1252 with a character reference")
-            << QByteArray("<T>\xE9&#x915;</T>") << QString::fromUtf16(u"\u00E9\u0915");
-        QTest::newRow("declared encoding is not used")
-            << QByteArray("<?xml version='1.0' encoding='UTF-16'?><T>\xE9</T>") << QString::fromUtf16(u"\u00E9");
+            << QByteArray("<T>\xE9&#x915;</T>") << QString::fromUtf16(u"\u00E9\u0915") << false;
+        QTest::newRow("utf-8 declared") << "<?xml version='1.0' encoding='UTF-8'?><T>" + accented.toUtf8() + "</T>" << accented
+                                        << true;
+        QTest::newRow("windows-1252 under a utf-8 declaration")
+            << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented << false;
+        QTest::newRow("ISO-8859-1 declared") << QByteArray("<?xml version = '1.0' encoding = \"ISO-8859-1\" ?><T>Caf\xE9</T>")
+                                             << QString::fromUtf16(u"Caf\u00E9") << true;
+        QTest::newRow("Shift_JIS declared") << QByteArray("<?xml version='1.0' encoding='Shift_JIS'?><T>\x82\xA0</T>")
+                                            << QString::fromUtf16(u"\u3042") << true;
+        QTest::newRow("an unknown encoding declared")
+            << QByteArray("<?xml version='1.0' encoding='x-none'?><T>\xE9</T>") << QString::fromUtf16(u"\u00E9") << true;
+        QTest::newRow("UTF-16 declared in single bytes")
+            << QByteArray("<?xml version='1.0' encoding='UTF-16'?><T>\xE9</T>") << QString::fromUtf16(u"\u00E9") << true;
         QTest::newRow("the writer's declaration")
-            << QByteArray("<?xml version = '1.0' ?><T>x</T>\r\n") << QStringLiteral("x");
+            << QByteArray("<?xml version = '1.0' ?><T>x</T>\r\n") << QStringLiteral("x") << false;
     }
     void encodings()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, title);
+        QFETCH(bool, noted);
         XmlDocument doc;
         QVERIFY2(doc.load(bytes), qPrintable(doc.error().toString()));
         QVERIFY(doc.error().isNull());
         QCOMPARE(doc.documentElement().text(), title);
-        QCOMPARE(doc.decodingNote(), QString());
+        QCOMPARE(!doc.decodingNote().isEmpty(), noted);
+        QCOMPARE(doc.decodingNote(), convert::DecodeXmlFile(bytes).note);
     }
     // Bytes after a UTF-8 mark that are not UTF-8 are read as Windows-1252
     // and noted; the next load forgets the note.
@@ -193,6 +210,70 @@ private slots:
             QCOMPARE(doc.error().message, message);
         QVERIFY(!doc.error().message.isEmpty());
         QVERIFY(doc.error().toString().startsWith(QStringLiteral("Line %1, column %2: ").arg(line).arg(column)));
+    }
+
+    // A refusal tells where the reader stopped: the text on either side of
+    // the place (some 30 characters, no surrogate pair cut), the elements
+    // open there and the element that ended before it.
+    void refusalPlace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("open");       // the path, "/" between
+        QTest::addColumn<QString>("previous");
+        const QString owners = "<Static>12#3#01/02/2020</Static><NoOfOwner>1</NoOfOwner><OWNER1>Rao#Sign#0</OWNER1>";
+        const QString extracts = "<INWARDINFO><NTS><a712Extract><NoOfExtract>3</NoOfExtract><Extract1>" + owners
+                                 + "</Extract1><Extract2>" + owners + "</Extract2>";
+        QTest::newRow("a zero-width space in a tag") << extracts + QString::fromUtf16(u"<Extract\u200B3>") + owners
+                                                            + "</Extract3></a712Extract></NTS></INWARDINFO>"
+                                                     << QString::fromUtf16(u"/OWNER1></Extract2><Extract\u200B3>")
+                                                     << "<Static>12#3#01/02/2020</Stati" << "INWARDINFO/NTS/a712Extract"
+                                                     << "Extract2";
+        QTest::newRow("a combining grapheme joiner in a tag")
+            << QString::fromUtf16(u"<INWARDINFO><SECTION-I/><NTS><NA\u034FOrder><a>1</a></NA\u034FOrder></NTS></INWARDINFO>")
+            << QString::fromUtf16(u"FO><SECTION-I/><NTS><NA\u034FOrder>") << QString::fromUtf16(u"<a>1</a></NA\u034FOrder></NTS></INW")
+            << "INWARDINFO/NTS" << "";
+        QTest::newRow("a mismatched tag deep in the file")
+            << extracts + "<Extract3>" + owners + "</Extract2></a712Extract></NTS></INWARDINFO>"
+            << "Rao#Sign#0</OWNER1></Extract2>" << "</a712Extract></NTS></INWARDIN"
+            << "INWARDINFO/NTS/a712Extract/Extract3" << "OWNER1";
+        QTest::newRow("a NUL") << "<A><B>x</B><C>ab" + QString(QChar(0)) + "c</C></A>" << "<A><B>x</B><C>ab" + QString(QChar(0))
+                               << "c</C></A>" << "A/C" << "";
+        QTest::newRow("a reference to a character XML forbids") << "<A><B>x</B>&#x1;</A>" << "<A><B>x</B>&#x1;" << "</A>" << "A"
+                                                                << "B";
+        QTest::newRow("an entity") << "<A><B>x &nbsp; y</B></A>" << "<A><B>x &nbsp;" << " y</B></A>" << "A/B" << "";
+        QTest::newRow("a document type declaring entities")
+            << "<?xml version='1.0'?><!DOCTYPE A [<!ENTITY a \"x\">]><A>&a;</A>" << "<!DOCTYPE A [<!ENTITY a \"x\">]>"
+            << "<A>&a;</A>" << "" << "";
+        QTest::newRow("nested too deep") << nested(XmlDocument::kMaxDepth + 1) << QString("<a>").repeated(XmlDocument::kMaxDepth + 1)
+                                         << QString("</a>").repeated(7) + "</"
+                                         << QStringList(XmlDocument::kMaxDepth, "a").join('/') << "";
+        QTest::newRow("truncated") << "<A><B>text</B><C>" << "<A><B>text</B><C>" << "" << "A/C" << "";
+        QTest::newRow("two roots") << "<A><B/></A><A/>" << "<A><B/></A><A/>" << "" << "" << "A";
+        QTest::newRow("empty") << "" << "" << "" << "" << "";
+        const QString pair = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("a pair of surrogates is not cut") << "<A>" + pair + QString(25, 'x') + "</B>" + QString(29, 'y') + pair + "</A>"
+                                                         << pair + QString(25, 'x') + "</B>" << QString(29, 'y') + pair << "A"
+                                                         << "";
+    }
+    void refusalPlace()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, open);
+        QFETCH(QString, previous);
+        XmlDocument doc;
+        QVERIFY(!doc.loadText(text));
+        const XmlError& e = doc.error();
+        QVERIFY(e.hasPlace());
+        QCOMPARE(e.before, before);
+        QCOMPARE(e.after, after);
+        QCOMPARE(e.fromStart, text.startsWith(before));
+        QCOMPARE(e.toEnd, text.endsWith(after));
+        QCOMPARE(e.openElements.join('/'), open);
+        QCOMPARE(e.previousElement, previous);
     }
 
     void failedLoadLeavesNoDocumentElement()

@@ -440,39 +440,67 @@ private slots:
     }
 
     // The encodings a proposal file may come in: Windows-1252 (what the
-    // program writes, read as such even where its bytes would also be valid
-    // UTF-8), or what a byte-order mark says: UTF-8, UTF-16. Saved again, the
-    // title is Windows-1252 with character references.
+    // program writes), what a byte-order mark says (UTF-8, UTF-16), what the
+    // XML declaration names, or UTF-8 when its bytes are UTF-8 and it names
+    // no encoding. Read otherwise than as Windows-1252, it is noted once,
+    // first; saved again, the title is Windows-1252 with character
+    // references.
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("faults");
-        const auto docWith = [](const QString& title) {
+        const auto docWith = [](const QString& title, const QString& declaration = QString(proposalfile::kDeclaration)) {
             return ProposalDocument(ReplaceSection(
-                MinimalSections(), "SECTION-I", FieldSectionWith("SECTION-I", {{"TITLE", proposalfile::Escape(title)}})));
+                       MinimalSections(), "SECTION-I", FieldSectionWith("SECTION-I", {{"TITLE", proposalfile::Escape(title)}})))
+                .replace(QString(proposalfile::kDeclaration), declaration);
         };
+        const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
+                              "character reference";
+        const QString utf8NoName = "the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
         const QString title = QString::fromUtf8("é ü € ’ \u0915\u093F & <x>");
         const QString doc = docWith(title);
         QTest::newRow("Windows-1252") << convert::EncodeXmlWindows1252(doc) << title << QStringList();
         const QString street = QString::fromUtf8("Hauptstraß–Nord");
-        QTest::newRow("Windows-1252 that would also be valid UTF-8")
-            << convert::EncodeXmlWindows1252(docWith(street)) << street << QStringList();
-        QTest::newRow("UTF-8 without a byte-order mark is read as Windows-1252")
-            << docWith(street).toUtf8() << convert::DecodeWindows1252(street.toUtf8()) << QStringList();
-        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + doc.toUtf8() << title << QStringList();
+        QTest::newRow("Windows-1252 that would also be valid UTF-8 is UTF-8")
+            << convert::EncodeXmlWindows1252(docWith(street)) << QString::fromUtf16(u"Hauptstra\u07D6Nord")
+            << QStringList{utf8NoName};
+        QTest::newRow("UTF-8 without a byte-order mark") << doc.toUtf8() << title << QStringList{utf8NoName};
+        QTest::newRow("UTF-8 without a declaration")
+            << doc.mid(qstrlen(proposalfile::kDeclaration)).toUtf8() << title << QStringList{utf8NoName};
+        QTest::newRow("UTF-8, declared") << docWith(title, "<?xml version='1.0' encoding='UTF-8'?>").toUtf8() << title
+                                         << QStringList{"the whole file: read as \"UTF-8\", the encoding its XML declaration names"
+                                                        + saves};
+        QTest::newRow("Windows-1252 under a UTF-8 declaration")
+            << convert::EncodeXmlWindows1252(docWith(title, "<?xml version='1.0' encoding='UTF-8'?>")) << title << QStringList();
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + doc.toUtf8() << title
+            << QStringList{"the whole file: read as UTF-8, as its byte-order mark says" + saves};
         const QString cafe = QString::fromUtf8("Café Müller");
         QTest::newRow("a UTF-8 mark before Windows-1252")
             << QByteArray("\xEF\xBB\xBF") + convert::EncodeXmlWindows1252(docWith(cafe)) << cafe
             << QStringList{"the whole file: not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252"};
+        QTest::newRow("ISO-8859-1, declared")
+            << docWith(cafe, "<?xml version=\"1.0\" encoding = \"iso-8859-1\"?>").toLatin1() << cafe
+            << QStringList{"the whole file: read as \"iso-8859-1\", the encoding its XML declaration names" + saves};
+        QTest::newRow("an unknown encoding named")
+            << convert::EncodeXmlWindows1252(docWith(title, "<?xml version='1.0' encoding='x-proposal'?>")) << title
+            << QStringList{"the whole file: its XML declaration names the encoding \"x-proposal\", which is not known, so it was "
+                           "read as Windows-1252, the encoding the next save writes"};
+        QTest::newRow("UTF-16 named in single bytes")
+            << docWith(title, "<?xml version='1.0' encoding='UTF-16'?>").toUtf8() << title
+            << QStringList{"the whole file: its XML declaration names the encoding \"UTF-16\", in which its bytes are not "
+                           "written, so it was read as UTF-8, as its bytes are" + saves};
         QByteArray le("\xFF\xFE"), be("\xFE\xFF");
-        for (const QChar c : doc) {
+        for (const QChar c : docWith(title, "<?xml version='1.0' encoding='UTF-16'?>")) {
             const char16_t u = c.unicode();
             le.append(char(u & 0xFF)).append(char(u >> 8));
             be.append(char(u >> 8)).append(char(u & 0xFF));
         }
-        QTest::newRow("UTF-16 little endian") << le << title << QStringList();
-        QTest::newRow("UTF-16 big endian") << be << title << QStringList();
+        QTest::newRow("UTF-16 little endian")
+            << le << title << QStringList{"the whole file: read as UTF-16 little endian, as its byte-order mark says" + saves};
+        QTest::newRow("UTF-16 big endian")
+            << be << title << QStringList{"the whole file: read as UTF-16 big endian, as its byte-order mark says" + saves};
     }
     void encodings()
     {
@@ -501,6 +529,25 @@ private slots:
         QVERIFY(written.startsWith("<?xml version = '1.0' ?><INWARDINFO"));
         const QByteArray element = "<TITLE>" + convert::EncodeXmlWindows1252(proposalfile::Escape(title)) + "</TITLE>";
         QVERIFY2(written.contains(element), qPrintable(QString::fromLatin1(element)));
+    }
+
+    // The note on how the whole file was read comes first in the box, before
+    // the notes on values read elsewhere than the file puts them.
+    void noteOnTheWholeFileComesFirst()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QString sectionI = FieldSectionWith("SECTION-I", {{"TITLE", QString::fromUtf8("Café")}});
+        sectionI.replace("</SECTION-I>", "<EXTRA>x</EXTRA></SECTION-I>");
+        dialogs.choose(writeFile("first.xml", ProposalDocument(ReplaceSection(MinimalSections(), "SECTION-I", sectionI)).toUtf8()));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().prompt.split('\n').mid(1),
+                 QStringList({"the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding); the next save writes it "
+                              "in Windows-1252, each character Windows-1252 cannot hold as a character reference",
+                              "SECTION-I/EXTRA: stands after the 22 elements of SECTION-I; EXTRA \"x\" was left out; the next save "
+                              "leaves it out"}));
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), QString::fromUtf8("Café"));
     }
 
     // A file that is refused leaves the proposal on screen exactly as it was.
@@ -549,6 +596,83 @@ private slots:
         QCOMPARE(mdlProject::NewProposal, newProposal);
         QCOMPARE(mdlProject::ProposalOpened, opened);
         QCOMPARE(main->mnuSaveAs->isEnabled(), saveAsAvailable);
+    }
+
+    // A file the XML parser refuses: the box says, after the line, column
+    // and reason, where the reading stopped: in which element, after which,
+    // and the text on either side, marked as a note marks a value.
+    void parserRefusalSaysWhere_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("stop");
+        const QString golden = convert::DecodeWindows1252(FileBytes(fixturePath("proposals/full.xml")));
+        const QString minimal = convert::DecodeWindows1252(FileBytes(fixturePath("proposals/minimal.xml")));
+        const QByteArray bom("\xEF\xBB\xBF");
+
+        QTest::newRow("a zero-width space in Extract2 of the golden file, UTF-8 with a mark")
+            << bom + QString(golden).replace("Extract2>", QString::fromUtf8("Extract\u200B2>")).toUtf8() << "Invalid XML name."
+            << QString::fromUtf8("The reading stopped in INWARDINFO/NTS/a712Extract, after its element Extract1, between "
+                                 "\"…1</PAH1></Extract1><Extract⟨U+200B⟩2>\" and \"<Static>46##13/03/2009#F-101#1…\".");
+        QTest::newRow("a combining grapheme joiner in NAOrder, UTF-8")
+            << QString(minimal).replace("NAOrder>", QString::fromUtf8("NA\u034FOrder>")).toUtf8() << "Invalid XML name."
+            << QString::fromUtf8("The reading stopped in INWARDINFO/NTS, between \"…36></ANNEXUREB><NTS><NA⟨U+034F⟩Order>\" and "
+                                 "\"<OrderNo></OrderNo><OrderDate>…\".");
+        QTest::newRow("a mismatched tag deep in the file")
+            << convert::EncodeXmlWindows1252(QString(golden).replace("#Sign#1</OWNER1><NoOfPAH>0", "#Sign#1</OWNER2><NoOfPAH>0"))
+            << "Opening and ending tag mismatch."
+            << QString::fromUtf8("The reading stopped in INWARDINFO/NTS/a712Extract/Extract2/OWNER1, between "
+                                 "\"…>Owner &#x915;#Sign#1</OWNER2>\" and \"<NoOfPAH>0</NoOfPAH></Extract2…\".");
+        QByteArray nul = convert::EncodeXmlWindows1252(minimal);
+        nul.insert(nul.indexOf("<TITLE>Row") + 10, '\0');
+        QTest::newRow("a NUL in a value") << nul << "The character U+0000 is not allowed in an XML document."
+                                          << QString::fromUtf8("The reading stopped in INWARDINFO/SECTION-I/TITLE, between "
+                                                               "\"…NT='BP'><SECTION-I><TITLE>Row⟨U+0000⟩\" and "
+                                                               "\"·houses</TITLE><CASETYPE>NEW</…\".");
+        QTest::newRow("an entity not declared")
+            << convert::EncodeXmlWindows1252(QString(minimal).replace("<TITLE>Row houses", "<TITLE>Row&nbsp;houses"))
+            << "Entity 'nbsp' not declared."
+            << QString::fromUtf8("The reading stopped in INWARDINFO/SECTION-I/TITLE, between \"…P'><SECTION-I><TITLE>Row&nbsp;\" "
+                                 "and \"houses</TITLE><CASETYPE>NEW</C…\".");
+        const QString body = minimal.mid(qstrlen(proposalfile::kDeclaration));
+        QTest::newRow("a document type declaring entities")
+            << ("<?xml version='1.0'?><!DOCTYPE INWARDINFO [<!ENTITY a \"aaaaaaaaaa\">]>" + body.toUtf8())
+            << "The document type declaration defines entities or names an external file; such a document is not read."
+            << QString::fromUtf8("The reading stopped before the root element, between \"…FO [<!ENTITY a \"aaaaaaaaaa\">]>\" and "
+                                 "\"<INWARDINFO DEPARTMENT='BP'><S…\".");
+        QByteArray deep = "<?xml version='1.0'?><INWARDINFO><ANNEXUREB>";
+        for (int i = 0; i < 1000; ++i)
+            deep += "<a>";
+        QTest::newRow("nested too deep") << deep << "Elements are nested more than 8 levels deep."
+                                         << QString::fromUtf8("The reading stopped in INWARDINFO/ANNEXUREB/a/a/a/a/a/a, between "
+                                                              "\"…NNEXUREB><a><a><a><a><a><a><a>\" and \"<a><a><a><a><a><a><a><a><a><a>…\".");
+        const QByteArray whole = FileBytes(fixturePath("proposals/full.xml"));
+        QTest::newRow("a truncated file") << whole.left(whole.indexOf("<Remark712>")) << "Premature end of document."
+                                          << QString::fromUtf8("The reading stopped in INWARDINFO/NTS/a712Extract, after its element "
+                                                               "Extract2, at the end of the file, after "
+                                                               "\"…NoOfPAH>0</NoOfPAH></Extract2>\".");
+        QTest::newRow("text before the root") << QByteArray("Plot 12") << "Start tag expected."
+                                              << "The reading stopped before the root element, between \"P\" and \"lot 12\".";
+        QTest::newRow("an empty file") << QByteArray() << "Premature end of document." << "The file holds no text.";
+    }
+    void parserRefusalSaysWhere()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(QString, stop);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QString path = writeFile("refused by the parser.xml", bytes);
+        dialogs.choose(path);
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().title, proposalfile::kOpenTitle);
+        const QStringList lines = messages.last().prompt.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY2(QRegularExpression("^Line \\d+, column \\d+: ").match(lines[1]).hasMatch() && lines[1].endsWith(": " + reason),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], stop);
     }
 
     // The lists the reader sets report their chosen item to screen readers
@@ -982,7 +1106,9 @@ private slots:
         const QString marked = QString(namePath).replace(character, mark);
         if (nameShown[0].title == proposalfile::kReadTitle) {
             QCOMPARE(nameLines.value(0), "These values of \"" + marked + "\" could not be read as the file holds them:");
-            QCOMPARE(nameLines.value(1), "SECTION-I/EX" + mark + "TRA: stands after the 22 elements of SECTION-I; EX" + mark
+            QCOMPARE(nameLines.value(1), "the whole file: read as UTF-8, as its byte-order mark says; the next save writes it in "
+                                         "Windows-1252, each character Windows-1252 cannot hold as a character reference");
+            QCOMPARE(nameLines.value(2), "SECTION-I/EX" + mark + "TRA: stands after the 22 elements of SECTION-I; EX" + mark
                                              + "TRA \"x\" was left out; the next save leaves it out");
         } else {
             QCOMPARE(nameShown[0].title, proposalfile::kOpenTitle);

@@ -407,6 +407,57 @@ private slots:
         QVERIFY2(after == before, qPrintable(FirstDifference(before, after)));
     }
 
+    // The golden file as an editor may save it again, in another encoding:
+    // it opens with one note, how it was read, and saves as the golden
+    // bytes.
+    void keptFileInAnotherEncodingSavesAsKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("note");
+        const QByteArray kept = FileBytes(fixturePath("proposals/full.xml"));
+        const QString text = convert::DecodeWindows1252(kept);
+        const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
+                              "character reference";
+        const QString utf8 = "read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
+        const QString declaration(proposalfile::kDeclaration);
+        QVERIFY(text.startsWith(declaration));
+        QTest::newRow("UTF-8, its own declaration kept") << text.toUtf8() << utf8;
+        QTest::newRow("UTF-8, no declaration") << text.mid(declaration.size()).toUtf8() << utf8;
+        QTest::newRow("UTF-8, declared")
+            << QString(text).replace(declaration, "<?xml version='1.0' encoding='UTF-8'?>").toUtf8()
+            << "read as \"UTF-8\", the encoding its XML declaration names" + saves;
+        QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + text.toUtf8() << "read as UTF-8, as its byte-order mark says" + saves;
+        QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            le.append(char(u & 0xFF)).append(char(u >> 8));
+            be.append(char(u >> 8)).append(char(u & 0xFF));
+        }
+        QTest::newRow("UTF-16 little endian") << le << "read as UTF-16 little endian, as its byte-order mark says" + saves;
+        QTest::newRow("UTF-16 big endian") << be << "read as UTF-16 big endian, as its byte-order mark says" + saves;
+        // What ISO-8859-1 lacks of it as character references.
+        QString latin1 = QString(text).replace(declaration, "<?xml version='1.0' encoding='ISO-8859-1'?>");
+        for (const QChar c : QString(latin1))
+            if (c.unicode() > 0xFF)
+                latin1.replace(c, "&#x" + QString::number(c.unicode(), 16).toUpper() + ";");
+        QTest::newRow("ISO-8859-1, declared") << latin1.toLatin1()
+                                              << "read as \"ISO-8859-1\", the encoding its XML declaration names" + saves;
+    }
+    void keptFileInAnotherEncodingSavesAsKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, note);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray saved = OpenAndSaveAs(main(), m_dir.path(), "encoded", bytes, dialogs);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        QCOMPARE(box->prompt.split('\n').mid(1), QStringList{"the whole file: " + note});
+        QVERIFY2(UnexpectedPrompts(messages).size() == 1, qPrintable(UnexpectedPrompts(messages).join('|')));
+        const QByteArray kept = FileBytes(fixturePath("proposals/full.xml"));
+        QVERIFY2(saved == kept, qPrintable(FirstDifference(kept, saved)));
+    }
+
     // Every free-text box of the tables: what the user can type of
     // & < > " ' and Windows-1252 letters comes back byte for byte in the file
     // as escaped text, Devanagari as character references, and reads back as
