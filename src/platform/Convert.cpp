@@ -804,7 +804,10 @@ FileText DecodeXmlFile(const QByteArray& bytes)
         const QString readAsNamed = QStringLiteral("read as %1, the encoding its XML declaration names").arg(named);
         QStringDecoder decoder(declaration.encoding.constData(), QStringDecoder::Flag::Stateless);
         const QLatin1String name(decoder.isValid() ? decoder.name() : "");
-        if (name == QLatin1String("windows-1252"))
+        // ISO-8859-1 is read as Windows-1252, which holds all of it but the
+        // controls 80 to 9F, as the web reads it: an editor that names it
+        // for this program's files keeps their bytes, "€" and "’" among them.
+        if (name == QLatin1String("windows-1252") || name == QLatin1String("ISO-8859-1"))
             return FileText{DecodeWindows1252(bytes), QString()};
         if (name == QLatin1String("UTF-8")) {
             // Windows-1252 bytes under a UTF-8 declaration are read as

@@ -138,7 +138,8 @@ FileText DecodeWindows1252File(const QByteArray& bytes);
 // the encoding the XML declaration names (read from the bytes as ASCII:
 // blanks around "=", either quote, the name in any letter case), any that
 // QStringDecoder knows by that name; its names of Windows-1252 ("cp1252")
-// are read as DecodeWindows1252 reads. Bytes under a UTF-8 declaration that
+// and of ISO-8859-1 ("latin1"), which the web reads as Windows-1252, are
+// read as DecodeWindows1252 reads. Bytes under a UTF-8 declaration that
 // are not UTF-8 are read as Windows-1252. Without an encoding named, or with
 // one that is not known or in which the bytes are not written (a UTF-16
 // declaration in single bytes, bytes the encoding does not have), bytes that

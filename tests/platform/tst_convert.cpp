@@ -643,9 +643,13 @@ private slots:
                                                                 << QString();
         QTest::newRow("Windows-1252 by another name")
             << "<?xml version='1.0' encoding='CP1252'?>" + own << "<?xml version='1.0' encoding='CP1252'?>" + ownText << QString();
+        // ISO-8859-1 is read as the web reads it: as Windows-1252.
         QTest::newRow("ISO-8859-1, declared") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><T>Caf\xE9 \x80</T>")
-                                              << QString::fromUtf16(u"<?xml version='1.0' encoding='ISO-8859-1'?><T>Caf\u00E9 \u0080</T>")
-                                              << "read as \"ISO-8859-1\", the encoding its XML declaration names" + saves;
+                                              << QString::fromUtf16(u"<?xml version='1.0' encoding='ISO-8859-1'?><T>Caf\u00E9 \u20AC</T>")
+                                              << QString();
+        QTest::newRow("ISO-8859-1 by another name")
+            << QByteArray("<?xml version='1.0' encoding='latin1'?><T>\x93" "Caf\xE9\x94</T>")
+            << QString::fromUtf16(u"<?xml version='1.0' encoding='latin1'?><T>\u201CCaf\u00E9\u201D</T>") << QString();
         QTest::newRow("KOI8-R, declared") << QByteArray("<?xml version='1.0' encoding='KOI8-R'?><T>\xF0\xD5\xCE\xC5</T>")
                                           << QString::fromUtf16(u"<?xml version='1.0' encoding='KOI8-R'?><T>\u041F\u0443\u043D\u0435</T>")
                                           << "read as \"KOI8-R\", the encoding its XML declaration names" + saves;

@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("windows-1252 under a utf-8 declaration")
             << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented << false;
         QTest::newRow("ISO-8859-1 declared") << QByteArray("<?xml version = '1.0' encoding = \"ISO-8859-1\" ?><T>Caf\xE9</T>")
-                                             << QString::fromUtf16(u"Caf\u00E9") << true;
+                                             << QString::fromUtf16(u"Caf\u00E9") << false;
         QTest::newRow("Shift_JIS declared") << QByteArray("<?xml version='1.0' encoding='Shift_JIS'?><T>\x82\xA0</T>")
                                             << QString::fromUtf16(u"\u3042") << true;
         QTest::newRow("an unknown encoding declared")

@@ -480,9 +480,10 @@ private slots:
         QTest::newRow("a UTF-8 mark before Windows-1252")
             << QByteArray("\xEF\xBB\xBF") + convert::EncodeXmlWindows1252(docWith(cafe)) << cafe
             << QStringList{"the whole file: not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252"};
-        QTest::newRow("ISO-8859-1, declared")
-            << docWith(cafe, "<?xml version=\"1.0\" encoding = \"iso-8859-1\"?>").toLatin1() << cafe
-            << QStringList{"the whole file: read as \"iso-8859-1\", the encoding its XML declaration names" + saves};
+        QTest::newRow("KOI8-R, declared")
+            << QByteArray(QStringEncoder("KOI8-R").encode(docWith(QString::fromUtf16(u"\u041F\u0443\u043D\u0435"), "<?xml version=\"1.0\" encoding = \"koi8-r\"?>")))
+            << QString::fromUtf16(u"\u041F\u0443\u043D\u0435")
+            << QStringList{"the whole file: read as \"koi8-r\", the encoding its XML declaration names" + saves};
         QTest::newRow("an unknown encoding named")
             << convert::EncodeXmlWindows1252(docWith(title, "<?xml version='1.0' encoding='x-proposal'?>")) << title
             << QStringList{"the whole file: its XML declaration names the encoding \"x-proposal\", which is not known, so it was "

@@ -408,8 +408,8 @@ private slots:
     }
 
     // The golden file as an editor may save it again, in another encoding:
-    // it opens with one note, how it was read, and saves as the golden
-    // bytes.
+    // it opens with one note, how it was read (none where it was read as
+    // Windows-1252, as ISO-8859-1 is), and saves as the golden bytes.
     void keptFileInAnotherEncodingSavesAsKept_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -440,8 +440,7 @@ private slots:
         for (const QChar c : QString(latin1))
             if (c.unicode() > 0xFF)
                 latin1.replace(c, "&#x" + QString::number(c.unicode(), 16).toUpper() + ";");
-        QTest::newRow("ISO-8859-1, declared") << latin1.toLatin1()
-                                              << "read as \"ISO-8859-1\", the encoding its XML declaration names" + saves;
+        QTest::newRow("ISO-8859-1, declared") << latin1.toLatin1() << QString();
     }
     void keptFileInAnotherEncodingSavesAsKept()
     {
@@ -451,9 +450,13 @@ private slots:
         ScriptedFileDialogs dialogs;
         const QByteArray saved = OpenAndSaveAs(main(), m_dir.path(), "encoded", bytes, dialogs);
         const std::optional<msg::Request> box = readBox(messages);
-        QVERIFY(box);
-        QCOMPARE(box->prompt.split('\n').mid(1), QStringList{"the whole file: " + note});
-        QVERIFY2(UnexpectedPrompts(messages).size() == 1, qPrintable(UnexpectedPrompts(messages).join('|')));
+        if (note.isEmpty()) {
+            QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        } else {
+            QVERIFY(box);
+            QCOMPARE(box->prompt.split('\n').mid(1), QStringList{"the whole file: " + note});
+            QVERIFY2(UnexpectedPrompts(messages).size() == 1, qPrintable(UnexpectedPrompts(messages).join('|')));
+        }
         const QByteArray kept = FileBytes(fixturePath("proposals/full.xml"));
         QVERIFY2(saved == kept, qPrintable(FirstDifference(kept, saved)));
     }
