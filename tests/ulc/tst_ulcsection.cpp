@@ -415,11 +415,19 @@ private slots:
         const QString b = block(1, "712", "A#1#0", "A#1##", us84.join('#'), {}, us20a1.join('#') + '#', us22.join('#'));
         const QStringList faults = readSection(section("1", 1, {b}));
         const int kept = qMin(length, 32767);
-        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/%1 value %2: %3 characters, "
-                                                                    "the box holds 32767; the rest was cut off")
+        // Noted as every box a file fills is: the value read from 40
+        // characters before the box's end, and the part kept as the save
+        // writes it, up to its end, each with its length.
+        const QString ellipsis = QString::fromUtf8("\u2026");
+        const QString read = length >= 32767 + 160
+                                 ? QStringLiteral("\"%1%2%1\" (%3 characters)").arg(ellipsis, QString(200, 'a')).arg(length)
+                                 : QStringLiteral("\"%1%2\" (%3 characters)").arg(ellipsis, text.right(200)).arg(length);
+        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/%1 value %2: %3 is longer than "
+                                                                    "the box holds (32767 characters); the rest was cut off; the next "
+                                                                    "save writes \"%4%5\" (32767 characters)")
                                                          .arg(element)
                                                          .arg(position + 1)
-                                                         .arg(length)}
+                                                         .arg(read, ellipsis, QString(200, 'a'))}
                                        : QStringList{});
         const QMap<QString, RecordTableRef> tables{{"rsUS84", rsUS84}, {"rsULCUS20a1", rsULCUS20a1}, {"rsULCUS22", rsULCUS22}};
         QCOMPARE(RowsOf(tables[table], 1, {column}), text.left(kept));
