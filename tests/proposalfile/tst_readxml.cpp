@@ -1468,6 +1468,9 @@ private slots:
         const QString written = QStringLiteral("\"%1%2\" (32767 characters)").arg(ellipsis, text.mid(32567, 200));
         QTest::newRow("a 1 MiB title") << "SECTION-I" << "TITLE" << "frmAnnexureA.txtTitle" << (1 << 20) << 32767
                                        << QStringList{"SECTION-I/TITLE: " + cut(1 << 20) + "; the next save writes " + written};
+        QTest::newRow("a payment's bank name") << "PAYMENTDETAIL" << "BANKNAME" << "frmPayDetail.txtBankNm" << 40000 << 32767
+                                               << QStringList{"PAYMENTDETAIL/BANKNAME: " + cut(40000) + "; the next save writes "
+                                                              + written};
         QTest::newRow("a long remark in a box without limit")
             << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
         QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
