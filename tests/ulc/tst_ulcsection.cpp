@@ -627,6 +627,26 @@ private slots:
         QCOMPARE(saved.count(el("NO-OF-PLOT", QString::number(plotsRead))), extractsRead);
     }
 
+    // Read on its own, the block at place i is extract i: a DOCTYPE missing
+    // or neither '712' nor 'PRC' is noted with what the save writes for that
+    // extract, a 7/12 extract's up to the proposal's count of them.
+    void docTypesReadOnTheirOwnAreNotedWithWhatTheSaveWrites()
+    {
+        const qint32 before = intNoOf712Extract;
+        intNoOf712Extract = 1;
+        const QString untyped = block(2, "PRC", "C#2#0", "C###").replace(" DOCTYPE = 'PRC' ", "");
+        const QStringList faults = readSection(section("1", 3, {block(1, "XYZ", "A#1#0", "A###"), untyped,
+                                                                block(3, "PRC", "D#3#0", "D###")}));
+        const QString saved = mdlULC::ULCScrutinySection(false, intNoOf712Extract, 0);
+        intNoOf712Extract = before;
+        QCOMPARE(faults, (QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1): the attribute DOCTYPE: \"XYZ\" was read; it is "
+                                      "neither '712' nor 'PRC'; the orders were read for 7/12 extract 1; the next save writes \"712\"",
+                                      "NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2): the attribute DOCTYPE is missing; the orders were "
+                                      "read for property card 1; the next save writes \"PRC\""}));
+        for (const char* tag : {"<EXTRACT-1 DOCTYPE = '712' >", "<EXTRACT-2 DOCTYPE = 'PRC' >", "<EXTRACT-3 DOCTYPE = 'PRC' >"})
+            QVERIFY2(saved.contains(QLatin1String(tag)), qPrintable(saved));
+    }
+
     // The parts of a block (AREADIVISION, ULCORDER, ULC-US-84, NO-OF-PLOT,
     // ULC-US-20a1, ULC-US-22) are known by their names, one written with a
     // single change by that name too, another mistyped one by its place
