@@ -258,6 +258,32 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form)
     return qint32(value);
 }
 
+namespace {
+
+// The scripts whose digits have a decimal mark of their own: the Arabic
+// decimal separator of the Arabic-Indic and the extended Arabic-Indic
+// (Persian, Urdu) digits, the full-width full stop of the full-width digits.
+struct ScriptMark {
+    char16_t zero;   // the script's digit zero; its digits run to zero + 9
+    char16_t mark;
+};
+constexpr ScriptMark kDecimalMarks[] = {{0x0660, 0x066B}, {0x06F0, 0x066B}, {0xFF10, 0xFF0E}};
+
+// Whether the character at `i` is a decimal mark beside a digit of its
+// script (right before or right after it).
+bool markBesideItsDigit(const QString& text, qsizetype i)
+{
+    const auto digitOf = [&text](qsizetype at, const ScriptMark& m) {
+        return at >= 0 && at < text.size() && text[at].unicode() >= m.zero && text[at].unicode() <= m.zero + 9;
+    };
+    for (const ScriptMark& m : kDecimalMarks)
+        if (text[i].unicode() == m.mark && (digitOf(i - 1, m) || digitOf(i + 1, m)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString AsciiDigits(const QString& text)
 {
     // Most texts hold none: they are given back as they are.
@@ -276,6 +302,8 @@ QString AsciiDigits(const QString& text)
         }
         if (c >= 0x80 && QChar::category(c) == QChar::Number_DecimalDigit)
             out += QLatin1Char(char('0' + QChar::digitValue(c)));
+        else if (markBesideItsDigit(text, i))
+            out += QLatin1Char('.');
         else
             out += QStringView(text).sliced(i, length);
         i += length - 1;

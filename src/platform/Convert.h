@@ -34,10 +34,15 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form = Wh
 // A text read from a file with each decimal digit of another script
 // (Devanagari "\u0968", full-width "\uFF12", Arabic-Indic "\u0662", any
 // character of Unicode's decimal digit class) as the ASCII digit of the same
-// value ("\u0968\u0966.\u0966" gives "20.0"); every other character as it
-// is. Every number, answer, index, count and date read from a file is read
-// through it, so such digits are the number they write; what the user types
-// is not.
+// value ("\u0968\u0966.\u0966" gives "20.0"), and the decimal mark of a
+// script whose digits have one of their own (the Arabic decimal separator
+// "\u066B" of the Arabic-Indic and extended Arabic-Indic digits, the
+// full-width full stop "\uFF0E" of the full-width digits) as "." where a
+// digit of that script stands right before or after it ("\u0662\u066B\u0665"
+// gives "2.5"; a "\u066B" beside no such digit stays); every other
+// character as it is. Every number, answer, index, count and date read from
+// a file is read through it, so such digits are the number they write; what
+// the user types is not.
 QString AsciiDigits(const QString& text);
 
 // A number as a file may hold it in a box that is computed with: a plain

@@ -374,6 +374,34 @@ QString SaveWritesOtherwise(const QString& read, const QString& written)
     return QuotedBoth(read, written).first + QStringLiteral(" was read; ") + NextSaveWrites(written, read);
 }
 
+std::optional<Attribute> AttributeRead(const xml::XmlNode& node, const char* name)
+{
+    std::optional<Attribute> other;
+    for (const auto& [written, value] : node.attributes()) {
+        if (written == QLatin1String(name))
+            return Attribute{written, value};
+        if (!other && written.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            other = Attribute{written, value};
+    }
+    return other;
+}
+
+QString AttributeSaveWrites(const std::optional<Attribute>& read, const char* name, const QString& written, const QString& why)
+{
+    const QLatin1String named(name);
+    const QString said = why.isEmpty() ? QString() : QStringLiteral("; ") + why;
+    if (!read)
+        return QStringLiteral("the attribute %1 is missing%2; %3").arg(named, said, NextSaveWrites(written));
+    if (read->name == named) {
+        if (read->value == written && why.isEmpty())
+            return QString();
+        return QStringLiteral("the attribute %1: %2%3; %4")
+            .arg(named, QuotedBoth(read->value, written).first + QStringLiteral(" was read"), said, NextSaveWrites(written, read->value));
+    }
+    const auto [value, writes] = QuotedBoth(read->value, written);
+    return QStringLiteral("the attribute %1: %2 was read%3; the next save writes %4=%5").arg(read->name, value, said, named, writes);
+}
+
 void NoteSaveWrites(FaultLog& log, const QString& where, const QString& read, const QString& written,
                     const std::optional<QString>& told)
 {
@@ -545,6 +573,12 @@ NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole)
     return {r.plain, QString()};
 }
 
+QString CutOff(const QString& value, qsizetype kept)
+{
+    return QStringLiteral("%1 is longer than the box holds (%2 characters); the rest was cut off")
+        .arg(QuotedBoth(value, value.left(kept)).first, QString::number(kept));
+}
+
 void PutText(const QString& window, const QString& control, const QString& value, const QString& where, int index)
 {
     Control& c = forms::ControlOf(window, control, index);
@@ -552,12 +586,8 @@ void PutText(const QString& window, const QString& control, const QString& value
     if (auto* list = qobject_cast<QComboBox*>(c.widget()))
         line = list->lineEdit();
     if (line && value.size() > line->maxLength()) {
-        const QString kept = value.left(line->maxLength());
-        Fault(where,
-              QStringLiteral("%1 is longer than the box holds (%2 characters); the rest was cut off")
-                  .arg(QuotedBoth(value, kept).first, QString::number(line->maxLength())),
-              Note::Elsewhere);
-        c.setControlText(kept);
+        Fault(where, CutOff(value, line->maxLength()), Note::Elsewhere);
+        c.setControlText(value.left(line->maxLength()));
         return;
     }
     c.setControlText(value);

@@ -154,6 +154,27 @@ QString SaveWritesOtherwise(const QString& read, const QString& written);
 // Empty for a failure without a place (a file that could not be read).
 QString ParserStop(const xml::XmlError& error);
 
+// An attribute a reader reads and the save writes (the root's DEPARTMENT, a
+// ULC block's DOCTYPE), as the file holds it: the one of its name, else the
+// first (by name) whose name is it written in another letter case; nothing
+// when the element has neither. Every other attribute is left out.
+struct Attribute {
+    QString name, value;
+};
+std::optional<Attribute> AttributeRead(const xml::XmlNode& node, const char* name);
+
+// The note on such an attribute (`read`) that the next save writes as
+// name='written' otherwise than the file holds it: missing ("the attribute
+// DEPARTMENT is missing; the next save writes \"BP\""), its value written
+// otherwise ("the attribute DEPARTMENT: \"bp\" was read; the next save
+// writes \"BP\""), its name ("the attribute department: \"BP\" was read;
+// the next save writes DEPARTMENT=\"BP\""). `why`, what else the reader
+// says of it, stands before what the save writes ("...; it is neither '712'
+// nor 'PRC'; the next save writes ..."). Empty when the file holds it as the
+// save writes it and there is nothing else to say.
+QString AttributeSaveWrites(const std::optional<Attribute>& read, const char* name, const QString& written,
+                            const QString& why = QString());
+
 // A line as a box shows it: whole, the box wraps a long one. A character
 // that cannot be seen is marked as Quoted marks it, also where the line
 // gives a name read from the file as it stands (an XML name may hold a
@@ -212,9 +233,18 @@ struct NumberNote {
 };
 NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole = false);
 
+// The note on a text read longer than its box holds, cut after `kept`
+// characters: "\"…\" (40000 characters) is longer than the box holds (32767
+// characters); the rest was cut off", the text read quoted where the part
+// kept ends. The reader ends it with what the next save writes (the part
+// kept, as the save writes it: "; the next save writes \"…\" (32767
+// characters)").
+QString CutOff(const QString& value, qsizetype kept);
+
 // Sets a box's text from the file, as the user would. A one-line box (or an
 // editable list) holds at most its maxLength characters: a longer text is
-// cut there, and noted against `where` (the part cut off is left out).
+// cut there, and noted against `where` (CutOff; the part cut off is left
+// out), which the reader ends with what the next save writes.
 void PutText(const QString& window, const QString& control, const QString& value, const QString& where, int index = -1);
 
 } // namespace proposalfile

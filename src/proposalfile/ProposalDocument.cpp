@@ -244,10 +244,12 @@ QString WriteBack(const xml::XmlNode& element)
         const xml::XmlNode child = children.item(i);
         content += child.isElement() ? WriteBack(child) : Escape(child.text());
     }
-    // Its attributes as read, each value escaped once.
+    // Its attributes as read, each value escaped once; a tab as a
+    // reference too, as a parser reads a raw one in an attribute as a blank.
     QString start = element.nodeName();
     for (const auto& [name, value] : element.attributes())
-        start += QLatin1Char(' ') + name + QStringLiteral("=\"") + Escape(value).replace(QLatin1Char('"'), QStringLiteral("&quot;"))
+        start += QLatin1Char(' ') + name + QStringLiteral("=\"")
+                 + Escape(value).replace(QLatin1Char('"'), QStringLiteral("&quot;")).replace(QLatin1Char('\t'), QStringLiteral("&#x9;"))
                  + QLatin1Char('"');
     return QLatin1Char('<') + start + QLatin1Char('>') + content + QStringLiteral("</") + element.nodeName() + QLatin1Char('>');
 }
@@ -369,23 +371,33 @@ int messageAsFault(const msg::Request& r)
 }
 
 // The format gives attributes to no element but the root (its DEPARTMENT,
-// which every save writes 'BP') and a ULC block (its DOCTYPE): every other
-// attribute is noted, as the next save leaves it out, and a DEPARTMENT of
-// another value with what the save writes. The sections kept as read keep
-// theirs. `parent`: the element's parent (none for the root).
+// which every save writes 'BP') and a ULC block (its DOCTYPE, which the ULC
+// reader reads and notes): every other attribute is noted, as the next save
+// leaves it out, and a DEPARTMENT the save writes otherwise than the file
+// holds it (missing, of another value or written with blanks, its name in
+// another letter case) with what the save writes. The sections kept as read
+// keep theirs. `parent`: the element's parent (none for the root).
 void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, const QString& where)
 {
-    const bool block = parent.isNamed("ULCORDER-SCRUTINY");
     const bool root = parent.isNull();
+    // The attribute a reader reads: the root's DEPARTMENT, a block's DOCTYPE
+    // (a child of the ULC section holding a block's parts, not one of the
+    // section's two values).
+    const char* read = nullptr;
+    if (root)
+        read = kDepartment;
+    else if (parent.isNamed("ULCORDER-SCRUTINY") && !node.isNamed("DOCCONTROLLINGOWNERSHIP") && !node.isNamed("NOOFEXTRACT")
+             && HoldsBlockParts(node))
+        read = "DOCTYPE";
+    const std::optional<Attribute> taken = read && node.hasAttributes() ? AttributeRead(node, read) : std::nullopt;
+    if (root) {
+        if (const QString note = AttributeSaveWrites(taken, kDepartment, QLatin1String(kDepartmentValue)); !note.isEmpty())
+            Fault(where, note);
+    }
     if (node.hasAttributes()) {
         for (const auto& [name, value] : node.attributes()) {
-            if (block && name.compare(QLatin1String("DOCTYPE"), Qt::CaseInsensitive) == 0)
+            if (taken && name == taken->name)
                 continue;
-            if (root && name == QLatin1String(kDepartment)) {
-                if (value != QLatin1String(kDepartmentValue))
-                    Fault(where, QStringLiteral("the attribute %1: %2").arg(name, SaveWritesOtherwise(value, QLatin1String(kDepartmentValue))));
-                continue;
-            }
             Fault(where, QStringLiteral("the attribute %1=%2 was left out; the next save leaves it out").arg(name, Quoted(value)),
                   Note::Elsewhere);
         }

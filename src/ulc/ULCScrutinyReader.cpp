@@ -44,7 +44,7 @@ struct Block {
     QString name;                   // the tag and the place, "EXTRACT-3 (block 2)", for the notes
     qint32 place = 0;               // 1 for the section's first block
     std::optional<qint32> number;   // the n of its tag
-    QString docType;                // DOCTYPE, blanks at its ends left out
+    std::optional<proposalfile::Attribute> docType;   // DOCTYPE as the file holds it, if it has one
     // Its tag: EXTRACT-n, EXTRACT- with one change before its digits (read
     // as the n they give), or another, read as a block as it holds parts.
     enum class Tag { Sound, OneChange, Other } tag = Tag::Sound;
@@ -560,17 +560,22 @@ private:
     }
 
     // The values of an order that its window shows in one-line boxes: a
-    // value longer than such a box holds is cut there, and noted, as the
-    // other boxes a file fills are (the window would cut it when it saves).
-    void fitBoxes(QStringList& values, const QString& where, int count) const
+    // value longer than such a box holds is cut there, and noted as the
+    // other boxes a file fills are, with the part kept as the next save
+    // writes it (`trimmed`: without the blanks at its ends, as the writer
+    // writes every value but the section-22 figures). The window would cut
+    // it when it saves. Run once every other note on the values is made.
+    void fitBoxes(QStringList& values, const QString& where, int count, bool trimmed = true) const
     {
         for (int k = 0; k < count && k < values.size(); ++k) {
             if (values[k].size() <= kOrderBoxLength)
                 continue;
+            const QString kept = values[k].left(kOrderBoxLength);
             fault(where + QStringLiteral(" value %1").arg(k + 1),
-                  QStringLiteral("%1 characters, the box holds %2; the rest was cut off").arg(values[k].size()).arg(kOrderBoxLength),
+                  proposalfile::CutOff(values[k], kOrderBoxLength) + QStringLiteral("; ")
+                      + proposalfile::NextSaveWrites(trimmed ? convert::TrimBlanks(kept) : kept, values[k]),
                   Note::Elsewhere);
-            values[k].truncate(kOrderBoxLength);
+            values[k] = kept;
         }
     }
 
@@ -864,7 +869,7 @@ private:
             }
         }
         strayText(node, where);
-        b.docType = convert::TrimBlanks(node.attribute(kDocType));
+        b.docType = proposalfile::AttributeRead(node, kDocType);
         const auto at = [&where](const char* element) { return where + QLatin1Char('/') + QLatin1String(element); };
         const auto value = [](const QString& element, int k) { return element + QStringLiteral(" value %1").arg(k + 1); };
 
@@ -911,7 +916,6 @@ private:
         const QString us84Text = valueOf(us84, at(kUS84));
         b.us84Row = us84.isNull() || !us84Text.isEmpty();
         b.us84 = parts(us84Text, int(kUS84Columns.size()), at(kUS84), {kUS84});
-        fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
         {
             const struct {
                 int k;
@@ -923,6 +927,7 @@ private:
             for (const auto& f : figures)
                 number(b.us84[f.k], value(at(kUS84), f.k), QLatin1String(f.box));
         }
+        fitBoxes(b.us84, at(kUS84), int(kUS84Columns.size()));
 
         // Every plot row present is read, whatever the count says.
         const int m = int(layout.plots.size());
@@ -1006,7 +1011,6 @@ private:
             // The 17 header values, each with its "#"; the figures only when saved.
             const QStringList all = parts(scheme, header + int(kSchemeColumns.size()), at(kUS20a1), {kUS20a1}, QLatin1Char('#'), header + 1);
             b.us20a1 = all.mid(0, header);
-            fitBoxes(b.us20a1, at(kUS20a1), header);
             for (int k = 0; k < header; ++k) {
                 QString& v = b.us20a1[k];
                 if (!v.contains(QLatin1Char('^')))
@@ -1041,15 +1045,16 @@ private:
             }
         }
         readSchemeCounts(b, at(kUS20a1));
+        fitBoxes(b.us20a1, at(kUS20a1), header);
 
         const xml::XmlNode us22 = child(kids, layout, US22Part, where, emptyPart(kUS22Columns.size()));
         const QString us22Text = valueOf(us22, at(kUS22));
         if (!us22.isNull())
             noteEmptied(us22Text, kUS22Columns.size(), at(kUS22));
         b.us22 = parts(us22Text, int(kUS22Columns.size()), at(kUS22), {kUS22});
-        fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()));
         number(b.us22[0], value(at(kUS22), 0), QStringLiteral("Area Of existing Structure (txtAreaExistingStruct)"));
         number(b.us22[1], value(at(kUS22), 1), QStringLiteral("Land Apprurant Area (txtLandAppurantArea)"));
+        fitBoxes(b.us22, at(kUS22), int(kUS22Columns.size()), false);
         // The children left out, each quoted whole (the values of the part
         // read are noted at the part).
         for (auto it = layout.leftOut.cbegin(); it != layout.leftOut.cend(); ++it) {
@@ -1232,14 +1237,35 @@ QString namesText(const QString& names)
     return names.isEmpty() ? QStringLiteral("no owners") : Quoted(names);
 }
 
-bool isCardType(const QString& docType)
+// The kind of extract a block's DOCTYPE names, letter case and blanks at
+// its ends aside: true a property card ('PRC'), false a 7/12 extract
+// ('712'); nothing for another value or none.
+std::optional<bool> typedCard(const Block& b)
 {
-    return docType.compare(QLatin1String(kDocTypeCard), Qt::CaseInsensitive) == 0;
+    if (!b.docType)
+        return std::nullopt;
+    const QString type = convert::TrimBlanks(b.docType->value);
+    if (type.compare(QLatin1String(kDocTypeCard), Qt::CaseInsensitive) == 0)
+        return true;
+    if (type.compare(QLatin1String(kDocType712), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
 }
 
-bool isKnownType(const QString& docType)
+// The note on a block's DOCTYPE, which the next save writes as the kind of
+// the extract the block was read for (`card`, `title`), when the file holds
+// it otherwise: missing, neither '712' nor 'PRC', of the other kind, or
+// written otherwise (letter case, blanks, its name's letter case). Empty
+// when the file holds it as the save writes it.
+QString docTypeNote(const Block& b, bool card, const QString& title)
 {
-    return isCardType(docType) || docType.compare(QLatin1String(kDocType712), Qt::CaseInsensitive) == 0;
+    const std::optional<bool> typed = typedCard(b);
+    QString why;
+    if (!typed)
+        why = (b.docType ? QStringLiteral("it is neither '712' nor 'PRC'; ") : QString()) + QStringLiteral("the orders were read for ") + title;
+    else if (*typed != card)
+        why = QStringLiteral("the orders are those of %1, read for it").arg(title);
+    return proposalfile::AttributeSaveWrites(b.docType, kDocType, QLatin1String(card ? kDocTypeCard : kDocType712), why);
 }
 
 // A block whose tag is not EXTRACT-n, read for the extract the next save
@@ -1424,14 +1450,11 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
     for (int i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const QString names = b.names();
-        if (!isKnownType(b.docType)) {
-            QString what = QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType));
-            if (taken[i])
-                what += QStringLiteral("; the orders were read for ") + extracts[taken[i]->extract].title();
-            note(b, what);
-        } else if (taken[i] && isCardType(b.docType) != extracts[taken[i]->extract].card) {
-            note(b, QStringLiteral("DOCTYPE '%1', but the orders are those of %2; read for it")
-                        .arg(b.docType, extracts[taken[i]->extract].title()));
+        // A block left out is quoted whole, its DOCTYPE with it.
+        if (taken[i]) {
+            const Extract& e = extracts[taken[i]->extract];
+            if (const QString type = docTypeNote(b, e.card, e.title()); !type.isEmpty())
+                note(b, type);
         }
         if (!taken[i]) {
             // The block left out is quoted whole.
@@ -1601,14 +1624,20 @@ QList<Placed> placeBlocks(const QList<Block>& blocks, const QList<Extract>& extr
 
 // Without the extracts read (a section read on its own), every block is
 // taken as present, the block at place i as extract i; only a DOCTYPE
-// other than '712' or 'PRC' is noted.
+// missing or other than '712' or 'PRC' is noted, with what the save writes
+// for that extract (a 7/12 extract's up to the proposal's count of them).
 QList<Placed> byPlace(const QList<Block>& blocks, const FaultSink& fault, const QString& where)
 {
     QList<Placed> placed;
     for (const Block& b : blocks) {
-        if (!isKnownType(b.docType) && fault)
-            fault(where + QLatin1Char('/') + b.name, QStringLiteral("DOCTYPE %1 is neither '712' nor 'PRC'").arg(Quoted(b.docType)),
+        if (!typedCard(b) && fault) {
+            const qint32 of712 = mdlProject::intNoOf712Extract;
+            const bool card = b.place > of712;
+            fault(where + QLatin1Char('/') + b.name,
+                  docTypeNote(b, card,
+                              card ? QStringLiteral("property card %1").arg(b.place - of712) : QStringLiteral("7/12 extract %1").arg(b.place)),
                   Note::Plain);
+        }
         noteBlockTag(b, b.place, fault, where);
         placed.append({b.place, &b, QString(), 0.0, false, QString()});
     }

@@ -151,7 +151,8 @@ using FaultSink = std::function<void(const QString& where, const QString& what, 
 // no 20(a)(1) values, no scheme figures) gives no row, so a proposal saved
 // again after reading is written with the same text. Every block present is
 // read, whatever NOOFEXTRACT says; read so, on its own, the block at place
-// i is extract i (a DOCTYPE other than '712' or 'PRC' is noted). (In the
+// i is extract i (a DOCTYPE missing or other than '712' or 'PRC' is noted,
+// with what the save writes for that extract). (In the
 // read loop each block goes to the extract record the land-record readers
 // took that it has the strongest claim on: the owners it names, then its
 // number and place; a block no extract takes is left out, noted and quoted

@@ -403,6 +403,16 @@ private slots:
         QTest::newRow("scripts mixed") << QString::fromUtf8("1۲٣") << false << "123" << false;
         QTest::newRow("other script, two points") << QString::fromUtf8("१.२.३") << false << "none" << false;
         QTest::newRow("superscript is no digit") << QString::fromUtf8("2²") << false << "none" << false;
+        // A script's own decimal mark beside its digits is the decimal point.
+        QTest::newRow("Arabic-Indic with the Arabic decimal separator") << QString::fromUtf8("٢٤١٩٫٠٠") << false << "2419.00" << false;
+        QTest::newRow("full-width with the full-width full stop") << QString::fromUtf8("２４１９．００") << false << "2419.00" << false;
+        QTest::newRow("extended Arabic-Indic, grouped, its mark") << QString::fromUtf8("۱,۲۳۴٫۵") << false << "1234.5" << true;
+        QTest::newRow("its mark, whole") << QString::fromUtf8("٢٫٠") << true << "2" << false;
+        QTest::newRow("its mark, a fraction where whole") << QString::fromUtf8("٢٫٥") << true << "none" << false;
+        QTest::newRow("its mark twice") << QString::fromUtf8("١٫٢٫٣") << false << "none" << false;
+        QTest::newRow("the mark alone") << QString::fromUtf8("٫") << false << "none" << false;
+        QTest::newRow("the mark beside ASCII digits") << QString::fromUtf8("2419٫00") << false << "none" << false;
+        QTest::newRow("another script's mark") << QString::fromUtf8("٢．٥") << false << "none" << false;
     }
 
     // The one conversion every number read from a file goes through: each
@@ -424,6 +434,19 @@ private slots:
         QTest::newRow("superscript and fraction stay") << QString::fromUtf8("²½①") << QString::fromUtf8("²½①");
         QTest::newRow("half of a surrogate pair stays") << QString(QChar(0xD835)) + QString::fromUtf8("१")
                                                         << QString(QChar(0xD835)) + "1";
+        // A script whose digits have a decimal mark of their own: the mark
+        // beside a digit of that script is ".", anywhere else it stays.
+        QTest::newRow("Arabic decimal separator") << QString::fromUtf8("٢٤١٩٫٠٠") << "2419.00";
+        QTest::newRow("Arabic decimal separator, extended Arabic-Indic") << QString::fromUtf8("۲۱۲۹٫۵") << "2129.5";
+        QTest::newRow("full-width full stop") << QString::fromUtf8("２４１９．００") << "2419.00";
+        QTest::newRow("the mark first or last") << QString::fromUtf8("٫٥ ٥٫") << ".5 5.";
+        QTest::newRow("each value of a joined text") << QString::fromUtf8("٢٫٥#x٫y#３．５") << QString::fromUtf8("2.5#x٫y#3.5");
+        QTest::newRow("a lone mark stays") << QString::fromUtf8("٫") << QString::fromUtf8("٫");
+        QTest::newRow("the mark in a text stays") << QString::fromUtf8("plot ٫ ٢") << QString::fromUtf8("plot ٫ 2");
+        QTest::newRow("beside ASCII digits it stays") << QString::fromUtf8("2419٫00．5") << QString::fromUtf8("2419٫00．5");
+        QTest::newRow("beside another script's digits it stays")
+            << QString::fromUtf8("٢．٥ ２٫５ २٫५") << QString::fromUtf8("2．5 2٫5 2٫5");
+        QTest::newRow("a full stop of ASCII is one already") << QString::fromUtf8("٢.٥") << "2.5";
     }
     void asciiDigits()
     {

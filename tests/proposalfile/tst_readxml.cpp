@@ -1595,6 +1595,9 @@ private slots:
         const QString written = QStringLiteral("\"%1%2\" (32767 characters)").arg(ellipsis, text.mid(32567, 200));
         QTest::newRow("a 1 MiB title") << "SECTION-I" << "TITLE" << "frmAnnexureA.txtTitle" << (1 << 20) << 32767
                                        << QStringList{"SECTION-I/TITLE: " + cut(1 << 20) + "; the next save writes " + written};
+        QTest::newRow("a payment's bank name") << "PAYMENTDETAIL" << "BANKNAME" << "frmPayDetail.txtBankNm" << 40000 << 32767
+                                               << QStringList{"PAYMENTDETAIL/BANKNAME: " + cut(40000) + "; the next save writes "
+                                                              + written};
         QTest::newRow("a long remark in a box without limit")
             << "SECTION-II" << "REMARK2" << "frmAnnexureA.txtRmk2" << 100000 << 100000 << QStringList{};
         QTest::newRow("a new-case remark") << "DISC-NEW" << "" << "frmDiscretionNewCase.txtRule(0)" << 40000 << 32767
@@ -2092,6 +2095,25 @@ private slots:
                            "frmPayDetail.txtGrandTotal=53237.50"}
             << QStringList{read("PAYMENTDETAIL/AREADEVRESI", "۲۱۲۹.۵"), read("PAYMENTDETAIL/RATEDEVRESI", "۲۵"),
                            read("PAYMENTDETAIL/AMTDEVRESI", "۵۳۲۳۷.۵۰"), read("PAYMENTDETAIL/TOTALAMOUNT", "۵۳۲۳۷.۵۰")};
+        // A script's own decimal mark is its numbers' decimal point: the
+        // area is the number it writes, and the amount and total read,
+        // which the area and rate give, are kept.
+        QTest::newRow("Arabic-Indic with its decimal separator: a payment's area, amount and total")
+            << "PAYMENTDETAIL"
+            << FieldSectionWith("PAYMENTDETAIL", pairsOf({"AREADEVRESI=٢٤١٩٫٠٠", "RATEDEVRESI=٢٥", "AMTDEVRESI=٦٠٤٧٥٫٠٠",
+                                                          "TOTALAMOUNT=٦٠٤٧٥٫٠٠"}))
+            << QStringList{"frmPayDetail.txtArea=2419.00", "frmPayDetail.txtRate=25", "frmPayDetail.txtTotal=60475.00",
+                           "frmPayDetail.txtGrandTotal=60475.00"}
+            << QStringList{read("PAYMENTDETAIL/AREADEVRESI", "٢٤١٩٫٠٠"), read("PAYMENTDETAIL/RATEDEVRESI", "٢٥"),
+                           read("PAYMENTDETAIL/AMTDEVRESI", "٦٠٤٧٥٫٠٠"), read("PAYMENTDETAIL/TOTALAMOUNT", "٦٠٤٧٥٫٠٠")};
+        QTest::newRow("full-width with its full stop: the plot area under the ULC clearance's Yes")
+            << "SECTION-I" << withSectionI({{"THREE-RAD", "2#１"}, {"THREE-TEXT", "２４１９．００#２４００．５"}})
+            << QStringList{"frmAnnexureA.txtPltArea=2419.00", "frmAnnexureA.txtActualArea=2400.5", "frmAnnexureA.Opt2Y=1",
+                           "frmAnnexureA.txtAreaAllowed=2400.5"}
+            << QStringList{read("SECTION-I/THREE-TEXT value 1", "２４１９．００"), read("SECTION-I/THREE-TEXT value 2", "２４００．５"),
+                           "SECTION-I/THREE-TEXT value 3: the file gives no value 3; the next save writes \"2400.5\": "
+                           "SECTION-I/THREE-RAD value 2, read as \"１\", which the next save writes \"1\", sets it",
+                           read("SECTION-I/THREE-RAD value 2", "１")};
         QTest::newRow("Devanagari: Annexure B's answers and area, by name")
             << "ANNEXUREB" << annexureBWith({{"NetArea", "४५००.२५"}, {"IsPlotNarrow", "०"}, {"IsAbutsTwoMoreStreets", "१"}})
             << QStringList{"frmAnnexureA.txtNetArea=4500.25"}
@@ -2697,6 +2719,41 @@ private slots:
                            "NTS/ULCORDER-SCRUTINY/EXTRACT-1: the attribute by=\"me\" was left out; the next save leaves it out",
                            "INWARDINFO: the attribute DEPARTMENT: \"TP\" was read; the next save writes \"BP\""}
             << QStringList{};
+        // The root's DEPARTMENT, which every save writes DEPARTMENT='BP',
+        // as the file holds it otherwise: each noted with what was read and
+        // what the save writes.
+        const QString root = "raw:<INWARDINFO DEPARTMENT='BP'>=>";
+        const QString department = "INWARDINFO: the attribute DEPARTMENT: %1 was read; the next save writes \"BP\"";
+        QTest::newRow("DEPARTMENT missing") << QStringList{root + "<INWARDINFO>"}
+                                            << QStringList{"INWARDINFO: the attribute DEPARTMENT is missing; the next save writes \"BP\""}
+                                            << QStringList{};
+        QTest::newRow("DEPARTMENT in small letters") << QStringList{root + "<INWARDINFO DEPARTMENT='bp'>"}
+                                                     << QStringList{department.arg("\"bp\"")} << QStringList{};
+        QTest::newRow("DEPARTMENT with blanks around") << QStringList{root + "<INWARDINFO DEPARTMENT=' BP '>"}
+                                                       << QStringList{department.arg(QString::fromUtf8("\"\u00B7BP\u00B7\""))}
+                                                       << QStringList{};
+        QTest::newRow("DEPARTMENT with a character that cannot be seen")
+            << QStringList{root + "<INWARDINFO DEPARTMENT='B&#x200B;P'>"}
+            << QStringList{department.arg(QString::fromUtf8("\"B\u27E8U+200B\u27E9P\""))} << QStringList{};
+        QTest::newRow("DEPARTMENT's name in small letters")
+            << QStringList{root + "<INWARDINFO department='BP'>"}
+            << QStringList{"INWARDINFO: the attribute department: \"BP\" was read; the next save writes DEPARTMENT=\"BP\""}
+            << QStringList{};
+        QTest::newRow("DEPARTMENT's name and value in small letters")
+            << QStringList{root + "<INWARDINFO Department='bp'>"}
+            << QStringList{"INWARDINFO: the attribute Department: \"bp\" was read; the next save writes DEPARTMENT=\"BP\""}
+            << QStringList{};
+        QTest::newRow("DEPARTMENT beside one of its name in small letters")
+            << QStringList{root + "<INWARDINFO department='TP' DEPARTMENT='BP'>"}
+            << QStringList{"INWARDINFO: the attribute department=\"TP\" was left out; the next save leaves it out"}
+            << QStringList{};
+        // A DOCTYPE is read on a ULC block alone: on the section's count
+        // it is left out as any other attribute.
+        QTest::newRow("a DOCTYPE on the ULC section's count")
+            << QStringList{full, "raw:<NOOFEXTRACT>=><NOOFEXTRACT DOCTYPE='712'>"}
+            << QStringList{"NTS/ULCORDER-SCRUTINY/NOOFEXTRACT: the attribute DOCTYPE=\"712\" was left out; the next save leaves it "
+                           "out"}
+            << QStringList{};
         QTest::newRow("text among the sections and among the blocks of NTS")
             << QStringList{full, "raw:</SECTION-I>=></SECTION-I>between", "raw:<NTS>=><NTS>first"}
             << QStringList{"INWARDINFO: holds text where only elements belong, \"between\"; the next save leaves it out",
@@ -3012,6 +3069,14 @@ private slots:
         QVERIFY(doc.loadText("<R><TRANSFERDRC No='7' by='a &amp; &quot;b&quot;'><X k='&lt;'>v</X></TRANSFERDRC></R>"));
         QCOMPARE(proposalfile::WriteBack(doc.documentElement().childNodes().item(0)),
                  QStringLiteral("<TRANSFERDRC No=\"7\" by=\"a &amp; &quot;b&quot;\"><X k=\"&lt;\">v</X></TRANSFERDRC>"));
+        // A tab, a line feed and a carriage return in a value are written as
+        // references, so that they read back as written (a parser reads each
+        // of them written raw in an attribute as a blank).
+        QVERIFY(doc.loadText("<R><UTILIZATIONDRC k='a&#x9;b&#xA;c&#xD;d'>v</UTILIZATIONDRC></R>"));
+        const QString back = proposalfile::WriteBack(doc.documentElement().childNodes().item(0));
+        QCOMPARE(back, QStringLiteral("<UTILIZATIONDRC k=\"a&#x9;b&#xA;c&#xD;d\">v</UTILIZATIONDRC>"));
+        QVERIFY(doc.loadText("<R>" + back + "</R>"));
+        QCOMPARE(doc.documentElement().childNodes().item(0).attributes().value(0).second, QStringLiteral("a\tb\nc\rd"));
     }
 };
 

@@ -272,6 +272,14 @@ class TestULCBlocks : public QObject {
         QCOMPARE(messages.prompts(), QStringList());
     }
 
+    // The row's damage read: the notes as given, and the sound file saved.
+    void rowSavesAsTheSoundFile()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QStringList, faults);
+        savesAsTheSoundFile(damage, faults);
+    }
+
     // The row's damage read with no part missing: the notes as given, and
     // the sound file saved.
     void noPartMissingSavesAsTheSoundFile()
@@ -376,15 +384,18 @@ private slots:
                            at.arg(3).arg(4) + retagged.arg(3).arg(titleOf(4), " and whose owners it names").arg(4)};
         QTest::newRow("a 7/12 block typed as a card's")
             << Damage{{"<EXTRACT-3 DOCTYPE = '712' >", "<EXTRACT-3 DOCTYPE = 'PRC' >"}} << kExtracts
-            << QStringList{at.arg(3).arg(3) + "DOCTYPE 'PRC', but the orders are those of 7/12 extract 3; read for it"};
+            << QStringList{at.arg(3).arg(3) + "the attribute DOCTYPE: \"PRC\" was read; the orders are those of 7/12 extract 3, "
+                                              "read for it; the next save writes \"712\""};
         QTest::newRow("a card's block of no known type")
             << Damage{{"<EXTRACT-7 DOCTYPE = 'PRC' >", "<EXTRACT-7 DOCTYPE = 'XYZ' >"}} << kExtracts
-            << QStringList{at.arg(7).arg(7) + "DOCTYPE \"XYZ\" is neither '712' nor 'PRC'; the orders were read for property card 1"};
+            << QStringList{at.arg(7).arg(7) + "the attribute DOCTYPE: \"XYZ\" was read; it is neither '712' nor 'PRC'; the orders "
+                                              "were read for property card 1; the next save writes \"PRC\""};
         QTest::newRow("a block without a type, moved")
             << Damage{{block(1), ""},
                       {"</ULCORDER-SCRUTINY>", QByteArray(block(1)).replace(" DOCTYPE = '712' ", "") + "</ULCORDER-SCRUTINY>"}}
             << kExtracts
-            << QStringList{at.arg(1).arg(8) + "DOCTYPE \"\" is neither '712' nor 'PRC'; the orders were read for 7/12 extract 1",
+            << QStringList{at.arg(1).arg(8) + "the attribute DOCTYPE is missing; the orders were read for 7/12 extract 1; the next "
+                                              "save writes \"712\"",
                            BlocksOutOfOrder(8)};
 
         // Extract records missing: the orders follow their owners.
@@ -809,12 +820,61 @@ private slots:
             << QStringList{"NTS/ULCORDER-SCRUTINY/DOCCONTROLLINGOWNERSHIP: \"2.004\" is neither 1 nor 2; the option was left as "
                            "it was; the next save writes \"1\""};
     }
-    void damagedTagsAndCountsSaveAsTheSoundFile()
+    void damagedTagsAndCountsSaveAsTheSoundFile() { rowSavesAsTheSoundFile(); }
+
+    // A block's DOCTYPE is written '712' or 'PRC' as the extract the block
+    // goes to is a 7/12 extract or a property card. One the file holds
+    // otherwise (another letter case, blanks around, a value not read, none,
+    // its name in another letter case, the other kind's) is noted with the
+    // value read and what the save writes, which gives back the sound file.
+    void docTypesAreNotedWithWhatTheSaveWrites_data()
     {
-        QFETCH(Damage, damage);
-        QFETCH(QStringList, faults);
-        savesAsTheSoundFile(damage, faults);
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QStringList>("faults");   // the fault lines of the ULC section
+        const QString at = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1 (block %1): ";
+        const auto typed = [](int n, const QByteArray& to) {
+            const QByteArray sound = QStringLiteral("<EXTRACT-%1 DOCTYPE = '%2' >").arg(n).arg(n > 6 ? "PRC" : "712").toLatin1();
+            return Damage{{sound, QStringLiteral("<EXTRACT-%1 ").arg(n).toLatin1() + to + ">"}};
+        };
+        const QString written = "the attribute DOCTYPE: %1 was read; the next save writes \"%2\"";
+        const QString notRead = "the attribute DOCTYPE: %1 was read; it is neither '712' nor 'PRC'; the orders were read for %2; "
+                                "the next save writes \"%3\"";
+        QTest::newRow("a card's in small letters") << typed(7, "DOCTYPE = 'prc' ") << QStringList{at.arg(7) + written.arg("\"prc\"", "PRC")};
+        QTest::newRow("a card's in mixed letters") << typed(8, "DOCTYPE='Prc'") << QStringList{at.arg(8) + written.arg("\"Prc\"", "PRC")};
+        QTest::newRow("a blank before") << typed(2, "DOCTYPE = ' 712' ")
+                                        << QStringList{at.arg(2) + written.arg(QString::fromUtf8("\"\u00B7712\""), "712")};
+        QTest::newRow("a blank after") << typed(2, "DOCTYPE = '712 ' ")
+                                       << QStringList{at.arg(2) + written.arg(QString::fromUtf8("\"712\u00B7\""), "712")};
+        QTest::newRow("Bengali digits") << typed(2, "DOCTYPE = '&#x9ED;&#x9E7;&#x9E8;' ")
+                                        << QStringList{at.arg(2) + notRead.arg(QString::fromUtf8("\"৭১২\""), "7/12 extract 2", "712")};
+        QTest::newRow("a variation selector inside") << typed(2, "DOCTYPE = '7&#xFE0F;12' ")
+                                                     << QStringList{at.arg(2) + notRead.arg(QString::fromUtf8("\"7\u27E8U+FE0F\u27E912\""),
+                                                                                            "7/12 extract 2", "712")};
+        QTest::newRow("a zero-width space inside") << typed(4, "DOCTYPE = '71&#x200B;2' ")
+                                                   << QStringList{at.arg(4) + notRead.arg(QString::fromUtf8("\"71\u27E8U+200B\u27E92\""),
+                                                                                          "7/12 extract 4", "712")};
+        QTest::newRow("a no-break space inside") << typed(7, "DOCTYPE = 'P&#xA0;RC' ")
+                                                 << QStringList{at.arg(7) + notRead.arg(QString::fromUtf8("\"P\u237DRC\""),
+                                                                                        "property card 1", "PRC")};
+        QTest::newRow("missing") << typed(4, "") << QStringList{at.arg(4) + "the attribute DOCTYPE is missing; the orders were read for "
+                                                                            "7/12 extract 4; the next save writes \"712\""};
+        QTest::newRow("its name in small letters")
+            << typed(5, "doctype = '712' ")
+            << QStringList{at.arg(5) + "the attribute doctype: \"712\" was read; the next save writes DOCTYPE=\"712\""};
+        QTest::newRow("its name and a card's value in small letters")
+            << typed(8, "Doctype='prc'")
+            << QStringList{at.arg(8) + "the attribute Doctype: \"prc\" was read; the next save writes DOCTYPE=\"PRC\""};
+        QTest::newRow("a card's block typed as a 7/12 extract's")
+            << typed(8, "DOCTYPE = '712' ")
+            << QStringList{at.arg(8) + "the attribute DOCTYPE: \"712\" was read; the orders are those of property card 2, read for "
+                                       "it; the next save writes \"PRC\""};
+        // The one of its name is read; another in another letter case is
+        // left out as any attribute the save does not write.
+        QTest::newRow("beside one of its name in small letters")
+            << typed(5, "DOCTYPE = '712' doctype='PRC'")
+            << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-5: the attribute doctype=\"PRC\" was left out; the next save leaves it out"};
     }
+    void docTypesAreNotedWithWhatTheSaveWrites() { rowSavesAsTheSoundFile(); }
 
     // A child of a block whose tag names a part is that part wherever it
     // stands: block EXTRACT-8 (an 8(4) order with one plot row) with its

@@ -415,11 +415,19 @@ private slots:
         const QString b = block(1, "712", "A#1#0", "A#1##", us84.join('#'), {}, us20a1.join('#') + '#', us22.join('#'));
         const QStringList faults = readSection(section("1", 1, {b}));
         const int kept = qMin(length, 32767);
-        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/%1 value %2: %3 characters, "
-                                                                    "the box holds 32767; the rest was cut off")
+        // Noted as every box a file fills is: the value read from 40
+        // characters before the box's end, and the part kept as the save
+        // writes it, up to its end, each with its length.
+        const QString ellipsis = QString::fromUtf8("\u2026");
+        const QString read = length >= 32767 + 160
+                                 ? QStringLiteral("\"%1%2%1\" (%3 characters)").arg(ellipsis, QString(200, 'a')).arg(length)
+                                 : QStringLiteral("\"%1%2\" (%3 characters)").arg(ellipsis, text.right(200)).arg(length);
+        QCOMPARE(faults, length > kept ? QStringList{QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/%1 value %2: %3 is longer than "
+                                                                    "the box holds (32767 characters); the rest was cut off; the next "
+                                                                    "save writes \"%4%5\" (32767 characters)")
                                                          .arg(element)
                                                          .arg(position + 1)
-                                                         .arg(length)}
+                                                         .arg(read, ellipsis, QString(200, 'a'))}
                                        : QStringList{});
         const QMap<QString, RecordTableRef> tables{{"rsUS84", rsUS84}, {"rsULCUS20a1", rsULCUS20a1}, {"rsULCUS22", rsULCUS22}};
         QCOMPARE(RowsOf(tables[table], 1, {column}), text.left(kept));
@@ -617,6 +625,26 @@ private slots:
         const QString saved = mdlULC::ULCScrutinySection(false, 1, 0);
         QVERIFY2(saved.contains(el("NOOFEXTRACT", QString::number(extractsRead))), qPrintable(saved));
         QCOMPARE(saved.count(el("NO-OF-PLOT", QString::number(plotsRead))), extractsRead);
+    }
+
+    // Read on its own, the block at place i is extract i: a DOCTYPE missing
+    // or neither '712' nor 'PRC' is noted with what the save writes for that
+    // extract, a 7/12 extract's up to the proposal's count of them.
+    void docTypesReadOnTheirOwnAreNotedWithWhatTheSaveWrites()
+    {
+        const qint32 before = intNoOf712Extract;
+        intNoOf712Extract = 1;
+        const QString untyped = block(2, "PRC", "C#2#0", "C###").replace(" DOCTYPE = 'PRC' ", "");
+        const QStringList faults = readSection(section("1", 3, {block(1, "XYZ", "A#1#0", "A###"), untyped,
+                                                                block(3, "PRC", "D#3#0", "D###")}));
+        const QString saved = mdlULC::ULCScrutinySection(false, intNoOf712Extract, 0);
+        intNoOf712Extract = before;
+        QCOMPARE(faults, (QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1): the attribute DOCTYPE: \"XYZ\" was read; it is "
+                                      "neither '712' nor 'PRC'; the orders were read for 7/12 extract 1; the next save writes \"712\"",
+                                      "NTS/ULCORDER-SCRUTINY/EXTRACT-2 (block 2): the attribute DOCTYPE is missing; the orders were "
+                                      "read for property card 1; the next save writes \"PRC\""}));
+        for (const char* tag : {"<EXTRACT-1 DOCTYPE = '712' >", "<EXTRACT-2 DOCTYPE = 'PRC' >", "<EXTRACT-3 DOCTYPE = 'PRC' >"})
+            QVERIFY2(saved.contains(QLatin1String(tag)), qPrintable(saved));
     }
 
     // The parts of a block (AREADIVISION, ULCORDER, ULC-US-84, NO-OF-PLOT,
