@@ -367,8 +367,12 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
             // "... was given 1000" named it.
             if (!namesValue(log->lines().at(line), saved[2]))
                 log->amend(line, QStringLiteral("; ") + NextSaveWrites(saved[2]));
-        } else
+        } else if (log->lines().at(line).contains(Quoted(r.records[k]))) {
             log->amend(line, QStringLiteral("; ") + NextSaveWrites(records[k]));
+        } else {
+            // The note quotes a piece of the record: the record as read too.
+            log->amend(line, QStringLiteral("; ") + SaveWritesOtherwise(r.records[k], records[k]));
+        }
     }
     if (r.parts.size() > 3)
         Fault(r.where, QStringLiteral("%1 after the plot records was not read; the next save leaves it out")
@@ -558,8 +562,9 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     }
     if (!unclaimed.isEmpty() && plotsRead == 0) {
         Fault(where,
-              QStringLiteral("no plot counts the %1 of the file; plot 1 was added for %2; the next save writes it as %3")
-                  .arg(Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
+              QStringLiteral("%1no plot counts the %2 of the file; plot 1 was added for %3; the next save writes it as %4")
+                  .arg(parts.size() > 2 && parts[2].isEmpty() ? QStringLiteral("the plot records are empty; ") : QString(),
+                       Counted(unclaimed.size(), QStringLiteral("extract record"), QStringLiteral("extract records")),
                        unclaimed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
                        Quoted(QStringLiteral("1") + QLatin1String(kRelationValues) + QLatin1String(kRelationValues)
                               + QString::number(unclaimed.size()) + QLatin1String(kRelationRecordEnd))),

@@ -273,6 +273,7 @@ struct PartEnding {
     qint32 place;     // the block's
     PartOf part;
     QString read;
+    int value = -1;   // a note on one value of the part: which (from 0)
 };
 
 class SectionReader {
@@ -1016,8 +1017,9 @@ private:
                 if (!v.contains(QLatin1Char('^')))
                     continue;
                 const QString kept = QString(v).remove(QLatin1Char('^'));
-                fault(value(at(kUS20a1), k), QStringLiteral("%1 holds \"^\", which joins the figures of a scheme row; read as %2")
-                                                 .arg(QuotedBoth(v, kept).first, QuotedBoth(v, kept).second));
+                fault(value(at(kUS20a1), k),
+                      QStringLiteral("%1 holds \"^\", which joins the figures of a scheme row; read without it").arg(Quoted(v)));
+                endWithSaved({kUS20a1}, v, k);
                 v = kept;
             }
             const QStringList figures = all.mid(header);
@@ -1110,10 +1112,10 @@ private:
 
     // The last note, made on the part `part` of the block being read, ends
     // with that part as the next save writes it, once that is known.
-    void endWithSaved(const PartOf& part, const QString& read)
+    void endWithSaved(const PartOf& part, const QString& read, int value = -1)
     {
         if (m_fault)
-            m_endings.append({m_notes.count() - 1, m_place, part, read});
+            m_endings.append({m_notes.count() - 1, m_place, part, read, value});
     }
 
     QString m_where;
@@ -1788,6 +1790,8 @@ void endPartNotes(HeldNotes& notes, const QList<PartEnding>& endings, const QLis
                 values[1] = savedArea(*p, byExtracts);
             written = values.join(QLatin1Char('#'));
         }
+        if (e.value >= 0)
+            written = written.split(QLatin1Char('#')).value(e.value);
         if (written != e.read)
             notes.amend(e.line, QStringLiteral("; ") + proposalfile::NextSaveWrites(written, e.read));
     }

@@ -468,7 +468,7 @@ private slots:
                                + QString::number(n) + ", was taken" + writes};
             QTest::addRow("no plot for %d records", n)
                 << "0^#^0^#^" << block712(records, n)
-                << QStringList{"PLOT-REL: no plot counts the " + extracts + " of the file; plot 1 was added for "
+                << QStringList{"PLOT-REL: the plot records are empty; no plot counts the " + extracts + " of the file; plot 1 was added for "
                                    + (n == 1 ? "it" : "them")
                                    + QStringLiteral("; the next save writes it as \"1$-$$-$%1@->\"").arg(n),
                                "PLOT-REL: \"0\" is not a total of the " + extracts + " of the file; the plots' sum, "
@@ -735,7 +735,7 @@ private slots:
         QTest::newRow("extracts no plot counts")
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "0^#^0^#^"}
             << QByteArrayList{"2^#^2^#^1$-$North$-$1@->2$-$South$-$1@->", "1^#^2^#^1$-$$-$2@->"}
-            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them; the next save writes "
+            << QStringList{"PLOT-REL: the plot records are empty; no plot counts the 2 extract records of the file; plot 1 was added for them; the next save writes "
                            "it as \"1$-$$-$2@->\"",
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken"
                                + save.arg(2),

@@ -1768,12 +1768,21 @@ private slots:
                            "plot; the next save writes \"2\"",
                            "PLOT-REL: \"1\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
                            "the next save writes \"2\""};
+        // A record whose "$-$" lost a character is read by its "-": the
+        // note on its count quotes the record as read and as saved.
+        QTest::newRow("a plot record's separator damaged")
+            << "<PLOT-REL>2^#^2^#^1$-$North$ -$1@->2$-$South$-$1@-></PLOT-REL>"
+            << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
+                   + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
+            << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
+            << QStringList{"PLOT-REL plot 1: \"$1\" is not a number of extracts; 1 was taken, the extract records of the file the other "
+                           "plots leave; \"1$-$North$ -$1\" was read; the next save writes \"1$-$$North$$-$1\""};
         QTest::newRow("records without a plot get one")
             << "<PLOT-REL>0^#^0^#^</PLOT-REL>"
             << "<a712Extract><NoOfExtract>2</NoOfExtract>" + record(1, "1#1#01/01/2001#1#0#0#0", {}, {})
                    + record(2, "2#2#02/02/2002#2#0#0#0", {}, {}) + "<Remark712></Remark712></a712Extract>"
             << QStringList{"1|1|1|01/01/2001|1|0|0|0", "2|2|2|02/02/2002|2|0|0|0"} << QStringList{} << QStringList{} << ""
-            << QStringList{"PLOT-REL: no plot counts the 2 extract records of the file; plot 1 was added for them; the next save writes "
+            << QStringList{"PLOT-REL: the plot records are empty; no plot counts the 2 extract records of the file; plot 1 was added for them; the next save writes "
                            "it as \"1$-$$-$2@->\"",
                            "PLOT-REL: \"0\" is not a total of the 2 extract records of the file; the plots' sum, 2, was taken; "
                            "the next save writes \"2\"",

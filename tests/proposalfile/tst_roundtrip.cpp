@@ -540,7 +540,7 @@ private slots:
         QTest::newRow("^ in a value of an order under 20(a)(1)")
             << QByteArray("ULC-US-20a1") << QByteArray("##Plan^B###############") << QByteArray("##PlanB###############")
             << "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/ULC-US-20a1 value 3: \"Plan^B\" holds \"^\", which joins the figures of a "
-               "scheme row; read as \"PlanB\"";
+               "scheme row; read without it; the next save writes \"PlanB\"";
         QTest::newRow("no separator: markup, quotes, # and Devanagari stay")
             << QByteArray("TWOEIGHT-TEXT") << QByteArray("A &amp; &lt;b&gt; \"q\" 'r' #1 &#x915;")
             << QByteArray("A &amp; &lt;b&gt; \"q\" 'r' #1 &#x915;") << QString();
