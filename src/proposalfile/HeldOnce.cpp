@@ -1310,25 +1310,17 @@ private:
     }
 
     // What the file says of a record or block, the parts `besides` aside:
-    // its parts' facts, the count of each numbered part it holds, and the
-    // facts of its record's or block's parts.
+    // its parts' facts and those of its record's or block's parts. (Not the
+    // parts it holds counted: a run of parts pasted in would count there.)
     QList<PartFact> factsAround(int container, const std::pair<int, int>& besides)
     {
         QList<PartFact> out;
         const auto other = [&besides](int i) { return i == besides.first || i == besides.second; };
         const QString home = homeOfContainer(container);
-        QHash<int, QSet<qint64>> numbers;
         forEachPartIn(container, [&](int i) {
-            if (other(i))
-                return;
-            out += factsOf(i, home);
-            if (entry(el(i).id.entry).numbered)
-                numbers[el(i).id.entry].insert(el(i).id.number);
+            if (!other(i))
+                out += factsOf(i, home);
         });
-        const int kind = kindOf(container);
-        for (const int k : kind == 2 ? m_n.partsOf[0] + m_n.partsOf[1] : kind >= 0 ? m_n.partsOf[kind] : QList<int>())
-            if (entry(k).numbered)
-                out.append({QStringLiteral("count ") + entry(k).name, QString::number(numbers.value(k).size())});
         if (const int partner = partnerOf(container); partner >= 0) {
             const QString partnerHome = homeOfContainer(partner);
             forEachPartIn(partner, [&](int i) {

@@ -83,8 +83,7 @@ bool RegisterPart(const PartName& part);
 // "1"); two facts of one key agree when their values are the same (numbers
 // by their value). A record is told by its own parts and its ULC block's, a
 // block by its own and its record's (block n is of the n-th record,
-// counting the record lists in the order they are registered); the count
-// of a numbered part a record or block holds is the fact "count NAME".
+// counting the record lists in the order they are registered).
 struct PartFact {
     QString key;
     QString value;

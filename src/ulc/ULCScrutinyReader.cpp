@@ -1898,8 +1898,8 @@ REGISTER_PART({proposalfile::Holds::Block, kUS22});
 // a block holding two parts of one name tells its own: the area division
 // and the order name the extract's owners, and the area division its area;
 // the order chosen (1 the 8(4) order, 2 the 20(a)(1) scheme, 3 the
-// section-22 order) is the one whose part holds values, and the plot count
-// counts the plot rows.
+// section-22 order) is the one whose part holds values: plot rows, or a
+// plot count above 0, are the 8(4) order's.
 namespace {
 QList<proposalfile::PartFact> ownersSaid(const QString& names)
 {
@@ -1937,8 +1937,7 @@ QList<proposalfile::PartFact> plotCountFacts(qint64, const QString& text)
     const convert::CountRead n = convert::ReadCount(text);
     if (!n.value)
         return {};
-    return {{QStringLiteral("count ") + QLatin1String(kPlot), QString::number(*n.value)},
-            {QStringLiteral("order 1"), *n.value > 0 ? QStringLiteral("1") : QStringLiteral("0")}};
+    return {{QStringLiteral("order 1"), *n.value > 0 ? QStringLiteral("1") : QStringLiteral("0")}};
 }
 QList<proposalfile::PartFact> plotFacts(qint64, const QString&)
 {
