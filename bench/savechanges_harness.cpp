@@ -551,16 +551,25 @@ QString shown(const QString& v)
     return QLatin1Char('"') + printable(s) + QLatin1Char('"');
 }
 
+// The lines of the fault box: every one, as its details give them (the box
+// shows the first few, "... and 3 more" for the rest); a box of one note
+// without details, its text. In `others` every other message.
 QStringList noteLines(const ScriptedMessages& messages, QStringList* others)
 {
     QStringList lines;
     for (const msg::Request& r : messages.shown()) {
         if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
             continue;
-        if (r.title == proposalfile::kReadTitle)
+        if (r.title != proposalfile::kReadTitle) {
+            if (others)
+                *others << r.prompt;
+        } else if (!r.details.isEmpty()) {
+            lines += r.details.split(QLatin1Char('\n'));
+        } else if (r.prompt.startsWith(QLatin1String("These values"))) {
             lines += r.prompt.split(QLatin1Char('\n')).mid(1);
-        else if (others)
-            *others << r.prompt;
+        } else {
+            lines << r.prompt;
+        }
     }
     return lines;
 }
@@ -587,7 +596,7 @@ bool names(const QStringList& notes, const QString& element)
         // AMTDEVCOM out again").
         static const QRegularExpression words(QStringLiteral("[^A-Za-z0-9_\\-]"));
         if (where.split(word).contains(element) || where.startsWith(element + QLatin1Char(' ')) || where == element
-            || line.section(QStringLiteral(": "), 1).split(words).contains(element) || line.startsWith(QStringLiteral("\u2026 and")))
+            || line.section(QStringLiteral(": "), 1).split(words).contains(element))
             return true;
     }
     return false;
@@ -598,7 +607,7 @@ QStringList linesNaming(const QStringList& notes, const QString& element)
 {
     QStringList out;
     for (const QString& line : notes)
-        if (!line.startsWith(QStringLiteral("\u2026 and")) && names({line}, element))
+        if (names({line}, element))
             out << line;
     return out;
 }
@@ -1667,28 +1676,6 @@ QString settledText(QWidget* window, ScriptedMessages& messages, const QString& 
     return body;
 }
 
-// The lines of the fault box, whole (the box's details), and in `others`
-// every other message.
-QStringList detailLines(const ScriptedMessages& messages, QStringList* others)
-{
-    QStringList lines;
-    for (const msg::Request& r : messages.shown()) {
-        if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
-            continue;
-        if (r.title != proposalfile::kReadTitle) {
-            *others << r.prompt;
-            continue;
-        }
-        if (!r.details.isEmpty())
-            lines += r.details.split(QLatin1Char('\n'));
-        else if (r.prompt.startsWith(QLatin1String("These values")))
-            lines += r.prompt.split(QLatin1Char('\n')).mid(1);
-        else
-            lines << r.prompt;
-    }
-    return lines;
-}
-
 // Is there a note on the element or one of the elements it stands in
 // below the root, as a whole ("a712Extract: 1 Extract record was read as
 // another number ...", "NTS/ULCORDER-SCRUTINY (block 2): ...")?
@@ -1937,7 +1924,7 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
         ScriptedFileDialogs dialogs;
         const QByteArray saved = OpenAndSaveAs(window, folder, QStringLiteral("golden"), bytes, dialogs);
         QStringList said;
-        const QStringList notes = detailLines(messages, &said);
+        const QStringList notes = noteLines(messages, &said);
         if ((saved != bytes || !notes.isEmpty() || !said.isEmpty()) && shard == 0 && from == 0)
             std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n",
                         qPrintable(printable(notes.join(QStringLiteral(" || ")))),
@@ -2010,7 +1997,7 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                     QFile::copy(opened, QDir(keep).filePath(QStringLiteral("%1 damaged.xml").arg(share.run)));
                 QFile::remove(opened);
                 QStringList others;
-                const QStringList notes = detailLines(messages, &others);
+                const QStringList notes = noteLines(messages, &others);
                 if (verbose)
                     std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(printable(notes.join(QStringLiteral(" || ")))),
                                 qPrintable(printable(others.join(QStringLiteral(" || ")))));
@@ -2412,7 +2399,7 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                     dialogs.emplace();
                     const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
                     QStringList said;
-                    const QStringList notesAgain = detailLines(messages, &said);
+                    const QStringList notesAgain = noteLines(messages, &said);
                     if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
                         finding(QStringLiteral("UNSETTLED"),
                                 QStringLiteral("notes: %1 | said: %2 | %3")
