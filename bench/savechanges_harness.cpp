@@ -2022,7 +2022,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                     continue;
                 }
                 if (!window->windowTitle().endsWith(QDir::toNativeSeparators(opened))) {
-                    finding(QStringLiteral("NOTOPENED"), QStringLiteral("not opened and no refusal said: %1").arg(others.join(QStringLiteral(" || "))));
+                    finding(QStringLiteral("NOTOPENED"),
+                            QStringLiteral("not opened and no refusal said: %1").arg(others.join(QStringLiteral(" || "))));
                     findings += found;
                     continue;
                 }
@@ -2059,7 +2060,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 // was read otherwise than as Windows-1252.
                 if (!d.encoded.isEmpty()) {
                     if (d.encodingNoted
-                        && std::none_of(notes.cbegin(), notes.cend(), [](const QString& line) { return line.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive); }))
+                        && std::none_of(notes.cbegin(), notes.cend(),
+                                        [](const QString& line) { return line.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive); }))
                         finding(QStringLiteral("ENCODING"), QStringLiteral("read otherwise than as Windows-1252, and no note says how | %1")
                                                                .arg(relevantNotes(notes, {})));
                     if (saved != goldenBytes) {
@@ -2093,10 +2095,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 // A numbered record's name stands for each number ("OWNER2" read
                 // as owner 3 is held at OWNER3).
                 const auto numbered = [](const QString& name) {
-                    qsizetype end = name.size();
-                    while (end > 0 && name[end - 1].isDigit())
-                        --end;
-                    return end > 0 && end < name.size() ? name.left(end) + QStringLiteral("<n>") : QString();
+                    const QString letters = unnumbered(name);
+                    return letters != name ? letters + QStringLiteral("<n>") : QString();
                 };
                 QHash<QString, QSet<QString>> savedParts;   // name -> the values and parts the saved file holds
                 for (const Element& a : after)
@@ -2237,7 +2237,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                     if (!elsewhere.isEmpty()) {
                         changedAt.insert(b.path);
                         finding(QStringLiteral("MOVED"), QStringLiteral("%1 (of %2) %3, in another record or block, no note quoting it | %4")
-                                                            .arg(b.path, ownRecord, elsewhere.join(QLatin1Char(' ')), relevantNotes(notes, namesHere + told)));
+                                                            .arg(b.path, ownRecord, elsewhere.join(QLatin1Char(' ')),
+                                                                 relevantNotes(notes, namesHere + told)));
                     }
                     if (!lost.isEmpty()) {
                         changedAt.insert(b.path);
@@ -2612,11 +2613,12 @@ int main(int argc, char** argv)
                         if (!untold || !after.contains(l.path) || after.value(l.path) == b || !names(notes, l.name))
                             continue;
                         const QString a = after.value(l.path);
-                        const QString sep = separatorsOf(l.name).first();
-                        const QStringList pb = b.split(sep), pa = a.split(sep);
+                        const QStringList seps = separatorsOf(l.name);
+                        const QStringList pb = b.split(seps.first()), pa = a.split(seps.first());
                         const QStringList lines = linesNaming(notes, l.name);
                         for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
-                            if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
+                            // A part the file leaves out is read as an empty one.
+                            if (pb.value(i) == pa.value(i))
                                 continue;
                             QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
                             // A plot relation's records part ends with its record end,
@@ -2624,24 +2626,25 @@ int main(int argc, char** argv)
                             QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
                             if (i < pa.size() && pa[i].endsWith(QLatin1String("@->")))
                                 savedForms << pa[i].chopped(3);
-                            // A note on a plot record quotes the record, or the value
-                            // of it that differs (its count): each record and value
-                            // that differs, read and as saved.
-                            if (i < pb.size() && i < pa.size() && pb[i].contains(QLatin1String("@->"))) {
-                                const QStringList rb = pb[i].split(QStringLiteral("@->")), ra = pa[i].split(QStringLiteral("@->"));
-                                for (int r = 0; r < rb.size() && r < ra.size(); ++r) {
-                                    if (rb[r] == ra[r])
+                            // A note on a part of parts (a plot record, a scheme row)
+                            // quotes it, or the part of it that differs (a plot
+                            // record's count): each inner part that differs, at
+                            // every level, read and as saved.
+                            const std::function<void(const QString&, const QString&, int)> inner = [&](const QString& rb, const QString& ra,
+                                                                                                      int level) {
+                                if (level >= seps.size())
+                                    return;
+                                const QStringList xb = rb.split(seps[level]), xa = ra.split(seps[level]);
+                                for (int r = 0; r < xb.size() && r < xa.size(); ++r) {
+                                    if (xb[r] == xa[r])
                                         continue;
-                                    readForms << rb[r];
-                                    savedForms << ra[r];
-                                    const QStringList vb = rb[r].split(QStringLiteral("$-$")), va = ra[r].split(QStringLiteral("$-$"));
-                                    for (int v = 0; v < vb.size() && v < va.size(); ++v)
-                                        if (vb[v] != va[v]) {
-                                            readForms << vb[v];
-                                            savedForms << va[v];
-                                        }
+                                    readForms << xb[r];
+                                    savedForms << xa[r];
+                                    inner(xb[r], xa[r], level + 1);
                                 }
-                            }
+                            };
+                            if (i < pb.size() && i < pa.size())
+                                inner(pb[i], pa[i], 1);
                             bool gaveRead = i >= pb.size(), gaveSaved = false;
                             for (const QString& line : lines) {
                                 gaveRead = gaveRead || quotes(line, readForms);
