@@ -4,7 +4,8 @@
 # Open and those whose notes do not give the value read and what the save
 # writes (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=0 leaves the
 # second check out); the plot rows of 8(4) orders, which the golden files
-# give none of, on the file with orders in every ULC block ("ordered:"). A save
+# give none of, on the file with every record and block filled in
+# ("filled:"). A save
 # refused as a note at Open said it would be (a ticked document without its
 # pages, a payment text the window refuses) is listed as ANNOUNCED and is no
 # finding; any other refused save is. A line of a box that shows a
@@ -22,7 +23,7 @@
 # and before the own part of its name of every other of its kind; runs of
 # two and three neighbouring parts to the start, middle, end and before the
 # own part of the next record or block of its kind and the one before it,
-# also on the file with orders in every ULC block; the root's DEPARTMENT
+# also on the file with every record and block filled in; the root's DEPARTMENT
 # and each block's DOCTYPE in another letter case, with blanks, left out,
 # in other digits, with a character that cannot be seen; the whole file in
 # UTF-8 with and without a mark or a declaration and as Windows-1252 under

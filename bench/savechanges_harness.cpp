@@ -20,9 +20,10 @@
 // refused, and every saved file that does not open again without a note or
 // does not save again to the same bytes, and every sum a note names that
 // the saved file does not hold. The golden files give no 8(4) plot row: the
-// plot rows' values are damaged on the file with orders in every ULC block
-// (8(4) figures and a plot row, 20(a)(1) figures and schemes, each block's
-// own) as the program saves it, headed "ordered:". Each part also gets a
+// plot rows' values are damaged on the file with every record and block
+// filled in (a holder in each 7/12 record, 8(4) figures and a plot row and
+// 20(a)(1) figures and schemes in each ULC block, each one's own) as the
+// program saves it, headed "filled:". Each part also gets a
 // character that cannot be seen in its middle ("unseen U+200B") and
 // another at both its ends ("unseen-ends"), the characters taking turns
 // over the parts: format characters, controls an XML file may hold, every
@@ -83,8 +84,9 @@
 // its first name of the record or block after its own of its kind and of
 // the one before it, in the file's order (every other one of a file of
 // three or fewer of the kind, as the golden files are: "| run of 2
-// (OWNER1, OWNER2) into ... start"). These moves of a block's parts are
-// run on the "ordered:" file too, where each block's orders differ. The
+// (OWNER1, OWNER2) into ... start"). These moves of a record's or block's
+// parts are run on the "filled:" file too, where each record has a holder
+// and each block's orders differ. The
 // root's DEPARTMENT and each block's DOCTYPE are written in another letter
 // case (the value, and the name; a value without letters as the
 // attribute's other value in each case, 'PRC', 'prc', 'Prc'), with blanks
@@ -99,9 +101,9 @@
 // at no element of its name (or of the name it stands for) and no line of
 // the fault box quotes, every one held only at another element of that
 // name (a record read as another) that no note names, every part's value
-// held only in another record or block than its own that no note quotes
-// (unless its record went there whole, renumbered: such a record is judged
-// as above), every attribute the save writes otherwise (its value, or its
+// held only in another record or block than its own that no note on it
+// (one naming it) quotes (unless its record went there whole, renumbered:
+// such a record is judged as above), every attribute the save writes otherwise (its value, or its
 // name's letter case) that no note naming it gives with the value read
 // and, after "writes", the value written, every file in another encoding
 // that does not save as the golden file (each value that does not come
@@ -1615,32 +1617,50 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
     return out;
 }
 
-// The file with orders in every ULC block that gives none: 8(4) figures
-// and one plot row, and 20(a)(1) figures with three schemes, each block's
-// own ("Wakad 2" the village of block 2's plot). The golden files give no
-// plot row and every block the same empty orders; the damages of a
-// block's parts are also run on this file as the program saves it
-// ("ordered:"), and in the values mode the damages of the plot rows' values.
-QString withOrders(const QString& golden)
+// The file with every record and block filled in: a holder in each 7/12
+// record that has none, and orders in each ULC block that gives none (an
+// 8(4) order with its number and remark, 8(4) figures with one plot row,
+// 20(a)(1) figures with three schemes, section 22 figures), each record's
+// and block's own ("Holder 2", "Wakad 2" the village of block 2's plot). The golden files give no plot row, a record without a holder and
+// every block the same empty orders, so that a part moved into another
+// record or block shows nothing there: the moves of the records' and
+// blocks' parts are also run on this file as the program saves it
+// ("filled:"), and in the values mode the damages of the plot rows' values.
+QString filledIn(const QString& golden)
 {
+    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
     static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
-    QString out = golden;
-    QList<QRegularExpressionMatch> blocks;
+    static const QRegularExpression noHolder(QStringLiteral("^<Static>(.*)#0</Static>(.*)<NoOfPAH>0</NoOfPAH>$"));
+    // From the end, so that each place found stays where it was.
+    QList<std::pair<QRegularExpressionMatch, bool>> found;
+    for (auto it = record.globalMatch(golden); it.hasNext();)
+        found.append({it.next(), true});
     for (auto it = block.globalMatch(golden); it.hasNext();)
-        blocks << it.next();
-    for (qsizetype i = blocks.size() - 1; i >= 0; --i) {
-        const QString n = blocks[i].captured(2);
-        QString inside = blocks[i].captured(4);
-        const QString plot = QStringLiteral("Wakad %1#Mulshi#12/%1#100#R#5#6#7#8#9#10#11#12#13#14").arg(n);
-        inside.replace(QStringLiteral("<ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT>"),
-                       QStringLiteral("<ULC-US-84>C-%1#01/02/2020#Ram %1#Pune#300.00#10#20#270#S%1</ULC-US-84><NO-OF-PLOT>1</NO-OF-PLOT>"
-                                      "<US-84-PLOT-1>%2</US-84-PLOT-1>")
-                           .arg(n, plot));
-        inside.replace(QStringLiteral("<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>"),
-                       QStringLiteral("<ULC-US-20a1>2#1##IN%1#05/03/2009#V%1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#1%1^5#20^6#30^#^#^#^#^"
-                                      "</ULC-US-20a1>")
-                           .arg(n));
-        out.replace(blocks[i].capturedStart(4), blocks[i].capturedLength(4), inside);
+        found.append({it.next(), false});
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first.capturedStart() > y.first.capturedStart(); });
+    QString out = golden;
+    for (const auto& [m, isRecord] : found) {
+        const QString n = m.captured(2);
+        const int content = isRecord ? 3 : 4;
+        QString inside = m.captured(content);
+        if (isRecord) {
+            if (const QRegularExpressionMatch h = noHolder.match(inside); h.hasMatch())
+                inside = QStringLiteral("<Static>%1#1</Static>%2<NoOfPAH>1</NoOfPAH><PAH1>Holder %3#1</PAH1>").arg(h.captured(1), h.captured(2), n);
+        } else {
+            static const QRegularExpression noOrder(QStringLiteral("<ULCORDER>((?:[^#<&]|&[^;]*;)*)###</ULCORDER>"));
+            inside.replace(noOrder, QStringLiteral("<ULCORDER>\\1#1#ULC/%1#Remark %1</ULCORDER>").arg(n));
+            inside.replace(QStringLiteral("<ULC-US-22>#</ULC-US-22>"), QStringLiteral("<ULC-US-22>10%1#5%1</ULC-US-22>").arg(n));
+            const QString plot = QStringLiteral("Wakad %1#Mulshi#12/%1#100#R#5#6#7#8#9#10#11#12#13#14").arg(n);
+            inside.replace(QStringLiteral("<ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT>"),
+                           QStringLiteral("<ULC-US-84>C-%1#01/02/2020#Ram %1#Pune#300.00#10#20#270#S%1</ULC-US-84><NO-OF-PLOT>1</NO-OF-PLOT>"
+                                          "<US-84-PLOT-1>%2</US-84-PLOT-1>")
+                               .arg(n, plot));
+            inside.replace(QStringLiteral("<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>"),
+                           QStringLiteral("<ULC-US-20a1>2#1##IN%1#05/03/2009#V%1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#1%1^5#20^6#30^#^#^#^#^"
+                                          "</ULC-US-20a1>")
+                               .arg(n));
+        }
+        out.replace(m.capturedStart(content), m.capturedLength(content), inside);
     }
     return out == golden ? QString() : out;
 }
@@ -1933,18 +1953,18 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // SAVECHANGES_LIST=1: each damage of the share is listed ("DAMAGE place |
     // kind"), none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
-    // The golden file, and the file with orders in its ULC blocks as the
-    // program saves it ("ordered:"), on which only the damages that move a
-    // block's parts into another block run.
+    // The golden file, and the file with every record and block filled in
+    // as the program saves it ("filled:"), on which only the damages that
+    // move a record's or block's parts into another one run.
     struct Base {
         QString label, text;
-        bool blockPartsOnly = false;
+        bool partMovesOnly = false;
     };
     QList<Base> bases{{QString(), goldenText, false}};
-    if (const QString ordered = withOrders(goldenText); !ordered.isEmpty())
-        if (const QString body = settledText(window, messages, folder, ordered, tail, QStringLiteral("ORDERED"), shard == 0 && from == 0);
+    if (const QString filled = filledIn(goldenText); !filled.isEmpty())
+        if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), shard == 0 && from == 0);
             !body.isEmpty())
-            bases.append({QStringLiteral("ordered:"), body, true});
+            bases.append({QStringLiteral("filled:"), body, true});
     for (const Base& base : bases) {
         const QString& golden = base.text;
         const QList<Element> elements = elementsOf(golden);
@@ -1958,17 +1978,18 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             if (e == 0) {
                 // The root's attribute, and the whole file in other encodings.
                 damages = attributeDamagesOf(golden, elements, e);
-                if (!base.blockPartsOnly)
+                if (!base.partMovesOnly)
                     damages += encodingDamagesOf(golden, tail);
             } else {
                 damages = structuralDamagesOf(golden, elements, e, plan);
                 damages += attributeDamagesOf(golden, elements, e);
             }
-            if (base.blockPartsOnly) {
-                const bool blockPart = e > 0 && elements[e].parent > 0 && isBlock(elements, elements[e].parent);
-                damages.removeIf([blockPart](const StructuralDamage& d) {
-                    return !blockPart || !(d.kind.startsWith(QLatin1String("run of ")) || (d.kind.startsWith(QLatin1String("part into "))
-                                                                                           && !d.kind.endsWith(QLatin1String(" text"))));
+            if (base.partMovesOnly) {
+                const int p = elements[e].parent;
+                const bool part = e > 0 && p > 0 && (isRecord(elements, p) || isBlock(elements, p));
+                damages.removeIf([part](const StructuralDamage& d) {
+                    return !part || !(d.kind.startsWith(QLatin1String("run of ")) || (d.kind.startsWith(QLatin1String("part into "))
+                                                                                      && !d.kind.endsWith(QLatin1String(" text"))));
                 });
             }
             for (StructuralDamage& d : damages) {
@@ -2189,23 +2210,31 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                     for (const auto& [where, p] : flatParts(b.text, separatorsOf(canonical))) {
                         if (p.isEmpty() || runsQuoted)
                             continue;
-                        bool quoted = false;
+                        // Quoted in some note; and in a note on the element (one
+                        // that names it), which a value gone to another record
+                        // needs: a note on another value that happens to quote
+                        // the same text (an owner's name in the ULC orders) does
+                        // not tell where this one went.
+                        bool quoted = false, quotedOnIt = false;
                         for (const QString& line : notes)
-                            quoted = quoted || quotes(line, {p, b.text});
-                        if (quoted)
-                            continue;
+                            if (quotes(line, {p, b.text})) {
+                                quoted = true;
+                                for (const QString& n : namesOf)
+                                    quotedOnIt = quotedOnIt || names({line}, n);
+                            }
                         bool held = false, here = false;
                         for (const QString& n : namesOf)
                             held = held || savedParts.value(n).contains(p);
                         for (const QString& path : paths)
                             here = here || partsAt(path, canonical).contains(p);
                         const QString part = (where.isEmpty() ? QString() : QStringLiteral("[%1]").arg(where)) + shown(p);
+                        if (here || quotedOnIt)
+                            continue;
                         if (!held) {
-                            lost << part;
+                            if (!quoted)
+                                lost << part;
                             continue;
                         }
-                        if (here)
-                            continue;
                         // A part's value held only in another record or block than
                         // its own is quoted in a note, unless its record went there
                         // whole (renumbered, and judged as a record).
@@ -2226,7 +2255,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                                                   return savedRecord(a) >= 0 && holdsWhole(savedRecord(a), b.parent, ownRecord);
                                               });
                         if (inOwn || whole) {
-                            moved << part;
+                            if (!quoted)
+                                moved << part;
                             continue;
                         }
                         QStringList at;
@@ -2497,13 +2527,13 @@ int main(int argc, char** argv)
         messages.clear();
     }
     // The plot rows of 8(4) orders, which the golden files give none of, are
-    // damaged on the file with orders in every ULC block as the program
-    // saves it (headed "ordered:").
-    if (const QString ordered = withOrders(golden); !ordered.isEmpty())
-        if (const QString body = settledText(main, messages, dir.path(), ordered, tail, QStringLiteral("ORDERED"),
-                                         share.shard == 0 && share.from == 0);
+    // damaged on the file with every record and block filled in as the
+    // program saves it (headed "filled:").
+    if (const QString filled = filledIn(golden); !filled.isEmpty())
+        if (const QString body = settledText(main, messages, dir.path(), filled, tail, QStringLiteral("FILLED"),
+                                             share.shard == 0 && share.from == 0);
             !body.isEmpty())
-            bases.append({QStringLiteral("ordered:"), body, false, QLatin1String("/") + QLatin1String(ulcsection::kPlot)});
+            bases.append({QStringLiteral("filled:"), body, false, QLatin1String("/") + QLatin1String(ulcsection::kPlot)});
     int findings = 0, refusedAsAnnounced = 0, serial = 0;
     // SAVECHANGES_LIST=1: each damage of the share is listed, none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
