@@ -21,9 +21,9 @@
 // does not save again to the same bytes, and every sum a note names that
 // the saved file does not hold. The golden files give no 8(4) plot row: the
 // plot rows' values are damaged on the file with every record and block
-// filled in (a holder in each 7/12 record, 8(4) figures and a plot row and
-// 20(a)(1) figures and schemes in each ULC block, each one's own) as the
-// program saves it, headed "filled:". Each part also gets a
+// filled in (a holder in each 7/12 record, each ULC block's own orders:
+// 8(4) with a plot row, 20(a)(1) with schemes, section 22; see filledIn)
+// as the program saves it, headed "filled:". Each part also gets a
 // character that cannot be seen in its middle ("unseen U+200B") and
 // another at both its ends ("unseen-ends"), the characters taking turns
 // over the parts: format characters, controls an XML file may hold, every
@@ -74,42 +74,41 @@
 // section's field by its section) meets each kind of value once, the part
 // and the value taking turns over those of their kinds, and each part and
 // each value that met none so is put once more, with the next value or
-// part in the file's order. A record's or block's part is also moved to
-// the start and to the middle of each other record or block of its kind
-// (the 7/12 and property-card records one kind, the ULC blocks another)
-// and before that one's own part of its name ("| part into ... before
-// OWNER1"; of its name with the number aside where it has none of the
-// name itself); and each run of two and of three neighbouring parts is cut
-// and pasted at the start, the middle, the end and before the own part of
-// its first name of the record or block after its own of its kind and of
-// the one before it, in the file's order (every other one of a file of
-// three or fewer of the kind, as the golden files are: "| run of 2
-// (OWNER1, OWNER2) into ... start"). These moves of a record's or block's
-// parts are run on the "filled:" file too, where each record has a holder
-// and each block's orders differ. The
-// root's DEPARTMENT and each block's DOCTYPE are written in another letter
-// case (the value, and the name; a value without letters as the
-// attribute's other value in each case, 'PRC', 'prc', 'Prc'), with blanks
-// around the value, left out, in Bengali and Devanagari digits, and with
-// U+200B, a no-break space or U+FE0F inside ("| attribute DOCTYPE ...",
-// such a file written in UTF-8); and the whole file is written in UTF-8
-// with a byte-order mark, without one under a declaration naming UTF-8,
-// under its own declaration and with none, and as Windows-1252 bytes under
-// a declaration naming UTF-8 ("| encoding ...", each byte form once).
-// Each file refused is printed with its message; for each other one it
-// prints every value or part of the damaged file that the saved file holds
-// at no element of its name (or of the name it stands for) and no line of
-// the fault box quotes, every one held only at another element of that
-// name (a record read as another) that no note names, every part's value
-// held only in another record or block than its own that no note on it
-// (one naming it) quotes (unless its record went there whole, renumbered:
-// such a record is judged as above), every attribute the save writes otherwise (its value, or its
-// name's letter case) that no note naming it gives with the value read
+// part in the file's order. A record's or block's part is also moved to the
+// start and to the middle of each other record or block of its kind (the
+// 7/12 and property-card records one kind, the ULC blocks another) and
+// before that one's own part of its name ("| part into ... before OWNER1";
+// of its name with the number aside where it has none of the name itself);
+// and each run of two and of three neighbouring parts is cut and pasted at
+// the start, the middle, the end and before the own part of its first name
+// of the record or block after its own of its kind and of the one before it,
+// in the file's order (every other one of a file of three or fewer of the
+// kind, as the golden files are: "| run of 2 (OWNER1, OWNER2) into ...
+// start"). These moves of a record's or block's parts are run on the
+// "filled:" file too, where each record has a holder and each block's orders
+// differ. The root's DEPARTMENT and each block's DOCTYPE are written in
+// another letter case (the value, and the name; a value without letters as
+// the attribute's other value in each case, 'PRC', 'prc', 'Prc'), with
+// blanks around the value, left out, in Bengali and Devanagari digits, and
+// with U+200B, a no-break space or U+FE0F inside ("| attribute DOCTYPE ...",
+// such a file written in UTF-8); and the whole file is written in UTF-8 with
+// a byte-order mark, without one under a declaration naming UTF-8, under its
+// own declaration and with none, and as Windows-1252 bytes under a
+// declaration naming UTF-8 ("| encoding ...", each byte form once). Each
+// file refused is printed with its message; for each other one it prints
+// every value or part of the damaged file that the saved file holds at no
+// element of its name (or of the name it stands for) and no line of the
+// fault box quotes, every one held only at another element of that name (a
+// record read as another) that no note names, every part's value held only
+// in another record or block than its own that no note on it (one naming it)
+// quotes (unless its record went there whole, renumbered: such a record is
+// judged as above), every attribute the save writes otherwise (its value, or
+// its name's letter case) that no note naming it gives with the value read
 // and, after "writes", the value written, every file in another encoding
-// that does not save as the golden file (each value that does not come
-// back) or that was read otherwise than as Windows-1252 (it has a mark, or
-// bytes beyond ASCII that are UTF-8 under no declaration naming another
-// encoding) without a note naming UTF-8, every value the save writes otherwise and
+// that does not save as the golden file (each value that does not come back)
+// or that was read otherwise than as Windows-1252 (it has a mark, or bytes
+// beyond ASCII that are UTF-8 under no declaration naming another encoding)
+// without a note naming UTF-8, every value the save writes otherwise and
 // every name of the damaged file the saved file does not hold that no note
 // names, a copy left out unnamed, every "the next save writes" the saved
 // file does not hold or said at a place a note says the next save leaves
