@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Damages every part of the golden proposal files in turn, opens and saves
 # each damaged file, and lists the values the save changed without a note at
-# Open (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=1 also lists the
-# notes that do not give the value read and what the save writes). A save
+# Open and those whose notes do not give the value read and what the save
+# writes (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=0 leaves the
+# second check out); the plot rows of 8(4) orders, which the golden files
+# give none of, on the file with every record and block filled in
+# ("filled:"). A save
 # refused as a note at Open said it would be (a ticked document without its
 # pages, a payment text the window refuses) is listed as ANNOUNCED and is no
 # finding; any other refused save is. A line of a box that shows a
@@ -15,10 +18,21 @@
 # them; every tag written as each other name one change from it, in capitals,
 # in small letters, with a separator before its number, with a character that
 # cannot be seen; sections moved into every other section, list, record,
-# block and value; parts into every other record and block and, sampled,
-# into values) and lists the values, parts and names the save loses without a note
-# and the notes that deny an element the file holds, in
-# build/bench/savechanges-structure/.
+# block and value; parts to the end of every other record and block and,
+# sampled, into values; a record's or block's part to the start, the middle
+# and before the own part of its name of every other of its kind; runs of
+# two and three neighbouring parts to the start, middle, end and before the
+# own part of the next record or block of its kind and the one before it,
+# also on the file with every record and block filled in; the root's DEPARTMENT
+# and each block's DOCTYPE in another letter case, with blanks, left out,
+# in other digits, with a character that cannot be seen; the whole file in
+# UTF-8 with and without a mark or a declaration and as Windows-1252 under
+# a UTF-8 declaration) and lists the values, parts and names the save loses
+# without a note, a part's value in another record or block that no note
+# quotes, an attribute written otherwise without a note giving both values,
+# a file in another encoding that does not save as the golden one or was
+# read as UTF-8 unsaid, and the notes that deny an element the file holds,
+# in build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"

@@ -11,13 +11,19 @@
 // case, three decimals, a trailing ".5" or ".0", "+5", "1e3", "1,000",
 // "abc", nothing, a very long text, and each of # $ ^ ~ & < and a line
 // break added); it opens the copy with File > Open and
-// saves it with File > Save As. It prints every part whose saved text
-// differs from the damaged text while no line of the fault box names its
-// element, every save that was refused, and every saved file that does not
-// open again without a note or does not save again to the same bytes, and
-// every sum a note names that the saved file does not hold; with
-// SAVECHANGES_UNTOLD=1 also every part changed whose notes do not quote the
-// value read or do not say what the save writes. Each part also gets a
+// saves it with File > Save As. "long" (40,000 characters) reaches every
+// part of every value, longer than any box holds (32,767 at most). It
+// prints every part whose saved text differs from the damaged text while
+// no line of the fault box names its element (UNNOTED) and every one whose
+// notes do not quote the value read or do not say what the save writes
+// (UNTOLD; SAVECHANGES_UNTOLD=0 leaves this check out), every save that was
+// refused, and every saved file that does not open again without a note or
+// does not save again to the same bytes, and every sum a note names that
+// the saved file does not hold. The golden files give no 8(4) plot row: the
+// plot rows' values are damaged on the file with every record and block
+// filled in (a holder in each 7/12 record, each ULC block's own orders:
+// 8(4) with a plot row, 20(a)(1) with schemes, section 22; see filledIn)
+// as the program saves it, headed "filled:". Each part also gets a
 // character that cannot be seen in its middle ("unseen U+200B") and
 // another at both its ends ("unseen-ends"), the characters taking turns
 // over the parts: format characters, controls an XML file may hold, every
@@ -68,11 +74,41 @@
 // section's field by its section) meets each kind of value once, the part
 // and the value taking turns over those of their kinds, and each part and
 // each value that met none so is put once more, with the next value or
-// part in the file's order. Each file refused is printed with its message;
-// for each other one it prints every value or part of the damaged file that the saved file holds at no element
-// of its name (or of the name it stands for) and no line of the fault box
-// quotes, every one held only at another element of that name (a record read
-// as another) that no note names, every value the save writes otherwise and
+// part in the file's order. A record's or block's part is also moved to the
+// start and to the middle of each other record or block of its kind (the
+// 7/12 and property-card records one kind, the ULC blocks another) and
+// before that one's own part of its name ("| part into ... before OWNER1";
+// of its name with the number aside where it has none of the name itself);
+// and each run of two and of three neighbouring parts is cut and pasted at
+// the start, the middle, the end and before the own part of its first name
+// of the record or block after its own of its kind and of the one before it,
+// in the file's order (every other one of a file of three or fewer of the
+// kind, as the golden files are: "| run of 2 (OWNER1, OWNER2) into ...
+// start"). These moves of a record's or block's parts are run on the
+// "filled:" file too, where each record has a holder and each block's orders
+// differ. The root's DEPARTMENT and each block's DOCTYPE are written in
+// another letter case (the value, and the name; a value without letters as
+// the attribute's other value in each case, 'PRC', 'prc', 'Prc'), with
+// blanks around the value, left out, in Bengali and Devanagari digits, and
+// with U+200B, a no-break space or U+FE0F inside ("| attribute DOCTYPE ...",
+// such a file written in UTF-8); and the whole file is written in UTF-8 with
+// a byte-order mark, without one under a declaration naming UTF-8, under its
+// own declaration and with none, and as Windows-1252 bytes under a
+// declaration naming UTF-8 ("| encoding ...", each byte form once). Each
+// file refused is printed with its message; for each other one it prints
+// every value or part of the damaged file that the saved file holds at no
+// element of its name (or of the name it stands for) and no line of the
+// fault box quotes, every one held only at another element of that name (a
+// record read as another) that no note names, every part's value held only
+// in another record or block than its own that no note on it (one naming it)
+// quotes (unless its record went there whole, renumbered: such a record is
+// judged as above), every attribute the save writes otherwise (its value, or
+// its name's letter case) that no note naming it gives with the value read
+// and, after "writes", the value written, every file in another encoding
+// that does not save as the golden file (each value that does not come back)
+// or that was read otherwise than as Windows-1252 (it has a mark, or bytes
+// beyond ASCII that are UTF-8 under no declaration naming another encoding)
+// without a note naming UTF-8, every value the save writes otherwise and
 // every name of the damaged file the saved file does not hold that no note
 // names, a copy left out unnamed, every "the next save writes" the saved
 // file does not hold or said at a place a note says the next save leaves
@@ -516,16 +552,25 @@ QString shown(const QString& v)
     return QLatin1Char('"') + printable(s) + QLatin1Char('"');
 }
 
+// The lines of the fault box: every one, as its details give them (the box
+// shows the first few, "... and 3 more" for the rest); a box of one note
+// without details, its text. In `others` every other message.
 QStringList noteLines(const ScriptedMessages& messages, QStringList* others)
 {
     QStringList lines;
     for (const msg::Request& r : messages.shown()) {
         if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
             continue;
-        if (r.title == proposalfile::kReadTitle)
+        if (r.title != proposalfile::kReadTitle) {
+            if (others)
+                *others << r.prompt;
+        } else if (!r.details.isEmpty()) {
+            lines += r.details.split(QLatin1Char('\n'));
+        } else if (r.prompt.startsWith(QLatin1String("These values"))) {
             lines += r.prompt.split(QLatin1Char('\n')).mid(1);
-        else if (others)
-            *others << r.prompt;
+        } else {
+            lines << r.prompt;
+        }
     }
     return lines;
 }
@@ -552,7 +597,7 @@ bool names(const QStringList& notes, const QString& element)
         // AMTDEVCOM out again").
         static const QRegularExpression words(QStringLiteral("[^A-Za-z0-9_\\-]"));
         if (where.split(word).contains(element) || where.startsWith(element + QLatin1Char(' ')) || where == element
-            || line.section(QStringLiteral(": "), 1).split(words).contains(element) || line.startsWith(QStringLiteral("\u2026 and")))
+            || line.section(QStringLiteral(": "), 1).split(words).contains(element))
             return true;
     }
     return false;
@@ -563,7 +608,7 @@ QStringList linesNaming(const QStringList& notes, const QString& element)
 {
     QStringList out;
     for (const QString& line : notes)
-        if (!line.startsWith(QStringLiteral("\u2026 and")) && names({line}, element))
+        if (names({line}, element))
             out << line;
     return out;
 }
@@ -757,6 +802,14 @@ struct StructuralDamage {
     QHash<QString, QString> goldenPaths;
     QList<Piece> pieces;       // until the damaged text is made (`build`)
     bool utf8 = false;         // a tag holds a character Windows-1252 has not: the file is written in UTF-8
+    // An attribute damaged: its name as the save writes it ("DOCTYPE") and
+    // the path of the element that holds it.
+    QString attribute, attributePath;
+    // The whole file written in another encoding: its bytes, and whether a
+    // note must say how it was read (it is read otherwise than as
+    // Windows-1252).
+    QByteArray encoded;
+    bool encodingNoted = false;
 };
 
 // The golden paths a damaged path stands for: none for an element put in,
@@ -1132,14 +1185,74 @@ QList<Piece> renamedPieces(const QString& golden, const QList<Element>& elements
             Piece{-1, -1, QStringLiteral("</") + tag + QLatin1Char('>')}, Piece{el.closeEnd, golden.size(), QString()}};
 }
 
-// The pieces of the file with the element taken out and put at `at`.
+// The pieces of the file with the text from `from` to `to` (an element, or
+// a run of neighbouring elements) taken out and put at `at`.
+QList<Piece> movedPieces(const QString& golden, qsizetype from, qsizetype to, qsizetype at)
+{
+    if (at < from)
+        return {Piece{0, at, QString()}, Piece{from, to, QString()}, Piece{at, from, QString()}, Piece{to, golden.size(), QString()}};
+    return {Piece{0, from, QString()}, Piece{to, at, QString()}, Piece{from, to, QString()}, Piece{at, golden.size(), QString()}};
+}
+
 QList<Piece> movedPieces(const QString& golden, const Element& el, qsizetype at)
 {
-    if (at < el.openStart)
-        return {Piece{0, at, QString()}, Piece{el.openStart, el.closeEnd, QString()}, Piece{at, el.openStart, QString()},
-                Piece{el.closeEnd, golden.size(), QString()}};
-    return {Piece{0, el.openStart, QString()}, Piece{el.closeEnd, at, QString()}, Piece{el.openStart, el.closeEnd, QString()},
-            Piece{at, golden.size(), QString()}};
+    return movedPieces(golden, el.openStart, el.closeEnd, at);
+}
+
+// The name with its number aside ("OWNER2": "OWNER"; "US-84-PLOT-1":
+// "US-84-PLOT-"); a name without a number as it is.
+QString unnumbered(const QString& name)
+{
+    qsizetype end = name.size();
+    while (end > 0 && name[end - 1].isDigit())
+        --end;
+    return end > 0 ? name.left(end) : name;
+}
+
+// The records and blocks of the kind of `t` (7/12 and property-card
+// records one kind, the ULC blocks another), in the file's order.
+QList<int> ofItsKind(const QList<Element>& elements, int t)
+{
+    QList<int> out;
+    const bool record = isRecord(elements, t);
+    for (int x = 0; x < elements.size(); ++x)
+        if (record ? isRecord(elements, x) : isBlock(elements, x))
+            out << x;
+    return out;
+}
+
+// The places in record or block `t` a part of the name is put: its start,
+// its middle (before the child halfway through it) and before its own part
+// of the name (of the name with its number aside where it has none of the
+// name itself), each place once; with `end`, its end too. Each with what
+// the damage calls it.
+QList<QPair<QString, qsizetype>> placesIn(const QList<Element>& elements, int t, const QString& name, bool end)
+{
+    QList<QPair<QString, qsizetype>> out;
+    const Element& target = elements[t];
+    const auto add = [&](const QString& where, qsizetype at) {
+        for (const auto& [w, a] : std::as_const(out))
+            if (a == at)
+                return;
+        out.append({where, at});
+    };
+    add(QStringLiteral("start"), target.openEnd);
+    if (!target.children.isEmpty())
+        add(QStringLiteral("middle"), elements[target.children[target.children.size() / 2]].openStart);
+    int own = -1;
+    for (int c : target.children)
+        if (elements[c].name == name) {
+            own = c;
+            break;
+        }
+    for (int c : target.children)
+        if (own < 0 && unnumbered(elements[c].name) == unnumbered(name) && unnumbered(name) != name)
+            own = c;
+    if (own >= 0)
+        add(QStringLiteral("before %1").arg(elements[own].name), elements[own].openStart);
+    if (end)
+        add(QStringLiteral("end"), target.closeStart);
+    return out;
 }
 
 // The damages of a name: the tag written as each other name one change
@@ -1231,6 +1344,172 @@ QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<E
         for (int v : plan.partIntoValues.value(e))
             moved(QStringLiteral("part into %1 text").arg(elements[v].path), valueMiddle(golden, elements[v]));
     }
+    // A record's or block's part moved into each other record or block of
+    // its kind before what that one holds of the name: to its start, its
+    // middle and before its own part of the name ("part into ... before
+    // OWNER1"); and a run of two and of three neighbouring parts from this
+    // one on cut and pasted at the start, the middle and the end of another
+    // record or block of its kind ("run of 2 (OWNER1, OWNER2) into ...
+    // start"): the one after its own and the one before it, in the file's
+    // order (every other one in a file of three or fewer of the kind).
+    if (el.parent > 0 && (isRecord(elements, el.parent) || isBlock(elements, el.parent))) {
+        const QList<int> kind = ofItsKind(elements, el.parent);
+        for (int t : kind)
+            if (t != el.parent)
+                for (const auto& [where, at] : placesIn(elements, t, el.name, false))
+                    if (at != elements[t].closeStart)
+                        moved(QStringLiteral("part into %1 %2").arg(elements[t].path, where), at);
+        const QList<int>& siblings = elements[el.parent].children;
+        const qsizetype first = siblings.indexOf(e), own = kind.indexOf(el.parent);
+        QList<int> targets;
+        for (qsizetype step : {qsizetype(1), kind.size() - 1}) {
+            const int t = kind[(own + step) % kind.size()];
+            if (t != el.parent && !targets.contains(t))
+                targets << t;
+        }
+        for (int length : {2, 3}) {
+            if (first + length > siblings.size())
+                continue;
+            QStringList names;
+            for (int i = 0; i < length; ++i)
+                names << elements[siblings[first + i]].name;
+            const Element& last = elements[siblings[first + length - 1]];
+            for (int t : std::as_const(targets))
+                for (const auto& [where, at] : placesIn(elements, t, el.name, true)) {
+                    StructuralDamage d = assembled(QStringLiteral("run of %1 (%2) into %3 %4")
+                                                       .arg(length)
+                                                       .arg(names.join(QStringLiteral(", ")), elements[t].path, where),
+                                                   golden, elements, movedPieces(golden, el.openStart, last.closeEnd, at));
+                    d.originalName = el.name;
+                    d.newName = last.name;
+                    out << d;
+                }
+        }
+    }
+    return out;
+}
+
+// The attributes of an element's open tag, in their order: name and value
+// (unescaped).
+QList<QPair<QString, QString>> attributesOf(const QString& text, const Element& el)
+{
+    static const QRegularExpression attribute(QStringLiteral("\\s([^\\s=/>]+)\\s*=\\s*(['\"])(.*?)\\2"));
+    QList<QPair<QString, QString>> out;
+    auto it = attribute.globalMatch(text.mid(el.openStart, el.openEnd - el.openStart));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out.append({m.captured(1), unescape(m.captured(3))});
+    }
+    return out;
+}
+
+// A text's digits written in another script's ("712" in Bengali digits:
+// "\u09ED\u09E7\u09E8").
+QString inDigitsOf(const QString& text, char32_t zero)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isDigit() && c.unicode() < 0x80 ? ucs4(zero + (c.unicode() - '0')) : QString(c);
+    return out;
+}
+
+// The attributes the save writes: the root's DEPARTMENT and each ULC
+// block's DOCTYPE, each written in another letter case (its value and its
+// name; a value without letters as the attribute's other value, in every
+// case: 'PRC', 'prc', 'Prc' for '712'), with blanks around its value, left
+// out, in the digits of another script (Bengali, Devanagari) and with a
+// character that cannot be seen inside (U+200B, a no-break space, U+FE0F;
+// a file that needs it written in UTF-8, as for a tag).
+QList<StructuralDamage> attributeDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    const QString name = e == 0 ? QStringLiteral("DEPARTMENT") : QLatin1String(ulcsection::kDocType);
+    if (e != 0 && !isBlock(elements, e))
+        return out;
+    const QString tag = golden.mid(el.openStart, el.openEnd - el.openStart);
+    const QRegularExpression attribute(QStringLiteral("(\\s)(%1)(\\s*=\\s*)(['\"])([^'\"]*)\\4").arg(name));
+    const QRegularExpressionMatch m = attribute.match(tag);
+    if (!m.hasMatch())
+        return out;
+    const QString value = unescape(m.captured(5));
+    QStringList tried{value};
+    const auto damaged = [&](const QString& kind, const QString& newTag) {
+        StructuralDamage d = assembled(QStringLiteral("attribute %1 %2").arg(name, kind), golden, elements,
+                                       {Piece{0, el.openStart, QString()}, Piece{-1, -1, newTag, e}, Piece{el.openEnd, golden.size(), QString()}});
+        d.originalName = el.name;
+        d.attribute = name;
+        d.attributePath = el.path;
+        for (const QChar c : newTag)
+            d.utf8 = d.utf8 || c.unicode() > 0xFF;
+        out << d;
+    };
+    const auto withValue = [&](const QString& kind, const QString& v) {
+        if (tried.contains(v))
+            return;
+        tried << v;
+        damaged(QStringLiteral("%1 %2").arg(kind, shown(v)),
+                QString(tag).replace(m.capturedStart(5), m.capturedLength(5), proposalfile::Escape(v)));
+    };
+    const auto cases = [](const QString& v) {
+        return QStringList{v.toUpper(), v.toLower(), v.left(1).toUpper() + v.mid(1).toLower()};
+    };
+    QStringList others{value};
+    if (e != 0)
+        for (const char* type : {ulcsection::kDocType712, ulcsection::kDocTypeCard})
+            if (QLatin1String(type) != value)
+                others << QLatin1String(type);
+    for (const QString& v : std::as_const(others))
+        for (const QString& c : cases(v))
+            withValue(v == value ? QStringLiteral("case") : QStringLiteral("other"), c);
+    for (const QString& c : cases(name))
+        if (c != name)
+            damaged(QStringLiteral("name %1").arg(c), QString(tag).replace(m.capturedStart(2), m.capturedLength(2), c));
+    withValue(QStringLiteral("blanks"), QLatin1Char(' ') + value);
+    withValue(QStringLiteral("blanks"), value + QLatin1Char(' '));
+    withValue(QStringLiteral("blanks"), QLatin1Char(' ') + value + QLatin1Char(' '));
+    for (const char32_t zero : {char32_t(0x09E6), char32_t(0x0966)})
+        withValue(QStringLiteral("digits"), inDigitsOf(value, zero));
+    for (const char32_t c : {char32_t(0x200B), char32_t(0x00A0), char32_t(0xFE0F)})
+        withValue(QStringLiteral("unseen"), value.left(value.size() / 2) + ucs4(c) + value.mid(value.size() / 2));
+    damaged(QStringLiteral("removed"), QString(tag).remove(m.capturedStart(1), m.capturedLength(0)));
+    return out;
+}
+
+// The file in other encodings: written in UTF-8 with a byte-order mark,
+// without one under a declaration naming UTF-8, under the file's own
+// declaration and with no declaration, and as Windows-1252 bytes under a
+// declaration naming UTF-8; each once (an ASCII file's UTF-8 is its own
+// bytes). A note must say how the file was read where it has a mark, or
+// holds bytes beyond ASCII that are UTF-8 under no declaration naming
+// another encoding.
+QList<StructuralDamage> encodingDamagesOf(const QString& golden, const QByteArray& tail)
+{
+    QList<StructuralDamage> out;
+    static const QRegularExpression declaration(QStringLiteral("^<\\?xml[^>]*\\?>"));
+    const QRegularExpressionMatch m = declaration.match(golden);
+    const QString body = m.hasMatch() ? golden.mid(m.capturedLength()) : golden;
+    const QString own = m.captured(0), utf8 = QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>");
+    bool beyondAscii = false;
+    for (const QChar c : golden)
+        beyondAscii = beyondAscii || c.unicode() >= 0x80;
+    QList<QByteArray> tried{convert::EncodeXmlWindows1252(golden) + tail};
+    const auto encoded = [&](const QString& kind, const QByteArray& bytes, bool noted) {
+        if (tried.contains(bytes))
+            return;
+        tried << bytes;
+        StructuralDamage d;
+        d.kind = QStringLiteral("encoding ") + kind;
+        d.damaged = golden;
+        d.encoded = bytes;
+        d.encodingNoted = noted;
+        out << d;
+    };
+    encoded(QStringLiteral("UTF-8 with a byte-order mark"), QByteArray("\xEF\xBB\xBF") + golden.toUtf8() + tail, true);
+    encoded(QStringLiteral("UTF-8 declared"), (utf8 + body).toUtf8() + tail, beyondAscii);
+    encoded(QStringLiteral("UTF-8 under its own declaration"), golden.toUtf8() + tail, beyondAscii);
+    encoded(QStringLiteral("UTF-8 without a declaration"), body.toUtf8() + tail, beyondAscii);
+    encoded(QStringLiteral("Windows-1252 declared UTF-8"), convert::EncodeXmlWindows1252(utf8 + body) + tail, false);
     return out;
 }
 
@@ -1337,26 +1616,83 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
     return out;
 }
 
-// The lines of the fault box, whole (the box's details), and in `others`
-// every other message.
-QStringList detailLines(const ScriptedMessages& messages, QStringList* others)
+// The file with every record and block filled in: a holder in each 7/12
+// record that has none, and orders in each ULC block that gives none (an
+// 8(4) order with its number and remark, 8(4) figures with one plot row,
+// 20(a)(1) figures with three schemes, section 22 figures), each record's
+// and block's own ("Holder 2", "Wakad 2" the village of block 2's plot). The golden files give no plot row, a record without a holder and
+// every block the same empty orders, so that a part moved into another
+// record or block shows nothing there: the moves of the records' and
+// blocks' parts are also run on this file as the program saves it
+// ("filled:"), and in the values mode the damages of the plot rows' values.
+QString filledIn(const QString& golden)
 {
-    QStringList lines;
-    for (const msg::Request& r : messages.shown()) {
-        if (r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
-            continue;
-        if (r.title != proposalfile::kReadTitle) {
-            *others << r.prompt;
-            continue;
+    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
+    static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
+    static const QRegularExpression noHolder(QStringLiteral("^<Static>(.*)#0</Static>(.*)<NoOfPAH>0</NoOfPAH>$"));
+    // From the end, so that each place found stays where it was.
+    QList<std::pair<QRegularExpressionMatch, bool>> found;
+    for (auto it = record.globalMatch(golden); it.hasNext();)
+        found.append({it.next(), true});
+    for (auto it = block.globalMatch(golden); it.hasNext();)
+        found.append({it.next(), false});
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first.capturedStart() > y.first.capturedStart(); });
+    QString out = golden;
+    for (const auto& [m, isRecord] : found) {
+        const QString n = m.captured(2);
+        const int content = isRecord ? 3 : 4;
+        QString inside = m.captured(content);
+        if (isRecord) {
+            if (const QRegularExpressionMatch h = noHolder.match(inside); h.hasMatch())
+                inside = QStringLiteral("<Static>%1#1</Static>%2<NoOfPAH>1</NoOfPAH><PAH1>Holder %3#1</PAH1>").arg(h.captured(1), h.captured(2), n);
+        } else {
+            static const QRegularExpression noOrder(QStringLiteral("<ULCORDER>((?:[^#<&]|&[^;]*;)*)###</ULCORDER>"));
+            inside.replace(noOrder, QStringLiteral("<ULCORDER>\\1#1#ULC/%1#Remark %1</ULCORDER>").arg(n));
+            inside.replace(QStringLiteral("<ULC-US-22>#</ULC-US-22>"), QStringLiteral("<ULC-US-22>10%1#5%1</ULC-US-22>").arg(n));
+            const QString plot = QStringLiteral("Wakad %1#Mulshi#12/%1#100#R#5#6#7#8#9#10#11#12#13#14").arg(n);
+            inside.replace(QStringLiteral("<ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT>"),
+                           QStringLiteral("<ULC-US-84>C-%1#01/02/2020#Ram %1#Pune#300.00#10#20#270#S%1</ULC-US-84><NO-OF-PLOT>1</NO-OF-PLOT>"
+                                          "<US-84-PLOT-1>%2</US-84-PLOT-1>")
+                               .arg(n, plot));
+            inside.replace(QStringLiteral("<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>"),
+                           QStringLiteral("<ULC-US-20a1>2#1##IN%1#05/03/2009#V%1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#1%1^5#20^6#30^#^#^#^#^"
+                                          "</ULC-US-20a1>")
+                               .arg(n));
         }
-        if (!r.details.isEmpty())
-            lines += r.details.split(QLatin1Char('\n'));
-        else if (r.prompt.startsWith(QLatin1String("These values")))
-            lines += r.prompt.split(QLatin1Char('\n')).mid(1);
-        else
-            lines << r.prompt;
+        out.replace(m.capturedStart(content), m.capturedLength(content), inside);
     }
-    return lines;
+    return out == golden ? QString() : out;
+}
+
+// The file as the program saves it once opened, when it opens again
+// without a note and saves to the same bytes; else nothing, and (`say`)
+// a line saying so.
+QString settledText(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& text, const QByteArray& tail,
+                const QString& label, bool say)
+{
+    std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+    messages.clear();
+    const QByteArray saved = OpenAndSaveAs(window, folder, QStringLiteral("settling"), convert::EncodeXmlWindows1252(text) + tail, *dialogs);
+    dialogs.emplace();
+    messages.clear();
+    const QByteArray again = saved.isEmpty() ? QByteArray() : OpenAndSaveAs(window, folder, QStringLiteral("settled"), saved, *dialogs);
+    QStringList said;
+    QStringList notes;
+    for (const msg::Request& r : messages.shown())
+        if (!r.prompt.startsWith(QLatin1String("Proposal has been created [ ")))
+            notes << r.prompt;
+    messages.clear();
+    if (saved.isEmpty() || again != saved || !notes.isEmpty()) {
+        if (say)
+            std::printf("%s does not open and save as it is | %s | %s\n", qPrintable(label),
+                        qPrintable(printable(notes.join(QStringLiteral(" || "))).left(1000)),
+                        saved.isEmpty() ? "not saved" : qPrintable(FirstDifference(saved, again).left(300)));
+        return QString();
+    }
+    QString body = convert::DecodeWindows1252File(saved).text;
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    return body;
 }
 
 // Is there a note on the element or one of the elements it stands in
@@ -1590,11 +1926,10 @@ struct Share {
 // hold or says at a place a note says it leaves out, each note that denies
 // an element the damaged file holds, and each saved file that opens with a
 // note or saves otherwise.
-int runStructural(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& golden, const QByteArray& tail,
+int runStructural(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& goldenText, const QByteArray& tail,
                   Share share, bool verbose)
 {
     const int shard = share.shard, from = share.from;
-    const QList<Element> elements = elementsOf(golden);
     // SAVECHANGES_KEEP=folder: each damaged file and its save are kept there,
     // named by the run's number ("12 damaged.xml", "12 saved.xml").
     const QString keep = qEnvironmentVariable("SAVECHANGES_KEEP");
@@ -1603,12 +1938,12 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // The checks take the golden file as one that opens without a note and
     // saves to the same bytes.
     {
-        const QByteArray bytes = convert::EncodeXmlWindows1252(golden) + tail;
+        const QByteArray bytes = convert::EncodeXmlWindows1252(goldenText) + tail;
         messages.clear();
         ScriptedFileDialogs dialogs;
         const QByteArray saved = OpenAndSaveAs(window, folder, QStringLiteral("golden"), bytes, dialogs);
         QStringList said;
-        const QStringList notes = detailLines(messages, &said);
+        const QStringList notes = noteLines(messages, &said);
         if ((saved != bytes || !notes.isEmpty() || !said.isEmpty()) && shard == 0 && from == 0)
             std::printf("GOLDEN does not open and save as it is | notes: %s | said: %s | %s\n",
                         qPrintable(printable(notes.join(QStringLiteral(" || ")))),
@@ -1617,301 +1952,495 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // SAVECHANGES_LIST=1: each damage of the share is listed ("DAMAGE place |
     // kind"), none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
-    const Plan plan = planOf(golden, elements);
-    for (int e = 1; e < elements.size(); ++e) {
-        for (StructuralDamage& d : structuralDamagesOf(golden, elements, e, plan)) {
-            const QString head = QStringLiteral("%1 | %2").arg(elements[e].path, d.kind);
-            if (!share.takes(head))
-                continue;
-            if (list) {
-                std::printf("DAMAGE %s\n", qPrintable(head));
-                continue;
+    // The golden file, and the file with every record and block filled in
+    // as the program saves it ("filled:"), on which only the damages that
+    // move a record's or block's parts into another one run.
+    struct Base {
+        QString label, text;
+        bool partMovesOnly = false;
+    };
+    QList<Base> bases{{QString(), goldenText, false}};
+    if (const QString filled = filledIn(goldenText); !filled.isEmpty())
+        if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), shard == 0 && from == 0);
+            !body.isEmpty())
+            bases.append({QStringLiteral("filled:"), body, true});
+    for (const Base& base : bases) {
+        const QString& golden = base.text;
+        const QList<Element> elements = elementsOf(golden);
+        const QByteArray goldenBytes = convert::EncodeXmlWindows1252(golden) + tail;
+        const Plan plan = planOf(golden, elements);
+        QHash<QString, int> goldenAt;   // a golden path -> its element
+        for (int i = 0; i < elements.size(); ++i)
+            goldenAt.insert(elements[i].path, i);
+        for (int e = 0; e < elements.size(); ++e) {
+            QList<StructuralDamage> damages;
+            if (e == 0) {
+                // The root's attribute, and the whole file in other encodings.
+                damages = attributeDamagesOf(golden, elements, e);
+                if (!base.partMovesOnly)
+                    damages += encodingDamagesOf(golden, tail);
+            } else {
+                damages = structuralDamagesOf(golden, elements, e, plan);
+                damages += attributeDamagesOf(golden, elements, e);
             }
-            build(d, golden, elements);
-            // A tag holding a character the code page has not is written so
-            // in a file of UTF-8, with its byte-order mark.
-            const QByteArray bytes =
-                (d.utf8 ? QByteArray("\xEF\xBB\xBF") + d.damaged.toUtf8() : convert::EncodeXmlWindows1252(d.damaged)) + tail;
-            messages.clear();
-            QFile::remove(savedPath);
-            // A file of its own each run: the caption names the file opened.
-            const QString opened = QDir(folder).filePath(QStringLiteral("damaged %1.xml").arg(share.run));
-            std::optional<ScriptedFileDialogs> dialogs(std::in_place);
-            dialogs->choose(WriteBytes(opened, bytes));
-            TriggerMenu(window, QStringLiteral("mnuOpen"));
-            if (!keep.isEmpty())
-                QFile::copy(opened, QDir(keep).filePath(QStringLiteral("%1 damaged.xml").arg(share.run)));
-            QFile::remove(opened);
-            QStringList others;
-            const QStringList notes = detailLines(messages, &others);
-            if (verbose)
-                std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(printable(notes.join(QStringLiteral(" || ")))),
-                            qPrintable(printable(others.join(QStringLiteral(" || ")))));
-            bool refusedNow = false;
-            for (const QString& said : others)
-                refusedNow = refusedNow || said.contains(QLatin1String("is not a proposal file that can be opened"));
-            int found = 0;
-            const auto finding = [&](const QString& what, const QString& line) {
-                std::printf("%s %s | %s\n", qPrintable(what), qPrintable(head), qPrintable(printable(line).left(2000)));
-                ++found;
-            };
-            // No line of a box, the refusal's included, shows a character
-            // that cannot be seen unmarked.
-            for (const QString& line : unseenLines(messages))
-                finding(QStringLiteral("UNSEEN"), line);
-            if (refusedNow) {
-                const QString said = others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-                std::printf("REFUSED %s | %s\n", qPrintable(head), qPrintable(printable(said).left(2000)));
-                ++refused;
-                findings += found;
-                std::fflush(stdout);
-                continue;
-            }
-            if (!window->windowTitle().endsWith(QDir::toNativeSeparators(opened))) {
-                finding(QStringLiteral("NOTOPENED"), QStringLiteral("not opened and no refusal said: %1").arg(others.join(QStringLiteral(" || "))));
-                findings += found;
-                continue;
-            }
-            dialogs->choose(savedPath);
-            TriggerMenu(window, QStringLiteral("mnuSaveAs"));
-            const QByteArray saved = FileBytes(savedPath);
-            if (!keep.isEmpty())
-                QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(share.run)));
-            if (saved.isEmpty()) {
-                // A save the Open box said would stop (a ticked document
-                // without its pages, a payment text the window refuses) is
-                // no finding.
-                const bool announced = std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
-                    return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
+            if (base.partMovesOnly) {
+                const int p = elements[e].parent;
+                const bool part = e > 0 && p > 0 && (isRecord(elements, p) || isBlock(elements, p));
+                damages.removeIf([part](const StructuralDamage& d) {
+                    return !part || !(d.kind.startsWith(QLatin1String("run of ")) || (d.kind.startsWith(QLatin1String("part into "))
+                                                                                      && !d.kind.endsWith(QLatin1String(" text"))));
                 });
-                if (announced)
-                    std::printf("ANNOUNCED %s | %s\n", qPrintable(head), qPrintable(printable(others.join(QStringLiteral(" || "))).left(500)));
-                else
-                    finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+            }
+            for (StructuralDamage& d : damages) {
+                const QString head = QStringLiteral("%1%2 | %3").arg(base.label, elements[e].path, d.kind);
+                if (!share.takes(head))
+                    continue;
+                if (list) {
+                    std::printf("DAMAGE %s\n", qPrintable(head));
+                    continue;
+                }
+                build(d, golden, elements);
+                // A tag holding a character the code page has not is written so
+                // in a file of UTF-8, with its byte-order mark.
+                const QByteArray bytes =
+                    !d.encoded.isEmpty()
+                        ? d.encoded
+                        : (d.utf8 ? QByteArray("\xEF\xBB\xBF") + d.damaged.toUtf8() : convert::EncodeXmlWindows1252(d.damaged)) + tail;
+                messages.clear();
+                QFile::remove(savedPath);
+                // A file of its own each run: the caption names the file opened.
+                const QString opened = QDir(folder).filePath(QStringLiteral("damaged %1.xml").arg(share.run));
+                std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+                dialogs->choose(WriteBytes(opened, bytes));
+                TriggerMenu(window, QStringLiteral("mnuOpen"));
+                if (!keep.isEmpty())
+                    QFile::copy(opened, QDir(keep).filePath(QStringLiteral("%1 damaged.xml").arg(share.run)));
+                QFile::remove(opened);
+                QStringList others;
+                const QStringList notes = noteLines(messages, &others);
+                if (verbose)
+                    std::printf("RUN %s | notes: %s | said: %s\n", qPrintable(head), qPrintable(printable(notes.join(QStringLiteral(" || ")))),
+                                qPrintable(printable(others.join(QStringLiteral(" || ")))));
+                bool refusedNow = false;
+                for (const QString& said : others)
+                    refusedNow = refusedNow || said.contains(QLatin1String("is not a proposal file that can be opened"));
+                int found = 0;
+                const auto finding = [&](const QString& what, const QString& line) {
+                    std::printf("%s %s | %s\n", qPrintable(what), qPrintable(head), qPrintable(printable(line).left(2000)));
+                    ++found;
+                };
+                // No line of a box, the refusal's included, shows a character
+                // that cannot be seen unmarked.
+                for (const QString& line : unseenLines(messages))
+                    finding(QStringLiteral("UNSEEN"), line);
+                if (refusedNow) {
+                    const QString said = others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                    std::printf("REFUSED %s | %s\n", qPrintable(head), qPrintable(printable(said).left(2000)));
+                    ++refused;
+                    findings += found;
+                    std::fflush(stdout);
+                    continue;
+                }
+                if (!window->windowTitle().endsWith(QDir::toNativeSeparators(opened))) {
+                    finding(QStringLiteral("NOTOPENED"),
+                            QStringLiteral("not opened and no refusal said: %1").arg(others.join(QStringLiteral(" || "))));
+                    findings += found;
+                    continue;
+                }
+                dialogs->choose(savedPath);
+                TriggerMenu(window, QStringLiteral("mnuSaveAs"));
+                const QByteArray saved = FileBytes(savedPath);
+                if (!keep.isEmpty())
+                    QFile::copy(savedPath, QDir(keep).filePath(QStringLiteral("%1 saved.xml").arg(share.run)));
+                if (saved.isEmpty()) {
+                    // A save the Open box said would stop (a ticked document
+                    // without its pages, a payment text the window refuses) is
+                    // no finding.
+                    const bool announced = std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
+                        return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
+                    });
+                    if (announced)
+                        std::printf("ANNOUNCED %s | %s\n", qPrintable(head), qPrintable(printable(others.join(QStringLiteral(" || "))).left(500)));
+                    else
+                        finding(QStringLiteral("NOTSAVED"), others.join(QStringLiteral(" || ")));
+                    if (found == 0)
+                        ++clean;
+                    findings += found;
+                    continue;
+                }
+                if (!others.isEmpty())
+                    finding(QStringLiteral("SAID"), others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                const QString savedText = convert::DecodeWindows1252File(saved).text;
+                const QList<Element> before = elementsOf(d.damaged), after = elementsOf(savedText);
+                const QHash<QString, QString> savedValues = leafValuesOf(after);
+                const QStringList namesHere{d.originalName, d.newName, QStringLiteral("ZZNOTE"), QStringLiteral("b"), kWrap};
+
+                // The file in another encoding saves as the golden file: every
+                // value comes back. A note says how the file was read where it
+                // was read otherwise than as Windows-1252.
+                if (!d.encoded.isEmpty()) {
+                    if (d.encodingNoted
+                        && std::none_of(notes.cbegin(), notes.cend(),
+                                        [](const QString& line) { return line.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive); }))
+                        finding(QStringLiteral("ENCODING"), QStringLiteral("read otherwise than as Windows-1252, and no note says how | %1")
+                                                               .arg(relevantNotes(notes, {})));
+                    if (saved != goldenBytes) {
+                        const QHash<QString, QString> goldenValues = leafValuesOf(elements);
+                        int differ = 0;
+                        for (const Element& g : elements) {
+                            if (!g.children.isEmpty() || savedValues.value(g.path) == g.text)
+                                continue;
+                            ++differ;
+                            const auto [read, written] = proposalfile::QuotedBoth(g.text, savedValues.value(g.path));
+                            finding(QStringLiteral("ENCODING"),
+                                    QStringLiteral("%1 golden %2 saved %3 | %4")
+                                        .arg(g.path, read, savedValues.contains(g.path) ? written : QStringLiteral("<none>"),
+                                             relevantNotes(notes, {g.name})));
+                        }
+                        if (differ == 0)
+                            finding(QStringLiteral("ENCODING"), QStringLiteral("the save differs from the golden file: %1")
+                                                                   .arg(FirstDifference(goldenBytes, saved).left(300)));
+                    }
+                    if (found == 0)
+                        ++clean;
+                    findings += found;
+                    std::fflush(stdout);
+                    continue;
+                }
+
+                // Every value and part read is held at an element of its name
+                // (or of the name it stands for), or quoted in a note; one held
+                // so but not at its own element (a record read as another) is
+                // named in a note, or its record is.
+                // A numbered record's name stands for each number ("OWNER2" read
+                // as owner 3 is held at OWNER3).
+                const auto numbered = [](const QString& name) {
+                    const QString letters = unnumbered(name);
+                    return letters != name ? letters + QStringLiteral("<n>") : QString();
+                };
+                QHash<QString, QSet<QString>> savedParts;   // name -> the values and parts the saved file holds
+                for (const Element& a : after)
+                    if (a.children.isEmpty())
+                        for (const QString& key : {a.name, numbered(a.name)}) {
+                            if (key.isEmpty())
+                                continue;
+                            savedParts[key].insert(a.text);
+                            for (const auto& [where, p] : flatParts(a.text, separatorsOf(a.name)))
+                                savedParts[key].insert(p);
+                        }
+                const auto partsAt = [&](const QString& path, const QString& name) {
+                    QSet<QString> out;
+                    if (!savedValues.contains(path))
+                        return out;
+                    for (const auto& [where, p] : flatParts(savedValues.value(path), separatorsOf(name)))
+                        out.insert(p);
+                    return out;
+                };
+                const auto lastName = [](const QString& path) {
+                    QString n = path.section(QLatin1Char('/'), -1);
+                    return n.left(n.indexOf(QLatin1Char('[')) < 0 ? n.size() : n.indexOf(QLatin1Char('[')));
+                };
+                // The saved leaves by name and by name with its number aside.
+                QHash<QString, QList<int>> savedLeaves;
+                for (int i = 0; i < after.size(); ++i)
+                    if (after[i].children.isEmpty())
+                        for (const QString& key : {after[i].name, numbered(after[i].name)})
+                            if (!key.isEmpty())
+                                savedLeaves[key] << i;
+                // The record or block a saved element stands in (its parent), or
+                // -1.
+                const auto savedRecord = [&](int a) {
+                    const int p = after[a].parent;
+                    return p > 0 && (isRecord(after, p) || isBlock(after, p)) ? p : -1;
+                };
+                // Does the saved record or block hold every value the damaged
+                // one held of its own (a part moved in from another aside), each
+                // at a part of its name, or quoted in a note? Then the record went
+                // whole to another number.
+                const auto holdsWhole = [&](int savedAt, int damagedAt, const QString& own) {
+                    for (int c : before[damagedAt].children) {
+                        const Element& part = before[c];
+                        const QString goldenPath = canonicalPaths(d, part.path).value(0);
+                        if (part.text.isEmpty() || !goldenPath.startsWith(own + QLatin1Char('/')))
+                            continue;
+                        const bool kept = std::any_of(after[savedAt].children.cbegin(), after[savedAt].children.cend(), [&](int s) {
+                            return after[s].name.compare(lastName(goldenPath), Qt::CaseInsensitive) == 0 && after[s].text == part.text;
+                        });
+                        if (!kept && std::none_of(notes.cbegin(), notes.cend(), [&part](const QString& line) { return quotes(line, {part.text}); }))
+                            return false;
+                    }
+                    return true;
+                };
+                QSet<QString> changedAt;
+                QHash<QString, QString> readAt;   // golden path -> the damaged value there
+                QHash<QString, QString> nameAt;   // golden path -> the damaged element's name
+                QMap<QString, QStringList> movedIn, newIn;   // a parent's path -> its values
+                for (const Element& b : before) {
+                    if (b.parent < 0 || (!b.children.isEmpty() && b.text.trimmed().isEmpty()))
+                        continue;
+                    const QStringList paths = canonicalPaths(d, b.path);
+                    if (paths.size() == 1) {
+                        readAt.insert(paths.first(), b.text);
+                        nameAt.insert(paths.first(), b.name);
+                    }
+                    QStringList namesOf{b.name, numbered(b.name)};
+                    for (const QString& path : paths)
+                        namesOf << lastName(path) << numbered(lastName(path));
+                    namesOf.removeAll(QString());
+                    const Element& parent = before[b.parent];
+                    const QStringList parentPaths = canonicalPaths(d, parent.path);
+                    QStringList told = namesOf;
+                    told << parent.name << (parentPaths.isEmpty() ? QString() : lastName(parentPaths.first()));
+                    const QString canonical = paths.isEmpty() ? b.name : lastName(paths.first());
+                    // The text of an element that holds elements is quoted run
+                    // by run where a note quotes the element whole.
+                    bool runsQuoted = !b.children.isEmpty();
+                    for (const QString& run : b.runs)
+                        if (runsQuoted && !run.trimmed().isEmpty())
+                            runsQuoted = std::any_of(notes.cbegin(), notes.cend(), [&run](const QString& line) { return quotes(line, {run}); });
+                    // The record or block the element is a part of in the golden
+                    // file, if any.
+                    QString ownRecord;
+                    if (paths.size() == 1)
+                        if (const int g = goldenAt.value(paths.first(), -1); g > 0)
+                            if (const int gp = elements[g].parent; gp > 0 && (isRecord(elements, gp) || isBlock(elements, gp)))
+                                ownRecord = elements[gp].path;
+                    QStringList lost, moved, elsewhere;
+                    for (const auto& [where, p] : flatParts(b.text, separatorsOf(canonical))) {
+                        if (p.isEmpty() || runsQuoted)
+                            continue;
+                        // Quoted in some note; and in a note on the element (one
+                        // that names it), which a value gone to another record
+                        // needs: a note on another value that happens to quote
+                        // the same text (an owner's name in the ULC orders) does
+                        // not tell where this one went.
+                        bool quoted = false, quotedOnIt = false;
+                        for (const QString& line : notes)
+                            if (quotes(line, {p, b.text})) {
+                                quoted = true;
+                                for (const QString& n : namesOf)
+                                    quotedOnIt = quotedOnIt || names({line}, n);
+                            }
+                        bool held = false, here = false;
+                        for (const QString& n : namesOf)
+                            held = held || savedParts.value(n).contains(p);
+                        for (const QString& path : paths)
+                            here = here || partsAt(path, canonical).contains(p);
+                        const QString part = (where.isEmpty() ? QString() : QStringLiteral("[%1]").arg(where)) + shown(p);
+                        if (here || quotedOnIt)
+                            continue;
+                        if (!held) {
+                            if (!quoted)
+                                lost << part;
+                            continue;
+                        }
+                        // A part's value held only in another record or block than
+                        // its own is quoted in a note, unless its record went there
+                        // whole (renumbered, and judged as a record).
+                        QList<int> homes;
+                        for (const QString& n : namesOf)
+                            for (int a : savedLeaves.value(n)) {
+                                bool holds = after[a].text == p;
+                                for (const auto& [at, q] : flatParts(after[a].text, separatorsOf(after[a].name)))
+                                    holds = holds || q == p;
+                                if (holds && !homes.contains(a))
+                                    homes << a;
+                            }
+                        const bool inOwn = ownRecord.isEmpty() || std::any_of(homes.cbegin(), homes.cend(), [&](int a) {
+                                               return after[a].path.startsWith(ownRecord + QLatin1Char('/'));
+                                           });
+                        const bool whole = !inOwn && canonicalPaths(d, parent.path).value(0) == ownRecord
+                                           && std::any_of(homes.cbegin(), homes.cend(), [&](int a) {
+                                                  return savedRecord(a) >= 0 && holdsWhole(savedRecord(a), b.parent, ownRecord);
+                                              });
+                        if (inOwn || whole) {
+                            if (!quoted)
+                                moved << part;
+                            continue;
+                        }
+                        QStringList at;
+                        for (int a : std::as_const(homes))
+                            at << after[a].path;
+                        elsewhere << part + QStringLiteral(" at ") + at.join(QStringLiteral(", "));
+                    }
+                    if (!elsewhere.isEmpty()) {
+                        changedAt.insert(b.path);
+                        finding(QStringLiteral("MOVED"), QStringLiteral("%1 (of %2) %3, in another record or block, no note quoting it | %4")
+                                                            .arg(b.path, ownRecord, elsewhere.join(QLatin1Char(' ')),
+                                                                 relevantNotes(notes, namesHere + told)));
+                    }
+                    if (!lost.isEmpty()) {
+                        changedAt.insert(b.path);
+                        finding(QStringLiteral("LOST"), QStringLiteral("%1%2 %3 | %4")
+                                                           .arg(b.path, b.children.isEmpty() ? QString() : QStringLiteral(" (its own text)"),
+                                                                lost.join(QLatin1Char(' ')), relevantNotes(notes, namesHere + told)));
+                    }
+                    bool named = ancestorNoted(notes, before, b.parent);
+                    for (const QString& n : told)
+                        named = named || (!n.isEmpty() && names(notes, n));
+                    if (!moved.isEmpty() && !named) {
+                        changedAt.insert(b.path);
+                        movedIn[parent.path] << b.name + QLatin1Char(' ') + moved.join(QLatin1Char(' '));
+                    }
+                }
+                for (auto it = movedIn.cbegin(); it != movedIn.cend(); ++it)
+                    finding(QStringLiteral("MOVED"), QStringLiteral("%1: %2 held at another element of the name | %3")
+                                                        .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
+                // Every value the save writes otherwise is named in a note, or its
+                // record is.
+                for (const Element& a : after) {
+                    if (!a.children.isEmpty())
+                        continue;
+                    const QString parentName = a.parent >= 0 ? after[a.parent].name : QString();
+                    if (names(notes, a.name) || names(notes, parentName) || ancestorNoted(notes, after, a.parent))
+                        continue;
+                    if (!readAt.contains(a.path)) {
+                        newIn[a.parent >= 0 ? after[a.parent].path : QString()] << a.name + QLatin1Char(' ') + shown(a.text);
+                        continue;
+                    }
+                    const QString read = readAt.value(a.path);
+                    if (read == a.text || changedAt.contains(a.path) || names(notes, nameAt.value(a.path)))
+                        continue;
+                    finding(QStringLiteral("UNNOTED"),
+                            QStringLiteral("%1 read %2 saved %3 | %4")
+                                .arg(a.path, shown(read), shown(a.text), relevantNotes(notes, namesHere + QStringList{a.name})));
+                }
+                for (auto it = newIn.cbegin(); it != newIn.cend(); ++it)
+                    finding(QStringLiteral("NEW"), QStringLiteral("%1: %2 | %3")
+                                                      .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
+                // An attribute the save writes otherwise (its value, or its name's
+                // letter case) is noted with the value read and what the save
+                // writes: a line naming the attribute quotes the value read (none
+                // when it was left out) and, after "writes", the value written.
+                if (!d.attribute.isEmpty()) {
+                    const auto at = [&](const QList<Element>& list, const QString& text) -> std::optional<QList<QPair<QString, QString>>> {
+                        for (const Element& x : list)
+                            if (x.path == d.attributePath)
+                                return attributesOf(text, x);
+                        return std::nullopt;
+                    };
+                    std::optional<QPair<QString, QString>> read, written;
+                    for (const auto& [name, value] : at(before, d.damaged).value_or(QList<QPair<QString, QString>>()))
+                        if (name.compare(d.attribute, Qt::CaseInsensitive) == 0 && !read)
+                            read = QPair<QString, QString>{name, value};
+                    for (const auto& [name, value] : at(after, savedText).value_or(QList<QPair<QString, QString>>()))
+                        if (name == d.attribute && !written)
+                            written = QPair<QString, QString>{name, value};
+                    if (read != written) {
+                        bool told = false;
+                        for (const QString& line : notes) {
+                            const qsizetype writes = line.indexOf(QLatin1String("writes"));
+                            told = told
+                                   || (line.contains(d.attribute, Qt::CaseInsensitive) && (!read || quotes(line, {read->second}))
+                                       && (written ? writes >= 0 && line.mid(writes).contains(proposalfile::Quoted(written->second))
+                                                   : line.contains(QLatin1String("leaves it out"))));
+                        }
+                        if (!told)
+                            finding(QStringLiteral("ATTRIBUTE"),
+                                    QStringLiteral("%1 read %2 saved %3 | %4")
+                                        .arg(d.attributePath, read ? read->first + QLatin1Char('=') + shown(read->second) : QStringLiteral("<none>"),
+                                             written ? written->first + QLatin1Char('=') + shown(written->second) : QStringLiteral("<none>"),
+                                             relevantNotes(notes, {d.attribute, d.originalName})));
+                    }
+                }
+                // Every name the saved file does not hold, letter case aside
+                // (which names no other element), is named.
+                QSet<QString> savedNames;
+                for (const Element& a : after)
+                    savedNames.insert(a.name.toLower());
+                QSet<QString> told;
+                for (const Element& b : before)
+                    if (!savedNames.contains(b.name.toLower()) && !told.contains(b.name)) {
+                        told.insert(b.name);
+                        if (!names(notes, b.name))
+                            finding(QStringLiteral("UNNAMED"), QStringLiteral("<%1> | %2").arg(b.name, relevantNotes(notes, namesHere)));
+                    }
+                // A copy left out is named.
+                if (!d.copyPath.isEmpty() && !savedValues.contains(d.copyPath) && !names(notes, d.originalName)) {
+                    bool savedCopy = false;
+                    for (const Element& a : after)
+                        savedCopy = savedCopy || a.path == d.copyPath;
+                    if (!savedCopy)
+                        finding(QStringLiteral("COPY"), QStringLiteral("%1 left out | %2").arg(d.copyPath, relevantNotes(notes, namesHere)));
+                }
+                // What a note says the next save writes is in the saved file.
+                QSet<QString> written;
+                // The attributes the save writes ("the attribute DEPARTMENT:
+                // ...; the next save writes \"BP\"").
+                for (const Element& a : after)
+                    for (const auto& [name, value] : attributesOf(savedText, a))
+                        written.insert(value);
+                for (const QString& v : std::as_const(savedValues)) {
+                    written.insert(v);
+                    for (const QString& sep : {QStringLiteral("#"), QStringLiteral("^#^"), QStringLiteral("@->"), QStringLiteral("$-$"),
+                                               QStringLiteral("-"), QStringLiteral("^")})
+                        for (const QString& p : v.split(sep))
+                            written.insert(p);
+                    // A plot relation's record, without its end.
+                    for (const QString& p : v.split(QStringLiteral("^#^")))
+                        for (const QString& record : p.split(QStringLiteral("@->")))
+                            written.insert(record);
+                }
+                for (const QString& line : notes) {
+                    static const QRegularExpression writes(QStringLiteral("the next save writes \""));
+                    if (!line.contains(writes) || line.contains(QLatin1String(" characters)")))
+                        continue;
+                    bool holds = false;
+                    for (const QString& v : std::as_const(written))
+                        if (line.contains(QStringLiteral("the next save writes ") + proposalfile::Quoted(v))) {
+                            holds = true;
+                            break;
+                        }
+                    if (!holds)
+                        finding(QStringLiteral("UNTRUE"), line.left(500));
+                }
+                // Nor does a note say what the next save writes at a place
+                // another note says the next save leaves out.
+                // A note at a section names the element it speaks of first
+                // ("ANNEXUREB: another IsPlotNarrow after the one read, ...";
+                // "ANNEXUREB: IsPlotNarrow is missing; ...").
+                const auto subject = [](const QString& line) {
+                    const QString place = line.section(QStringLiteral(": "), 0, 0);
+                    if (place.contains(QLatin1Char('/')))
+                        return place;
+                    QString said = line.section(QStringLiteral(": "), 1);
+                    if (said.startsWith(QLatin1String("another ")))
+                        said = said.mid(8);
+                    return place + QLatin1Char(' ') + said.section(QLatin1Char(' '), 0, 0);
+                };
+                QSet<QString> leftOut;
+                for (const QString& line : notes)
+                    if (line.contains(QLatin1String("the next save leaves it out")))
+                        leftOut.insert(subject(line));
+                // What the next save writes of the answer that clears it ("...;
+                // the next save leaves it out: SECTION-I/THREE-RAD value 2, read
+                // after it as \"1\", which the next save writes \"2\", clears it")
+                // is said of that answer.
+                for (const QString& line : notes)
+                    if (leftOut.contains(subject(line))
+                        && QString(line).remove(QStringLiteral("which the next save writes ")).contains(QLatin1String("the next save writes ")))
+                        finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
+                // No note denies an element the damaged file holds.
+                for (const QString& line : denials(notes, before))
+                    finding(QStringLiteral("DENIES"), line);
+                // The saved file opens without a note and saves to the same bytes.
+                if (saved != bytes) {
+                    messages.clear();
+                    dialogs.emplace();
+                    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
+                    QStringList said;
+                    const QStringList notesAgain = noteLines(messages, &said);
+                    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
+                        finding(QStringLiteral("UNSETTLED"),
+                                QStringLiteral("notes: %1 | said: %2 | %3")
+                                    .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
+                                         again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
+                }
                 if (found == 0)
                     ++clean;
                 findings += found;
-                continue;
+                std::fflush(stdout);
             }
-            if (!others.isEmpty())
-                finding(QStringLiteral("SAID"), others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            const QString savedText = convert::DecodeWindows1252File(saved).text;
-            const QList<Element> before = elementsOf(d.damaged), after = elementsOf(savedText);
-            const QHash<QString, QString> savedValues = leafValuesOf(after);
-            const QStringList namesHere{d.originalName, d.newName, QStringLiteral("ZZNOTE"), QStringLiteral("b"), kWrap};
-
-            // Every value and part read is held at an element of its name
-            // (or of the name it stands for), or quoted in a note; one held
-            // so but not at its own element (a record read as another) is
-            // named in a note, or its record is.
-            // A numbered record's name stands for each number ("OWNER2" read
-            // as owner 3 is held at OWNER3).
-            const auto numbered = [](const QString& name) {
-                qsizetype end = name.size();
-                while (end > 0 && name[end - 1].isDigit())
-                    --end;
-                return end > 0 && end < name.size() ? name.left(end) + QStringLiteral("<n>") : QString();
-            };
-            QHash<QString, QSet<QString>> savedParts;   // name -> the values and parts the saved file holds
-            for (const Element& a : after)
-                if (a.children.isEmpty())
-                    for (const QString& key : {a.name, numbered(a.name)}) {
-                        if (key.isEmpty())
-                            continue;
-                        savedParts[key].insert(a.text);
-                        for (const auto& [where, p] : flatParts(a.text, separatorsOf(a.name)))
-                            savedParts[key].insert(p);
-                    }
-            const auto partsAt = [&](const QString& path, const QString& name) {
-                QSet<QString> out;
-                if (!savedValues.contains(path))
-                    return out;
-                for (const auto& [where, p] : flatParts(savedValues.value(path), separatorsOf(name)))
-                    out.insert(p);
-                return out;
-            };
-            const auto lastName = [](const QString& path) {
-                QString n = path.section(QLatin1Char('/'), -1);
-                return n.left(n.indexOf(QLatin1Char('[')) < 0 ? n.size() : n.indexOf(QLatin1Char('[')));
-            };
-            QSet<QString> changedAt;
-            QHash<QString, QString> readAt;   // golden path -> the damaged value there
-            QHash<QString, QString> nameAt;   // golden path -> the damaged element's name
-            QMap<QString, QStringList> movedIn, newIn;   // a parent's path -> its values
-            for (const Element& b : before) {
-                if (b.parent < 0 || (!b.children.isEmpty() && b.text.trimmed().isEmpty()))
-                    continue;
-                const QStringList paths = canonicalPaths(d, b.path);
-                if (paths.size() == 1) {
-                    readAt.insert(paths.first(), b.text);
-                    nameAt.insert(paths.first(), b.name);
-                }
-                QStringList namesOf{b.name, numbered(b.name)};
-                for (const QString& path : paths)
-                    namesOf << lastName(path) << numbered(lastName(path));
-                namesOf.removeAll(QString());
-                const Element& parent = before[b.parent];
-                const QStringList parentPaths = canonicalPaths(d, parent.path);
-                QStringList told = namesOf;
-                told << parent.name << (parentPaths.isEmpty() ? QString() : lastName(parentPaths.first()));
-                const QString canonical = paths.isEmpty() ? b.name : lastName(paths.first());
-                // The text of an element that holds elements is quoted run
-                // by run where a note quotes the element whole.
-                bool runsQuoted = !b.children.isEmpty();
-                for (const QString& run : b.runs)
-                    if (runsQuoted && !run.trimmed().isEmpty())
-                        runsQuoted = std::any_of(notes.cbegin(), notes.cend(), [&run](const QString& line) { return quotes(line, {run}); });
-                QStringList lost, moved;
-                for (const auto& [where, p] : flatParts(b.text, separatorsOf(canonical))) {
-                    if (p.isEmpty() || runsQuoted)
-                        continue;
-                    bool quoted = false;
-                    for (const QString& line : notes)
-                        quoted = quoted || quotes(line, {p, b.text});
-                    if (quoted)
-                        continue;
-                    bool held = false, here = false;
-                    for (const QString& n : namesOf)
-                        held = held || savedParts.value(n).contains(p);
-                    for (const QString& path : paths)
-                        here = here || partsAt(path, canonical).contains(p);
-                    const QString part = (where.isEmpty() ? QString() : QStringLiteral("[%1]").arg(where)) + shown(p);
-                    if (!held)
-                        lost << part;
-                    else if (!here)
-                        moved << part;
-                }
-                if (!lost.isEmpty()) {
-                    changedAt.insert(b.path);
-                    finding(QStringLiteral("LOST"), QStringLiteral("%1%2 %3 | %4")
-                                                       .arg(b.path, b.children.isEmpty() ? QString() : QStringLiteral(" (its own text)"),
-                                                            lost.join(QLatin1Char(' ')), relevantNotes(notes, namesHere + told)));
-                }
-                bool named = ancestorNoted(notes, before, b.parent);
-                for (const QString& n : told)
-                    named = named || (!n.isEmpty() && names(notes, n));
-                if (!moved.isEmpty() && !named) {
-                    changedAt.insert(b.path);
-                    movedIn[parent.path] << b.name + QLatin1Char(' ') + moved.join(QLatin1Char(' '));
-                }
-            }
-            for (auto it = movedIn.cbegin(); it != movedIn.cend(); ++it)
-                finding(QStringLiteral("MOVED"), QStringLiteral("%1: %2 held at another element of the name | %3")
-                                                    .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
-            // Every value the save writes otherwise is named in a note, or its
-            // record is.
-            for (const Element& a : after) {
-                if (!a.children.isEmpty())
-                    continue;
-                const QString parentName = a.parent >= 0 ? after[a.parent].name : QString();
-                if (names(notes, a.name) || names(notes, parentName) || ancestorNoted(notes, after, a.parent))
-                    continue;
-                if (!readAt.contains(a.path)) {
-                    newIn[a.parent >= 0 ? after[a.parent].path : QString()] << a.name + QLatin1Char(' ') + shown(a.text);
-                    continue;
-                }
-                const QString read = readAt.value(a.path);
-                if (read == a.text || changedAt.contains(a.path) || names(notes, nameAt.value(a.path)))
-                    continue;
-                finding(QStringLiteral("UNNOTED"),
-                        QStringLiteral("%1 read %2 saved %3 | %4")
-                            .arg(a.path, shown(read), shown(a.text), relevantNotes(notes, namesHere + QStringList{a.name})));
-            }
-            for (auto it = newIn.cbegin(); it != newIn.cend(); ++it)
-                finding(QStringLiteral("NEW"), QStringLiteral("%1: %2 | %3")
-                                                  .arg(it.key(), it.value().join(QStringLiteral(", ")), relevantNotes(notes, namesHere)));
-            // Every name the saved file does not hold, letter case aside
-            // (which names no other element), is named.
-            QSet<QString> savedNames;
-            for (const Element& a : after)
-                savedNames.insert(a.name.toLower());
-            QSet<QString> told;
-            for (const Element& b : before)
-                if (!savedNames.contains(b.name.toLower()) && !told.contains(b.name)) {
-                    told.insert(b.name);
-                    if (!names(notes, b.name))
-                        finding(QStringLiteral("UNNAMED"), QStringLiteral("<%1> | %2").arg(b.name, relevantNotes(notes, namesHere)));
-                }
-            // A copy left out is named.
-            if (!d.copyPath.isEmpty() && !savedValues.contains(d.copyPath) && !names(notes, d.originalName)) {
-                bool savedCopy = false;
-                for (const Element& a : after)
-                    savedCopy = savedCopy || a.path == d.copyPath;
-                if (!savedCopy)
-                    finding(QStringLiteral("COPY"), QStringLiteral("%1 left out | %2").arg(d.copyPath, relevantNotes(notes, namesHere)));
-            }
-            // What a note says the next save writes is in the saved file.
-            QSet<QString> written;
-            for (const QString& v : std::as_const(savedValues)) {
-                written.insert(v);
-                for (const QString& sep : {QStringLiteral("#"), QStringLiteral("^#^"), QStringLiteral("@->"), QStringLiteral("$-$"),
-                                           QStringLiteral("-"), QStringLiteral("^")})
-                    for (const QString& p : v.split(sep))
-                        written.insert(p);
-                // A plot relation's record, without its end.
-                for (const QString& p : v.split(QStringLiteral("^#^")))
-                    for (const QString& record : p.split(QStringLiteral("@->")))
-                        written.insert(record);
-            }
-            for (const QString& line : notes) {
-                static const QRegularExpression writes(QStringLiteral("the next save writes \""));
-                if (!line.contains(writes) || line.contains(QLatin1String(" characters)")))
-                    continue;
-                bool holds = false;
-                for (const QString& v : std::as_const(written))
-                    if (line.contains(QStringLiteral("the next save writes ") + proposalfile::Quoted(v))) {
-                        holds = true;
-                        break;
-                    }
-                if (!holds)
-                    finding(QStringLiteral("UNTRUE"), line.left(500));
-            }
-            // Nor does a note say what the next save writes at a place
-            // another note says the next save leaves out.
-            // A note at a section names the element it speaks of first
-            // ("ANNEXUREB: another IsPlotNarrow after the one read, ...";
-            // "ANNEXUREB: IsPlotNarrow is missing; ...").
-            const auto subject = [](const QString& line) {
-                const QString place = line.section(QStringLiteral(": "), 0, 0);
-                if (place.contains(QLatin1Char('/')))
-                    return place;
-                QString said = line.section(QStringLiteral(": "), 1);
-                if (said.startsWith(QLatin1String("another ")))
-                    said = said.mid(8);
-                return place + QLatin1Char(' ') + said.section(QLatin1Char(' '), 0, 0);
-            };
-            QSet<QString> leftOut;
-            for (const QString& line : notes)
-                if (line.contains(QLatin1String("the next save leaves it out")))
-                    leftOut.insert(subject(line));
-            // What the next save writes of the answer that clears it ("...;
-            // the next save leaves it out: SECTION-I/THREE-RAD value 2, read
-            // after it as \"1\", which the next save writes \"2\", clears it")
-            // is said of that answer.
-            for (const QString& line : notes)
-                if (leftOut.contains(subject(line))
-                    && QString(line).remove(QStringLiteral("which the next save writes ")).contains(QLatin1String("the next save writes ")))
-                    finding(QStringLiteral("UNTRUE"), QStringLiteral("said of what the next save leaves out: ") + line.left(500));
-            // No note denies an element the damaged file holds.
-            for (const QString& line : denials(notes, before))
-                finding(QStringLiteral("DENIES"), line);
-            // The saved file opens without a note and saves to the same bytes.
-            if (saved != bytes) {
-                messages.clear();
-                dialogs.emplace();
-                const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
-                QStringList said;
-                const QStringList notesAgain = detailLines(messages, &said);
-                if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
-                    finding(QStringLiteral("UNSETTLED"),
-                            QStringLiteral("notes: %1 | said: %2 | %3")
-                                .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
-                                     again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
-            }
-            if (found == 0)
-                ++clean;
-            findings += found;
-            std::fflush(stdout);
         }
     }
     std::printf("DONE %d runs of %d, %d refused, %d clean, %d findings\n", share.done, share.run, refused, clean, findings);
@@ -1935,9 +2464,10 @@ int main(int argc, char** argv)
         share.shards = args[1].section(QLatin1Char('/'), 1).toInt();
     }
     const bool verbose = args.contains(QStringLiteral("-v"));
-    // SAVECHANGES_UNTOLD=1: also every value changed whose notes do not give
-    // the value read or do not say what the save writes.
-    const bool untold = qEnvironmentVariableIntValue("SAVECHANGES_UNTOLD") != 0;
+    // Every value changed whose notes do not give the value read or do not
+    // say what the save writes is a finding (UNTOLD); SAVECHANGES_UNTOLD=0
+    // leaves the check out.
+    const bool untold = qEnvironmentVariable("SAVECHANGES_UNTOLD", QStringLiteral("1")) != QLatin1String("0");
     // SAVECHANGES_ONLY="SECTION-I/TITLE[] blanks": the runs whose place and kind hold it.
     share.only = qEnvironmentVariable("SAVECHANGES_ONLY");
     // A process takes the runs of its shard from SAVECHANGES_FROM on, at most
@@ -1969,8 +2499,9 @@ int main(int argc, char** argv)
         QString label;
         QString body;
         bool answersOnly = false;
+        QString leavesOnly;   // only the leaves whose path holds it
     };
-    QList<Base> bases{{QString(), golden, false}};
+    QList<Base> bases{{QString(), golden, false, QString()}};
     if (qEnvironmentVariable("SAVECHANGES_ANSWERED", QStringLiteral("1")) != QLatin1String("0")) {
         QString answered = golden;
         const QList<Leaf> all = leavesOf(golden);
@@ -1991,9 +2522,17 @@ int main(int argc, char** argv)
         if (body.endsWith(QLatin1String("\r\n")))
             body.chop(2);
         if (!settled.isEmpty())
-            bases.append({QStringLiteral("answered:"), body, true});
+            bases.append({QStringLiteral("answered:"), body, true, QString()});
         messages.clear();
     }
+    // The plot rows of 8(4) orders, which the golden files give none of, are
+    // damaged on the file with every record and block filled in as the
+    // program saves it (headed "filled:").
+    if (const QString filled = filledIn(golden); !filled.isEmpty())
+        if (const QString body = settledText(main, messages, dir.path(), filled, tail, QStringLiteral("FILLED"),
+                                             share.shard == 0 && share.from == 0);
+            !body.isEmpty())
+            bases.append({QStringLiteral("filled:"), body, false, QLatin1String("/") + QLatin1String(ulcsection::kPlot)});
     int findings = 0, refusedAsAnnounced = 0, serial = 0;
     // SAVECHANGES_LIST=1: each damage of the share is listed, none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
@@ -2003,7 +2542,7 @@ int main(int argc, char** argv)
         const QString& body = base.body;
         const QList<Leaf> leaves = leavesOf(body);
         for (const Leaf& leaf : leaves) {
-            if (!paths.match(leaf.path).hasMatch())
+            if (!paths.match(leaf.path).hasMatch() || !leaf.path.contains(base.leavesOnly))
                 continue;
             const QString value = unescape(body.mid(leaf.from, leaf.to - leaf.from));
             const QStringList seps = separatorsOf(leaf.name);
@@ -2103,11 +2642,12 @@ int main(int argc, char** argv)
                         if (!untold || !after.contains(l.path) || after.value(l.path) == b || !names(notes, l.name))
                             continue;
                         const QString a = after.value(l.path);
-                        const QString sep = separatorsOf(l.name).first();
-                        const QStringList pb = b.split(sep), pa = a.split(sep);
+                        const QStringList seps = separatorsOf(l.name);
+                        const QStringList pb = b.split(seps.first()), pa = a.split(seps.first());
                         const QStringList lines = linesNaming(notes, l.name);
                         for (int i = 0; i < qMax(pb.size(), pa.size()); ++i) {
-                            if (i < pb.size() && i < pa.size() && pb[i] == pa[i])
+                            // A part the file leaves out is read as an empty one.
+                            if (pb.value(i) == pa.value(i))
                                 continue;
                             QStringList readForms = i < pb.size() ? QStringList{b, pb[i]} : QStringList{b};
                             // A plot relation's records part ends with its record end,
@@ -2115,24 +2655,25 @@ int main(int argc, char** argv)
                             QStringList savedForms = i < pa.size() ? QStringList{a, pa[i]} : QStringList{a};
                             if (i < pa.size() && pa[i].endsWith(QLatin1String("@->")))
                                 savedForms << pa[i].chopped(3);
-                            // A note on a plot record quotes the record, or the value
-                            // of it that differs (its count): each record and value
-                            // that differs, read and as saved.
-                            if (i < pb.size() && i < pa.size() && pb[i].contains(QLatin1String("@->"))) {
-                                const QStringList rb = pb[i].split(QStringLiteral("@->")), ra = pa[i].split(QStringLiteral("@->"));
-                                for (int r = 0; r < rb.size() && r < ra.size(); ++r) {
-                                    if (rb[r] == ra[r])
+                            // A note on a part of parts (a plot record, a scheme row)
+                            // quotes it, or the part of it that differs (a plot
+                            // record's count): each inner part that differs, at
+                            // every level, read and as saved.
+                            const std::function<void(const QString&, const QString&, int)> inner = [&](const QString& rb, const QString& ra,
+                                                                                                      int level) {
+                                if (level >= seps.size())
+                                    return;
+                                const QStringList xb = rb.split(seps[level]), xa = ra.split(seps[level]);
+                                for (int r = 0; r < xb.size() && r < xa.size(); ++r) {
+                                    if (xb[r] == xa[r])
                                         continue;
-                                    readForms << rb[r];
-                                    savedForms << ra[r];
-                                    const QStringList vb = rb[r].split(QStringLiteral("$-$")), va = ra[r].split(QStringLiteral("$-$"));
-                                    for (int v = 0; v < vb.size() && v < va.size(); ++v)
-                                        if (vb[v] != va[v]) {
-                                            readForms << vb[v];
-                                            savedForms << va[v];
-                                        }
+                                    readForms << xb[r];
+                                    savedForms << xa[r];
+                                    inner(xb[r], xa[r], level + 1);
                                 }
-                            }
+                            };
+                            if (i < pb.size() && i < pa.size())
+                                inner(pb[i], pa[i], 1);
                             bool gaveRead = i >= pb.size(), gaveSaved = false;
                             for (const QString& line : lines) {
                                 gaveRead = gaveRead || quotes(line, readForms);
