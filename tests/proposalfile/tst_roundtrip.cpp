@@ -380,6 +380,26 @@ class TestRoundTrip : public QObject {
         QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
     }
 
+    // The plots proposal with the damages made, opened and saved: the save
+    // gives the sound file back and opens again quietly; `lines` holds the
+    // lines of the box Open showed, if it showed one.
+    void damagedSavesSound(const QStringList& damage, QStringList& lines)
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QByteArray sound = plotsProposal();
+        QByteArray damaged = sound;
+        const QString failed = applyDamages(damaged, damage);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        QByteArray after;
+        openAndSaveAs(damaged, "damaged", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        lines = box ? box->details.split('\n') : QStringList();
+        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + lines.join('\n')));
+        reopensQuietly(after, "damaged again", messages, dialogs);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowExposed(main())); }
 
@@ -1452,24 +1472,15 @@ private slots:
         QFETCH(QStringList, damage);
         QFETCH(QStringList, notes);
         QFETCH(QStringList, denials);
-        ScriptedMessages messages;
-        ScriptedFileDialogs dialogs;
-        const QByteArray sound = plotsProposal();
-        QByteArray damaged = sound;
-        const QString failed = applyDamages(damaged, damage);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-
-        QByteArray after;
-        openAndSaveAs(damaged, "damaged", dialogs, after);
-        const std::optional<msg::Request> box = readBox(messages);
-        const QStringList lines = box ? box->details.split('\n') : QStringList();
+        QStringList lines;
+        damagedSavesSound(damage, lines);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString& line : notes)
             QVERIFY2(lines.contains(line), qPrintable(line + "\n-- among --\n" + lines.join('\n')));
         for (const QString& line : lines)
             for (const QString& denial : denials)
                 QVERIFY2(!line.contains(denial), qPrintable(line));
-        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + lines.join('\n')));
-        reopensQuietly(after, "damaged again", messages, dialogs);
     }
 
     // A record or block holding two parts of one name, while another lacks
@@ -1549,22 +1560,13 @@ private slots:
     {
         QFETCH(QStringList, damage);
         QFETCH(QStringList, quoted);
-        ScriptedMessages messages;
-        ScriptedFileDialogs dialogs;
-        const QByteArray sound = plotsProposal();
-        QByteArray damaged = sound;
-        const QString failed = applyDamages(damaged, damage);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-
-        QByteArray after;
-        openAndSaveAs(damaged, "damaged", dialogs, after);
-        const std::optional<msg::Request> box = readBox(messages);
-        QVERIFY(box);
-        const QString details = box->details;
+        QStringList lines;
+        damagedSavesSound(damage, lines);
+        if (QTest::currentTestFailed())
+            return;
+        const QString details = lines.join('\n');
         for (const QString& fragment : quoted)
             QVERIFY2(details.contains(fragment), qPrintable(fragment + "\n-- among --\n" + details));
-        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + details));
-        reopensQuietly(after, "damaged again", messages, dialogs);
     }
 
     // Where several records or blocks lack a part, each of two of its name
