@@ -377,38 +377,45 @@ int messageAsFault(const msg::Request& r)
 // holds it (missing, of another value or written with blanks, its name in
 // another letter case) with what the save writes. The sections kept as read
 // keep theirs. `parent`: the element's parent (none for the root).
-void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, const QString& where)
+// `path` holds the names of the elements down to `node` (the root's first);
+// the place a note names is made of them only when there is a note.
+void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStringList& path)
 {
     const bool root = parent.isNull();
+    const auto where = [&path, root] { return root ? QLatin1String(kRoot) : path.mid(1).join(QLatin1Char('/')); };
     // The attribute a reader reads: the root's DEPARTMENT, a block's DOCTYPE
     // (a child of the ULC section holding a block's parts, not one of the
-    // section's two values).
+    // section's two values). An element without attributes has none to
+    // leave out; the block reader notes a DOCTYPE missing.
     const char* read = nullptr;
     if (root)
         read = kDepartment;
-    else if (parent.isNamed("ULCORDER-SCRUTINY") && !node.isNamed("DOCCONTROLLINGOWNERSHIP") && !node.isNamed("NOOFEXTRACT")
-             && HoldsBlockParts(node))
+    else if (node.hasAttributes() && parent.isNamed("ULCORDER-SCRUTINY") && !node.isNamed("DOCCONTROLLINGOWNERSHIP")
+             && !node.isNamed("NOOFEXTRACT") && HoldsBlockParts(node))
         read = "DOCTYPE";
     const std::optional<Attribute> taken = read && node.hasAttributes() ? AttributeRead(node, read) : std::nullopt;
     if (root) {
         if (const QString note = AttributeSaveWrites(taken, kDepartment, QLatin1String(kDepartmentValue)); !note.isEmpty())
-            Fault(where, note);
+            Fault(where(), note);
     }
     if (node.hasAttributes()) {
         for (const auto& [name, value] : node.attributes()) {
             if (taken && name == taken->name)
                 continue;
-            Fault(where, QStringLiteral("the attribute %1=%2 was left out; the next save leaves it out").arg(name, Quoted(value)),
+            Fault(where(), QStringLiteral("the attribute %1=%2 was left out; the next save leaves it out").arg(name, Quoted(value)),
                   Note::Elsewhere);
         }
     }
-    for (const xml::XmlNode& child : node.elements()) {
+    node.forEachElement([&](const xml::XmlNode& child) {
         const bool kept = root && std::any_of(TopSections().cbegin(), TopSections().cend(), [&child](const TopSection& t) {
                               return t.content == Content::Kept && child.isNamed(t.element);
                           });
-        if (!kept)
-            noteAttributes(child, node, root ? child.nodeName() : where + QLatin1Char('/') + child.nodeName());
-    }
+        if (kept || (!child.hasAttributes() && !child.hasElements()))
+            return;
+        path.append(child.nodeName());
+        noteAttributes(child, node, path);
+        path.removeLast();
+    });
 }
 
 } // namespace
@@ -424,7 +431,8 @@ void ReadProposal(Reading reading, const QString& file)
     // belongs before any section is read (the check did it): noted first.
     BringHome(xmlDoc);
     BringHomeNotes();
-    noteAttributes(xmlDoc.documentElement(), xml::XmlNode(), QLatin1String(kRoot));
+    QStringList path{QLatin1String(kRoot)};
+    noteAttributes(xmlDoc.documentElement(), xml::XmlNode(), path);
     // Text among the sections, or among the blocks of NTS, is none of them.
     NoteTextAmongElements(xmlDoc.documentElement(), QLatin1String(kRoot));
     NoteTextAmongElements(xmlDoc.documentElement().element("NTS"), QStringLiteral("NTS"));
