@@ -3,9 +3,10 @@
 # each damaged file, and lists the values the save changed without a note at
 # Open and those whose notes do not give the value read and what the save
 # writes (bench/savechanges_harness.cpp; SAVECHANGES_UNTOLD=0 leaves the
-# second check out); the plot rows of 8(4) orders, which the golden files
-# give none of, on the file with every record and block filled in
-# ("filled:"). A save
+# second check out), and each date given its month by name that the save
+# writes neither as that date nor as written (DATE); the plot rows of 8(4)
+# orders and the dates of the ULC orders, which the golden files give none
+# of, on the file with every record and block filled in ("filled:"). A save
 # refused as a note at Open said it would be (a ticked document without its
 # pages, a payment text the window refuses) is listed as ANNOUNCED and is no
 # finding; any other refused save is. A line of a box that shows a

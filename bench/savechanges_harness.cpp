@@ -10,20 +10,25 @@
 // digits grouped, and the damages (blanks around the part, another letter
 // case, three decimals, a trailing ".5" or ".0", "+5", "1e3", "1,000",
 // "abc", nothing, a very long text, and each of # $ ^ ~ & < and a line
-// break added); it opens the copy with File > Open and
+// break added); a part that holds a date also gets it with its month by
+// name ("month 21-Jul-2014", "21 Jul 2014", "22 August 2014",
+// "21/jul/2014"); it opens the copy with File > Open and
 // saves it with File > Save As. "long" (40,000 characters) reaches every
 // part of every value, longer than any box holds (32,767 at most). It
 // prints every part whose saved text differs from the damaged text while
 // no line of the fault box names its element (UNNOTED) and every one whose
 // notes do not quote the value read or do not say what the save writes
-// (UNTOLD; SAVECHANGES_UNTOLD=0 leaves this check out), every save that was
+// (UNTOLD; SAVECHANGES_UNTOLD=0 leaves this check out), every date by month
+// name the save writes neither as that date, dd/MM/yyyy, nor as written
+// (DATE), every save that was
 // refused, and every saved file that does not open again without a note or
 // does not save again to the same bytes, and every sum a note names that
 // the saved file does not hold. The golden files give no 8(4) plot row: the
 // plot rows' values are damaged on the file with every record and block
 // filled in (a holder in each 7/12 record, each ULC block's own orders:
 // 8(4) with a plot row, 20(a)(1) with schemes, section 22; see filledIn)
-// as the program saves it, headed "filled:". Each part also gets a
+// as the program saves it, headed "filled:", where the dates of the ULC
+// orders get their month by name too. Each part also gets a
 // character that cannot be seen in its middle ("unseen U+200B") and
 // another at both its ends ("unseen-ends"), the characters taking turns
 // over the parts: format characters, controls an XML file may hold, every
@@ -482,6 +487,24 @@ const QList<char32_t>& unseenNameCharacters()
     return chars;
 }
 
+// A part that holds a date, as the program writes one.
+bool dateLike(const QString& v)
+{
+    static const QRegularExpression d(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    return d.match(v).hasMatch();
+}
+
+// The dates with their month by name a date part is given ("month
+// 21-Jul-2014"), each with the date as the save writes it.
+const QList<QPair<QString, QString>>& namedMonthDates()
+{
+    static const QList<QPair<QString, QString>> dates{{QStringLiteral("21-Jul-2014"), QStringLiteral("21/07/2014")},
+                                                      {QStringLiteral("21 Jul 2014"), QStringLiteral("21/07/2014")},
+                                                      {QStringLiteral("22 August 2014"), QStringLiteral("22/08/2014")},
+                                                      {QStringLiteral("21/jul/2014"), QStringLiteral("21/07/2014")}};
+    return dates;
+}
+
 // `serial` counts the parts damaged so far: the characters that cannot be
 // seen put into a part take turns over the parts.
 QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
@@ -522,6 +545,10 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
     m.append({QStringLiteral("long"), QString(40000, QLatin1Char('L'))});
     for (const char* c : {"#", "$", "^", "~", "&", "<", "\n"})
         m.append({QStringLiteral("char%1").arg(*c == '\n' ? QStringLiteral("LF") : QLatin1String(c)), x + QLatin1String(c) + QStringLiteral("z")});
+    // A date written with its month by name, as offices write it.
+    if (dateLike(x))
+        for (const auto& [written, date] : namedMonthDates())
+            m.append({QStringLiteral("month ") + written, written});
     // A character that cannot be seen inside the part (in its middle, never
     // between the halves of a pair) and another one at both its ends.
     const QList<char32_t>& chars = unseenCharacters();
@@ -2500,6 +2527,7 @@ int main(int argc, char** argv)
         QString body;
         bool answersOnly = false;
         QString leavesOnly;   // only the leaves whose path holds it
+        QString datesAlso;    // and the dates of those whose path holds this
     };
     QList<Base> bases{{QString(), golden, false, QString()}};
     if (qEnvironmentVariable("SAVECHANGES_ANSWERED", QStringLiteral("1")) != QLatin1String("0")) {
@@ -2532,7 +2560,8 @@ int main(int argc, char** argv)
         if (const QString body = settledText(main, messages, dir.path(), filled, tail, QStringLiteral("FILLED"),
                                              share.shard == 0 && share.from == 0);
             !body.isEmpty())
-            bases.append({QStringLiteral("filled:"), body, false, QLatin1String("/") + QLatin1String(ulcsection::kPlot)});
+            bases.append({QStringLiteral("filled:"), body, false, QLatin1String("/") + QLatin1String(ulcsection::kPlot),
+                          QLatin1String(ulcsection::kSection) + QLatin1Char('/')});
     int findings = 0, refusedAsAnnounced = 0, serial = 0;
     // SAVECHANGES_LIST=1: each damage of the share is listed, none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
@@ -2542,7 +2571,12 @@ int main(int argc, char** argv)
         const QString& body = base.body;
         const QList<Leaf> leaves = leavesOf(body);
         for (const Leaf& leaf : leaves) {
-            if (!paths.match(leaf.path).hasMatch() || !leaf.path.contains(base.leavesOnly))
+            if (!paths.match(leaf.path).hasMatch())
+                continue;
+            // A leaf of the base's others gets only the dates by month name
+            // (the ULC orders' dates, which only the filled file gives).
+            const bool datesOnly = !leaf.path.contains(base.leavesOnly);
+            if (datesOnly && (base.datesAlso.isEmpty() || !leaf.path.contains(base.datesAlso)))
                 continue;
             const QString value = unescape(body.mid(leaf.from, leaf.to - leaf.from));
             const QStringList seps = separatorsOf(leaf.name);
@@ -2551,7 +2585,13 @@ int main(int argc, char** argv)
             for (const QString& part : parts) {
                 const QStringList path = part.isEmpty() ? QStringList() : part.split(QLatin1Char('.'));
                 const QString x = partAt(value, seps, path);
-                for (const auto& [kind, mutated] : mutationsOf(x, serial++)) {
+                QList<QPair<QString, QString>> mutations;
+                if (!datesOnly)
+                    mutations = mutationsOf(x, serial++);
+                else if (dateLike(x))
+                    for (const auto& [written, date] : namedMonthDates())
+                        mutations.append({QStringLiteral("month ") + written, written});
+                for (const auto& [kind, mutated] : mutations) {
                     if (base.answersOnly && kind != QLatin1String("answer"))
                         continue;
                     if (!share.takes(base.label + leaf.path + QLatin1Char('[') + part + QStringLiteral("] ") + kind))
@@ -2602,6 +2642,21 @@ int main(int argc, char** argv)
                     }
                     const QString savedText = convert::DecodeWindows1252File(saved).text;
                     const QHash<QString, QString> before = valuesOf(damaged), after = valuesOf(savedText);
+                    // A date by month name is a date: the save writes it
+                    // dd/MM/yyyy, or keeps it as written.
+                    if (kind.startsWith(QLatin1String("month "))) {
+                        QString date;
+                        for (const auto& d : namedMonthDates())
+                            if (d.first == mutated)
+                                date = d.second;
+                        const QString savedPart =
+                            after.contains(leaf.path) ? partAt(after.value(leaf.path), seps, path) : QStringLiteral("<none>");
+                        if (savedPart != date && savedPart != mutated) {
+                            std::printf("DATE %s | saved %s, not %s | notes: %s\n", qPrintable(head), qPrintable(shown(savedPart)),
+                                        qPrintable(shown(date)), qPrintable(printable(notes.join(QStringLiteral(" || ")))));
+                            ++findings;
+                        }
+                    }
                     for (const Leaf& l : leavesOf(damaged)) {
                         const QString b = before.value(l.path);
                         if (!after.contains(l.path)) {

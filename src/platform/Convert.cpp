@@ -528,38 +528,70 @@ QString FormatDate(const QDate& date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// The month an English name gives: the whole name or its first three
+// letters, in any letter case ("Jul", "JULY", "july"); 0 for any other word
+// ("Sept", "Ju").
+int monthByName(QStringView word)
+{
+    static constexpr std::array<const char*, 12> kMonths = {"january", "february", "march",     "april",   "may",      "june",
+                                                            "july",    "august",   "september", "october", "november", "december"};
+    for (std::size_t i = 0; i < kMonths.size(); ++i) {
+        const QLatin1String name(kMonths[i]);
+        if ((word.size() == 3 || word.size() == name.size())
+            && word.compare(name.left(word.size()), Qt::CaseInsensitive) == 0)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 // Accepted: day, month and year separated by one of "/", "-", "." (the same
 // one twice), day and month of one or two digits, a year of two or four
 // digits (00-29 -> 20xx, 30-99 -> 19xx); or a four-digit year first
-// (yyyy-MM-dd, also with "/" or "."). After the date may follow a time
+// (yyyy-MM-dd, also with "/" or "."); or a day of one or two digits, the
+// month by its English name or its first three letters in any letter case
+// and a four-digit year, each two separated by blanks or by one "/", "-" or
+// "." with or without blanks around it ("21-Jul-2014", "21 Jul 2014",
+// "22 August 2014", "21 - JUL - 2014"; the name tells the month, so the two
+// separators need not be the same). After the date may follow a time
 // ("10:30", "10:30:15", "10:30:15.250", "10:30 PM"), separated by blanks or,
 // after a year-first date, by "T"; it is ignored.
 std::optional<QDate> ParseDate(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^(?:(\\d{1,2})([/.\\-])(\\d{1,2})\\2(\\d{4}|\\d{2})"
-        "|(\\d{4})([/.\\-])(\\d{1,2})\\6(\\d{1,2}))"
-        "(?:(?: +|(?<=\\d)T)\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)? *(?:[AaPp][Mm])?)?$"));
+        "|(\\d{4})([/.\\-])(\\d{1,2})\\6(\\d{1,2})"
+        "|(\\d{1,2})(?: *[/.\\-] *| +)([A-Za-z]+)(?: *[/.\\-] *| +)(\\d{4}))"
+        "(?:( +|(?<=\\d)T)\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)? *(?:[AaPp][Mm])?)?$"));
     const auto match = pattern.match(TrimBlanks(text));
     if (!match.hasMatch())
         return std::nullopt;
     int day = 0;
     int month = 0;
     int year = 0;
-    if (match.capturedLength(1) > 0) {
-        day = match.captured(1).toInt();
-        month = match.captured(3).toInt();
-        const QString yearText = match.captured(4);
-        year = yearText.toInt();
-        if (yearText.size() == 2)
-            year += year < 30 ? 2000 : 1900;
-        // "T" before the time belongs to year-first dates only.
-        if (match.captured(0).contains(QLatin1Char('T')))
-            return std::nullopt;
-    } else {
+    if (match.capturedLength(5) > 0) {
         year = match.captured(5).toInt();
         month = match.captured(7).toInt();
         day = match.captured(8).toInt();
+    } else {
+        // "T" before the time belongs to year-first dates only.
+        if (match.captured(12) == QLatin1String("T"))
+            return std::nullopt;
+        if (match.capturedLength(1) > 0) {
+            day = match.captured(1).toInt();
+            month = match.captured(3).toInt();
+            const QString yearText = match.captured(4);
+            year = yearText.toInt();
+            if (yearText.size() == 2)
+                year += year < 30 ? 2000 : 1900;
+        } else {
+            day = match.captured(9).toInt();
+            month = monthByName(match.capturedView(10));
+            year = match.captured(11).toInt();
+        }
     }
     if (!QDate::isValid(year, month, day))
         return std::nullopt;

@@ -104,7 +104,8 @@ QString FormatGeneral(double value);
 std::optional<QString> FormatRegional(const QString& numberText);
 
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
-// dd-MM-yyyy, two-digit years, an optional time after the date).
+// dd-MM-yyyy, two-digit years, the month by its English name as in
+// 21-Jul-2014 or 22 August 2014, an optional time after the date).
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 

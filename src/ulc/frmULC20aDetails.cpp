@@ -420,8 +420,10 @@ void frmULC20aDetails::fillUS20a1()
     txtDetails->setText(convert::TrimBlanks(stored("Details")));
     for (int i = 0; i < int(std::size(kCommonColumns)); ++i)
         txtCommonScheme[i]->setText(stored(kCommonColumns[i]));
-    if (const std::optional<QDate> d = convert::ParseDate(stored("ii")))
-        DTPAppllication->setValue(*d);
+    // A stored text that is no date shows today's, as a new window has it,
+    // never the date another extract left in the picker.
+    const std::optional<QDate> d = convert::ParseDate(convert::AsciiDigits(stored("ii")));
+    DTPAppllication->setValue(d ? *d : QDate::currentDate());
     chooseStored(IsReservationCondition, stored("Condition"), fraTableForDispenseScheme);
     txtSpeDisScheme->setText(convert::TrimBlanks(stored("SpecDisc")));
 }

@@ -311,7 +311,7 @@ void frmUS84::fillUS84()
             (this->*f.box)->setText(v.isNull() ? QLatin1String(f.whenNull) : convert::TrimBlanks(v.toString()));
         }
         const QString date = convert::TrimBlanks(mdlULC::FieldText(*rsUS84, QStringLiteral("ResultDate")));
-        const std::optional<QDate> d = convert::ParseDate(date);
+        const std::optional<QDate> d = convert::ParseDate(convert::AsciiDigits(date));
         dtpResultDate->setValue(date.isEmpty() || !d ? QDate::currentDate() : *d);
     } else {
         // An extract without a saved header shows empty boxes, not the

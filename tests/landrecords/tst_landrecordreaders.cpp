@@ -719,6 +719,17 @@ private slots:
         QTest::newRow("no date of a property card")
             << QByteArrayList{"14#02/02/2009#", "14# #"} << QByteArrayList{"14#02/02/2009#", "14#TODAY#"}
             << QStringList{c1 + "\"\u00B7\" is no date; PRC Date was given today's date, " + today()};
+        // A date with its month by name is the date it names, in a 7/12
+        // record and on a property card alike.
+        QTest::newRow("a 7/12 date by month name")
+            << QByteArrayList{"2/B#12/03/2009#", "2/B#21-Jul-2014#"} << QByteArrayList{"2/B#12/03/2009#", "2/B#21/07/2014#"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21-Jul-2014\" was read" + save.arg("21/07/2014")};
+        QTest::newRow("a property card's date by its month's whole name")
+            << QByteArrayList{"14#02/02/2009#", "14#22 August 2014#"} << QByteArrayList{"14#02/02/2009#", "14#22/08/2014#"}
+            << QStringList{"PRC/PRC1/Static value 3: \"22 August 2014\" was read" + save.arg("22/08/2014")};
+        QTest::newRow("an impossible day by month name")
+            << QByteArrayList{"2/B#12/03/2009#", "2/B#31-Feb-2009#"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
+            << QStringList{s1 + "\"31-Feb-2009\" is not a date; Date of 7/12 was given today's date, " + today()};
         QTest::newRow("a date that is no date")
             << QByteArrayList{"2/B#12/03/2009#", "2/B#31/02/2009#"} << QByteArrayList{"2/B#12/03/2009#", "2/B#TODAY#"}
             << QStringList{s1 + "\"31/02/2009\" is not a date; Date of 7/12 was given today's date, " + today()};

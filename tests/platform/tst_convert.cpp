@@ -508,6 +508,39 @@ private slots:
         QTest::newRow("empty") << "" << QDate();
         QTest::newRow("words after date") << "05/03/2020 xyz" << QDate();
         QTest::newRow("T after day-first date") << "05/03/2020T10:30" << QDate();
+        // The month by its English name or its first three letters.
+        QTest::newRow("dd-MMM-yyyy") << "21-Jul-2014" << QDate(2014, 7, 21);
+        QTest::newRow("dd MMM yyyy") << "21 Jul 2014" << QDate(2014, 7, 21);
+        QTest::newRow("dd MMMM yyyy") << "22 August 2014" << QDate(2014, 8, 22);
+        QTest::newRow("name in capitals, /") << "21/JUL/2014" << QDate(2014, 7, 21);
+        QTest::newRow("name in small letters, .") << "21.july.2014" << QDate(2014, 7, 21);
+        QTest::newRow("name in mixed case") << "3-sEpTeMbEr-2014" << QDate(2014, 9, 3);
+        QTest::newRow("a T in the name is no time's T") << "21-OCT-2014 10:30" << QDate(2014, 10, 21);
+        QTest::newRow("several blanks are one") << "21  Jul   2014" << QDate(2014, 7, 21);
+        QTest::newRow("blanks around -") << "21 - Jul - 2014" << QDate(2014, 7, 21);
+        QTest::newRow("blanks after .") << "21. Jul. 2014" << QDate(2014, 7, 21);
+        QTest::newRow("mixed separators around a name") << "21-Jul 2014" << QDate(2014, 7, 21);
+        QTest::newRow("day of one digit") << "5-Mar-2020" << QDate(2020, 3, 5);
+        QTest::newRow("day with a zero") << "05 Mar 2020" << QDate(2020, 3, 5);
+        QTest::newRow("May is its own short name") << "1 may 2020" << QDate(2020, 5, 1);
+        QTest::newRow("leap day by name") << "29-Feb-2020" << QDate(2020, 2, 29);
+        QTest::newRow("name, time after") << "21-Jul-2014 10:30 AM" << QDate(2014, 7, 21);
+        QTest::newRow("name, blanks at ends") << "  21 Jul 2014  " << QDate(2014, 7, 21);
+        QTest::newRow("impossible day by name") << "31-Feb-2014" << QDate();
+        QTest::newRow("29 February of no leap year") << "29 Feb 2019" << QDate();
+        QTest::newRow("Sept is no month name") << "21 Sept 2014" << QDate();
+        QTest::newRow("four letters of a longer name") << "21 Augu 2014" << QDate();
+        QTest::newRow("two letters") << "21 Ju 2014" << QDate();
+        QTest::newRow("no month name") << "21 Xyz 2014" << QDate();
+        QTest::newRow("name with a two-digit year") << "21-Jul-14" << QDate();
+        QTest::newRow("name with a three-digit day") << "121-Jul-2014" << QDate();
+        QTest::newRow("name first") << "Jul 21 2014" << QDate();
+        QTest::newRow("year first with a name") << "2014-Jul-21" << QDate();
+        QTest::newRow("no separator") << "21Jul2014" << QDate();
+        QTest::newRow("two separators in a row") << "21--Jul-2014" << QDate();
+        QTest::newRow("a comma") << "21 Jul, 2014" << QDate();
+        QTest::newRow("name, T before the time") << "21-Jul-2014T10:30" << QDate();
+        QTest::newRow("name, words after") << "21 Jul 2014 xyz" << QDate();
     }
     void parseDate()
     {

@@ -2960,6 +2960,41 @@ private slots:
             << QStringList{QString::fromUtf8("SECTION-V/TWOFIVE-RAD value 1: \"\u27E8U+200F\u27E92\" is not 1, 0 or 2; the next "
                                              "save writes \"2\"")}
             << QStringList{"TWOFIVE-RAD=2#2#2#2"};
+        // A date with its month by name, at every place the file holds a
+        // date: the date it names, noted with what the save writes.
+        struct Dated {
+            const char* file;
+            const char* element;   // "SECTION:ELEMENT"
+            const char* before;    // the parts before the date
+            const char* place;     // as a note names it
+        };
+        const Dated dated[] = {{"minimal.xml", "SECTION-I:PROPOSALDATE", "", "SECTION-I/PROPOSALDATE"},
+                               {"full.xml", "SECTION-II:FIVE-TEXT", "9#", "SECTION-II/FIVE-TEXT value 2"},
+                               {"minimal.xml", "PAYMENTDETAIL:PAYDATE", "", "PAYMENTDETAIL/PAYDATE"},
+                               {"minimal.xml", "NAOrder:OrderDate", "", "NAOrder/OrderDate"}};
+        const std::pair<const char*, const char*> byName[] = {
+            {"21-Jul-2014", "21/07/2014"}, {"21 Jul 2014", "21/07/2014"},     {"22 August 2014", "22/08/2014"},
+            {"21/JUL/2014", "21/07/2014"}, {"21.july.2014", "21/07/2014"},    {"21  Jul  2014", "21/07/2014"},
+            {"21 - Jul - 2014", "21/07/2014"}, {"5-Mar-2020 10:30", "05/03/2020"}};
+        for (const Dated& d : dated) {
+            const QString element = QString::fromLatin1(d.element).section(':', 1);
+            for (const auto& [written, date] : byName) {
+                // Every form at the proposal's date, two at each other place.
+                if (QLatin1String(d.element) != QLatin1String("SECTION-I:PROPOSALDATE") && written != byName[0].first
+                    && written != byName[2].first)
+                    continue;
+                QTest::addRow("%s by month name: %s", qPrintable(element), written)
+                    << QStringList{QStringLiteral("file:") + d.file, QString::fromLatin1(d.element) + "=" + d.before + written}
+                    << QStringList{QStringLiteral("%1: %2 was read; the next save writes \"%3\"")
+                                       .arg(QLatin1String(d.place), proposalfile::Quoted(QLatin1String(written)), QLatin1String(date))}
+                    << QStringList{element + "=" + d.before + date};
+            }
+        }
+        QTest::newRow("an impossible day by month name is no date")
+            << QStringList{"SECTION-I:PROPOSALDATE=31-Feb-2014"}
+            << QStringList{"SECTION-I/PROPOSALDATE: \"31-Feb-2014\" is not a date; the next save writes \""
+                           + convert::FormatDate(QDate::currentDate()) + "\""}
+            << QStringList{"PROPOSALDATE=" + convert::FormatDate(QDate::currentDate())};
         QTest::newRow("a right-to-left override in a plot number")
             << QStringList{QString::fromUtf8("SECTION-I:PLOTNO=12\u202E34 ")}
             << QStringList{QString::fromUtf8("SECTION-I/PLOTNO: \"12\u27E8U+202E\u27E934\u00B7\" was read; the next save writes "

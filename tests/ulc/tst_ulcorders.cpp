@@ -763,6 +763,46 @@ private slots:
         w.unload();
     }
 
+    // The date an order stores (8(4)'s result date, 20(a)(1)'s date of
+    // application) shows in its window's picker as the date it names, in
+    // any form a date is read in; one that is no date shows today's, never
+    // the date another extract left there.
+    void aStoredDateShowsAsTheDateItNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("as the window writes it") << "21/07/2014" << QDate(2014, 7, 21);
+        QTest::newRow("month by its first three letters") << "21-Jul-2014" << QDate(2014, 7, 21);
+        QTest::newRow("month by its whole name") << "22 August 2014" << QDate(2014, 8, 22);
+        QTest::newRow("Devanagari digits") << QString::fromUtf8("२१/०७/२०१४") << QDate(2014, 7, 21);
+        QTest::newRow("no date") << "31-Feb-2014" << QDate::currentDate();
+    }
+    void aStoredDateShowsAsTheDateItNames()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QDate, shown);
+        Add(rsUS84, {{"ExtNo", 2}, {"CaseNo", "C-2"}, {"ResultDate", "05/03/2009"}});
+        Add(rsUS84, {{"ExtNo", 1}, {"CaseNo", "C-1"}, {"ResultDate", stored}});
+        Add(rsULCUS20a1, {{"ExtNo", 2}, {"TypeOfScheme", "1"}, {"ii", "05/03/2009"}});
+        Add(rsULCUS20a1, {{"ExtNo", 1}, {"TypeOfScheme", "1"}, {"ii", stored}});
+
+        frmUS84& us84 = ::shown<frmUS84>();
+        standOn(2);
+        us84.fillUS84();
+        standOn(1);
+        us84.fillUS84();
+        QCOMPARE(us84.dtpResultDate->value().date(), shown);
+        us84.unload();
+
+        frmULC20aDetails& us20 = ::shown<frmULC20aDetails>();
+        standOn(2);
+        us20.fillUS20a1();
+        standOn(1);
+        us20.fillUS20a1();
+        QCOMPARE(us20.DTPAppllication->value().date(), shown);
+        us20.unload();
+    }
+
     // Enter in the Component A table's last column goes to the next row's
     // first figure and types nothing there.
     void enterInTheSchemeTable_data()
