@@ -12,28 +12,31 @@
 # finding; any other refused save is. A line of a box that shows a
 # character that cannot be seen unmarked is a finding (UNSEEN). Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
-# tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1
-# damages the elements instead (tags changed, elements doubled, moved, left
-# out, an unknown sibling or child put in; records and blocks also moved into
-# every other element, wrapped in an unknown one and put into the one before
-# them; every tag written as each other name one change from it, in capitals,
-# in small letters, with a separator before its number, with a character that
-# cannot be seen; sections moved into every other section, list, record,
-# block and value; parts to the end of every other record and block and,
-# sampled, into values; a record's or block's part to the start, the middle
-# and before the own part of its name of every other of its kind; runs of
-# two and three neighbouring parts to the start, middle, end and before the
-# own part of the next record or block of its kind and the one before it,
-# also on the file with every record and block filled in; the root's DEPARTMENT
-# and each block's DOCTYPE in another letter case, with blanks, left out,
-# in other digits, with a character that cannot be seen; the whole file in
-# UTF-8 with and without a mark or a declaration and as Windows-1252 under
-# a UTF-8 declaration) and lists the values, parts and names the save loses
-# without a note, a part's value in another record or block that no note
-# quotes, an attribute written otherwise without a note giving both values,
-# a file in another encoding that does not save as the golden one or was
-# read as UTF-8 unsaid, and the notes that deny an element the file holds,
-# in build/bench/savechanges-structure/.
+# tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1 damages
+# the elements instead (tags changed, elements doubled, moved, left out, an
+# unknown sibling or child put in; a child of Annexure B put in front of the
+# answer before it, and children read by their names moved within their
+# parent, also on the files with every open question answered Yes and No: a
+# save of other bytes than the file moved from is ORDER; records and blocks
+# also moved into every other element, wrapped in an unknown one and put into
+# the one before them; every tag written as each other name one change from
+# it, in capitals, in small letters, with a separator before its number, with
+# a character that cannot be seen; sections moved into every other section,
+# list, record, block and value; parts to the end of every other record and
+# block and, sampled, into values; a record's or block's part to the start,
+# the middle and before the own part of its name of every other of its kind;
+# runs of two and three neighbouring parts to the start, middle, end and
+# before the own part of the next record or block of its kind and the one
+# before it, also on the file with every record and block filled in; the
+# root's DEPARTMENT and each block's DOCTYPE in another letter case, with
+# blanks, left out, in other digits, with a character that cannot be seen; the
+# whole file in UTF-8 with and without a mark or a declaration and as
+# Windows-1252 under a UTF-8 declaration) and lists the values, parts and
+# names the save loses without a note, a part's value in another record or
+# block that no note quotes, an attribute written otherwise without a note
+# giving both values, a file in another encoding that does not save as the
+# golden one or was read as UTF-8 unsaid, and the notes that deny an element
+# the file holds, in build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"

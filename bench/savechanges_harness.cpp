@@ -45,6 +45,16 @@
 // (a leaf's copy also with another text), moved to the end and to the start
 // of its parent, moved to the end with its tag changed, gets an unknown
 // sibling after it, a leaf gets an element inside it, and it is left out.
+// A child of Annexure B is also moved in front of the answer before it
+// ("move before IsConsumeFullFloor"). Where the children are read by their
+// names (Annexure B, a record, a block, the lists of records, the ULC
+// section, the rule rows), these moves change only their order: the save
+// must write the bytes of the file moved from, noted or not, and no note
+// may name an answer as what cleared, changed or set a value (ORDER). They
+// also run on the file with every open question of the application's
+// sections answered Yes ("answered:") and answered No ("answered No:"),
+// as the program saves them, where an answer clears or un-chooses what it
+// gates; and the moves within a record or block on the "filled:" file.
 // Each record and block (the children of NTS/a712Extract and NTS/PRC, their
 // counts and remarks too, the EXTRACT-n blocks of NTS/ULCORDER-SCRUTINY and
 // the RULE-n rows of DISC-REV) is also moved to the start and to the end of
@@ -132,6 +142,7 @@
 #include "ScriptedServices.h"
 #include "TestSupport.h"
 
+#include "application/ProposalFileFormat.h"
 #include "landrecords/LandRecordFileLayout.h"
 #include "proposalfile/FieldSection.h"
 #include "platform/Convert.h"
@@ -837,6 +848,9 @@ struct StructuralDamage {
     // Windows-1252).
     QByteArray encoded;
     bool encodingNoted = false;
+    // Only the order of children read by their names differs from the file
+    // the damage was made of: the save writes that file's bytes.
+    bool orderOnly = false;
 };
 
 // The golden paths a damaged path stands for: none for an element put in,
@@ -1002,6 +1016,39 @@ bool isPart(const QList<Element>& elements, int e)
 {
     const int p = elements[e].parent;
     return p > 0 && !isSection(elements, e) && (isSection(elements, p) || isRecord(elements, p) || isBlock(elements, p));
+}
+
+// Annexure B, whose children are read by their names wherever they stand.
+bool isByNameSection(const QList<Element>& elements, int e)
+{
+    return e > 0 && elements[e].parent == 0 && elements[e].name == QLatin1String(proposalfile::AnnexureB().element);
+}
+
+// An element whose children are read by their names (or numbered tags)
+// wherever they stand, so that their order alone changes nothing the save
+// writes: Annexure B, a 7/12 or property-card record, a ULC block, the
+// lists of records, the ULC section and the revised case's rule rows.
+bool readByName(const QList<Element>& elements, int e)
+{
+    if (e <= 0)
+        return false;
+    static const QStringList holders{QStringLiteral("INWARDINFO/NTS/") + QLatin1String(landrecordfile::k712Block.element),
+                                     QStringLiteral("INWARDINFO/NTS/") + QLatin1String(landrecordfile::kPRCBlock.element),
+                                     QStringLiteral("INWARDINFO/NTS/ULCORDER-SCRUTINY"), QStringLiteral("INWARDINFO/DISC-REV")};
+    return isByNameSection(elements, e) || isRecord(elements, e) || isBlock(elements, e) || holders.contains(elements[e].path);
+}
+
+// An answer of Annexure B: a child whose element the table reads as a
+// Yes/No choice first (the one that gates the values after it).
+bool isAnswer(const QList<Element>& elements, int e)
+{
+    if (!isByNameSection(elements, elements[e].parent))
+        return false;
+    for (const proposalfile::Field& f : proposalfile::AnnexureB().fields)
+        if (elements[e].name == QLatin1String(f.element))
+            return !f.parts.empty()
+                   && (f.parts.front().coding == proposalfile::Coding::YesNo || f.parts.front().coding == proposalfile::Coding::YesNoArray);
+    return false;
 }
 
 // Is `x` the element `e` or inside it?
@@ -1611,11 +1658,13 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
     }
 
     const bool last = parent.children.last() == e, first = parent.children.first() == e;
+    const bool byName = readByName(elements, el.parent);
     if (!last) {
         StructuralDamage d;
         d.kind = QStringLiteral("move end");
         d.damaged = movedToEnd(segment);
         d.originalName = el.name;
+        d.orderOnly = byName;
         out << d;
     }
     if (!first) {
@@ -1623,7 +1672,29 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
         d.kind = QStringLiteral("move start");
         d.damaged = movedToStart(segment);
         d.originalName = el.name;
+        d.orderOnly = byName;
         out << d;
+    }
+    // A value of a section read by name moved in front of the answer
+    // before it, which gates it where the answer clears or un-chooses it.
+    if (isByNameSection(elements, el.parent)) {
+        const qsizetype index = parent.children.indexOf(e);
+        for (qsizetype i = index - 1; i >= 0; --i) {
+            const Element& answer = elements[parent.children[i]];
+            if (!isAnswer(elements, parent.children[i]))
+                continue;
+            if (i == 0)
+                break;   // the section's start, which "move start" tries
+            StructuralDamage d;
+            d.kind = QStringLiteral("move before %1").arg(answer.name);
+            d.damaged = golden;
+            d.damaged.remove(el.openStart, el.closeEnd - el.openStart);
+            d.damaged.insert(answer.openStart, segment);
+            d.originalName = el.name;
+            d.orderOnly = true;
+            out << d;
+            break;
+        }
     }
     if (!tags.isEmpty()) {
         const QString tag = tags.value(1, tags.first()).second;   // the middle one left out
@@ -1641,6 +1712,27 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
     out += nameDamagesOf(golden, elements, e, plan);
     out += outOfPlaceDamagesOf(golden, elements, e, plan);
     return out;
+}
+
+// The file with every question of the application's sections left open
+// ("2") answered `digit` ('1' Yes, '0' No): an answer that clears or
+// un-chooses another value (a gate of a later section, or one of its own
+// section read by name) shows only where that value is given.
+QString answeredAll(const QString& golden, QChar digit)
+{
+    QString answered = golden;
+    const QList<Leaf> all = leavesOf(golden);
+    for (qsizetype i = all.size() - 1; i >= 0; --i) {
+        const Leaf& l = all[i];
+        if (!l.path.contains(QLatin1String("/SECTION-")) && !l.path.contains(QLatin1String("/ANNEXUREB/")))
+            continue;
+        QStringList parts = unescape(golden.mid(l.from, l.to - l.from)).split(QLatin1Char('#'));
+        for (QString& p : parts)
+            if (p == QLatin1String("2"))
+                p = QString(digit);
+        answered.replace(l.from, l.to - l.from, proposalfile::Escape(parts.join(QLatin1Char('#'))));
+    }
+    return answered;
 }
 
 // The file with every record and block filled in: a holder in each 7/12
@@ -1979,18 +2071,29 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // SAVECHANGES_LIST=1: each damage of the share is listed ("DAMAGE place |
     // kind"), none is run.
     const bool list = qEnvironmentVariableIntValue("SAVECHANGES_LIST") != 0;
-    // The golden file, and the file with every record and block filled in
-    // as the program saves it ("filled:"), on which only the damages that
-    // move a record's or block's parts into another one run.
+    // The golden file; the file with every record and block filled in as
+    // the program saves it ("filled:"), on which only the damages that move
+    // a record's or block's parts into another one or within their own run;
+    // and the file with every open question of the application's sections
+    // answered Yes ("answered:") and answered No ("answered No:"), as the
+    // program saves them, on which only the damages that change the order
+    // of children read by their names run: there an answer that clears or
+    // un-chooses a value read before it shows.
+    enum class Runs { All, PartMoves, OrderMoves };
     struct Base {
         QString label, text;
-        bool partMovesOnly = false;
+        Runs runs = Runs::All;
     };
-    QList<Base> bases{{QString(), goldenText, false}};
+    QList<Base> bases{{QString(), goldenText, Runs::All}};
+    const bool say = shard == 0 && from == 0;
     if (const QString filled = filledIn(goldenText); !filled.isEmpty())
-        if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), shard == 0 && from == 0);
-            !body.isEmpty())
-            bases.append({QStringLiteral("filled:"), body, true});
+        if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), say); !body.isEmpty())
+            bases.append({QStringLiteral("filled:"), body, Runs::PartMoves});
+    for (const auto& [digit, label] :
+         {std::pair{QLatin1Char('1'), QStringLiteral("answered:")}, std::pair{QLatin1Char('0'), QStringLiteral("answered No:")}})
+        if (const QString body = settledText(window, messages, folder, answeredAll(goldenText, digit), tail, label.toUpper(), say);
+            !body.isEmpty() && body != goldenText)
+            bases.append({label, body, Runs::OrderMoves});
     for (const Base& base : bases) {
         const QString& golden = base.text;
         const QList<Element> elements = elementsOf(golden);
@@ -2004,19 +2107,21 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
             if (e == 0) {
                 // The root's attribute, and the whole file in other encodings.
                 damages = attributeDamagesOf(golden, elements, e);
-                if (!base.partMovesOnly)
+                if (base.runs == Runs::All)
                     damages += encodingDamagesOf(golden, tail);
             } else {
                 damages = structuralDamagesOf(golden, elements, e, plan);
                 damages += attributeDamagesOf(golden, elements, e);
             }
-            if (base.partMovesOnly) {
+            if (base.runs == Runs::PartMoves) {
                 const int p = elements[e].parent;
                 const bool part = e > 0 && p > 0 && (isRecord(elements, p) || isBlock(elements, p));
                 damages.removeIf([part](const StructuralDamage& d) {
-                    return !part || !(d.kind.startsWith(QLatin1String("run of ")) || (d.kind.startsWith(QLatin1String("part into "))
-                                                                                      && !d.kind.endsWith(QLatin1String(" text"))));
+                    return !part || !(d.orderOnly || d.kind.startsWith(QLatin1String("run of "))
+                                      || (d.kind.startsWith(QLatin1String("part into ")) && !d.kind.endsWith(QLatin1String(" text"))));
                 });
+            } else if (base.runs == Runs::OrderMoves) {
+                damages.removeIf([](const StructuralDamage& d) { return !d.orderOnly; });
             }
             for (StructuralDamage& d : damages) {
                 const QString head = QStringLiteral("%1%2 | %3").arg(base.label, elements[e].path, d.kind);
@@ -2097,6 +2202,20 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 }
                 if (!others.isEmpty())
                     finding(QStringLiteral("SAID"), others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                // A file whose only change is the order of children read by
+                // their names saves to the bytes of the file it was made of,
+                // noted or not; and no note names an answer as what cleared,
+                // changed or set a value, which in that file it does not.
+                if (d.orderOnly) {
+                    if (saved != goldenBytes)
+                        finding(QStringLiteral("ORDER"),
+                                QStringLiteral("the save differs from the file before the move: %1 | %2")
+                                    .arg(FirstDifference(goldenBytes, saved).left(300), relevantNotes(notes, {d.originalName})));
+                    static const QRegularExpression cause(QStringLiteral(", read (after it )?as .*(clears|changes|sets) it"));
+                    for (const QString& line : notes)
+                        if (cause.match(line).hasMatch())
+                            finding(QStringLiteral("ORDER"), QStringLiteral("a note names an answer as the cause: ") + line.left(500));
+                }
                 const QString savedText = convert::DecodeWindows1252File(saved).text;
                 const QList<Element> before = elementsOf(d.damaged), after = elementsOf(savedText);
                 const QHash<QString, QString> savedValues = leafValuesOf(after);
@@ -2531,18 +2650,7 @@ int main(int argc, char** argv)
     };
     QList<Base> bases{{QString(), golden, false, QString()}};
     if (qEnvironmentVariable("SAVECHANGES_ANSWERED", QStringLiteral("1")) != QLatin1String("0")) {
-        QString answered = golden;
-        const QList<Leaf> all = leavesOf(golden);
-        for (qsizetype i = all.size() - 1; i >= 0; --i) {
-            const Leaf& l = all[i];
-            if (!l.path.contains(QLatin1String("/SECTION-")) && !l.path.contains(QLatin1String("/ANNEXUREB/")))
-                continue;
-            QStringList parts = unescape(golden.mid(l.from, l.to - l.from)).split(QLatin1Char('#'));
-            for (QString& p : parts)
-                if (p == QLatin1String("2"))
-                    p = QStringLiteral("1");
-            answered.replace(l.from, l.to - l.from, proposalfile::Escape(parts.join(QLatin1Char('#'))));
-        }
+        const QString answered = answeredAll(golden, QLatin1Char('1'));
         std::optional<ScriptedFileDialogs> dialogs(std::in_place);
         const QByteArray settled =
             OpenAndSaveAs(main, dir.path(), QStringLiteral("answered"), convert::EncodeXmlWindows1252(answered) + tail, *dialogs);

@@ -1429,8 +1429,13 @@ void noteBoxesFilledAgain(const QList<FieldRead>& read, FaultLog* earlier)
 }
 
 // ANNEXUREB: written whole by its owner (AnnexureBWriter.cpp) from the
-// table; read here by element name into the same controls.
-// Annexure B, by element name, in the order the file holds them.
+// table; read here by element name into the same controls. Each element
+// is found wherever it stands, and the elements are set in the table's
+// order, the order the writer writes them: an answer clears or un-chooses
+// the values it gates before they arrive, as in a file the program wrote,
+// whatever order the file holds them in. The notes on the children
+// themselves (a copy, a child of no element's name, a tag with one change,
+// elements inside a value) follow the file's order.
 void readAnnexureB(const xml::XmlNode& node)
 {
     const FieldSection& s = AnnexureB();
@@ -1502,29 +1507,44 @@ void readAnnexureB(const xml::XmlNode& node)
             }
         }
     }
+    // The children's own notes, and the text of each element's child, in
+    // the file's order: those of every child up to `last` not noted yet.
+    int noted = 0;
+    const auto noteChildrenTo = [&](int last) {
+        for (; noted <= last; ++noted) {
+            const int c = noted;
+            const xml::XmlNode& child = kids[c];
+            const int pos = field[c];
+            const QString here = QStringLiteral("ANNEXUREB/") + child.nodeName();
+            if (pos < 0) {
+                Fault(here,
+                      QStringLiteral("is no element of Annexure B; %1 was left out; the next save leaves it out").arg(QuotedElement(child)),
+                      Note::Elsewhere);
+                continue;
+            }
+            const QString name = QLatin1String(s.fields[pos].element);
+            if (copy[c]) {
+                Fault(QStringLiteral("ANNEXUREB"),
+                      QStringLiteral("another %1 %2 the one read, %3, was not read; the next save leaves it out")
+                          .arg(name, c < childOf[pos] ? QStringLiteral("before") : QStringLiteral("after"), QuotedElement(child)),
+                      Note::Elsewhere);
+                continue;
+            }
+            if (nearName[c])
+                Fault(here, QStringLiteral("read as %1, which ANNEXUREB lacks, as its tag is that name written with one change; the "
+                                           "next save writes it as %1")
+                                .arg(name));
+            texts[pos] = ValueText(child, QStringLiteral("ANNEXUREB/") + name);
+        }
+    };
+    // The elements in the table's order, each once the children up to its
+    // own are noted: a file in the writer's order is noted child by child
+    // as it is read.
     QList<FieldRead> read;
-    for (int c = 0; c < kids.size(); ++c) {
-        const xml::XmlNode& child = kids[c];
-        const int pos = field[c];
-        const QString here = QStringLiteral("ANNEXUREB/") + child.nodeName();
-        if (pos < 0) {
-            Fault(here, QStringLiteral("is no element of Annexure B; %1 was left out; the next save leaves it out").arg(QuotedElement(child)),
-                  Note::Elsewhere);
+    for (int pos : s.readOrder) {
+        if (childOf[pos] < 0)
             continue;
-        }
-        const QString name = QLatin1String(s.fields[pos].element);
-        if (copy[c]) {
-            Fault(QStringLiteral("ANNEXUREB"),
-                  QStringLiteral("another %1 %2 the one read, %3, was not read; the next save leaves it out")
-                      .arg(name, c < childOf[pos] ? QStringLiteral("before") : QStringLiteral("after"), QuotedElement(child)),
-                  Note::Elsewhere);
-            continue;
-        }
-        if (nearName[c])
-            Fault(here, QStringLiteral("read as %1, which ANNEXUREB lacks, as its tag is that name written with one change; the next "
-                                       "save writes it as %1")
-                            .arg(name));
-        texts[pos] = ValueText(child, QStringLiteral("ANNEXUREB/") + name);
+        noteChildrenTo(childOf[pos]);
         read.append(readField(s, pos, texts, [&](const FieldRead& r, int k, bool handled) {
             const JustRead cause{&s, &r, k, &values};
             noteLaterChanges(&cause);
@@ -1533,6 +1553,7 @@ void readAnnexureB(const xml::XmlNode& node)
         }));
         later.fieldRead(int(read.size()) - 1, read.last());
     }
+    noteChildrenTo(int(kids.size()) - 1);
     noteWhatTheSaveWrites(s, read, held, values, &later);
     noteBoxesFilledAgain(read, earlier);
     // An element the file lacks keeps what the window holds, which the next

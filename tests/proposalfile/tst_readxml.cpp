@@ -112,6 +112,52 @@ QString naOrder(int children)
     return proposalfile::Element("NAOrder", kids);
 }
 
+// The sound proposal `sound` with each damage applied: "SECTION:ELEMENT=text"
+// (unescaped) replaces the element's text in its section; "move:ELEMENT<OTHER"
+// puts the element before another; "add:TEXT<OTHER" puts markup before the
+// element OTHER; "raw:FIND=>TEXT" replaces markup. Nothing when a damage
+// finds no place (`failed` names it).
+std::optional<QString> withDamages(QString sound, const QStringList& damage, QString& failed)
+{
+    for (const QString& d : damage) {
+        failed = d;
+        if (d.startsWith("move:") || d.startsWith("add:")) {
+            const QString what = d.section(':', 1).section('<', 0, -2), before = "<" + d.section('<', -1) + ">";
+            QString moved = what;
+            if (d.startsWith("move:")) {
+                const qsizetype from = sound.indexOf("<" + what + ">");
+                const QString end = "</" + what + ">";
+                const qsizetype to = sound.indexOf(end, from) + end.size();
+                if (from < 0 || to <= from)
+                    return std::nullopt;
+                moved = sound.mid(from, to - from);
+                sound.remove(from, to - from);
+            }
+            if (!sound.contains(before))
+                return std::nullopt;
+            sound.insert(sound.indexOf(before), moved);
+            continue;
+        }
+        if (d.startsWith("raw:")) {
+            const QString find = d.mid(4).section("=>", 0, 0);
+            if (!sound.contains(find))
+                return std::nullopt;
+            sound.replace(find, d.section("=>", 1));
+            continue;
+        }
+        const QString section = d.section(':', 0, 0);
+        const QString element = d.section(':', 1).section('=', 0, 0);
+        const qsizetype at = section == element ? sound.indexOf("<" + section + ">")
+                                                : sound.indexOf("<" + element + ">", sound.indexOf("<" + section + ">"));
+        if (at < 0)
+            return std::nullopt;
+        const qsizetype from = at + element.size() + 2;
+        sound.replace(from, sound.indexOf("</" + element + ">", from) - from, proposalfile::Escape(d.section(':', 1).section('=', 1)));
+    }
+    failed.clear();
+    return sound;
+}
+
 } // namespace
 
 class TestReadXml : public QObject {
@@ -2514,10 +2560,8 @@ private slots:
     // note and saves to the same bytes.
     void notesGiveTheValueReadAndWhatTheSaveWrites_data()
     {
-        // "SECTION:ELEMENT=text" (unescaped) in the sound proposal, minimal.xml
-        // unless "file:name" comes first; "move:ELEMENT<OTHER" puts the
-        // element before another; "add:TEXT<OTHER" puts markup before the
-        // element OTHER; "raw:FIND=>TEXT" replaces markup.
+        // The damages of withDamages to the sound proposal, minimal.xml
+        // unless "file:name" comes first.
         QTest::addColumn<QStringList>("damage");
         QTest::addColumn<QStringList>("lines");     // the fault box's lines
         QTest::addColumn<QStringList>("written");   // "ELEMENT=text": the first such element of the saved file holds text
@@ -2567,8 +2611,8 @@ private slots:
         // An answer read after a value that its gating clears or changes:
         // the value read is noted with what the save writes in its place
         // and the answer that did it (Annexure B's 21 a un-chooses 21 b,
-        // which SECTION-V holds); within Annexure B, an answer the file
-        // puts after the values it gates.
+        // which SECTION-V holds). Within Annexure B the answers come first
+        // wherever the file puts them (annexureBAnswersRuleTheirValuesWhereverTheyStand).
         const QString full = "file:full.xml";
         // Within a group: a part counts only after its gate's digit, and a
         // gate cleared clears the parts that count after it (8.e expansion
@@ -2639,34 +2683,6 @@ private slots:
         QTest::newRow("gating: 21 a Yes keeps 21 b")
             << QStringList{"SECTION-V:TWOTHREE-RAD=1", "ANNEXUREB:IsAnyAccessoryBldgProposed=1"} << QStringList{}
             << QStringList{"TWOTHREE-RAD=1", "IsAnyAccessoryBldgProposed=1"};
-        QTest::newRow("gating: 21 a No after 21 c")
-            << QStringList{full, "ANNEXUREB:IsAnyAccessoryBldgProposed=0", "ANNEXUREB:IsAwayFrom75Or15=1",
-                           "move:IsAwayFrom75Or15<IsAnyAccessoryBldgProposed"}
-            << QStringList{"ANNEXUREB/IsAwayFrom75Or15: \"1\" was read; the next save writes \"2\": "
-                           "ANNEXUREB/IsAnyAccessoryBldgProposed, read after it as \"0\", clears it"}
-            << QStringList{"IsAwayFrom75Or15=2"};
-        QTest::newRow("gating: 11 c after its reason")
-            << QStringList{full, "ANNEXUREB:IsConsumeFullFloor=1", "move:WhyNot<IsConsumeFullFloor"}
-            << QStringList{QString::fromUtf8("ANNEXUREB/WhyNot: \"\u00B7not needed\u00B7\" was read; the next save writes it empty: "
-                                             "ANNEXUREB/IsConsumeFullFloor, read after it as \"1\", clears it")}
-            << QStringList{"WhyNot=", "IsConsumeFullFloor=1"};
-        QTest::newRow("gating: 3 d i after the deduction")
-            << QStringList{full, "move:TotalAreaRoadDeduction<IsAnyDeductOfRoadLine"}
-            << QStringList{"ANNEXUREB/TotalAreaRoadDeduction: \"20\" was read; the next save writes it empty: "
-                           "ANNEXUREB/IsAnyDeductOfRoadLine, read after it as \"1\", clears it"}
-            << QStringList{"TotalAreaRoadDeduction=", "NetArea=430"};
-        QTest::newRow("gating: 12 b after 12 b ii")
-            << QStringList{full, "ANNEXUREB:IsAbutsTwoMoreStreets=1", "ANNEXUREB:IsComplyWithRegul74=0",
-                           "move:IsComplyWithRegul74<IsAbutsTwoMoreStreets"}
-            << QStringList{"ANNEXUREB/IsComplyWithRegul74: \"0\" was read; the next save writes \"2\": "
-                           "ANNEXUREB/IsAbutsTwoMoreStreets, read after it as \"1\", clears it"}
-            << QStringList{"IsComplyWithRegul74=2"};
-        QTest::newRow("gating: 17 b i after the requirement")
-            << QStringList{full, "ANNEXUREB:IsLoadingUnloadinUnRegulat86=0", "ANNEXUREB:Requirement=2 bays",
-                           "move:Requirement<IsLoadingUnloadinUnRegulat86"}
-            << QStringList{"ANNEXUREB/Requirement: \"2 bays\" was read; the next save writes it empty: "
-                           "ANNEXUREB/IsLoadingUnloadinUnRegulat86, read after it as \"0\", clears it"}
-            << QStringList{"Requirement="};
         // Annexure B's elements are the first children of their names; one
         // no child names is the child whose tag is its name with one change,
         // wherever it stands; a copy, and a child of no element's name, are
@@ -3024,37 +3040,11 @@ private slots:
         QFETCH(QStringList, written);
         // Each element's text in its section of the sound proposal replaced.
         const QString file = damage.value(0).startsWith("file:") ? damage.takeFirst().mid(5) : QStringLiteral("minimal.xml");
-        QString sound = convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/" + file))).text;
-        for (const QString& d : damage) {
-            if (d.startsWith("move:") || d.startsWith("add:")) {
-                const QString what = d.section(':', 1).section('<', 0, -2), before = "<" + d.section('<', -1) + ">";
-                QString moved = what;
-                if (d.startsWith("move:")) {
-                    const qsizetype from = sound.indexOf("<" + what + ">");
-                    const QString end = "</" + what + ">";
-                    const qsizetype to = sound.indexOf(end, from) + end.size();
-                    QVERIFY2(from >= 0 && to > from, qPrintable(d));
-                    moved = sound.mid(from, to - from);
-                    sound.remove(from, to - from);
-                }
-                QVERIFY2(sound.contains(before), qPrintable(d));
-                sound.insert(sound.indexOf(before), moved);
-                continue;
-            }
-            if (d.startsWith("raw:")) {
-                const QString find = d.mid(4).section("=>", 0, 0);
-                QVERIFY2(sound.contains(find), qPrintable(d));
-                sound.replace(find, d.section("=>", 1));
-                continue;
-            }
-            const QString section = d.section(':', 0, 0);
-            const QString element = d.section(':', 1).section('=', 0, 0);
-            const qsizetype at = section == element ? sound.indexOf("<" + section + ">")
-                                                    : sound.indexOf("<" + element + ">", sound.indexOf("<" + section + ">"));
-            QVERIFY2(at >= 0, qPrintable(d));
-            const qsizetype from = at + element.size() + 2;
-            sound.replace(from, sound.indexOf("</" + element + ">", from) - from, proposalfile::Escape(d.section(':', 1).section('=', 1)));
-        }
+        QString failed;
+        const std::optional<QString> damaged =
+            withDamages(convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/" + file))).text, damage, failed);
+        QVERIFY2(damaged, qPrintable(failed));
+        const QString& sound = *damaged;
         ScriptedMessages messages;
         QWidget* main = annexuretest::MainWindow();
         QByteArray saved;
@@ -3086,6 +3076,81 @@ private slots:
         const QByteArray again = OpenAndSaveAs(main, m_dir.path(), "promises again", saved, dialogs);
         QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
+    }
+
+    // Annexure B is read by element name: wherever the file puts an
+    // element, the answers clear, un-choose and keep the values they gate as
+    // in the order the writer writes them. Each row answers the sound
+    // proposal full.xml (its damages as in
+    // notesGiveTheValueReadAndWhatTheSaveWrites), which opens without a note
+    // and saves to its own bytes, then moves its elements: the moved file
+    // opens without a note too and saves to the sound file's bytes.
+    void annexureBAnswersRuleTheirValuesWhereverTheyStand_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("moves");
+        QTest::newRow("21 b's purpose before a Yes to 21 a")
+            << QStringList{"ANNEXUREB:IsAnyAccessoryBldgProposed=1", "ANNEXUREB:PurposeAccessoryBldg=Watchman Cabin And Meter Room"}
+            << QStringList{"move:PurposeAccessoryBldg<IsAnyAccessoryBldgProposed"};
+        QTest::newRow("21 b's purpose before a No to 21 a")
+            << QStringList{"ANNEXUREB:IsAnyAccessoryBldgProposed=0"} << QStringList{"move:PurposeAccessoryBldg<IsAnyAccessoryBldgProposed"};
+        QTest::newRow("21 a at the section's end, after its values")
+            << QStringList{"ANNEXUREB:IsAnyAccessoryBldgProposed=1", "ANNEXUREB:IsAwayFrom75Or15=0"}
+            << QStringList{"raw:<IsAnyAccessoryBldgProposed>1</IsAnyAccessoryBldgProposed>=>",
+                           "raw:</ANNEXUREB>=><IsAnyAccessoryBldgProposed>1</IsAnyAccessoryBldgProposed></ANNEXUREB>"};
+        QTest::newRow("21 c before a No to 21 a, which un-chooses it")
+            << QStringList{"ANNEXUREB:IsAnyAccessoryBldgProposed=0", "ANNEXUREB:IsAwayFrom75Or15=1"}
+            << QStringList{"move:IsAwayFrom75Or15<IsAnyAccessoryBldgProposed"};
+        QTest::newRow("17 b's requirement before a Yes to 17 b i")
+            << QStringList{"ANNEXUREB:IsLoadingUnloadinUnRegulat86=1", "ANNEXUREB:Requirement=2 bays"}
+            << QStringList{"move:Requirement<IsLoadingUnloadinUnRegulat86"};
+        QTest::newRow("17 b's requirement before a No to 17 b i")
+            << QStringList{"ANNEXUREB:IsLoadingUnloadinUnRegulat86=0", "ANNEXUREB:Requirement=2 bays"}
+            << QStringList{"move:Requirement<IsLoadingUnloadinUnRegulat86"};
+        QTest::newRow("11 c's reason before a No to 11 c")
+            << QStringList{"ANNEXUREB:IsConsumeFullFloor=0"} << QStringList{"move:WhyNot<IsConsumeFullFloor"};
+        QTest::newRow("11 c's reason before a Yes to 11 c")
+            << QStringList{"ANNEXUREB:IsConsumeFullFloor=1"} << QStringList{"move:WhyNot<IsConsumeFullFloor"};
+        QTest::newRow("11 c's reason at the section's start")
+            << QStringList{"ANNEXUREB:IsConsumeFullFloor=0"} << QStringList{"move:WhyNot<IsAffectRoadReservation"};
+        QTest::newRow("3 d i's deduction and net area before its Yes")
+            << QStringList{} << QStringList{"move:TotalAreaRoadDeduction<IsAnyDeductOfRoadLine", "move:NetArea<IsAnyDeductOfRoadLine"};
+        QTest::newRow("12 b ii before a Yes to 12 b, which un-chooses it")
+            << QStringList{"ANNEXUREB:IsAbutsTwoMoreStreets=1", "ANNEXUREB:IsComplyWithRegul74=0"}
+            << QStringList{"move:IsComplyWithRegul74<IsAbutsTwoMoreStreets"};
+        QTest::newRow("9 a's widths and trees at the section's start")
+            << QStringList{"ANNEXUREB:Section9a3536=1#6#4.5#12#3", "ANNEXUREB:IsAnyAccessoryBldgProposed=1",
+                           "ANNEXUREB:PurposeAccessoryBldg=Store"}
+            << QStringList{"move:Section9a3536<IsAffectRoadReservation", "move:PurposeAccessoryBldg<IsAffectRoadReservation"};
+    }
+    void annexureBAnswersRuleTheirValuesWhereverTheyStand()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, moves);
+        QString failed;
+        const std::optional<QString> sound =
+            withDamages(convert::DecodeWindows1252File(FileBytes(fixturePath("proposals/full.xml"))).text, answers, failed);
+        QVERIFY2(sound, qPrintable(failed));
+        const std::optional<QString> moved = withDamages(*sound, moves, failed);
+        QVERIFY2(moved, qPrintable(failed));
+        QVERIFY(*moved != *sound);
+        ScriptedMessages messages;
+        QWidget* main = annexuretest::MainWindow();
+        const QByteArray soundBytes = convert::EncodeXmlWindows1252(*sound);
+        QByteArray saved;
+        {
+            ScriptedFileDialogs dialogs;
+            saved = OpenAndSaveAs(main, m_dir.path(), "sound", soundBytes, dialogs);
+        }
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(saved == soundBytes, qPrintable(FirstDifference(soundBytes, saved)));
+        messages.clear();
+        {
+            ScriptedFileDialogs dialogs;
+            saved = OpenAndSaveAs(main, m_dir.path(), "moved", convert::EncodeXmlWindows1252(*moved), dialogs);
+        }
+        QCOMPARE(faultLines(UnexpectedPrompts(messages)), QStringList{});
+        QVERIFY2(saved == soundBytes, qPrintable(FirstDifference(soundBytes, saved)));
     }
 
     void rereadWithoutADocumentSaysSo()
