@@ -776,6 +776,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     // those of the records read (below).
     NoteTextAmongElements(record, where);
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
+    const bool noStatic = children.elements.value(0).isNull();
     const QString staticText = ValueText(children.elements.value(0), here);
     const QStringList s = staticText.split(QLatin1Char('#'));
     const bool leftOut = s.size() > b.layout.staticParts;
@@ -786,7 +787,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                   .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
                        QString::number(b.layout.staticParts)),
               Note::Elsewhere);
-    else if (children.elements.value(0).isNull())
+    else if (noStatic)
         // No Static: no value of it is quoted as read.
         Fault(here, IsMissing(record, kStatic) + QStringLiteral("; its values are those of a new extract row"));
     else if (s.size() < b.layout.staticParts)
@@ -817,7 +818,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         Step(here, [&] {
             StaticRead v = ReadStaticValue(extracts.columnType(c), columns[k], present ? s[k] : QString(), today);
             // Without a Static, no value of it is quoted as read.
-            if (children.elements.value(0).isNull() && !v.note.isEmpty())
+            if (noStatic && !v.note.isEmpty())
                 v.note = QStringLiteral("the record holds no %1 to give it; ").arg(QLatin1String(kStatic))
                          + v.note.section(QStringLiteral("; "), 1);
             if (column == QLatin1String(kOwnerCount)) {

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QScopedValueRollback>
 #include <QSet>
 #include <QStringList>
 
@@ -1339,32 +1338,46 @@ private:
             f(i);
     }
 
-    // The home of a record's or block's name, as its facts are registered.
-    QString homeOfContainer(int container) const
+    // The home of a record's or block's name, as its facts are registered:
+    // the entry of its section, -1 for none.
+    int factsHome(int container) const
     {
         const Identity& id = el(container).id;
-        if (!id.known() || entry(id.entry).home < 0)
-            return QString();
-        return entry(entry(id.entry).home).shown;
+        return id.known() ? entry(id.entry).home : -1;
     }
 
-    // What a part says, read by its home's rule: kept for the parts asked
-    // of one by one (not while an index of every record or block is made),
-    // which the questions of one place ask again.
-    mutable QHash<std::pair<int, QString>, QList<PartFact>> m_facts;
-    bool m_keepFacts = true;
-    QList<PartFact> factsOf(int part, const QString& home) const
+    // A fact as the walk weighs it: what a part says (PartFact), its value
+    // without the blanks at its ends and read as a number once.
+    struct Fact {
+        QString key;
+        QString value;
+        std::optional<double> number;
+        bool share = false;
+    };
+    static Fact factOf(const QString& key, const QString& said, bool share)
     {
-        const std::pair<int, QString> key{part, home};
+        Fact f{key, convert::TrimBlanks(said), std::nullopt, share};
+        if (const convert::DecimalRead d = convert::ReadDecimal(f.value); d.plain)
+            f.number = d.plain->toDouble();
+        return f;
+    }
+
+    // What a part says, read by its home's rule once: the indexes and the
+    // questions of each place ask it again.
+    mutable QHash<qint64, QList<Fact>> m_facts;
+    QList<Fact> factsOf(int part, int home) const
+    {
+        const qint64 key = qint64(part) * 65536 + (home + 1);
         if (const auto known = m_facts.constFind(key); known != m_facts.cend())
             return *known;
         const Entry& n = entry(el(part).id.entry);
-        const auto f = registeredFacts().constFind(home + QLatin1Char('|') + n.name);
-        QList<PartFact> said;
+        const QString shown = home >= 0 ? entry(home).shown : QString();
+        const auto f = registeredFacts().constFind(shown + QLatin1Char('|') + n.name);
+        QList<Fact> said;
         if (f != registeredFacts().cend() && *f)
-            said = (*f)(el(part).id.number, el(part).node.text());
-        if (m_keepFacts)
-            m_facts.insert(key, said);
+            for (const PartFact& p : (*f)(el(part).id.number, el(part).node.text()))
+                said.append(factOf(p.key, p.value, p.share));
+        m_facts.insert(key, said);
         return said;
     }
 
@@ -1404,19 +1417,19 @@ private:
     // of its record's or block's parts, each key's shares added up into one.
     // (Not the parts it holds counted: a run of parts pasted in would count
     // there.)
-    QList<PartFact> factsAround(int container, const std::pair<int, int>& besides, const std::pair<int, qint64>& aside = {-1, 0})
+    QList<Fact> factsAround(int container, const std::pair<int, int>& besides, const std::pair<int, qint64>& aside = {-1, 0})
     {
-        QList<PartFact> out;
+        QList<Fact> out;
         const auto other = [&](int i) {
             return i == besides.first || i == besides.second || (el(i).id.entry == aside.first && el(i).id.number == aside.second);
         };
-        const QString home = homeOfContainer(container);
+        const int home = factsHome(container);
         forEachPartIn(container, [&](int i) {
             if (!other(i))
                 out += factsOf(i, home);
         });
         if (const int partner = partnerOf(container); partner >= 0) {
-            const QString partnerHome = homeOfContainer(partner);
+            const int partnerHome = factsHome(partner);
             forEachPartIn(partner, [&](int i) {
                 if (!other(i))
                     out += factsOf(i, partnerHome);
@@ -1425,17 +1438,10 @@ private:
         return summed(std::move(out));
     }
 
-    static std::optional<double> numberOf(const QString& text)
-    {
-        const convert::DecimalRead d = convert::ReadDecimal(convert::TrimBlanks(text));
-        if (!d.plain)
-            return std::nullopt;
-        return d.plain->toDouble();
-    }
     static QString numberText(double v) { return QString::number(v, 'g', 12); }
 
     // The shares of each key added up into one fact, after the others.
-    static QList<PartFact> summed(QList<PartFact> facts)
+    static QList<Fact> summed(QList<Fact> facts)
     {
         QList<std::pair<QString, double>> sums;
         qsizetype kept = 0;
@@ -1446,7 +1452,7 @@ private:
                 ++kept;
                 continue;
             }
-            const double v = numberOf(facts[f].value).value_or(0);
+            const double v = facts[f].number.value_or(0);
             auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& x) { return x.first == facts[f].key; });
             if (it == sums.end())
                 sums.append({facts[f].key, v});
@@ -1455,16 +1461,15 @@ private:
         }
         facts.resize(kept);
         for (const auto& [key, sum] : sums)
-            facts.append({key, numberText(sum), true});
+            facts.append({key, numberText(sum), sum, true});
         return facts;
     }
 
-    static bool sameFact(const QString& a, const QString& b)
+    // Two values alike: the same text, or the same number.
+    static bool sameValue(const QString& a, const std::optional<double>& p, const QString& b, const std::optional<double>& q)
     {
-        const QString x = convert::TrimBlanks(a), y = convert::TrimBlanks(b);
-        if (x == y)
+        if (a == b)
             return true;
-        const std::optional<double> p = numberOf(x), q = numberOf(y);
         return p && q && qAbs(*p - *q) <= 1e-9 * std::max({1.0, qAbs(*p), qAbs(*q)});
     }
 
@@ -1472,27 +1477,27 @@ private:
     // (`around`, its shares added up)? A whole is weighed against a whole
     // or a sum; a share, added to the sum around it, against a whole; a
     // share against a sum not at all.
-    static std::optional<bool> alike(const PartFact& f, const PartFact& g, const QList<PartFact>& around)
+    static std::optional<bool> alike(const Fact& f, const Fact& g, const QList<Fact>& around)
     {
         if (!f.share)
-            return sameFact(f.value, g.value);
+            return sameValue(f.value, f.number, g.value, g.number);
         if (g.share)
             return std::nullopt;
-        double sum = numberOf(f.value).value_or(0);
-        for (const PartFact& h : around)
+        double sum = f.number.value_or(0);
+        for (const Fact& h : around)
             if (h.share && h.key == f.key)
-                sum += numberOf(h.value).value_or(0);
-        return sameFact(g.value, numberText(sum));
+                sum += h.number.value_or(0);
+        return sameValue(g.value, g.number, numberText(sum), sum);
     }
 
     // How far the part agrees with what the file says of the record or
     // block: one for each fact said again alike, less one for each said
     // otherwise.
-    int agreement(int part, int container, const QList<PartFact>& around) const
+    int agreement(int part, int container, const QList<Fact>& around) const
     {
         int score = 0;
-        for (const PartFact& f : factsOf(part, homeOfContainer(container)))
-            for (const PartFact& g : around)
+        for (const Fact& f : factsOf(part, factsHome(container)))
+            for (const Fact& g : around)
                 if (g.key == f.key)
                     if (const std::optional<bool> same = alike(f, g, around))
                         score += *same ? 1 : -1;
@@ -1504,12 +1509,12 @@ private:
     // its value alone, less one where it is other values alone. A record or
     // block that says every fact of the part alike fits it as well as any
     // can, however many others say each of those facts.
-    int fit(int part, int container, const QList<PartFact>& around) const
+    int fit(int part, int container, const QList<Fact>& around) const
     {
         int score = 0;
-        for (const PartFact& f : factsOf(part, homeOfContainer(container))) {
+        for (const Fact& f : factsOf(part, factsHome(container))) {
             bool same = false, other = false;
-            for (const PartFact& g : around)
+            for (const Fact& g : around)
                 if (g.key == f.key)
                     if (const std::optional<bool> a = alike(f, g, around))
                         (*a ? same : other) = true;
@@ -1560,7 +1565,7 @@ private:
     {
         const int here = el(first).parent;
         const std::pair<int, int> both{first, second};
-        const QList<PartFact> ownFacts = factsAround(here, both), toFacts = factsAround(to, both);
+        const QList<Fact> ownFacts = factsAround(here, both), toFacts = factsAround(to, both);
         const int stay = agreement(first, here, ownFacts) + agreement(second, to, toFacts);
         const int swap = agreement(second, here, ownFacts) + agreement(first, to, toFacts);
         const QString other = el(to).node.nodeName();
@@ -1598,14 +1603,8 @@ private:
     bool m_indexed[2] = {false, false};
 
     // A fact's value as the index holds it: a number by its value.
-    static QString factValue(const QString& v)
-    {
-        const QString value = convert::TrimBlanks(v);
-        if (const std::optional<double> d = numberOf(value))
-            return numberText(*d);
-        return value;
-    }
-    static QString factKey(const PartFact& f) { return f.key + QLatin1Char('\x1F') + factValue(f.value); }
+    static QString factValue(const Fact& f) { return f.number ? numberText(*f.number) : f.value; }
+    static QString factKey(const Fact& f) { return f.key + QLatin1Char('\x1F') + factValue(f); }
 
     // The records or blocks of the kind by the facts they say together of
     // the keys one part's facts say, that part's name and number aside:
@@ -1619,13 +1618,13 @@ private:
 
     // The part's facts, one value to each key, in the order of the keys;
     // empty when it says none, or one key twice otherwise.
-    std::vector<std::pair<QString, QString>> combinationOf(int part, const QString& home) const
+    std::vector<std::pair<QString, QString>> combinationOf(int part, int home) const
     {
         std::vector<std::pair<QString, QString>> out;
-        for (const PartFact& f : factsOf(part, home)) {
+        for (const Fact& f : factsOf(part, home)) {
             if (f.share)
                 continue;
-            const QString v = factValue(f.value);
+            const QString v = factValue(f);
             auto it = std::find_if(out.begin(), out.end(), [&f](const auto& x) { return x.first == f.key; });
             if (it == out.end())
                 out.push_back({f.key, v});
@@ -1639,7 +1638,7 @@ private:
     // The records or blocks that say every fact of the part, as the part
     // says it and no other value of those keys; null when none do, or the
     // part says none.
-    const std::vector<int>* combination(int part, int kind, const QString& home)
+    const std::vector<int>* combination(int part, int kind, int home)
     {
         const std::vector<std::pair<QString, QString>> mine = combinationOf(part, home);
         if (mine.empty())
@@ -1656,19 +1655,18 @@ private:
             if (m_combinationsMade >= kCombinationSets)
                 return nullptr;
             ++m_combinationsMade;
-            const QScopedValueRollback<bool> keep(m_keepFacts, false);
             QHash<QString, std::vector<int>> index;
             for (const int c : m_containers[kind]) {
                 if (gone(c))
                     continue;
                 std::vector<QString> said(mine.size());
                 bool one = true;
-                for (const PartFact& g : factsAround(c, {-1, -1}, {id.entry, id.number})) {
+                for (const Fact& g : factsAround(c, {-1, -1}, {id.entry, id.number})) {
                     const auto at = std::lower_bound(mine.begin(), mine.end(), g.key, [](const auto& x, const QString& k) { return x.first < k; });
                     if (at == mine.end() || at->first != g.key)
                         continue;
                     QString& v = said[size_t(at - mine.begin())];
-                    const QString value = factValue(g.value);
+                    const QString value = factValue(g);
                     if (v.isNull())
                         v = value;
                     else if (v != value)
@@ -1691,21 +1689,20 @@ private:
     // say (kFewSay at most: a fact many say tells none of them apart on its
     // own).
     static constexpr size_t kFewSay = 16;
-    std::vector<int> fewSaying(int part, int kind, const QString& home)
+    std::vector<int> fewSaying(int part, int kind, int home)
     {
         if (!m_indexed[kind]) {
             m_indexed[kind] = true;
-            const QScopedValueRollback<bool> keep(m_keepFacts, false);
             for (const int c : m_containers[kind])
                 if (!gone(c))
-                    for (const PartFact& f : factsAround(c, {-1, -1})) {
+                    for (const Fact& f : factsAround(c, {-1, -1})) {
                         std::vector<int>& saying = m_factIndex[kind][factKey(f)];
                         if (saying.empty() || saying.back() != c)
                             saying.push_back(c);
                     }
         }
         std::vector<int> out;
-        for (const PartFact& f : factsOf(part, home)) {
+        for (const Fact& f : factsOf(part, home)) {
             if (f.share)
                 continue;
             const auto it = m_factIndex[kind].constFind(factKey(f));
@@ -1738,43 +1735,41 @@ private:
     {
         const int k = el(part).id.entry;
         const qint64 number = el(part).id.number;
-        const QString home = homeOfContainer(at);
+        const int home = factsHome(at);
         int named = 0;
-        // May it go there, and which part of its name goes on from there?
-        const auto mayTake = [&](int c, int& held) {
-            held = -1;
-            if (met.contains(c) || gone(c) || !ofKind(kindOf(c), kind))
-                return false;
-            if (lacks(c, k, number, false))
-                return true;
-            named = std::max(named, fit(part, c, factsAround(c, {part, -1}, {k, number})));
-            if (lackingOnly)
-                return false;
-            held = firstStaying(c, k, number);
-            if (held < 0 || m_holds.value({c, {k, number}}) != 1)
-                return false;
-            const QList<PartFact> both = factsAround(c, {part, held});
-            return agreement(part, c, both) > agreement(held, c, both);
-        };
         int best = 0;
         std::vector<std::pair<int, int>> top;   // (record or block, the part of the name it holds)
-        const auto consider = [&](int c, int held) {
-            if (std::any_of(top.begin(), top.end(), [c](const auto& t) { return t.first == c; }))
-                return;
-            const int score = fit(part, c, factsAround(c, {part, -1}, {k, number}));
+        // How it fits there, and whether it may go there: where it lacks
+        // one, or holds one (`held`, which goes on from there) that the part
+        // agrees with better than that one does. What is said there, the
+        // parts of its name and number aside, is what `held` is weighed by
+        // too.
+        const auto consider = [&](int c) {
+            if (met.contains(c) || gone(c) || !ofKind(kindOf(c), kind)
+                || std::any_of(top.begin(), top.end(), [c](const auto& t) { return t.first == c; }))
+                return false;
+            const QList<Fact> around = factsAround(c, {part, -1}, {k, number});
+            const int score = fit(part, c, around);
+            int held = -1;
+            if (!lacks(c, k, number, false)) {
+                named = std::max(named, score);
+                if (lackingOnly)
+                    return false;
+                held = firstStaying(c, k, number);
+                if (held < 0 || m_holds.value({c, {k, number}}) != 1 || agreement(part, c, around) <= agreement(held, c, around))
+                    return false;
+            }
             if (score <= 0 || score < best)
-                return;
+                return true;
             if (score > best) {
                 best = score;
                 top.clear();
             }
             top.push_back({c, held});
+            return true;
         };
-        for (const int c : fewSaying(part, kind, home)) {
-            int held = -1;
-            if (mayTake(c, held))
-                consider(c, held);
-        }
+        for (const int c : fewSaying(part, kind, home))
+            consider(c);
         if (const std::vector<int>* all = combination(part, kind, home)) {
             auto up = std::lower_bound(all->begin(), all->end(), at);
             auto down = up;
@@ -1785,11 +1780,8 @@ private:
                     c = *--down;
                 else
                     c = *up++;
-                int held = -1;
-                if (mayTake(c, held)) {
-                    consider(c, held);
+                if (consider(c))
                     ++taken;
-                }
             }
         }
         Place p;
@@ -1845,7 +1837,7 @@ private:
     bool placeByFacts(int first, int second, int to)
     {
         const int here = el(first).parent;
-        const QList<PartFact> own = factsAround(here, {first, second});
+        const QList<Fact> own = factsAround(here, {first, second});
         const int a = agreement(first, here, own), b = agreement(second, here, own);
         if (a == b)
             return false;
