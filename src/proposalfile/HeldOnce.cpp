@@ -1728,6 +1728,7 @@ private:
         int held = -1;
         int alike = 0;        // how many were found to fit as well: more than one, the nearest was taken
         QStringList names;    // the first few of them, for the note
+        bool more = false;    // others that may fit as well were not looked at
         int named = 0;        // how well the part fits the record or block that fits it best, whether it may take it or not
     };
     static constexpr int kNear = 32;
@@ -1770,6 +1771,7 @@ private:
         };
         for (const int c : fewSaying(part, kind, home))
             consider(c);
+        bool more = false;
         if (const std::vector<int>* all = combination(part, kind, home)) {
             auto up = std::lower_bound(all->begin(), all->end(), at);
             auto down = up;
@@ -1783,8 +1785,10 @@ private:
                 if (consider(c))
                     ++taken;
             }
+            more = up != all->end() || down != all->begin();
         }
         Place p;
+        p.more = more;
         p.named = std::max(named, best);
         if (top.empty())
             return p;
@@ -1810,9 +1814,13 @@ private:
     {
         if (p.alike <= 1)
             return QStringLiteral("the %1 it agrees with, by what the rest of the file says of it").arg(kindName(kind));
-        return QStringLiteral("the nearest in the file of the %1s it agrees with alike (%2, …), as nothing else in the file tells them "
-                              "apart")
-            .arg(kindName(kind), p.names.join(QStringLiteral(", ")));
+        QString alike = p.names.join(QStringLiteral(", "));
+        if (p.more || p.alike > p.names.size())
+            alike += QStringLiteral(" and others");
+        else
+            alike.replace(alike.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
+        return QStringLiteral("the nearest in the file of the %1s it agrees with alike, %2, as nothing else in the file tells them apart")
+            .arg(kindName(kind), alike);
     }
     QString nearestLackingIt(int kind, qint64 how) const
     {
