@@ -161,7 +161,8 @@ bool CarriesNameHeldOnce(const QString& tag);
 //   it; the facts are weighed together, so that a fact many records say
 //   tells them apart beside the others; of several they name alike, the
 //   nearest in the file; where they name none, the nearest lacking it, or,
-//   where none lacks it, the part is left out so that the record's own is
+//   where none lacks it and another record or block (which holds its own)
+//   fits the part better, the part is left out so that the record's own is
 //   read. Where they tell nothing of its own, the one that agrees with the
 //   record or block lacking it goes there; where they tell nothing, the
 //   one out of the order of the parts held once, or the one of a run whose
