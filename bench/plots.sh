@@ -5,12 +5,14 @@
 # of the runs per size, and the ratio of the larger to the smaller, judged
 # on the quickest runs (aim: at most 4.5 for four times the plots), so that
 # one run slowed by a busy machine does not put a row past its aim; the
-# ratio of the medians follows it. Each extract has its ULC block. Four rows: the sound
+# ratio of the medians follows it. Each extract has its ULC block. Five rows: the sound
 # files; the same files with a blank after every plot name of PLOT-REL,
 # which Open notes plot by plot; with the whole ULC section at the end of
 # the 7/12 list (one edit); with every tenth extract record standing in the
-# ULC section after its block (a tenth of the records away from home). Open
-# takes each record and block standing away home and notes it.
+# ULC section after its block (a tenth of the records away from home); with
+# the owners' names repeating and every block's ULCORDER in the next block
+# (every order away from home, each told by its facts together). Open takes
+# each record, block and part standing away home and notes it.
 # Usage: bash bench/plots.sh [runs] [small] [large]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +25,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The median and the quickest Open time of the runs of n plots, in
 # milliseconds ("median quickest"); the second argument names the damage
-# (proposal_bench plots: blank, ulc-in-list, tenth-in-ulc).
+# (proposal_bench plots: blank, ulc-in-list, tenth-in-ulc, orders-next).
 open_times() {
   local n="$1"
   "$bin/proposal_bench" plots "$work/plots.xml" "$n" ${2:-} 2>/dev/null
@@ -33,7 +35,7 @@ open_times() {
     "$bin/proposal_bench" run "$work/plots.xml" "$work/saved.xml" 2>/dev/null | awk '/^open/ {print $2}'
   done | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1] }'
 }
-for row in sound blank ulc-in-list tenth-in-ulc; do
+for row in sound blank ulc-in-list tenth-in-ulc orders-next; do
   damage=""
   [ "$row" = sound ] || damage="$row"
   read -r a amin <<<"$(open_times "$small" $damage)"
@@ -43,6 +45,7 @@ for row in sound blank ulc-in-list tenth-in-ulc; do
     blank) label="a blank after every plot name" ;;
     ulc-in-list) label="the ULC section at the end of the 7/12 list" ;;
     tenth-in-ulc) label="every tenth extract in the ULC section" ;;
+    orders-next) label="every block's order in the next block" ;;
   esac
   echo "$label: median of $runs runs: Open of $small plots $a ms, of $large plots $b ms"
   echo "$label: quickest of $runs runs: Open of $small plots $amin ms, of $large plots $bmin ms"

@@ -11,7 +11,13 @@
 //                                    list (one edit); with "tenth-in-ulc",
 //                                    every tenth extract record stands in the
 //                                    ULC section after its block (a tenth of
-//                                    the records away from home)
+//                                    the records away from home); with
+//                                    "orders-next", the owners' names repeat
+//                                    (one of 97) and every block's ULCORDER
+//                                    stands in the next block, after its
+//                                    AREADIVISION (every order away from
+//                                    home, the block it belongs to told by
+//                                    its facts together)
 //   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
 //                                    sequence into <out>; prints the two times
 //                                    in milliseconds ("open 123", "save 45")
@@ -37,6 +43,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -88,22 +95,27 @@ int generate(const QString& path)
 // ("blank") is noted at Open, plot by plot; the ULC section at the end of
 // the 7/12 list ("ulc-in-list") or every tenth extract record after its
 // block in the ULC section ("tenth-in-ulc") stand away from home, and Open
-// takes each home and notes it.
+// takes each home and notes it; so does every block's order standing in the
+// next block ("orders-next", the owners' names repeating as in real files).
 int generatePlots(const QString& path, int n, const QString& damage)
 {
     using proposalfile::Element;
     const bool blank = damage == QLatin1String("blank");
+    const bool ordersNext = damage == QLatin1String("orders-next");
+    QString order;   // the order of the block before, moved into this one
     QString text = QStringLiteral("%1^#^%1^#^").arg(n);
     QString block = Element("NoOfExtract", QString::number(n));
     QString ulc = Element("DOCCONTROLLINGOWNERSHIP", "1") + Element("NOOFEXTRACT", QString::number(n));
     for (int p = 1; p <= n; ++p) {
         text += QStringLiteral("%1$-$Plot %1%2$-$1@->").arg(p).arg(blank ? QStringLiteral(" ") : QString());
+        const int owner = ordersNext ? p % 97 : p;
         const QString record = Element("Static", QStringLiteral("%1#%2#12/03/2009#F-%1#1#%1.5#0").arg(p).arg(p % 7))
-                               + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(p))
+                               + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(owner))
                                + Element("NoOfPAH", "0");
         const QString extract = Element(QStringLiteral("Extract%1").arg(p), record);
-        ulc += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(p)
-               + Element("AREADIVISION", QStringLiteral("Owner %1#%1.5#0").arg(p)) + Element("ULCORDER", QStringLiteral("Owner %1###").arg(p))
+        const QString own = Element("ULCORDER", QStringLiteral("Owner %1###").arg(owner));
+        ulc += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(p) + Element("AREADIVISION", QStringLiteral("Owner %1#%2.5#0").arg(owner).arg(p))
+               + (ordersNext ? std::exchange(order, own) + (p == n ? own : QString()) : own)
                + Element("ULC-US-84", "########") + Element("NO-OF-PLOT", "0")
                + Element("ULC-US-20a1", "#################^#^#^#^#^#^#^") + Element("ULC-US-22", "#")
                + QStringLiteral("</EXTRACT-%1>").arg(p);
@@ -191,7 +203,8 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("generate"))
         return generate(args[2]);
-    static const QStringList damages{QStringLiteral("blank"), QStringLiteral("ulc-in-list"), QStringLiteral("tenth-in-ulc")};
+    static const QStringList damages{QStringLiteral("blank"), QStringLiteral("ulc-in-list"), QStringLiteral("tenth-in-ulc"),
+                                     QStringLiteral("orders-next")};
     if ((args.size() == 4 || (args.size() == 5 && damages.contains(args[4]))) && args[1] == QLatin1String("plots"))
         return generatePlots(args[2], args[3].toInt(), args.value(4));
     if (args.size() == 4 && args[1] == QLatin1String("run")) {
@@ -199,6 +212,6 @@ int main(int argc, char** argv)
         Form::unloadAll();
         return rc;
     }
-    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc] | run <file> <out>\n");
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc|orders-next] | run <file> <out>\n");
     return 2;
 }

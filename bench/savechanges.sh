@@ -25,18 +25,22 @@
 # list, record, block and value; parts to the end of every other record and
 # block and, sampled, into values; a record's or block's part to the start,
 # the middle and before the own part of its name of every other of its kind;
-# runs of two and three neighbouring parts to the start, middle, end and
-# before the own part of the next record or block of its kind and the one
-# before it, also on the file with every record and block filled in; the
-# root's DEPARTMENT and each block's DOCTYPE in another letter case, with
-# blanks, left out, in other digits, with a character that cannot be seen; the
-# whole file in UTF-8 with and without a mark or a declaration and as
-# Windows-1252 under a UTF-8 declaration) and lists the values, parts and
-# names the save loses without a note, a part's value in another record or
-# block that no note quotes, an attribute written otherwise without a note
-# giving both values, a file in another encoding that does not save as the
-# golden one or was read as UTF-8 unsaid, and the notes that deny an element
-# the file holds, in build/bench/savechanges-structure/.
+# runs of two and three neighbouring parts, and all a record or block holds
+# (the emptied one left standing), to the start, middle, end and before the
+# own part of the next record or block of its kind and the one before it,
+# also on the file with every record and block filled in; on that file with
+# its extracts and blocks given twice, two parts of one name moved at once
+# into two others and a whole 8(4) order pasted before another's of another
+# count; the root's DEPARTMENT and each block's DOCTYPE in another letter
+# case, with blanks, left out, in other digits, with a character that cannot
+# be seen; the whole file in UTF-8 with and without a mark or a declaration
+# and as Windows-1252 under a UTF-8 declaration) and lists the values, parts
+# and names the save loses without a note, a part's value in another record
+# or block that no note quotes, an attribute written otherwise without a
+# note giving both values, a file in another encoding that does not save as
+# the golden one or was read as UTF-8 unsaid, the notes that deny an element
+# the file holds, and those that say nothing tells two parts apart of two
+# that differ, in build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"

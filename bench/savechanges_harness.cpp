@@ -99,9 +99,18 @@
 // of the record or block after its own of its kind and of the one before it,
 // in the file's order (every other one of a file of three or fewer of the
 // kind, as the golden files are: "| run of 2 (OWNER1, OWNER2) into ...
-// start"). These moves of a record's or block's parts are run on the
-// "filled:" file too, where each record has a holder and each block's orders
-// differ. The root's DEPARTMENT and each block's DOCTYPE are written in
+// start"); and everything a record or block holds is cut and pasted at the
+// same places of the same two, the emptied element left standing ("| content
+// of EXTRACT-1 into ... middle"). These moves of a record's or block's parts
+// are run on the "filled:" file too, where each record has a holder and each
+// block's orders differ. On that file with its extracts and blocks given
+// twice, block n's 8(4) order of n plot rows, its total their sum ("four:"),
+// two parts of one name move at once, the first record's or block's to the
+// second and the third's to the fourth, at the start of each and before its
+// own part of the name ("| two at once (Static) into ... start"); and each
+// block's whole 8(4) order, its count and rows, is pasted before another
+// block's own whose count differs ("| 8(4) order of EXTRACT-1 into ...").
+// The root's DEPARTMENT and each block's DOCTYPE are written in
 // another letter case (the value, and the name; a value without letters as
 // the attribute's other value in each case, 'PRC', 'prc', 'Prc'), with
 // blanks around the value, left out, in Bengali and Devanagari digits, and
@@ -131,7 +140,9 @@
 // holds no Extract3", "no block holds the orders of 7/12 extract 2", "the
 // block holds no Extract record", "holds no part of a block", "ULCORDER is
 // missing" while the element stands in the file, or inside the element the
-// note's place names, nested or wrapped there too), and a saved file that
+// note's place names, nested or wrapped there too), every note that says
+// nothing in the file tells two parts apart while the two it quotes differ
+// (APART), and a saved file that
 // does not open again without a note or does not save again to the same
 // bytes (SAVECHANGES_KEEP=folder keeps each damaged file and its save;
 // SAVECHANGES_LIST=1 lists the damages without running them).
@@ -1295,6 +1306,21 @@ QList<int> ofItsKind(const QList<Element>& elements, int t)
     return out;
 }
 
+// The record or block after `t` of its kind and the one before it, in the
+// file's order (of a kind of two, the other one).
+QList<int> neighboursOfItsKind(const QList<Element>& elements, int t)
+{
+    const QList<int> kind = ofItsKind(elements, t);
+    const qsizetype own = kind.indexOf(t);
+    QList<int> out;
+    for (qsizetype step : {qsizetype(1), kind.size() - 1}) {
+        const int n = kind[(own + step) % kind.size()];
+        if (n != t && !out.contains(n))
+            out << n;
+    }
+    return out;
+}
+
 // The places in record or block `t` a part of the name is put: its start,
 // its middle (before the child halfway through it) and before its own part
 // of the name (of the name with its number aside where it has none of the
@@ -1425,7 +1451,9 @@ QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<E
     // one on cut and pasted at the start, the middle and the end of another
     // record or block of its kind ("run of 2 (OWNER1, OWNER2) into ...
     // start"): the one after its own and the one before it, in the file's
-    // order (every other one in a file of three or fewer of the kind).
+    // order (every other one in a file of three or fewer of the kind); from
+    // the first part, all the record or block holds, the emptied one left
+    // standing ("content of EXTRACT-1 into ... middle").
     if (el.parent > 0 && (isRecord(elements, el.parent) || isBlock(elements, el.parent))) {
         const QList<int> kind = ofItsKind(elements, el.parent);
         for (int t : kind)
@@ -1434,31 +1462,133 @@ QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<E
                     if (at != elements[t].closeStart)
                         moved(QStringLiteral("part into %1 %2").arg(elements[t].path, where), at);
         const QList<int>& siblings = elements[el.parent].children;
-        const qsizetype first = siblings.indexOf(e), own = kind.indexOf(el.parent);
-        QList<int> targets;
-        for (qsizetype step : {qsizetype(1), kind.size() - 1}) {
-            const int t = kind[(own + step) % kind.size()];
-            if (t != el.parent && !targets.contains(t))
-                targets << t;
-        }
-        for (int length : {2, 3}) {
+        const qsizetype first = siblings.indexOf(e);
+        const QList<int> targets = neighboursOfItsKind(elements, el.parent);
+        QList<qsizetype> lengths{2, 3};
+        if (first == 0 && siblings.size() > 3)
+            lengths << siblings.size();
+        for (const qsizetype length : std::as_const(lengths)) {
             if (first + length > siblings.size())
                 continue;
             QStringList names;
-            for (int i = 0; i < length; ++i)
+            for (qsizetype i = 0; i < length; ++i)
                 names << elements[siblings[first + i]].name;
             const Element& last = elements[siblings[first + length - 1]];
+            const QString run = length == siblings.size()
+                                    ? QStringLiteral("content of %1").arg(elements[el.parent].name)
+                                    : QStringLiteral("run of %1 (%2)").arg(length).arg(names.join(QStringLiteral(", ")));
             for (int t : std::as_const(targets))
                 for (const auto& [where, at] : placesIn(elements, t, el.name, true)) {
-                    StructuralDamage d = assembled(QStringLiteral("run of %1 (%2) into %3 %4")
-                                                       .arg(length)
-                                                       .arg(names.join(QStringLiteral(", ")), elements[t].path, where),
-                                                   golden, elements, movedPieces(golden, el.openStart, last.closeEnd, at));
+                    StructuralDamage d = assembled(QStringLiteral("%1 into %2 %3").arg(run, elements[t].path, where), golden, elements,
+                                                   movedPieces(golden, el.openStart, last.closeEnd, at));
                     d.originalName = el.name;
                     d.newName = last.name;
                     out << d;
                 }
         }
+    }
+    return out;
+}
+
+// Two parts of one name moved at once, each to another record or block of
+// its kind: the part of the n-th record or block to the (n+1)-th and the
+// (n+2)-th's part of that name to the (n+3)-th, at the start of each and
+// before its own part of the name ("two at once (Static) into ... start"),
+// for each part of the first record or block of a kind of four or more
+// (sampled: the first of them).
+QList<StructuralDamage> twoAtOnceDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    if (el.parent <= 0 || !(isRecord(elements, el.parent) || isBlock(elements, el.parent)))
+        return out;
+    const QList<int> kind = ofItsKind(elements, el.parent);
+    if (kind.size() < 4 || kind.first() != el.parent)
+        return out;
+    int other = -1;   // the third one's part of the name
+    for (int c : elements[kind[2]].children)
+        if (elements[c].name == el.name)
+            other = c;
+    if (other < 0)
+        return out;
+    const auto ownOf = [&](int t, const QString& name) {
+        for (int c : elements[t].children)
+            if (elements[c].name == name)
+                return elements[c].openStart;
+        return elements[t].openEnd;
+    };
+    for (const bool before : {false, true}) {
+        // Both moves as pieces of the golden text, the places in the file's
+        // order, each part cut from where it stood.
+        const qsizetype at1 = before ? ownOf(kind[1], el.name) : elements[kind[1]].openEnd;
+        const qsizetype at2 = before ? ownOf(kind[3], el.name) : elements[kind[3]].openEnd;
+        const Element& o = elements[other];
+        QList<Piece> pieces;
+        qsizetype from = 0;
+        // The parts in the file's order: el (in the first), at1 (in the
+        // second), other (in the third), at2 (in the fourth).
+        const auto copy = [&](qsizetype to) {
+            pieces << Piece{from, to, QString()};
+        };
+        copy(el.openStart);
+        from = el.closeEnd;
+        copy(at1);
+        pieces << Piece{el.openStart, el.closeEnd, QString()};
+        from = at1;
+        copy(o.openStart);
+        from = o.closeEnd;
+        copy(at2);
+        pieces << Piece{o.openStart, o.closeEnd, QString()};
+        from = at2;
+        copy(golden.size());
+        StructuralDamage d = assembled(QStringLiteral("two at once (%1) into %2 and %3 %4")
+                                           .arg(el.name, elements[kind[1]].path, elements[kind[3]].path,
+                                                before ? QStringLiteral("before their own") : QStringLiteral("start")),
+                                       golden, elements, pieces);
+        d.originalName = el.name;
+        out << d;
+    }
+    return out;
+}
+
+// A block's whole 8(4) order, its ULC-US-84, NO-OF-PLOT and plot rows,
+// pasted before another block's own ULC-US-84 where the two orders' counts
+// differ ("8(4) order of EXTRACT-1 into ... before ULC-US-84").
+QList<StructuralDamage> orderRunDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+{
+    QList<StructuralDamage> out;
+    const Element& el = elements[e];
+    if (el.name != QLatin1String(ulcsection::kUS84) || el.parent <= 0 || !isBlock(elements, el.parent))
+        return out;
+    // The order's run: the header, its count and the rows after it.
+    const auto runOf = [&](int block, int& count, qsizetype& start, qsizetype& end) {
+        const QList<int>& kids = elements[block].children;
+        qsizetype k = 0;
+        while (k < kids.size() && elements[kids[k]].name != QLatin1String(ulcsection::kUS84))
+            ++k;
+        if (k + 1 >= kids.size() || elements[kids[k + 1]].name != QLatin1String(ulcsection::kNoOfPlot))
+            return false;
+        start = elements[kids[k]].openStart;
+        count = elements[kids[k + 1]].text.toInt();
+        qsizetype r = k + 2;
+        while (r < kids.size() && elements[kids[r]].name.startsWith(QLatin1String(ulcsection::kPlot)))
+            ++r;
+        end = elements[kids[r - 1]].closeEnd;
+        return r - k - 2 == count && count > 0;
+    };
+    int count = 0;
+    qsizetype start = 0, end = 0;
+    if (!runOf(el.parent, count, start, end))
+        return out;
+    for (int t : ofItsKind(elements, el.parent)) {
+        int theirs = 0;
+        qsizetype at = 0, theirEnd = 0;
+        if (t == el.parent || !runOf(t, theirs, at, theirEnd) || theirs == count)
+            continue;
+        StructuralDamage d = assembled(QStringLiteral("8(4) order of %1 into %2 before %3").arg(elements[el.parent].name, elements[t].path, el.name),
+                                       golden, elements, movedPieces(golden, start, end, at));
+        d.originalName = el.name;
+        out << d;
     }
     return out;
 }
@@ -1711,6 +1841,8 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
     out += placeDamagesOf(golden, elements, e);
     out += nameDamagesOf(golden, elements, e, plan);
     out += outOfPlaceDamagesOf(golden, elements, e, plan);
+    out += twoAtOnceDamagesOf(golden, elements, e);
+    out += orderRunDamagesOf(golden, elements, e);
     return out;
 }
 
@@ -1744,7 +1876,9 @@ QString answeredAll(const QString& golden, QChar digit)
 // record or block shows nothing there: the moves of the records' and
 // blocks' parts are also run on this file as the program saves it
 // ("filled:"), and in the values mode the damages of the plot rows' values.
-QString filledIn(const QString& golden)
+// With `rowsByNumber` block n's 8(4) order has n plot rows, its total under
+// ownership their areas' sum, as the order's window works it out.
+QString filledIn(const QString& golden, bool rowsByNumber)
 {
     static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
     static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
@@ -1768,6 +1902,27 @@ QString filledIn(const QString& golden)
             static const QRegularExpression noOrder(QStringLiteral("<ULCORDER>((?:[^#<&]|&[^;]*;)*)###</ULCORDER>"));
             inside.replace(noOrder, QStringLiteral("<ULCORDER>\\1#1#ULC/%1#Remark %1</ULCORDER>").arg(n));
             inside.replace(QStringLiteral("<ULC-US-22>#</ULC-US-22>"), QStringLiteral("<ULC-US-22>10%1#5%1</ULC-US-22>").arg(n));
+            if (rowsByNumber) {
+                // Block n's order of n rows, its total their sum, as the
+                // order's window works it out.
+                QString rows;
+                int total = 0;
+                for (int r = 1; r <= n.toInt(); ++r) {
+                    const int area = 100 * r + n.toInt();
+                    total += area;
+                    rows += QStringLiteral("<US-84-PLOT-%1>Wakad %2#Mulshi#12/%1#%3#R#5#6#7#8#9#10#11#12#13#14</US-84-PLOT-%1>")
+                                .arg(r)
+                                .arg(n)
+                                .arg(area);
+                }
+                inside.replace(QStringLiteral("<ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT>"),
+                               QStringLiteral("<ULC-US-84>C-%1#01/02/2020#Ram %1#Pune#%2.00#10#20#%3#S%1</ULC-US-84><NO-OF-PLOT>%4</NO-OF-PLOT>")
+                                       .arg(n)
+                                       .arg(total)
+                                       .arg(total - 30)
+                                       .arg(n)
+                                   + rows);
+            }
             const QString plot = QStringLiteral("Wakad %1#Mulshi#12/%1#100#R#5#6#7#8#9#10#11#12#13#14").arg(n);
             inside.replace(QStringLiteral("<ULC-US-84>########</ULC-US-84><NO-OF-PLOT>0</NO-OF-PLOT>"),
                            QStringLiteral("<ULC-US-84>C-%1#01/02/2020#Ram %1#Pune#300.00#10#20#270#S%1</ULC-US-84><NO-OF-PLOT>1</NO-OF-PLOT>"
@@ -1781,6 +1936,57 @@ QString filledIn(const QString& golden)
         out.replace(m.capturedStart(content), m.capturedLength(content), inside);
     }
     return out == golden ? QString() : out;
+}
+
+// The file with its two 7/12 extracts and their ULC blocks given twice:
+// extracts and blocks 3 and 4 as 1 and 2 with owners and areas of their
+// own, the plot relation and the counts counting them, so that two parts of
+// one name may move at once among four of a kind. Empty unless the file
+// holds two extracts and two blocks.
+QString widened(const QString& golden)
+{
+    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
+    static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
+    static const QRegularExpression owner(QStringLiteral("<OWNER\\d+>((?:[^#<&]|&[^;]*;)*)#"));
+    QList<QRegularExpressionMatch> records, blocks;
+    for (auto it = record.globalMatch(golden); it.hasNext();)
+        records << it.next();
+    for (auto it = block.globalMatch(golden); it.hasNext();)
+        blocks << it.next();
+    if (records.size() != 2 || blocks.size() != 2)
+        return QString();
+    QString moreRecords, moreBlocks;
+    for (int c = 3; c <= 4; ++c) {
+        QString r = records[c - 3].captured(3), b = blocks[c - 3].captured(4);
+        // Its own owners' names and area, in the record and in its block.
+        QStringList names;
+        for (auto it = owner.globalMatch(r); it.hasNext();)
+            names << it.next().captured(1);
+        std::sort(names.begin(), names.end(), [](const QString& x, const QString& y) { return x.size() > y.size(); });
+        for (const QString& n : std::as_const(names)) {
+            r.replace(n + QLatin1Char('#'), n + QStringLiteral(" %1#").arg(c));
+            b.replace(n + QLatin1Char('#'), n + QStringLiteral(" %1#").arg(c));
+            b.replace(n + QLatin1Char(','), n + QStringLiteral(" %1,").arg(c));
+        }
+        const QString area = r.section(QStringLiteral("<Static>"), 1).section(QLatin1Char('#'), 5, 5);
+        r.replace(QLatin1Char('#') + area + QLatin1Char('#'), QStringLiteral("#%1%2#").arg(c).arg(area));
+        b.replace(QLatin1Char('#') + area + QLatin1Char('#'), QStringLiteral("#%1%2#").arg(c).arg(area));
+        moreRecords += QStringLiteral("<Extract%1>%2</Extract%1>").arg(c).arg(r);
+        moreBlocks += QStringLiteral("<EXTRACT-%1%2>%3</EXTRACT-%1>").arg(c).arg(blocks[c - 3].captured(3), b);
+    }
+    QString out = golden;
+    out.insert(blocks[1].capturedEnd(), moreBlocks);
+    out.insert(records[1].capturedEnd(), moreRecords);
+    // The counts: four extracts, two on each plot.
+    static const QRegularExpression relation(QStringLiteral("<PLOT-REL>2\\^#\\^2\\^#\\^(1\\$-\\$[^$]*\\$-\\$)1@->(2\\$-\\$[^$]*\\$-\\$)1@-></PLOT-REL>"));
+    const QRegularExpressionMatch m = relation.match(out);
+    if (!m.hasMatch())
+        return QString();
+    out.replace(m.capturedStart(), m.capturedLength(),
+                QStringLiteral("<PLOT-REL>2^#^4^#^") + m.captured(1) + QStringLiteral("2@->") + m.captured(2) + QStringLiteral("2@-></PLOT-REL>"));
+    out.replace(QStringLiteral("<NoOfExtract>2</NoOfExtract>"), QStringLiteral("<NoOfExtract>4</NoOfExtract>"));
+    out.replace(QStringLiteral("<NOOFEXTRACT>2</NOOFEXTRACT>"), QStringLiteral("<NOOFEXTRACT>4</NOOFEXTRACT>"));
+    return out;
 }
 
 // The file as the program saves it once opened, when it opens again
@@ -2074,19 +2280,22 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // The golden file; the file with every record and block filled in as
     // the program saves it ("filled:"), on which only the damages that move
     // a record's or block's parts into another one or within their own run;
-    // and the file with every open question of the application's sections
+    // the file with every open question of the application's sections
     // answered Yes ("answered:") and answered No ("answered No:"), as the
     // program saves them, on which only the damages that change the order
     // of children read by their names run: there an answer that clears or
-    // un-chooses a value read before it shows.
-    enum class Runs { All, PartMoves, OrderMoves };
+    // un-chooses a value read before it shows; and the filled file with its
+    // extracts and blocks given twice, block n's 8(4) order of n plot rows
+    // ("four:"), on which only the damages that move two parts at once and
+    // a whole 8(4) order run.
+    enum class Runs { All, PartMoves, OrderMoves, AtOnce };
     struct Base {
         QString label, text;
         Runs runs = Runs::All;
     };
     QList<Base> bases{{QString(), goldenText, Runs::All}};
     const bool say = shard == 0 && from == 0;
-    if (const QString filled = filledIn(goldenText); !filled.isEmpty())
+    if (const QString filled = filledIn(goldenText, false); !filled.isEmpty())
         if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), say); !body.isEmpty())
             bases.append({QStringLiteral("filled:"), body, Runs::PartMoves});
     for (const auto& [digit, label] :
@@ -2094,6 +2303,10 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
         if (const QString body = settledText(window, messages, folder, answeredAll(goldenText, digit), tail, label.toUpper(), say);
             !body.isEmpty() && body != goldenText)
             bases.append({label, body, Runs::OrderMoves});
+    if (const QString wide = widened(goldenText); !wide.isEmpty())
+        if (const QString body = settledText(window, messages, folder, filledIn(wide, true), tail, QStringLiteral("FOUR"), say);
+            !body.isEmpty())
+            bases.append({QStringLiteral("four:"), body, Runs::AtOnce});
     for (const Base& base : bases) {
         const QString& golden = base.text;
         const QList<Element> elements = elementsOf(golden);
@@ -2118,11 +2331,16 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 const bool part = e > 0 && p > 0 && (isRecord(elements, p) || isBlock(elements, p));
                 damages.removeIf([part](const StructuralDamage& d) {
                     return !part || !(d.orderOnly || d.kind.startsWith(QLatin1String("run of "))
+                                      || d.kind.startsWith(QLatin1String("content of "))
                                       || (d.kind.startsWith(QLatin1String("part into ")) && !d.kind.endsWith(QLatin1String(" text"))));
                 });
             } else if (base.runs == Runs::OrderMoves) {
                 damages.removeIf([](const StructuralDamage& d) { return !d.orderOnly; });
             }
+            if (base.runs == Runs::AtOnce)
+                damages.removeIf([](const StructuralDamage& d) {
+                    return !d.kind.startsWith(QLatin1String("two at once ")) && !d.kind.startsWith(QLatin1String("8(4) order of "));
+                });
             for (StructuralDamage& d : damages) {
                 const QString head = QStringLiteral("%1%2 | %3").arg(base.label, elements[e].path, d.kind);
                 if (!share.takes(head))
@@ -2569,6 +2787,15 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 // No note denies an element the damaged file holds.
                 for (const QString& line : denials(notes, before))
                     finding(QStringLiteral("DENIES"), line);
+                // A note says that nothing tells two parts apart only of two
+                // alike.
+                for (const QString& line : notes) {
+                    static const QRegularExpression apart(
+                        QStringLiteral("this one, (\\S+) (\".*?\"), was taken to .* held another \\1 beside it, (\".*?\"), which stayed "
+                                       "there as its own: nothing in the file tells the two apart"));
+                    if (const QRegularExpressionMatch m = apart.match(line); m.hasMatch() && m.captured(2) != m.captured(3))
+                        finding(QStringLiteral("APART"), QStringLiteral("the two differ: ") + line.left(800));
+                }
                 // The saved file opens without a note and saves to the same bytes.
                 if (saved != bytes) {
                     messages.clear();
@@ -2664,7 +2891,7 @@ int main(int argc, char** argv)
     // The plot rows of 8(4) orders, which the golden files give none of, are
     // damaged on the file with every record and block filled in as the
     // program saves it (headed "filled:").
-    if (const QString filled = filledIn(golden); !filled.isEmpty())
+    if (const QString filled = filledIn(golden, false); !filled.isEmpty())
         if (const QString body = settledText(main, messages, dir.path(), filled, tail, QStringLiteral("FILLED"),
                                              share.shard == 0 && share.from == 0);
             !body.isEmpty())

@@ -776,6 +776,7 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
     // those of the records read (below).
     NoteTextAmongElements(record, where);
     const QString here = where + QLatin1Char('/') + QLatin1String(kStatic);
+    const bool noStatic = children.elements.value(0).isNull();
     const QString staticText = ValueText(children.elements.value(0), here);
     const QStringList s = staticText.split(QLatin1Char('#'));
     const bool leftOut = s.size() > b.layout.staticParts;
@@ -786,6 +787,9 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
                   .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
                        QString::number(b.layout.staticParts)),
               Note::Elsewhere);
+    else if (noStatic)
+        // No Static: no value of it is quoted as read.
+        Fault(here, IsMissing(record, kStatic) + QStringLiteral("; its values are those of a new extract row"));
     else if (s.size() < b.layout.staticParts)
         Fault(here, QStringLiteral("%1 has %2 joined by \"#\", %3 are read; the values after value %4 are missing")
                         .arg(Quoted(staticText), Counted(s.size(), QStringLiteral("value"), QStringLiteral("values")),
@@ -812,7 +816,11 @@ void readExtractRecord(const Kind& b, qint32 extNo, const xml::XmlNode& record)
         if (!present && extracts.columnType(c) != RecordTable::Date)
             continue;
         Step(here, [&] {
-            const StaticRead v = ReadStaticValue(extracts.columnType(c), columns[k], present ? s[k] : QString(), today);
+            StaticRead v = ReadStaticValue(extracts.columnType(c), columns[k], present ? s[k] : QString(), today);
+            // Without a Static, no value of it is quoted as read.
+            if (noStatic && !v.note.isEmpty())
+                v.note = QStringLiteral("the record holds no %1 to give it; ").arg(QLatin1String(kStatic))
+                         + v.note.section(QStringLiteral("; "), 1);
             if (column == QLatin1String(kOwnerCount)) {
                 staticOwners = v;
                 staticOwnersText = s[k];

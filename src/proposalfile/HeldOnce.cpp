@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -390,6 +392,26 @@ bool HoldsBlockParts(const xml::XmlNode& node)
     return s == Shape::Block || s == Shape::Both;
 }
 
+bool EmptyBlock(const xml::XmlNode& node)
+{
+    if (node.isNull() || node.hasElements() || ShapeOf(node) != Shape::Empty)
+        return false;
+    const Names& n = names();
+    const QString tag = node.nodeName();
+    const Split s = splitNumber(tag);
+    for (const int k : n.numbered) {
+        const Entry& e = n.entries[size_t(k)];
+        if (e.part || e.holds != Holds::Block)
+            continue;
+        if (s.numbered && s.before.compare(e.name, Qt::CaseInsensitive) == 0 && (e.most <= 0 || s.number <= e.most))
+            return true;
+        const QString digits = MistypedPrefixDigits(tag, e.name.toLatin1().constData());
+        if (const Split m = splitNumber(QStringLiteral("x") + digits); !digits.isEmpty() && m.numbered && (e.most <= 0 || m.number <= e.most))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 // Does an element of that shape fit a name that holds `holds`?
@@ -398,8 +420,8 @@ bool fits(Holds holds, Shape shape)
     switch (holds) {
     case Holds::Record:
         return shape == Shape::Empty || shape == Shape::Record || shape == Shape::Both;
-    case Holds::Block:
-        return shape == Shape::Block || shape == Shape::Both;
+    case Holds::Block:   // an empty one lacks every part, as an emptied record does
+        return shape == Shape::Empty || shape == Shape::Block || shape == Shape::Both;
     case Holds::Value:
     case Holds::Section:
         return shape != Shape::Record && shape != Shape::Block && shape != Shape::Both;
@@ -1055,12 +1077,11 @@ private:
         const std::optional<qint32> count = countOf(container, k);
         return count && number <= *count;
     }
-    Lacking lackingOf(int k, qint64 number)
+    // Each record or block of the kind that lacks the part, in the file's
+    // order (a numbered one counted: its count reaches the number).
+    template <typename F>
+    void forEachLacking(int k, qint64 number, F f)
     {
-        const std::pair<int, qint64> key{k, number};
-        if (const auto l = m_lacking.constFind(key); l != m_lacking.cend())
-            return *l;
-        Lacking l;
         const Entry& e = entry(k);
         const std::vector<int>& all = m_containers[kindIndex(e.partOf)];
         if (e.numbered && e.count >= 0) {
@@ -1074,38 +1095,88 @@ private:
                 std::sort(byCount.begin(), byCount.end());
             }
             for (auto it = std::lower_bound(byCount.begin(), byCount.end(), std::pair<qint64, int>{number, -1}); it != byCount.end(); ++it)
-                if (!holds(it->second, k, number)) {
-                    ++l.how;
-                    l.sum += it->second;
-                }
+                if (!holds(it->second, k, number))
+                    f(it->second);
         } else {
             for (const int c : all)
-                if (!gone(c) && !holds(c, k, number)) {
-                    ++l.how;
-                    l.sum += c;
-                }
+                if (!gone(c) && !holds(c, k, number))
+                    f(c);
         }
+    }
+    Lacking lackingOf(int k, qint64 number)
+    {
+        const std::pair<int, qint64> key{k, number};
+        if (const auto l = m_lacking.constFind(key); l != m_lacking.cend())
+            return *l;
+        Lacking l;
+        forEachLacking(k, number, [&l](int c) {
+            ++l.how;
+            l.sum += c;
+        });
         m_lacking.insert(key, l);
         return l;
     }
+    // Those lacking the part, in the file's order, where the nearest is
+    // asked for; kept as parts move.
+    std::map<std::pair<int, qint64>, std::set<int>> m_lackingWhich;
+    const std::set<int>& lackingWhich(int k, qint64 number)
+    {
+        const std::pair<int, qint64> key{k, number};
+        if (const auto l = m_lackingWhich.find(key); l != m_lackingWhich.end())
+            return l->second;
+        std::set<int>& which = m_lackingWhich[key];
+        forEachLacking(k, number, [&which](int c) { which.insert(c); });
+        return which;
+    }
+    // Is `a` nearer to `at` in the file than `b` (of two as near, the one
+    // before)?
+    static bool nearer(int a, int b, int at)
+    {
+        const qint64 da = qAbs(qint64(a) - at), db = qAbs(qint64(b) - at);
+        return da < db || (da == db && a < b);
+    }
+    // The record or block lacking the part nearest to `at` in the file, but
+    // `besides`; -1 when none lacks it.
+    int nearestLacking(int k, qint64 number, int at, int besides)
+    {
+        const std::set<int>& which = lackingWhich(k, number);
+        int best = -1;
+        const auto consider = [&](std::set<int>::const_iterator it) {
+            if (it != which.end() && *it != besides && (best < 0 || nearer(*it, best, at)))
+                best = *it;
+        };
+        auto it = which.lower_bound(at);
+        for (int step = 0; step < 2 && it != which.end(); ++step, ++it)
+            consider(it);
+        it = which.lower_bound(at);
+        for (int step = 0; step < 2 && it != which.begin(); ++step)
+            consider(--it);
+        return best;
+    }
     void gives(int container, int k, qint64 number)
     {
-        if (++m_holds[{container, {k, number}}] == 1)
+        if (++m_holds[{container, {k, number}}] == 1) {
             if (const auto l = m_lacking.find({k, number}); l != m_lacking.end()) {
                 --l->how;
                 l->sum -= container;
             }
+            if (const auto l = m_lackingWhich.find({k, number}); l != m_lackingWhich.end())
+                l->second.erase(container);
+        }
     }
     void takes(int container, int k, qint64 number)
     {
         const auto h = m_holds.find({container, {k, number}});
         if (h == m_holds.end() || --*h > 0)
             return;
-        if (lacks(container, k, number, true))
+        if (lacks(container, k, number, true)) {
             if (const auto l = m_lacking.find({k, number}); l != m_lacking.end()) {
                 ++l->how;
                 l->sum += container;
             }
+            if (const auto l = m_lackingWhich.find({k, number}); l != m_lackingWhich.end())
+                l->second.insert(container);
+        }
     }
 
     void decideParts()
@@ -1158,6 +1229,8 @@ private:
                     moveTo(i, to, which);
                 else if (run >= 0)
                     moveTo(i, run, QStringLiteral("where the part before it went, which lacks it"));
+                else if (l.how > 1)
+                    placeBeyondCount(i);
                 continue;
             }
             if (to < 0 && run >= 0)
@@ -1165,17 +1238,20 @@ private:
             // Two of a name: the file tells which is the record's own, and
             // the record it belongs to, which may hold another's in its
             // place.
-            if (placeByFacts(first, i))
+            if (placeByFacts(first, i, to))
                 continue;
-            if (to < 0)
+            if (to < 0) {
+                // Several lack it, and nothing here tells the two apart.
+                placeByOrder(first, i);
                 continue;
+            }
             const Choice c = choose(first, i, to);
             const int goes = c.firstGoes ? first : i;
             const int stays = c.firstGoes ? i : first;
             moveTo(goes, to, to == run && l.how != 1 ? QStringLiteral("where the part before it went, which lacks it") : which);
             Move& mv = m_moves.back();
-            mv.besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own: %4")
-                             .arg(el(e.parent).node.nodeName(), e.node.nodeName(), Quoted(el(stays).node.text()), c.why);
+            mv.besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own%4: %5")
+                             .arg(el(e.parent).node.nodeName(), e.node.nodeName(), Quoted(el(stays).node.text()), countedWith(stays, goes), c.why);
         }
         // Standing elsewhere: the record or block around it that lacks it,
         // else the one of the file that lacks it, else left out.
@@ -1246,6 +1322,8 @@ private:
         m_byCount.remove(k);
         for (auto it = m_lacking.begin(); it != m_lacking.end();)
             it = entry(it.key().first).count == k ? m_lacking.erase(it) : std::next(it);
+        for (auto it = m_lackingWhich.begin(); it != m_lackingWhich.end();)
+            it = entry(it->first.first).count == k ? m_lackingWhich.erase(it) : std::next(it);
     }
 
     // The parts a record or block holds now: those staying there and those
@@ -1260,22 +1338,47 @@ private:
             f(i);
     }
 
-    // The home of a record's or block's name, as its facts are registered.
-    QString homeOfContainer(int container) const
+    // The home of a record's or block's name, as its facts are registered:
+    // the entry of its section, -1 for none.
+    int factsHome(int container) const
     {
         const Identity& id = el(container).id;
-        if (!id.known() || entry(id.entry).home < 0)
-            return QString();
-        return entry(entry(id.entry).home).shown;
+        return id.known() ? entry(id.entry).home : -1;
     }
 
-    QList<PartFact> factsOf(int part, const QString& home) const
+    // A fact as the walk weighs it: what a part says (PartFact), its value
+    // without the blanks at its ends and read as a number once.
+    struct Fact {
+        QString key;
+        QString value;
+        std::optional<double> number;
+        bool share = false;
+    };
+    static Fact factOf(const QString& key, const QString& said, bool share)
     {
+        Fact f{key, convert::TrimBlanks(said), std::nullopt, share};
+        if (const convert::DecimalRead d = convert::ReadDecimal(f.value); d.plain)
+            f.number = d.plain->toDouble();
+        return f;
+    }
+
+    // What a part says, read by its home's rule once: the indexes and the
+    // questions of each place ask it again.
+    mutable QHash<qint64, QList<Fact>> m_facts;
+    QList<Fact> factsOf(int part, int home) const
+    {
+        const qint64 key = qint64(part) * 65536 + (home + 1);
+        if (const auto known = m_facts.constFind(key); known != m_facts.cend())
+            return *known;
         const Entry& n = entry(el(part).id.entry);
-        const auto f = registeredFacts().constFind(home + QLatin1Char('|') + n.name);
-        if (f == registeredFacts().cend() || !*f)
-            return {};
-        return (*f)(el(part).id.number, el(part).node.text());
+        const QString shown = home >= 0 ? entry(home).shown : QString();
+        const auto f = registeredFacts().constFind(shown + QLatin1Char('|') + n.name);
+        QList<Fact> said;
+        if (f != registeredFacts().cend() && *f)
+            for (const PartFact& p : (*f)(el(part).id.number, el(part).node.text()))
+                said.append(factOf(p.key, p.value, p.share));
+        m_facts.insert(key, said);
+        return said;
     }
 
     // Block n is of the n-th record, counting the record lists in the order
@@ -1309,47 +1412,114 @@ private:
         return m_partner.value(container, -1);
     }
 
-    // What the file says of a record or block, the parts `besides` aside:
-    // its parts' facts and those of its record's or block's parts. (Not the
-    // parts it holds counted: a run of parts pasted in would count there.)
-    QList<PartFact> factsAround(int container, const std::pair<int, int>& besides)
+    // What the file says of a record or block, the parts `besides` aside
+    // (and those of the name and number `aside`): its parts' facts and those
+    // of its record's or block's parts, each key's shares added up into one.
+    // (Not the parts it holds counted: a run of parts pasted in would count
+    // there.)
+    QList<Fact> factsAround(int container, const std::pair<int, int>& besides, const std::pair<int, qint64>& aside = {-1, 0})
     {
-        QList<PartFact> out;
-        const auto other = [&besides](int i) { return i == besides.first || i == besides.second; };
-        const QString home = homeOfContainer(container);
+        QList<Fact> out;
+        const auto other = [&](int i) {
+            return i == besides.first || i == besides.second || (el(i).id.entry == aside.first && el(i).id.number == aside.second);
+        };
+        const int home = factsHome(container);
         forEachPartIn(container, [&](int i) {
             if (!other(i))
                 out += factsOf(i, home);
         });
         if (const int partner = partnerOf(container); partner >= 0) {
-            const QString partnerHome = homeOfContainer(partner);
+            const int partnerHome = factsHome(partner);
             forEachPartIn(partner, [&](int i) {
                 if (!other(i))
                     out += factsOf(i, partnerHome);
             });
         }
-        return out;
+        return summed(std::move(out));
     }
 
-    static bool sameFact(const QString& a, const QString& b)
+    static QString numberText(double v) { return QString::number(v, 'g', 12); }
+
+    // The shares of each key added up into one fact, after the others.
+    static QList<Fact> summed(QList<Fact> facts)
     {
-        const QString x = convert::TrimBlanks(a), y = convert::TrimBlanks(b);
-        if (x == y)
+        QList<std::pair<QString, double>> sums;
+        qsizetype kept = 0;
+        for (qsizetype f = 0; f < facts.size(); ++f) {
+            if (!facts[f].share) {
+                if (kept != f)
+                    facts[kept] = std::move(facts[f]);
+                ++kept;
+                continue;
+            }
+            const double v = facts[f].number.value_or(0);
+            auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& x) { return x.first == facts[f].key; });
+            if (it == sums.end())
+                sums.append({facts[f].key, v});
+            else
+                it->second += v;
+        }
+        facts.resize(kept);
+        for (const auto& [key, sum] : sums)
+            facts.append({key, numberText(sum), sum, true});
+        return facts;
+    }
+
+    // Two values alike: the same text, or the same number.
+    static bool sameValue(const QString& a, const std::optional<double>& p, const QString& b, const std::optional<double>& q)
+    {
+        if (a == b)
             return true;
-        const convert::DecimalRead p = convert::ReadDecimal(x), q = convert::ReadDecimal(y);
-        return p.plain && q.plain && p.plain->toDouble() == q.plain->toDouble();
+        return p && q && qAbs(*p - *q) <= 1e-9 * std::max({1.0, qAbs(*p), qAbs(*q)});
+    }
+
+    // Does a part's fact agree with one said of its record or block
+    // (`around`, its shares added up)? A whole is weighed against a whole
+    // or a sum; a share, added to the sum around it, against a whole; a
+    // share against a sum not at all.
+    static std::optional<bool> alike(const Fact& f, const Fact& g, const QList<Fact>& around)
+    {
+        if (!f.share)
+            return sameValue(f.value, f.number, g.value, g.number);
+        if (g.share)
+            return std::nullopt;
+        double sum = f.number.value_or(0);
+        for (const Fact& h : around)
+            if (h.share && h.key == f.key)
+                sum += h.number.value_or(0);
+        return sameValue(g.value, g.number, numberText(sum), sum);
     }
 
     // How far the part agrees with what the file says of the record or
     // block: one for each fact said again alike, less one for each said
     // otherwise.
-    int agreement(int part, int container, const QList<PartFact>& around) const
+    int agreement(int part, int container, const QList<Fact>& around) const
     {
         int score = 0;
-        for (const PartFact& f : factsOf(part, homeOfContainer(container)))
-            for (const PartFact& g : around)
+        for (const Fact& f : factsOf(part, factsHome(container)))
+            for (const Fact& g : around)
                 if (g.key == f.key)
-                    score += sameFact(f.value, g.value) ? 1 : -1;
+                    if (const std::optional<bool> same = alike(f, g, around))
+                        score += *same ? 1 : -1;
+        return score;
+    }
+
+    // How the part fits a record or block, its facts weighed together: for
+    // each fact it says, one where what the file says of the key there is
+    // its value alone, less one where it is other values alone. A record or
+    // block that says every fact of the part alike fits it as well as any
+    // can, however many others say each of those facts.
+    int fit(int part, int container, const QList<Fact>& around) const
+    {
+        int score = 0;
+        for (const Fact& f : factsOf(part, factsHome(container))) {
+            bool same = false, other = false;
+            for (const Fact& g : around)
+                if (g.key == f.key)
+                    if (const std::optional<bool> a = alike(f, g, around))
+                        (*a ? same : other) = true;
+            score += same == other ? 0 : same ? 1 : -1;
+        }
         return score;
     }
 
@@ -1395,7 +1565,7 @@ private:
     {
         const int here = el(first).parent;
         const std::pair<int, int> both{first, second};
-        const QList<PartFact> ownFacts = factsAround(here, both), toFacts = factsAround(to, both);
+        const QList<Fact> ownFacts = factsAround(here, both), toFacts = factsAround(to, both);
         const int stay = agreement(first, here, ownFacts) + agreement(second, to, toFacts);
         const int swap = agreement(second, here, ownFacts) + agreement(first, to, toFacts);
         const QString other = el(to).node.nodeName();
@@ -1413,7 +1583,18 @@ private:
             if (before >= 0 && m_takenTo.value(before, -1) == to)
                 return {i == first, QStringLiteral("this one stood in a run of parts with the one before it, which went to %1 too").arg(other)};
         }
-        return {false, QStringLiteral("nothing in the file tells the two apart, so the first of them stayed")};
+        return {false, undecided(first, second, here)};
+    }
+
+    // Why the first of two parts stayed where nothing in the file decides:
+    // two alike, nothing tells them apart; two that differ, nothing tells
+    // which of them is the record's or block's own.
+    QString undecided(int first, int second, int here) const
+    {
+        if (el(first).node.text() == el(second).node.text())
+            return QStringLiteral("nothing in the file tells the two apart, so the first of them stayed");
+        return QStringLiteral("the two differ, but nothing else in the file tells which of them is %1's own, so the first of them stayed")
+            .arg(el(here).node.nodeName());
     }
 
     // ---- where a part the file names as another's belongs ----
@@ -1421,28 +1602,109 @@ private:
     QHash<QString, std::vector<int>> m_factIndex[2];   // a fact, as factKey gives it: the records (blocks) saying it
     bool m_indexed[2] = {false, false};
 
-    static QString factKey(const PartFact& f)
+    // A fact's value as the index holds it: a number by its value.
+    static QString factValue(const Fact& f) { return f.number ? numberText(*f.number) : f.value; }
+    static QString factKey(const Fact& f) { return f.key + QLatin1Char('\x1F') + factValue(f); }
+
+    // The records or blocks of the kind by the facts they say together of
+    // the keys one part's facts say, that part's name and number aside:
+    // (its entry, number and keys) -> (the values, in the keys' order) ->
+    // the records or blocks, in the file's order. Made at the first question
+    // of each set of keys, a few sets at most (a part's keys are its name's,
+    // and its owners').
+    QHash<QString, QHash<QString, std::vector<int>>> m_combinations[2];
+    int m_combinationsMade = 0;
+    static constexpr int kCombinationSets = 16;
+
+    // The part's facts, one value to each key, in the order of the keys;
+    // empty when it says none, or one key twice otherwise.
+    std::vector<std::pair<QString, QString>> combinationOf(int part, int home) const
     {
-        QString value = convert::TrimBlanks(f.value);
-        if (const convert::DecimalRead d = convert::ReadDecimal(value); d.plain)
-            value = QString::number(d.plain->toDouble(), 'g', 15);
-        return f.key + QLatin1Char('\x1F') + value;
+        std::vector<std::pair<QString, QString>> out;
+        for (const Fact& f : factsOf(part, home)) {
+            if (f.share)
+                continue;
+            const QString v = factValue(f);
+            auto it = std::find_if(out.begin(), out.end(), [&f](const auto& x) { return x.first == f.key; });
+            if (it == out.end())
+                out.push_back({f.key, v});
+            else if (it->second != v)
+                return {};
+        }
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
-    // The records or blocks of the kind that say a fact the part says, each
-    // once: a fact many say (more than kFewSay) tells none of them apart.
+    // The records or blocks that say every fact of the part, as the part
+    // says it and no other value of those keys; null when none do, or the
+    // part says none.
+    const std::vector<int>* combination(int part, int kind, int home)
+    {
+        const std::vector<std::pair<QString, QString>> mine = combinationOf(part, home);
+        if (mine.empty())
+            return nullptr;
+        const Identity& id = el(part).id;
+        QString keys = QString::number(id.entry) + QLatin1Char('\x1E') + QString::number(id.number);
+        QString values;
+        for (const auto& [key, value] : mine) {
+            keys += QLatin1Char('\x1E') + key;
+            values += value + QLatin1Char('\x1E');
+        }
+        auto set = m_combinations[kind].find(keys);
+        if (set == m_combinations[kind].end()) {
+            if (m_combinationsMade >= kCombinationSets)
+                return nullptr;
+            ++m_combinationsMade;
+            QHash<QString, std::vector<int>> index;
+            for (const int c : m_containers[kind]) {
+                if (gone(c))
+                    continue;
+                std::vector<QString> said(mine.size());
+                bool one = true;
+                for (const Fact& g : factsAround(c, {-1, -1}, {id.entry, id.number})) {
+                    const auto at = std::lower_bound(mine.begin(), mine.end(), g.key, [](const auto& x, const QString& k) { return x.first < k; });
+                    if (at == mine.end() || at->first != g.key)
+                        continue;
+                    QString& v = said[size_t(at - mine.begin())];
+                    const QString value = factValue(g);
+                    if (v.isNull())
+                        v = value;
+                    else if (v != value)
+                        one = false;
+                }
+                if (!one || std::any_of(said.begin(), said.end(), [](const QString& v) { return v.isNull(); }))
+                    continue;
+                QString signature;
+                for (const QString& v : said)
+                    signature += v + QLatin1Char('\x1E');
+                index[signature].push_back(c);
+            }
+            set = m_combinations[kind].insert(keys, index);
+        }
+        const auto found = set->constFind(values);
+        return found == set->cend() ? nullptr : &*found;
+    }
+
+    // The records or blocks of the kind that say a fact of the part that few
+    // say (kFewSay at most: a fact many say tells none of them apart on its
+    // own).
     static constexpr size_t kFewSay = 16;
-    std::vector<int> sayingAlike(int part, int kind, const QString& home)
+    std::vector<int> fewSaying(int part, int kind, int home)
     {
         if (!m_indexed[kind]) {
             m_indexed[kind] = true;
             for (const int c : m_containers[kind])
                 if (!gone(c))
-                    for (const PartFact& f : factsAround(c, {-1, -1}))
-                        m_factIndex[kind][factKey(f)].push_back(c);
+                    for (const Fact& f : factsAround(c, {-1, -1})) {
+                        std::vector<int>& saying = m_factIndex[kind][factKey(f)];
+                        if (saying.empty() || saying.back() != c)
+                            saying.push_back(c);
+                    }
         }
         std::vector<int> out;
-        for (const PartFact& f : factsOf(part, home)) {
+        for (const Fact& f : factsOf(part, home)) {
+            if (f.share)
+                continue;
             const auto it = m_factIndex[kind].constFind(factKey(f));
             if (it == m_factIndex[kind].cend() || it->size() > kFewSay)
                 continue;
@@ -1453,63 +1715,181 @@ private:
         return out;
     }
 
+    // Where a part belongs by what the rest of the file says: the record
+    // or block of its kind it fits best (`fit`), that lacks it or holds in
+    // its place one part of its name which it agrees with better than that
+    // one does (`held`, which goes on in turn); of several that fit alike,
+    // the nearest to `at` in the file. With `lackingOnly`, only one that
+    // lacks it. The candidates: those saying a fact of it that few say, and
+    // those saying all its facts together, looked at from the nearest on
+    // (kNear at most), as none fits it better.
+    struct Place {
+        int to = -1;
+        int held = -1;
+        int alike = 0;        // how many were found to fit as well: more than one, the nearest was taken
+        QStringList names;    // the first few of them, for the note
+        bool more = false;    // others that may fit as well were not looked at
+        int named = 0;        // how well the part fits the record or block that fits it best, whether it may take it or not
+    };
+    static constexpr int kNear = 32;
+    Place placeFor(int part, int at, const QSet<int>& met, int kind, bool lackingOnly)
+    {
+        const int k = el(part).id.entry;
+        const qint64 number = el(part).id.number;
+        const int home = factsHome(at);
+        int named = 0;
+        int best = 0;
+        std::vector<std::pair<int, int>> top;   // (record or block, the part of the name it holds)
+        // How it fits there, and whether it may go there: where it lacks
+        // one, or holds one (`held`, which goes on from there) that the part
+        // agrees with better than that one does. What is said there, the
+        // parts of its name and number aside, is what `held` is weighed by
+        // too.
+        const auto consider = [&](int c) {
+            if (met.contains(c) || gone(c) || !ofKind(kindOf(c), kind)
+                || std::any_of(top.begin(), top.end(), [c](const auto& t) { return t.first == c; }))
+                return false;
+            const QList<Fact> around = factsAround(c, {part, -1}, {k, number});
+            const int score = fit(part, c, around);
+            int held = -1;
+            if (!lacks(c, k, number, false)) {
+                named = std::max(named, score);
+                if (lackingOnly)
+                    return false;
+                held = firstStaying(c, k, number);
+                if (held < 0 || m_holds.value({c, {k, number}}) != 1 || agreement(part, c, around) <= agreement(held, c, around))
+                    return false;
+            }
+            if (score <= 0 || score < best)
+                return true;
+            if (score > best) {
+                best = score;
+                top.clear();
+            }
+            top.push_back({c, held});
+            return true;
+        };
+        for (const int c : fewSaying(part, kind, home))
+            consider(c);
+        bool more = false;
+        if (const std::vector<int>* all = combination(part, kind, home)) {
+            auto up = std::lower_bound(all->begin(), all->end(), at);
+            auto down = up;
+            int taken = 0;
+            for (int looked = 0; looked < kNear && taken < 2 && (up != all->end() || down != all->begin()); ++looked) {
+                int c = -1;
+                if (down != all->begin() && (up == all->end() || nearer(*(down - 1), *up, at)))
+                    c = *--down;
+                else
+                    c = *up++;
+                if (consider(c))
+                    ++taken;
+            }
+            more = up != all->end() || down != all->begin();
+        }
+        Place p;
+        p.more = more;
+        p.named = std::max(named, best);
+        if (top.empty())
+            return p;
+        size_t pick = 0;
+        for (size_t t = 1; t < top.size(); ++t)
+            if (nearer(top[t].first, top[pick].first, at))
+                pick = t;
+        p.to = top[pick].first;
+        p.held = top[pick].second;
+        p.alike = int(top.size());
+        std::vector<int> alike;
+        for (const auto& [c, held] : top)
+            alike.push_back(c);
+        std::sort(alike.begin(), alike.end());
+        for (const int c : alike)
+            if (p.names.size() < 4)
+                p.names << el(c).node.nodeName();
+        return p;
+    }
+
+    // What placed a part, for its note.
+    QString placedBy(const Place& p, int kind) const
+    {
+        if (p.alike <= 1)
+            return QStringLiteral("the %1 it agrees with, by what the rest of the file says of it").arg(kindName(kind));
+        QString alike = p.names.join(QStringLiteral(", "));
+        if (p.more || p.alike > p.names.size())
+            alike += QStringLiteral(" and others");
+        else
+            alike.replace(alike.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
+        return QStringLiteral("the nearest in the file of the %1s it agrees with alike, %2, as nothing else in the file tells them apart")
+            .arg(kindName(kind), alike);
+    }
+    QString nearestLackingIt(int kind, qint64 how) const
+    {
+        if (how <= 1)
+            return QStringLiteral("the one %1 that lacks it").arg(kindName(kind));
+        return QStringLiteral("the nearest in the file of the %1 %2s that lack it, as nothing in the file tells which of them it is of")
+            .arg(how)
+            .arg(kindName(kind));
+    }
+
     // Of two parts of one name in a record or block, the one the rest of
     // the file names as another's goes to the record or block it agrees
     // with: one that lacks it, or one holding a part of the name that is in
-    // turn another's, which goes on the same way, up to one that lacks it.
-    // False when the facts tell nothing, or lead nowhere.
-    bool placeByFacts(int first, int second)
+    // turn another's, which goes on the same way, up to one that lacks it
+    // (where the facts name no place for one of those, the nearest lacking
+    // it). Where the facts name no place for the one that goes and `to` is
+    // none: the nearest record or block lacking it; none lacking it, the
+    // first, when it is the one that goes and another record or block
+    // (which holds its own) fits it better than this one, is left out, so
+    // that the record's own part is read. False when the facts tell nothing
+    // here, or lead nowhere.
+    bool placeByFacts(int first, int second, int to)
     {
         const int here = el(first).parent;
-        const QList<PartFact> own = factsAround(here, {first, second});
+        const QList<Fact> own = factsAround(here, {first, second});
         const int a = agreement(first, here, own), b = agreement(second, here, own);
         if (a == b)
             return false;
         const int goes = a < b ? first : second, stays = a < b ? second : first;
         const int kind = kindIndex(entry(el(goes).id.entry).partOf);
+        const int k = el(goes).id.entry;
+        const qint64 number = el(goes).id.number;
         struct Step {
             int part, to;
+            QString which;
         };
         std::vector<Step> route;
         QSet<int> met{here};
         for (int part = goes, at = here;;) {
-            const int k = el(part).id.entry;
-            const qint64 number = el(part).id.number;
-            // The one it agrees with best, alone.
-            int best = -1, bestScore = 0;
-            bool alone = false;
-            for (const int c : sayingAlike(part, kind, homeOfContainer(at))) {
-                if (met.contains(c) || gone(c) || !ofKind(kindOf(c), kind))
-                    continue;
-                const int score = agreement(part, c, factsAround(c, {part, -1}));
-                if (score > bestScore) {
-                    best = c;
-                    bestScore = score;
-                    alone = true;
-                } else if (score == bestScore && score > 0) {
-                    alone = false;
-                }
+            const Place p = placeFor(part, at, met, kind, false);
+            if (p.to >= 0) {
+                route.push_back({part, p.to, placedBy(p, kind)});
+                if (p.held < 0)
+                    break;
+                met.insert(p.to);
+                part = p.held;
+                at = p.to;
+                continue;
             }
-            if (best < 0 || !alone)
-                return false;
-            route.push_back({part, best});
-            if (lacks(best, k, number, false))
+            if (route.empty() && to >= 0)
+                return false;   // the one lacking it decides (choose)
+            const int near = nearestLacking(k, number, at, here);
+            if (near >= 0 && !met.contains(near)) {
+                route.push_back({part, near, nearestLackingIt(kind, lackingOf(k, number).how)});
                 break;
-            // It holds one of the name, which must be another's in turn.
-            const int held = firstStaying(best, k, number);
-            if (held < 0 || m_holds.value({best, {k, number}}) != 1)
+            }
+            if (!route.empty())
                 return false;
-            const QList<PartFact> around = factsAround(best, {part, held});
-            if (agreement(part, best, around) <= agreement(held, best, around))
+            // None lacks it: the first, where another record or block that
+            // holds its own fits it better than this one, is left out, so
+            // that the reader reads this one's own.
+            if (goes != first || p.named <= fit(goes, here, factsAround(here, {first, second}, {k, number})))
                 return false;
-            met.insert(best);
-            part = held;
-            at = best;
+            leaveOut(goes, stays, here);
+            return true;
         }
-        const QString which = QStringLiteral("the %1 it agrees with, by what the rest of the file says of it").arg(kindName(kind));
         for (size_t r = 0; r < route.size(); ++r) {
             const int from = el(route[r].part).parent;
-            moveTo(route[r].part, route[r].to, which);
+            moveTo(route[r].part, route[r].to, route[r].which);
             Move& mv = m_moves.back();
             if (r == 0)
                 mv.besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own: it agrees with what the rest of "
@@ -1521,6 +1901,104 @@ private:
                                       el(el(route[r - 1].part).parent).node.nodeName());
         }
         return true;
+    }
+
+    // A part its record or block holds beside its own, which the rest of
+    // the file names as another's while no record or block lacks it: left
+    // out, so that the own one is read, and noted, quoted whole.
+    void leaveOut(int part, int stays, int here)
+    {
+        const El& e = el(part);
+        const QString tag = e.node.nodeName();
+        const QString stood = standing(e.node);
+        const int kind = kindIndex(entry(e.id.entry).partOf);
+        m_gone[size_t(part)] = true;
+        takes(here, e.id.entry, e.id.number);
+        m_notes.append({stood.section(QStringLiteral(", "), 0, 0) + QLatin1Char('/') + tag,
+                        QStringLiteral("stood in %1 beside another %2, %3, which agrees with what the rest of the file says of %4 and "
+                                       "was read as its own; no %5 lacks one, so this one, %6, was left out; the next save leaves it out")
+                            .arg(stood, tag, Quoted(el(stays).node.text()), el(here).node.nodeName(), kindName(kind), QuotedElement(e.node))});
+        m_copies.push_back({e.node, QStringLiteral("%1, left out").arg(tag)});
+    }
+
+    // Two parts of one name in a record or block that both agree alike
+    // with it, while several others lack it: the one the rest of the file
+    // names as one of those goes there; else the one standing out of the
+    // order of the parts, else the second, to the nearest lacking it. Each
+    // move is noted with both parts quoted and what placed it.
+    void placeByOrder(int first, int second)
+    {
+        const int here = el(first).parent;
+        const int k = el(first).id.entry;
+        const qint64 number = el(first).id.number;
+        const int kind = kindIndex(entry(k).partOf);
+        const Place pf = placeFor(first, here, {here}, kind, true), ps = placeFor(second, here, {here}, kind, true);
+        const bool firstNamed = pf.to >= 0 && pf.alike == 1, secondNamed = ps.to >= 0 && ps.alike == 1;
+        int goes = -1, to = -1;
+        QString which, why;
+        if (firstNamed != secondNamed) {
+            goes = firstNamed ? first : second;
+            to = firstNamed ? pf.to : ps.to;
+            which = placedBy(firstNamed ? pf : ps, kind);
+            why = QStringLiteral("this one agrees with what the rest of the file says of %1").arg(el(to).node.nodeName());
+        } else {
+            const int firstOut = outOfPlace(first, second), secondOut = outOfPlace(second, first);
+            goes = firstOut > secondOut ? first : second;
+            why = firstOut != secondOut ? QStringLiteral("it stands in its place among the parts of %1, and this one did not")
+                                              .arg(el(here).node.nodeName())
+                                        : undecided(first, second, here);
+            const Place& p = goes == first ? pf : ps;
+            if (p.to >= 0) {
+                to = p.to;
+                which = placedBy(p, kind);
+            } else {
+                to = nearestLacking(k, number, here, here);
+                which = nearestLackingIt(kind, lackingOf(k, number).how);
+            }
+        }
+        if (to < 0)
+            return;
+        const int stays = goes == first ? second : first;
+        moveTo(goes, to, which);
+        m_moves.back().besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own%4: %5")
+                                     .arg(el(here).node.nodeName(), el(goes).node.nodeName(), Quoted(el(stays).node.text()),
+                                          countedWith(stays, goes), why);
+    }
+
+    // Of a count that stays while another of its name goes: the parts it
+    // counts beyond the one that went, which stay with it, each quoted
+    // (", with the US-84-PLOT-2 it counts, \"…\""); else nothing.
+    QString countedWith(int stays, int goes) const
+    {
+        const Identity& id = el(stays).id;
+        if (!entry(id.entry).counts)
+            return QString();
+        const std::optional<qint32> kept = convert::WholeNumber(el(stays).node.text(), convert::WholeNumberForm::DigitsOnly);
+        const qint32 went = convert::WholeNumber(el(goes).node.text(), convert::WholeNumberForm::DigitsOnly).value_or(0);
+        if (!kept || *kept <= went)
+            return QString();
+        QStringList rows;
+        for (int i = el(el(stays).parent).firstChild; i >= 0; i = el(i).next)
+            if (el(i).id.known() && entry(el(i).id.entry).count == id.entry && !m_moving[size_t(i)] && !m_gone[size_t(i)]
+                && el(i).id.number > went && el(i).id.number <= *kept)
+                rows << QuotedElement(el(i).node);
+        return rows.isEmpty() ? QString() : QStringLiteral(", with what it counts beyond %1, %2").arg(went).arg(rows.join(QStringLiteral(", ")));
+    }
+
+    // A numbered part beyond its record's or block's count, while several
+    // others lack it: it goes to the one the rest of the file names, where
+    // it fits that one better than its own.
+    void placeBeyondCount(int part)
+    {
+        const int here = el(part).parent;
+        const int k = el(part).id.entry;
+        const int kind = kindIndex(entry(k).partOf);
+        const Place p = placeFor(part, here, {here}, kind, true);
+        if (p.to < 0 || p.alike > 1
+            || fit(part, p.to, factsAround(p.to, {part, -1}, {k, el(part).id.number}))
+                   <= fit(part, here, factsAround(here, {part, -1}, {k, el(part).id.number})))
+            return;
+        moveTo(part, p.to, placedBy(p, kind));
     }
 
     // The first child of the record or block read as that part.

@@ -84,9 +84,15 @@ bool RegisterPart(const PartName& part);
 // by their value). A record is told by its own parts and its ULC block's, a
 // block by its own and its record's (block n is of the n-th record,
 // counting the record lists in the order they are registered).
+// A share is a number that the parts of a record or block saying it add up
+// to one fact (a plot row's area and the row itself, one of the rows a
+// count counts): the sum is what the record or block says of the key, and
+// a part saying the whole (an order's area, the count of its rows) agrees
+// with it where the two are the same number.
 struct PartFact {
     QString key;
     QString value;
+    bool share = false;
 };
 using PartFacts = QList<PartFact> (*)(qint64 number, const QString& text);
 struct FactsOf {
@@ -127,6 +133,10 @@ Shape ShapeOf(const xml::XmlNode& node);
 // Does the element hold a record's parts, or a block's (Shape::Both too)?
 bool HoldsRecordParts(const xml::XmlNode& node);
 bool HoldsBlockParts(const xml::XmlNode& node);
+// Does the element hold nothing (Shape::Empty) under a block's name, its
+// letter case aside or its prefix written with one change ("EXTRACT-3",
+// "Extract-3", "EXTRAC-3")? It is a block that lacks every part.
+bool EmptyBlock(const xml::XmlNode& node);
 
 // Does the tag carry a registered name (letter case aside)? Such an
 // element may stand anywhere in the file.
@@ -148,12 +158,20 @@ bool CarriesNameHeldOnce(const QString& tag);
 //   file says again (RegisterPartFacts) name as another's goes to the
 //   record or block they name: one lacking it, or one holding in its place
 //   a part that is in turn another's, which goes on so up to one lacking
-//   it; where they tell nothing of its own, the one that agrees with the
-//   record or block lacking it goes there; where they tell nothing, the one
-//   out of the order of the parts held once, or the one of a run whose
-//   part before it went there; else the second. The note quotes both. A
-//   part of a run goes where the part before it went, when that record or
-//   block lacks it, its count aside.
+//   it; the facts are weighed together, so that a fact many records say
+//   tells them apart beside the others; of several they name alike, the
+//   nearest in the file; where they name none, the nearest lacking it, or,
+//   where none lacks it and another record or block (which holds its own)
+//   fits the part better, the part is left out so that the record's own is
+//   read. Where they tell nothing of its own, the one that agrees with the
+//   record or block lacking it goes there; where they tell nothing, the
+//   one out of the order of the parts held once, or the one of a run whose
+//   part before it went there; else the second, to the nearest lacking
+//   it. The note quotes both, and says what placed it. A part of a run
+//   goes where the part before it went, when that record or block lacks
+//   it, its count aside.
+// An element of a block's name holding nothing is a block that lacks every
+// part, as an emptied record is a record.
 // Among the home's children it stands after the last of its list numbered
 // lower, else before the first numbered higher, else before the first of a
 // name the file writes after it, else at the end. A home the file lacks is

@@ -384,14 +384,14 @@ void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStrin
     const bool root = parent.isNull();
     const auto where = [&path, root] { return root ? QLatin1String(kRoot) : path.mid(1).join(QLatin1Char('/')); };
     // The attribute a reader reads: the root's DEPARTMENT, a block's DOCTYPE
-    // (a child of the ULC section holding a block's parts, not one of the
-    // section's two values). An element without attributes has none to
+    // (a child of the ULC section holding a block's parts, or nothing under
+    // a block's name, not one of the section's two values). An element without attributes has none to
     // leave out; the block reader notes a DOCTYPE missing.
     const char* read = nullptr;
     if (root)
         read = kDepartment;
     else if (node.hasAttributes() && parent.isNamed("ULCORDER-SCRUTINY") && !node.isNamed("DOCCONTROLLINGOWNERSHIP")
-             && !node.isNamed("NOOFEXTRACT") && HoldsBlockParts(node))
+             && !node.isNamed("NOOFEXTRACT") && (HoldsBlockParts(node) || EmptyBlock(node)))
         read = "DOCTYPE";
     const std::optional<Attribute> taken = read && node.hasAttributes() ? AttributeRead(node, read) : std::nullopt;
     if (root) {

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -409,14 +410,15 @@ public:
                                                   + proposalfile::NextSaveWrites(option()));
         }
         // Every block present is read, whatever the count says. A child that
-        // holds no part of a block (nothing, text alone, other elements, or
-        // where an element was taken from it) is no block: left out, quoted
-        // whole.
+        // holds no part of a block (text alone, other elements, or where an
+        // element was taken from it) is no block: left out, quoted whole.
+        // One of a block's name that holds nothing is a block lacking every
+        // part, as an emptied record is.
         QList<int> blocks;
         for (int i = 0; i < n; ++i) {
             if (rank[i] != 2)
                 continue;
-            if (!proposalfile::HoldsBlockParts(kids[i])) {
+            if (!proposalfile::HoldsBlockParts(kids[i]) && !proposalfile::EmptyBlock(kids[i])) {
                 tell(kids[i].nodeName(),
                      QStringLiteral("holds no part of a block; %1 was left out; the next save leaves it out")
                          .arg(proposalfile::QuotedElement(kids[i])),
@@ -1899,7 +1901,10 @@ REGISTER_PART({proposalfile::Holds::Block, kUS22});
 // and the order name the extract's owners, and the area division its area;
 // the order chosen (1 the 8(4) order, 2 the 20(a)(1) scheme, 3 the
 // section-22 order) is the one whose part holds values: plot rows, or a
-// plot count above 0, are the 8(4) order's.
+// plot count above 0, are the 8(4) order's. An 8(4) order is told by its
+// plot rows too: its count is the number of its rows, and its total area
+// under ownership the sum of the rows' areas (the window works it out so),
+// each row's area the number its text starts with, 0 where none.
 namespace {
 QList<proposalfile::PartFact> ownersSaid(const QString& names)
 {
@@ -1928,20 +1933,35 @@ QList<proposalfile::PartFact> orderFacts(qint64, const QString& text)
         out.append({QStringLiteral("order ") + QLatin1String(k), chosen == QLatin1String(k) ? QStringLiteral("1") : QStringLiteral("0")});
     return out;
 }
+const QString kPlotRows = QStringLiteral("8(4) plot rows");
+const QString kPlotArea = QStringLiteral("8(4) area");
+// The number a value starts with ("120.5 sq m": 120.5), 0 where none.
+QString startingNumber(const QString& value)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch m = number.match(convert::AsciiDigits(value));
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("0");
+}
 QList<proposalfile::PartFact> us84Facts(qint64, const QString& text)
 {
-    return {{QStringLiteral("order 1"), given(text)}};
+    QList<proposalfile::PartFact> out{{QStringLiteral("order 1"), given(text)}};
+    const QString area = convert::TrimBlanks(text.section(QLatin1Char('#'), 4, 4));
+    if (!area.isEmpty())
+        out.append({kPlotArea, convert::AsciiDigits(area)});
+    return out;
 }
 QList<proposalfile::PartFact> plotCountFacts(qint64, const QString& text)
 {
     const convert::CountRead n = convert::ReadCount(text);
     if (!n.value)
         return {};
-    return {{QStringLiteral("order 1"), *n.value > 0 ? QStringLiteral("1") : QStringLiteral("0")}};
+    return {{QStringLiteral("order 1"), *n.value > 0 ? QStringLiteral("1") : QStringLiteral("0")}, {kPlotRows, QString::number(*n.value)}};
 }
-QList<proposalfile::PartFact> plotFacts(qint64, const QString&)
+QList<proposalfile::PartFact> plotFacts(qint64, const QString& text)
 {
-    return {{QStringLiteral("order 1"), QStringLiteral("1")}};
+    return {{QStringLiteral("order 1"), QStringLiteral("1")},
+            {kPlotRows, QStringLiteral("1"), true},
+            {kPlotArea, startingNumber(text.section(QLatin1Char('#'), 3, 3)), true}};
 }
 QList<proposalfile::PartFact> us20a1Facts(qint64, const QString& text)
 {

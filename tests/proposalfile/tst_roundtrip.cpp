@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <numeric>
+
 using namespace testsupport;
 
 namespace {
@@ -36,6 +38,17 @@ struct PlotsShape {
     QList<int> countsPRC{2};
     QStringList names712{"North Block", "South Block", "East Wing"};
     QStringList namesPRC{"City Plot"};
+    // Owner names and areas that repeat across the extracts, as in real
+    // files: each owner one of a few first names and surnames, each area one
+    // of a few.
+    bool repeated = false;
+    // Areas given to some 7/12 extracts (by id) in place of their own, in
+    // their Static and their block's area division.
+    QHash<int, QString> areas712{};
+    // Blocks (by number) whose order is an 8(4) order with these plot rows'
+    // areas: its count the rows, its total under ownership their sum, as
+    // the order's window works it out.
+    QHash<int, QList<int>> orders84{};
 };
 
 // A proposal of `plots` plots of `each` 7/12 extracts, named "Plot 1",
@@ -58,10 +71,20 @@ PlotsShape manyPlots(int plots, int each)
 QByteArray plotsProposal(const PlotsShape& shape = {})
 {
     const auto el = [](const QString& name, const QString& content) { return "<" + name + ">" + content + "</" + name + ">"; };
-    const auto ownersOf = [](const QString& kind, int id) {
+    const auto ownersOf = [&shape](const QString& kind, int id) {
+        if (shape.repeated) {
+            static const QStringList first{"Ramesh", "Sunita", "Anil", "Kavita", "Vijay", "Meena", "Suresh"};
+            static const QStringList last{"Patil", "Shinde", "Jadhav", "Pawar", "More", "Kale", "Deshmukh", "Gaikwad", "Bhosale", "Joshi", "Kulkarni"};
+            return QStringList{first[id % 7] + ' ' + last[id % 11], first[(id + 3) % 7] + ' ' + last[(id + 5) % 11]};
+        }
         return QStringList{QStringLiteral("%1 Owner %2A").arg(kind).arg(id), QStringLiteral("%1 Owner %2B").arg(kind).arg(id)};
     };
-    const auto area712 = [](int id) { return QString::number(id) + QStringLiteral("00.5"); };
+    const auto area712 = [&shape](int id) {
+        static const QStringList few{"4728", "2893.5", "1250", "866", "3411", "512.75", "2000", "1250.5", "790", "3306", "1500", "645.25", "980"};
+        if (shape.areas712.contains(id))
+            return shape.areas712.value(id);
+        return shape.repeated ? few[id % few.size()] : QString::number(id) + QStringLiteral("00.5");
+    };
     const auto areaPRC = [](int id) { return QStringLiteral("5%1.25").arg(id); };
 
     QString block712 = el("NoOfExtract", QString::number(shape.ids712.size()));
@@ -95,16 +118,26 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
     const auto ulcBlock = [&](int n, bool card, int id, double status) {
         const QStringList owners = ownersOf(card ? "Card" : "Land", id);
         const QString names = owners.join(',');
-        const int kind = card ? (id == 1 ? 2 : 1) : QList<int>{1, 0, 3, 0, 2, 3}[(id - 1) % 6];
+        const QList<int> rows = shape.orders84.value(n);
+        const int kind = !rows.isEmpty() ? 1 : card ? (id == 1 ? 2 : 1) : QList<int>{1, 0, 3, 0, 2, 3}[(id - 1) % 6];
         QString b = QStringLiteral("<EXTRACT-%1 DOCTYPE = '%2' >").arg(n).arg(card ? "PRC" : "712");
         b += el("AREADIVISION", names + "#" + (card ? areaPRC(id) : area712(id)) + "#" + QString::number(status));
         b += el("ULCORDER", kind == 0 ? names + "###"
                                       : QStringLiteral("%1#%2#ORD/%3%4#%5").arg(names).arg(kind).arg(card ? "C" : "L").arg(id).arg(card ? "card" : "land"));
         // Order parts without an order as the program writes them once the
         // file has been opened: rows of empty values.
-        b += el("ULC-US-84", kind == 1 ? us84 : QStringLiteral("########")) + el("NO-OF-PLOT", kind == 1 ? "1" : "0");
-        if (kind == 1)
-            b += el("US-84-PLOT-1", plot);
+        if (!rows.isEmpty()) {
+            const int total = std::accumulate(rows.begin(), rows.end(), 0);
+            b += el("ULC-US-84", QStringLiteral("C-%1#01/02/2020#Ram %1#Pune#%2.00#10#20#%3#S%1").arg(n).arg(total).arg(total - 30))
+                 + el("NO-OF-PLOT", QString::number(rows.size()));
+            for (int r = 1; r <= rows.size(); ++r)
+                b += el(QStringLiteral("US-84-PLOT-%1").arg(r),
+                        QStringLiteral("Wakad %1#Mulshi#%1/%2#%3#R#5#6#7#8#9#10#11#12#13#14").arg(n).arg(r).arg(rows[r - 1]));
+        } else {
+            b += el("ULC-US-84", kind == 1 ? us84 : QStringLiteral("########")) + el("NO-OF-PLOT", kind == 1 ? "1" : "0");
+            if (kind == 1)
+                b += el("US-84-PLOT-1", plot);
+        }
         b += el("ULC-US-20a1", kind == 2 ? us20a1 : QStringLiteral("#################^#^#^#^#^#^#^"));
         b += el("ULC-US-22", kind == 3 ? QStringLiteral("10%1#5%1").arg(id) : QStringLiteral("#"));
         return b + QStringLiteral("</EXTRACT-%1>").arg(n);
@@ -271,7 +304,11 @@ QByteArray wholeElement(const QByteArray& bytes, const QByteArray& name, int k =
 //   MARKUP (after it with "+" at the end); "NAME@k" is the k-th element of
 //   the name, "MARKUP@k" the k-th place the markup stands;
 // - "element:NAME=>TEXT": the element replaced by the text;
-// - "raw:FIND=>TEXT": markup that stands once in the file replaced.
+// - "raw:FIND=>TEXT": markup that stands once in the file replaced;
+// - "content:NAME>TARGET/WHERE": all that the element NAME holds cut, the
+//   element left standing empty, and pasted into the element TARGET at
+//   WHERE: "start", "end", "before CHILD" or "after CHILD" (the first child
+//   of that tag in it).
 // Empty, or the damage that could not be made.
 QString applyDamages(QByteArray& damaged, const QStringList& damages)
 {
@@ -302,6 +339,35 @@ QString applyDamages(QByteArray& damaged, const QStringList& damages)
                 if ((at = damaged.indexOf(markup, at + 1)) < 0)
                     return d;
             damaged.insert(at + (after ? markup.size() : 0), element);
+        } else if (d.startsWith("content:")) {
+            QByteArray name = d.mid(8).section('>', 0, 0).toLatin1();
+            QByteArray target = d.section('>', 1).section('/', 0, 0).toLatin1();
+            const QString where = d.section('>', 1).section('/', 1);
+            const int k = nth(name), m = nth(target);
+            qsizetype from = -1;
+            const QByteArray element = wholeElement(damaged, name, k, &from);
+            if (element.isEmpty())
+                return d;
+            const qsizetype open = element.indexOf('>') + 1, close = element.lastIndexOf("</");
+            const QByteArray content = element.mid(open, close - open);
+            damaged.remove(from + open, content.size());
+            qsizetype at = -1;
+            const QByteArray into = wholeElement(damaged, target, m, &at);
+            if (into.isEmpty())
+                return d;
+            qsizetype put = -1;
+            if (where == "start") {
+                put = at + into.indexOf('>') + 1;
+            } else if (where == "end") {
+                put = at + into.lastIndexOf("</");
+            } else {
+                const QByteArray child = where.section(' ', 1).toLatin1();
+                const qsizetype c = into.indexOf("<" + child + ">");
+                if (c < 0)
+                    return d;
+                put = at + (where.startsWith("before") ? c : into.indexOf("</" + child + ">", c) + child.size() + 3);
+            }
+            damaged.insert(put, content);
         } else if (d.startsWith("element:")) {
             const QByteArray element = wholeElement(damaged, d.mid(8).section("=>", 0, 0).toLatin1());
             if (element.isEmpty())
@@ -380,14 +446,14 @@ class TestRoundTrip : public QObject {
         QVERIFY2(again == saved, qPrintable(FirstDifference(saved, again)));
     }
 
-    // The plots proposal with the damages made, opened and saved: the save
-    // gives the sound file back and opens again quietly; `lines` holds the
-    // lines of the box Open showed, if it showed one.
-    void damagedSavesSound(const QStringList& damage, QStringList& lines)
+    // The plots proposal (or the sound file given) with the damages made,
+    // opened and saved: the save gives the sound file back and opens again
+    // quietly; `lines` holds the lines of the box Open showed, if it showed
+    // one.
+    void damagedSavesSound(const QStringList& damage, QStringList& lines, const QByteArray& sound = plotsProposal())
     {
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        const QByteArray sound = plotsProposal();
         QByteArray damaged = sound;
         const QString failed = applyDamages(damaged, damage);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -398,6 +464,20 @@ class TestRoundTrip : public QObject {
         lines = box ? box->details.split('\n') : QStringList();
         QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after) + "\n" + lines.join('\n')));
         reopensQuietly(after, "damaged again", messages, dialogs);
+    }
+
+    // The file damaged saves sound (damagedSavesSound), and the box's lines
+    // quote each fragment of `quoted`; `details` holds them joined.
+    void savesSoundQuoting(const QStringList& damage, const QStringList& quoted, QString& details,
+                           const QByteArray& sound = plotsProposal())
+    {
+        QStringList lines;
+        damagedSavesSound(damage, lines, sound);
+        if (QTest::currentTestFailed())
+            return;
+        details = lines.join('\n');
+        for (const QString& fragment : quoted)
+            QVERIFY2(details.contains(fragment), qPrintable(fragment + "\n-- among --\n" + details));
     }
 
 private slots:
@@ -1560,13 +1640,174 @@ private slots:
     {
         QFETCH(QStringList, damage);
         QFETCH(QStringList, quoted);
-        QStringList lines;
-        damagedSavesSound(damage, lines);
+        QString details;
+        savesSoundQuoting(damage, quoted, details);
+    }
+
+    // Everything a record or block holds cut and pasted into another of its
+    // kind, the emptied element left standing: the emptied one is a record
+    // or block lacking every part, and each part goes back to it, noted with
+    // where it stood; no note says the emptied block holds no part of one.
+    void aRecordOrBlockEmptiedByAPasteTakesItsPartsBack_data()
+    {
+        QTest::addColumn<QString>("proposal");   // "six" or "thousand" (plots of 20 extracts)
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("quoted");   // a line of the box quotes each, with where it went
+        const QString block3 = "NTS/ULCORDER-SCRUTINY/EXTRACT-3";
+        const QStringList parts3{"AREADIVISION \"Land Owner 3A,Land Owner 3B#300.5#1\", was taken to " + block3,
+                                 "ULCORDER \"Land Owner 3A,Land Owner 3B#3#ORD/L3#land\", was taken to " + block3,
+                                 "ULC-US-22 \"103#53\", was taken to " + block3};
+        QTest::newRow("block 3's parts in the middle of block 5, after its 8(4) order")
+            << "six" << QStringList{"content:EXTRACT-3>EXTRACT-5/after ULC-US-84"} << parts3;
+        QTest::newRow("block 3's parts at the end of block 5") << "six" << QStringList{"content:EXTRACT-3>EXTRACT-5/end"} << parts3;
+        QTest::newRow("block 3's parts at the start of block 5") << "six" << QStringList{"content:EXTRACT-3>EXTRACT-5/start"} << parts3;
+        QTest::newRow("block 5's parts before block 4's order")
+            << "six" << QStringList{"content:EXTRACT-5>EXTRACT-4/before ULCORDER"}
+            << QStringList{"ULCORDER \"Land Owner 5A,Land Owner 5B#2#ORD/L5#land\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-5",
+                           "ULC-US-20a1 \"2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#10^5#20^6#30^#^#^#^#^\", was taken "
+                           "to NTS/ULCORDER-SCRUTINY/EXTRACT-5"};
+        QTest::newRow("card block 7's parts at the start of block 8")
+            << "six" << QStringList{"content:EXTRACT-7>EXTRACT-8/start"}
+            << QStringList{"AREADIVISION \"Card Owner 1A,Card Owner 1B#51.25#1\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-7",
+                           "ULCORDER \"Card Owner 1A,Card Owner 1B#2#ORD/C1#card\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-7"};
+        QTest::newRow("block 700's parts after block 701's order")
+            << "thousand" << QStringList{"content:EXTRACT-700>EXTRACT-701/after ULCORDER"}
+            << QStringList{"ULCORDER \"Land Owner 700A,Land Owner 700B###\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-700",
+                           "AREADIVISION \"Land Owner 700A,Land Owner 700B#70000.5#0\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-700"};
+        QTest::newRow("Extract3's parts in the middle of Extract5")
+            << "six" << QStringList{"content:Extract3>Extract5/before OWNER1"}
+            << QStringList{"Static \"S3#H3#13/02/2010#F3#2#300.5#1\", was taken to NTS/a712Extract/Extract3",
+                           "OWNER2 \"Land Owner 3B#PAH#3\", was taken to NTS/a712Extract/Extract3"};
+        QTest::newRow("property card 1's parts at the end of card 2")
+            << "six" << QStringList{"content:PRC1>PRC2/end"}
+            << QStringList{"Static \"CS1#T1#01/03/2011#2#51.25#1\", was taken to NTS/PRC/PRC1",
+                           "PAH1 \"Card Holder 1#0\", was taken to NTS/PRC/PRC1"};
+    }
+    void aRecordOrBlockEmptiedByAPasteTakesItsPartsBack()
+    {
+        QFETCH(QString, proposal);
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, quoted);
+        QString details;
+        savesSoundQuoting(damage, quoted, details, plotsProposal(proposal == "thousand" ? manyPlots(50, 20) : PlotsShape()));
         if (QTest::currentTestFailed())
             return;
-        const QString details = lines.join('\n');
-        for (const QString& fragment : quoted)
-            QVERIFY2(details.contains(fragment), qPrintable(fragment + "\n-- among --\n" + details));
+        QVERIFY2(!details.contains("holds no part of a block"), qPrintable(details));
+    }
+
+    // Two parts of one name moved at once, each to the start of the next
+    // record or block: each is told by what the rest of the file says of
+    // its own (an extract's area in its block, a block's owners in its
+    // extract), even where another area repeats it, and goes home; the own
+    // part of the record it stood in stays and is read. No note quotes a
+    // part as empty that the file holds.
+    void twoPartsMovedAtOnceGoHome_data()
+    {
+        QTest::addColumn<QString>("proposal");   // "six", or "thousand" with Extract119 and Extract349 of one area
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("quoted");
+        QTest::newRow("Extract1's Static to Extract2, Extract3's to Extract4")
+            << "six" << QStringList{"move:Static@1><Static>S2#", "move:Static@3><Static>S4#"}
+            << QStringList{"this one, Static \"S1#H1#11/02/2010#F1#2#100.5#1\", was taken to NTS/a712Extract/Extract1",
+                           "Extract2 held another Static beside it, \"S2#H2#12/02/2010#F2#2#200.5#1\", which stayed there as its own",
+                           "this one, Static \"S3#H3#13/02/2010#F3#2#300.5#1\", was taken to NTS/a712Extract/Extract3",
+                           "Extract4 held another Static beside it, \"S4#H4#14/02/2010#F4#2#400.5#1\", which stayed there as its own"};
+        QTest::newRow("block 1's order to block 2, block 3's to block 4")
+            << "six" << QStringList{"move:ULCORDER@1><AREADIVISION>Land Owner 2A", "move:ULCORDER@3><AREADIVISION>Land Owner 4A"}
+            << QStringList{"this one, ULCORDER \"Land Owner 1A,Land Owner 1B#1#ORD/L1#land\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-1",
+                           "this one, ULCORDER \"Land Owner 3A,Land Owner 3B#3#ORD/L3#land\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-3"};
+        QTest::newRow("Extract1's first owner to Extract2, Extract3's to Extract4")
+            << "six" << QStringList{"move:OWNER1@1><Static>S2#", "move:OWNER1@3><Static>S4#"}
+            << QStringList{"this one, OWNER1 \"Land Owner 1A#Sign#1\", was taken to NTS/a712Extract/Extract1",
+                           "this one, OWNER1 \"Land Owner 3A#Sign#1\", was taken to NTS/a712Extract/Extract3"};
+        QTest::newRow("two Statics of one area, each to the next extract")
+            << "thousand" << QStringList{"move:Static@119><Static>S120#", "move:Static@349><Static>S350#"}
+            << QStringList{"this one, Static \"S119#H119#15/02/2010#F119#2#4728#1\", was taken to NTS/a712Extract/Extract119",
+                           "Extract120 held another Static beside it, \"S120#H120#16/02/2010#F120#2#2893.5#1\", which stayed there as its own",
+                           "this one, Static \"S349#H349#17/02/2010#F349#2#4728#1\", was taken to NTS/a712Extract/Extract349"};
+    }
+    void twoPartsMovedAtOnceGoHome()
+    {
+        QFETCH(QString, proposal);
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, quoted);
+        PlotsShape shape;
+        if (proposal == "thousand") {
+            shape = manyPlots(50, 20);
+            shape.areas712 = {{119, "4728"}, {349, "4728"}, {120, "2893.5"}, {350, "1500"}};
+        }
+        QString details;
+        savesSoundQuoting(damage, quoted, details, plotsProposal(shape));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!details.contains("\"\" was read") && !details.contains(": \"\" has"), qPrintable(details));
+    }
+
+    // An 8(4) order is told by its plot count and its rows: the count is the
+    // number of its rows, its total under ownership the sum of their areas.
+    // A count or a row pasted before another block's own goes back to the
+    // order it agrees with.
+    void anOrderIsToldByItsCountAndRows_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("quoted");
+        const QString block = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1";
+        QTest::newRow("block 2's plot count before block 8's own")
+            << QStringList{"move:NO-OF-PLOT@2><NO-OF-PLOT>3<"}
+            << QStringList{"this one, NO-OF-PLOT \"1\", was taken to " + block.arg(2),
+                           "EXTRACT-8 held another NO-OF-PLOT beside it, \"3\", which stayed there as its own"};
+        QTest::newRow("block 8's plot count before block 2's own")
+            << QStringList{"move:NO-OF-PLOT@8><NO-OF-PLOT>1</NO-OF-PLOT><US-84-PLOT-1>Wakad 2#"}
+            << QStringList{"this one, NO-OF-PLOT \"3\", was taken to " + block.arg(8),
+                           "EXTRACT-2 held another NO-OF-PLOT beside it, \"1\", which stayed there as its own"};
+        QTest::newRow("block 2's plot row before block 8's first")
+            << QStringList{"move:US-84-PLOT-1@2><US-84-PLOT-1>Wakad 8#"}
+            << QStringList{"this one, US-84-PLOT-1 \"Wakad 2#Mulshi#2/1#866#R#5#6#7#8#9#10#11#12#13#14\", was taken to " + block.arg(2)};
+        QTest::newRow("block 8's 8(4) order before block 2's own")
+            << QStringList{"move:ULC-US-84@8><ULC-US-84>C-2#"}
+            << QStringList{"this one, ULC-US-84 \"C-8#01/02/2020#Ram 8#Pune#3411.00#10#20#3381#S8\", was taken to " + block.arg(8)};
+    }
+    void anOrderIsToldByItsCountAndRows()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, quoted);
+        PlotsShape shape;
+        shape.orders84 = {{2, {866}}, {8, {827, 1000, 1584}}};
+        QString details;
+        savesSoundQuoting(damage, quoted, details, plotsProposal(shape));
+    }
+
+    // A whole 8(4) order, its count and rows, pasted before another block's
+    // own: the two orders each agree with their own count and rows, so no
+    // note says that nothing tells the two apart; each order is read whole
+    // on one extract (never a count or a row of the other), every part
+    // taken elsewhere quoted, and the save is a fixed point.
+    void twoWholeOrdersStayWhole()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        PlotsShape shape;
+        shape.orders84 = {{2, {866}}, {8, {827, 1000, 1584}}};
+        const QByteArray sound = plotsProposal(shape);
+        QByteArray damaged = sound;
+        const QString failed = applyDamages(damaged, {"move:US-84-PLOT-1@2><ULC-US-84>C-8#", "move:NO-OF-PLOT@2><US-84-PLOT-1>Wakad 2#",
+                                                      "move:ULC-US-84@2><NO-OF-PLOT>1</NO-OF-PLOT><US-84-PLOT-1>Wakad 2#"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QByteArray after;
+        openAndSaveAs(damaged, "orders pasted", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        QVERIFY2(!box->details.contains("nothing in the file tells the two apart"), qPrintable(box->details));
+        QCOMPARE(countsDisagreeing(after), QStringList());
+        // Each extract's order whole: the total is the sum of its rows.
+        for (const QByteArray& total : {QByteArray("#866.00#"), QByteArray("#3411.00#")}) {
+            const qsizetype at = after.indexOf(total);
+            QVERIFY(at > 0);
+            const qsizetype end = after.indexOf("</EXTRACT-", at);
+            const QByteArray order = after.mid(at, end - at);
+            QCOMPARE(order.count("<US-84-PLOT-"), total == "#866.00#" ? 1 : 3);
+        }
+        reopensQuietly(after, "orders pasted again", messages, dialogs);
     }
 
     // Where several records or blocks lack a part, each of two of its name
@@ -1620,6 +1861,65 @@ private slots:
                                   "NTS/ULCORDER-SCRUTINY/EXTRACT-993"),
                  qPrintable(details.left(3000)));
         reopensQuietly(after, "orders moved again", messages, dialogs);
+    }
+
+    // Owner names and areas repeat across the blocks, as in real files, so
+    // that no one fact tells a block among the others: each block's order
+    // moved into the next block, after its area division, is told by its
+    // facts together (its owners and the order chosen beside its block's
+    // other orders), and every one goes home, each noted with its order
+    // number.
+    void ordersGoHomeWhereNamesAndAreasRepeat()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        PlotsShape shape = manyPlots(100, 20);
+        shape.repeated = true;
+        const QByteArray sound = plotsProposal(shape);
+        // Each block's order, and the place after each block's area
+        // division, in the file's order.
+        QList<std::pair<qsizetype, qsizetype>> orders;   // (start, size)
+        QList<qsizetype> afterArea;
+        for (qsizetype at = sound.indexOf("<AREADIVISION>"); at >= 0; at = sound.indexOf("<AREADIVISION>", at + 1)) {
+            afterArea << sound.indexOf("</AREADIVISION>", at) + 15;
+            const qsizetype order = sound.indexOf("<ULCORDER>", at);
+            orders << std::pair{order, sound.indexOf("</ULCORDER>", order) + 11 - order};
+        }
+        const qsizetype blocks = orders.size();
+        QCOMPARE(blocks, 2002);
+        // Block k's order into block k + 1, for each block but the last.
+        QByteArray damaged;
+        qsizetype from = 0;
+        for (qsizetype k = 0; k < blocks; ++k) {
+            damaged += sound.mid(from, afterArea[k] - from);
+            if (k > 0)
+                damaged += sound.mid(orders[k - 1].first, orders[k - 1].second);
+            from = afterArea[k];
+            if (k + 1 < blocks) {
+                damaged += sound.mid(from, orders[k].first - from);
+                from = orders[k].first + orders[k].second;
+            }
+        }
+        damaged += sound.mid(from);
+        QByteArray after;
+        openAndSaveAs(damaged, "orders of repeated names", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        QVERIFY2(after == sound, qPrintable(FirstDifference(sound, after)));
+        // Each order taken home is quoted, with its order number.
+        const QStringList details = box->details.split('\n');
+        QHash<QString, QString> noteOn;
+        for (const QString& line : details)
+            if (line.startsWith("NTS/ULCORDER-SCRUTINY/EXTRACT-") && line.contains("/ULCORDER: stood in"))
+                noteOn.insert(line.section(": ", 0, 0), line);
+        for (qsizetype k = 0; k + 1 < blocks; ++k) {
+            const QString place = QStringLiteral("NTS/ULCORDER-SCRUTINY/EXTRACT-%1/ULCORDER").arg(k + 1);
+            const QString order = QString::fromLatin1(sound.mid(orders[k].first + 10, orders[k].second - 21));
+            QVERIFY2(noteOn.value(place).contains("this one, ULCORDER " + proposalfile::Quoted(order) + ", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-"
+                                                  + QString::number(k + 1)),
+                     qPrintable(place + " " + order + "\n" + noteOn.value(place)));
+        }
+        reopensQuietly(after, "orders of repeated names again", messages, dialogs);
     }
 
     // A file of more notes than the box shows (a blank after each plot's

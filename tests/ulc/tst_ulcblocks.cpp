@@ -688,9 +688,10 @@ private slots:
 
     // No note says a block or a part is missing where an element of its
     // name stands: a block of text alone is no block, and the note on the
-    // extract left without orders says where it stands; a part wrapped in
-    // an element that names nothing is not read, and the note on the part
-    // missing says where it stands.
+    // extract left without orders says where it stands; an emptied block is
+    // a block lacking every part; a part wrapped in an element that names
+    // nothing is not read, and the note on the part missing says where it
+    // stands.
     void noNoteDeniesABlockOrPartTheFileHolds_data()
     {
         QTest::addColumn<Damage>("damage");
@@ -706,6 +707,21 @@ private slots:
                            BlocksOutOfOrder(4),
                            "NTS/ULCORDER-SCRUTINY: no block holds the orders of 7/12 extract 4 (EXTRACT-4, which stands in "
                            "NTS/ULCORDER-SCRUTINY, was not read as a block); it was given empty orders"};
+        // Emptied, it is a block lacking every part, as an emptied record
+        // is a record: each part is noted missing, none quoted as read.
+        const QString emptied = "NTS/ULCORDER-SCRUTINY/EXTRACT-4 (block 4)";
+        QTest::newRow("a block emptied, its tag and DOCTYPE kept")
+            << Damage{{ulcBlockText(sound, 4), "<EXTRACT-4 DOCTYPE = '712' ></EXTRACT-4>"}}
+            << QStringList{emptied + ": AREADIVISION is missing; its values were read as empty",
+                           emptied + ": ULCORDER is missing; its values were read as empty",
+                           emptied + ": ULC-US-84 is missing; its values were read as empty; the next save writes \"########\"",
+                           emptied + ": NO-OF-PLOT is missing; its values were read as empty; the next save writes \"0\"",
+                           emptied + ": ULC-US-20a1 is missing; its values were read as empty; the next save writes "
+                                     "\"#################^#^#^#^#^#^#^\"",
+                           emptied + ": ULC-US-22 is missing; its values were read as empty; the next save writes \"#\"",
+                           emptied + "/AREADIVISION value 1: \"\" was read; the next save writes \"Land Owner 4A,Land Owner 4B\"",
+                           emptied + "/AREADIVISION value 2: \"\" was read; the next save writes \"400.5\"",
+                           emptied + "/ULCORDER value 1: \"\" was read; the next save writes \"Land Owner 4A,Land Owner 4B\""};
         QTest::newRow("a block's order wrapped in an element that names nothing")
             << Damage{{order3, "<ZZWRAP>" + order3 + "</ZZWRAP>"}}
             << QStringList{"NTS/ULCORDER-SCRUTINY/EXTRACT-3 (block 3)/ZZWRAP: ZZWRAP {ULCORDER \"Land Owner 3A,Land Owner 3B#3#ORD/L3#"
