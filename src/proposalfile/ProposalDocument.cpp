@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -418,6 +419,40 @@ void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStrin
     });
 }
 
+// Each value the file's bytes give otherwise read the other way, quoted
+// both ways at its place in the file ("SECTION-I/TITLE: \"CafÃ©\" was read,
+// its bytes taken as Windows-1252; as UTF-8 they read \"Café\"; the next
+// save writes \"CafÃ©\""), noted once every reader has run, so that no
+// reader's note on the value joins it, and listed with the note on the
+// whole file. Where a reader's note at the place (or at a value or item of
+// it, "SECTION-IV/ONESEVEN-TEXT value 5"; a list of NTS by its own name)
+// says what the next save does, that note tells it.
+void noteReadTwoWays(const FaultLog& log)
+{
+    if (xmlDoc.readTwoWays().isEmpty())
+        return;
+    QSet<QString> told;
+    for (const QString& line : log.lines()) {
+        if (!line.contains(QLatin1String("the next save")))
+            continue;
+        const QString place = line.section(QStringLiteral(": "), 0, 0);
+        told.insert(place);
+        told.insert(place.section(QLatin1Char(' '), 0, 0));
+    }
+    const QString nts = QStringLiteral("NTS/");
+    for (const xml::XmlDocument::ReadTwoWays& v : xmlDoc.readTwoWays()) {
+        const QString where = v.path.size() > 1 ? v.path.mid(1).join(QLatin1Char('/')) : v.path.join(QString());
+        const auto [read, other] = QuotedBoth(v.read, v.other);
+        const bool saidBelow = told.contains(where) || (where.startsWith(nts) && told.contains(where.mid(nts.size())));
+        Fault(where,
+              (v.attribute.isEmpty() ? QString() : QStringLiteral("the attribute %1: ").arg(v.attribute))
+                  + QStringLiteral("%1 was read, its bytes taken as %2; as %3 they read %4; ")
+                        .arg(read, xmlDoc.readAs(), xmlDoc.otherAs(), other)
+                  + (saidBelow ? QStringLiteral("what the next save writes is said below") : QStringLiteral("the next save writes ") + read),
+              Note::WholeFile);
+    }
+}
+
 } // namespace
 
 void ReadProposal(Reading reading, const QString& file)
@@ -441,6 +476,7 @@ void ReadProposal(Reading reading, const QString& file)
             continue;
         Step(QLatin1String(s.name), [&s] { Read(s.step); });
     }
+    noteReadTwoWays(log);
     quiet.reset();
     log.show(file);
 }
