@@ -43,8 +43,9 @@ public:
     FaultLog& operator=(const FaultLog&) = delete;
     // The lines in the order noted.
     QStringList lines() const;
-    // The lines in the order the box lists them: the one on the whole file
-    // first, then those on something read elsewhere than the file puts it.
+    // The lines in the order the box lists them: those on how the file's
+    // bytes were read first (in the order noted), then those on something
+    // read elsewhere than the file puts it.
     QStringList listed() const;
     Note note(qsizetype line) const;
     // Marks a line noted earlier as telling of something read elsewhere.

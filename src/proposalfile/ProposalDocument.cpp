@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -424,20 +425,23 @@ void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStrin
 // its bytes taken as Windows-1252; as UTF-8 they read \"Café\"; the next
 // save writes \"CafÃ©\""), noted once every reader has run, so that no
 // reader's note on the value joins it, and listed with the note on the
-// whole file. Where a reader's note at the place (or at a value or item of
-// it, "SECTION-IV/ONESEVEN-TEXT value 5"; a list of NTS by its own name)
-// says what the next save does, that note tells it.
+// whole file. Where a reader's note at the place says what the next save
+// does, that note tells it: a place as a reader names it, its words in
+// brackets and after a blank aside ("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block
+// 1)/AREADIVISION value 1"), a list of NTS by its own name
+// ("a712Extract/NoOfExtract").
 void noteReadTwoWays(const FaultLog& log)
 {
     if (xmlDoc.readTwoWays().isEmpty())
         return;
+    static const QRegularExpression bracketed(QStringLiteral(" \\([^()/]*\\)"));
     QSet<QString> told;
     for (const QString& line : log.lines()) {
         if (!line.contains(QLatin1String("the next save")))
             continue;
         const QString place = line.section(QStringLiteral(": "), 0, 0);
         told.insert(place);
-        told.insert(place.section(QLatin1Char(' '), 0, 0));
+        told.insert(QString(place).remove(bracketed).section(QLatin1Char(' '), 0, 0));
     }
     const QString nts = QStringLiteral("NTS/");
     for (const xml::XmlDocument::ReadTwoWays& v : xmlDoc.readTwoWays()) {
