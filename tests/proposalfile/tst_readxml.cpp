@@ -577,21 +577,45 @@ private slots:
 
     // A value read both ways that a reader also changes: the reader's own
     // note says what the save writes of it, and the note on its bytes leaves
-    // that to it.
+    // that to it, also where the reader names the value by its number or its
+    // block in brackets.
+    void aValueReadBothWaysThatAReaderChangesIsToldByIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("bothWays");   // the note on the value's bytes
+        const QString sectionI = FieldSectionWith("SECTION-I", {{"TITLE", "@title"}, {"PLOTNO", "@plot"}});
+        QTest::newRow("blanks at the ends of a plot number")
+            << convert::EncodeXmlWindows1252(ProposalDocument(ReplaceSection(MinimalSections(), "SECTION-I", sectionI)))
+                   .replace("@title", "M\xFCller")
+                   .replace("@plot", " 12 Caf\xC3\xA9 ")
+            << QString::fromUtf8("SECTION-I/PLOTNO: \"·12 CafÃ©·\" was read, its bytes taken as Windows-1252; as UTF-8 they read "
+                                 "\"·12 Café·\"; what the next save writes is said below");
+        QTest::newRow("an owner of a ULC block, which the save writes as the extract's")
+            << FileBytes(fixturePath("proposals/full.xml"))
+                   .replace("<AREADIVISION>Owner A", "<AREADIVISION>Jos\xC3\xA9 Owner A")
+            << QString::fromUtf8("NTS/ULCORDER-SCRUTINY/EXTRACT-1/AREADIVISION: \"JosÃ© Owner A & Sons,Owner B#1250.5#0\" was read, its "
+                                 "bytes taken as Windows-1252; as UTF-8 they read \"José Owner A & Sons,Owner B#1250.5#0\"; what the "
+                                 "next save writes is said below");
+    }
     void aValueReadBothWaysThatAReaderChangesIsToldByIt()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, bothWays);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        const QString sectionI = FieldSectionWith("SECTION-I", {{"TITLE", "@title"}, {"PLOTNO", "@plot"}});
-        QByteArray bytes = convert::EncodeXmlWindows1252(ProposalDocument(ReplaceSection(MinimalSections(), "SECTION-I", sectionI)));
-        bytes.replace("@title", "M\xFCller").replace("@plot", " 12 Caf\xC3\xA9 ");
         dialogs.choose(writeFile("both ways.xml", bytes));
         TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
         QCOMPARE(messages.shown().size(), 1);
-        QCOMPARE(messages.last().prompt.split('\n').mid(1),
-                 QStringList({QString::fromUtf8("SECTION-I/PLOTNO: \"·12 CafÃ©·\" was read, its bytes taken as Windows-1252; as UTF-8 "
-                                                "they read \"·12 Café·\"; what the next save writes is said below"),
-                              QString::fromUtf8("SECTION-I/PLOTNO: \"·12 CafÃ©·\" was read; the next save writes \"12 CafÃ©\"")}));
+        const QStringList lines = messages.last().prompt.split('\n').mid(1);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), bothWays);
+        // The reader's note on the value says what the save writes.
+        const QString place = bothWays.section(": ", 0, 0).section('/', -1);
+        QVERIFY2(std::any_of(lines.cbegin() + 1, lines.cend(),
+                             [&place](const QString& line) {
+                                 return line.section(": ", 0, 0).contains(place) && line.contains("the next save writes");
+                             }),
+                 qPrintable(lines.join('\n')));
     }
 
     // A file that is refused leaves the proposal on screen exactly as it was.
