@@ -221,10 +221,11 @@ public:
     static constexpr int kMaxDepth = 8;
 
     // Loads a document from the bytes of a file, read in the encoding a
-    // byte-order mark or the XML declaration says, as UTF-8 when they are
-    // UTF-8 and name none, else as Windows-1252, the encoding the program
-    // writes (convert::DecodeXmlFile). True on success; on failure the
-    // document is empty and error() says why.
+    // byte-order mark or the XML declaration says, as UTF-8 when they name
+    // none and are UTF-8 of the characters a proposal holds, else as
+    // Windows-1252, the encoding the program writes (convert::DecodeXmlFile).
+    // True on success; on failure the document is empty and error() says
+    // why.
     bool load(const QByteArray& bytes);
 
     // Loads a document from text that is already decoded.
