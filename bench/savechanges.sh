@@ -10,7 +10,9 @@
 # refused as a note at Open said it would be (a ticked document without its
 # pages, a payment text the window refuses) is listed as ANNOUNCED and is no
 # finding; any other refused save is. A line of a box that shows a
-# character that cannot be seen unmarked is a finding (UNSEEN). Usage:
+# character that cannot be seen unmarked is a finding (UNSEEN). Free texts
+# also get texts whose Windows-1252 bytes are also UTF-8, which must open as
+# written. Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
 # tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1 damages
 # the elements instead (tags changed, elements doubled, moved, left out, an
@@ -34,11 +36,13 @@
 # count; the root's DEPARTMENT and each block's DOCTYPE in another letter
 # case, with blanks, left out, in other digits, with a character that cannot
 # be seen; the whole file in UTF-8 with and without a mark or a declaration
-# and as Windows-1252 under a UTF-8 declaration) and lists the values, parts
+# and as Windows-1252 under a UTF-8 declaration; each text value retyped in
+# UTF-8 in the Windows-1252 file) and lists the values, parts
 # and names the save loses without a note, a part's value in another record
 # or block that no note quotes, an attribute written otherwise without a
 # note giving both values, a file in another encoding that does not save as
-# the golden one or was read as UTF-8 unsaid, the notes that deny an element
+# the golden one or was read as UTF-8 unsaid, a value its bytes give
+# otherwise read the other way that no note quotes both ways, the notes that deny an element
 # the file holds, and those that say nothing tells two parts apart of two
 # that differ, in build/bench/savechanges-structure/.
 set -euo pipefail

@@ -34,7 +34,11 @@
 // over the parts: format characters, controls an XML file may hold, every
 // range of the default-ignorable code points, every blank, the braille
 // blank; every fourth part gets thousands of them instead ("unseen-long",
-// characters of two code units, which a note shortens).
+// characters of two code units, which a note shortens). Each free text
+// also gets two texts whose Windows-1252 bytes are also UTF-8, taking turns
+// over the parts ("utf8-like": "\u00C9\u2019", "\u00DF\u2013", "\u00C3\u00A9",
+// a Devanagari name, mixtures): the file written with them opens as
+// written, without a note.
 // In both modes a line of a box (its text or its details, the box that
 // refuses a file included) that shows such a character as it is, where
 // the box marks it ("⍽" a blank, "⟨U+200F⟩" the others), is
@@ -115,10 +119,14 @@
 // the attribute's other value in each case, 'PRC', 'prc', 'Prc'), with
 // blanks around the value, left out, in Bengali and Devanagari digits, and
 // with U+200B, a no-break space or U+FE0F inside ("| attribute DOCTYPE ...",
-// such a file written in UTF-8); and the whole file is written in UTF-8 with
+// such a file written in UTF-8); the whole file is written in UTF-8 with
 // a byte-order mark, without one under a declaration naming UTF-8, under its
 // own declaration and with none, and as Windows-1252 bytes under a
-// declaration naming UTF-8 ("| encoding ...", each byte form once). Each
+// declaration naming UTF-8 ("| encoding ...", each byte form once); and
+// each text value (its first part holds two letters and is no code) is
+// retyped in UTF-8 in the Windows-1252 file, a text beyond ASCII put before
+// it, the first owner also with a Devanagari name ("| encoding retyped in
+// UTF-8 ..."). Each
 // file refused is printed with its message; for each other one it prints
 // every value or part of the damaged file that the saved file holds at no
 // element of its name (or of the name it stands for) and no line of the
@@ -132,7 +140,13 @@
 // that does not save as the golden file (each value that does not come back)
 // or that was read otherwise than as Windows-1252 (it has a mark, or bytes
 // beyond ASCII that are UTF-8 under no declaration naming another encoding)
-// without a note naming UTF-8, every value the save writes otherwise and
+// without a note naming UTF-8, every value whose bytes read otherwise as
+// UTF-8 and as Windows-1252 where no mark or declaration decides the
+// reading that no note quotes both ways (a value retyped also where no note
+// says what the save writes of it, and any other value that does not come
+// back where none says what the save writes of it, or one says it writes
+// what it does not; its save must open and save again unchanged), every
+// value the save writes otherwise and
 // every name of the damaged file the saved file does not hold that no note
 // names, a copy left out unnamed, every "the next save writes" the saved
 // file does not hold or said at a place a note says the next save leaves
@@ -527,6 +541,24 @@ const QList<QPair<QString, QString>>& namedMonthDates()
     return dates;
 }
 
+// Texts whose Windows-1252 bytes are also UTF-8: of characters a proposal
+// does not hold ("\u00C9\u2019" is C9 92, U+0252; "\u00DF\u2013" is DF 96,
+// U+07D6), of those it does (text that reads as UTF-8 mistaken for
+// Windows-1252: "\u00C3\u00A9" is C3 A9, "\u00E9"), a Devanagari name, and
+// mixtures, one with a control of the bytes Windows-1252 leaves undefined.
+const QStringList& utf8LikeTexts()
+{
+    static const QStringList texts{
+        QString::fromUtf16(u" CAF\u00C9\u2019S CORNER"),   QString::fromUtf16(u" Hauptstra\u00DF\u2013Nord"),
+        QString::fromUtf16(u" NITIN JOS\u00C9\u2019S"),    QString::fromUtf16(u" Stra\u00DF\u2013e"),
+        QString::fromUtf16(u" Caf\u00C3\u00A9"),           QString::fromUtf16(u" \u00C2\u00A3 500"),
+        QString::fromUtf16(u" it\u00E2\u20AC\u2122s"),     QString::fromUtf16(u" \u00C3\u00A9\u00C3\u00A9"),
+        QString::fromUtf16(u" \u0928\u093F\u0924\u093F\u0928"), QString::fromUtf16(u" \u00C9\u2019 \u00C3\u00A9 caf\u00E9 \u0915 \u00DF\u2013"),
+        QString::fromUtf16(u" \u00C9\u2019\u00C3\u00A9 \u00C2\u0081"),
+    };
+    return texts;
+}
+
 // `serial` counts the parts damaged so far: the characters that cannot be
 // seen put into a part take turns over the parts.
 QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
@@ -565,6 +597,14 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
     if (!x.isEmpty())
         m.append({QStringLiteral("empty"), QString()});
     m.append({QStringLiteral("long"), QString(40000, QLatin1Char('L'))});
+    // In a free text, two of the texts whose Windows-1252 bytes are also
+    // UTF-8 (of characters a proposal holds, or not), taking turns over the
+    // parts: the file the save writes must read back as written.
+    if (!numberLike(x) && otherAnswers(x).isEmpty()) {
+        const QStringList& texts = utf8LikeTexts();
+        for (const int k : {serial, serial + 5})
+            m.append({QStringLiteral("utf8-like %1").arg(k % texts.size()), x + texts[k % texts.size()]});
+    }
     for (const char* c : {"#", "$", "^", "~", "&", "<", "\n"})
         m.append({QStringLiteral("char%1").arg(*c == '\n' ? QStringLiteral("LF") : QLatin1String(c)), x + QLatin1String(c) + QStringLiteral("z")});
     // A date written with its month by name, as offices write it.
@@ -862,7 +902,24 @@ struct StructuralDamage {
     // Only the order of children read by their names differs from the file
     // the damage was made of: the save writes that file's bytes.
     bool orderOnly = false;
+    // Where the bytes decide how the file is read (no mark, no encoding
+    // named), each value whose bytes read otherwise as UTF-8 and as
+    // Windows-1252: a note must quote it both ways. `retyped`: the path of
+    // the one value written in UTF-8 in the Windows-1252 file, which the save
+    // writes as one of its readings.
+    struct TwoWays {
+        QString path, name, utf8, w1252;
+    };
+    QList<TwoWays> twoWays;
+    QString retyped;
 };
+
+// The two readings of a value's escaped text written as UTF-8 bytes.
+StructuralDamage::TwoWays twoWaysOf(const Element& e, const QString& escaped)
+{
+    const QByteArray bytes = escaped.toUtf8();
+    return {e.path, e.name, unescape(escaped), unescape(convert::DecodeWindows1252(bytes))};
+}
 
 // The golden paths a damaged path stands for: none for an element put in,
 // the original's and its own for a copy.
@@ -1687,7 +1744,7 @@ QList<StructuralDamage> attributeDamagesOf(const QString& golden, const QList<El
 // bytes). A note must say how the file was read where it has a mark, or
 // holds bytes beyond ASCII that are UTF-8 under no declaration naming
 // another encoding.
-QList<StructuralDamage> encodingDamagesOf(const QString& golden, const QByteArray& tail)
+QList<StructuralDamage> encodingDamagesOf(const QString& golden, const QList<Element>& elements, const QByteArray& tail)
 {
     QList<StructuralDamage> out;
     static const QRegularExpression declaration(QStringLiteral("^<\\?xml[^>]*\\?>"));
@@ -1711,9 +1768,57 @@ QList<StructuralDamage> encodingDamagesOf(const QString& golden, const QByteArra
     };
     encoded(QStringLiteral("UTF-8 with a byte-order mark"), QByteArray("\xEF\xBB\xBF") + golden.toUtf8() + tail, true);
     encoded(QStringLiteral("UTF-8 declared"), (utf8 + body).toUtf8() + tail, beyondAscii);
+    // Under no encoding named the bytes decide: each value beyond ASCII
+    // reads otherwise as Windows-1252.
+    QList<StructuralDamage::TwoWays> twoWays;
+    for (const Element& e : elements)
+        if (e.children.isEmpty())
+            if (const StructuralDamage::TwoWays t = twoWaysOf(e, golden.mid(e.openEnd, e.closeStart - e.openEnd)); t.utf8 != t.w1252)
+                twoWays << t;
+    const qsizetype before = out.size();
     encoded(QStringLiteral("UTF-8 under its own declaration"), golden.toUtf8() + tail, beyondAscii);
     encoded(QStringLiteral("UTF-8 without a declaration"), body.toUtf8() + tail, beyondAscii);
+    for (qsizetype i = before; i < out.size(); ++i)
+        out[i].twoWays = twoWays;
     encoded(QStringLiteral("Windows-1252 declared UTF-8"), convert::EncodeXmlWindows1252(utf8 + body) + tail, false);
+    return out;
+}
+
+// A text value (its first part holds two letters or more and is no code of
+// a list) retyped in an editor that writes UTF-8, in the Windows-1252 file:
+// a text beyond ASCII put before it (the texts taking turns over the
+// elements), and written with the value in UTF-8 bytes; on the first owner
+// a Devanagari name too.
+QList<StructuralDamage> retypedDamagesOf(const QString& golden, const QList<Element>& elements, int e, const QByteArray& tail)
+{
+    const Element& el = elements[e];
+    int letters = 0;
+    for (const QChar c : el.text.section(QLatin1Char('#'), 0, 0))
+        letters += c.isLetter() ? 1 : 0;
+    if (!el.children.isEmpty() || letters < 2 || !otherAnswers(el.text.section(QLatin1Char('#'), 0, 0)).isEmpty())
+        return {};
+    static const QStringList typed{QString::fromUtf16(u"Caf\u00E9 "), QString::fromUtf16(u"Jos\u00E9\u2019s "),
+                                   QString::fromUtf16(u"Stra\u00DFe \u2013 "), QString::fromUtf16(u"\u00A3 500 "),
+                                   QString::fromUtf16(u"\u201CM\u00FCller\u201D \u20AC ")};
+    QStringList texts{typed[e % typed.size()]};
+    const bool firstOwner = el.name == QLatin1String("OWNER1") && std::none_of(elements.cbegin(), elements.cbegin() + e, [](const Element& x) {
+                                return x.name == QLatin1String("OWNER1");
+                            });
+    if (firstOwner)
+        texts << QString::fromUtf16(u"\u0928\u093F\u0924\u093F\u0928 \u091C\u094B\u0936\u0940 ");
+    QList<StructuralDamage> out;
+    for (const QString& text : texts) {
+        const QString escaped = proposalfile::Escape(text) + golden.mid(el.openEnd, el.closeStart - el.openEnd);
+        StructuralDamage d;
+        d.kind = QStringLiteral("encoding retyped in UTF-8 \"%1\"").arg(text.trimmed());
+        d.damaged = golden.left(el.openEnd) + escaped + golden.mid(el.closeStart);
+        d.encoded = convert::EncodeXmlWindows1252(golden.left(el.openEnd)) + escaped.toUtf8()
+                    + convert::EncodeXmlWindows1252(golden.mid(el.closeStart)) + tail;
+        d.encodingNoted = true;
+        d.twoWays << twoWaysOf(el, escaped);
+        d.retyped = el.path;
+        out << d;
+    }
     return out;
 }
 
@@ -2198,6 +2303,40 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
     return out;
 }
 
+// The notes that say the next save writes a value ("...; the next save
+// writes \"BP\"") the saved file holds nowhere: at no element, as no part
+// of a value (split on every separator) and in no attribute.
+QStringList untrueNotes(const QStringList& notes, const QString& savedText, const QList<Element>& after,
+                        const QHash<QString, QString>& savedValues)
+{
+    QSet<QString> written;
+    for (const Element& a : after)
+        for (const auto& [name, value] : attributesOf(savedText, a))
+            written.insert(value);
+    for (const QString& v : savedValues) {
+        written.insert(v);
+        for (const QString& sep : {QStringLiteral("#"), QStringLiteral("^#^"), QStringLiteral("@->"), QStringLiteral("$-$"),
+                                   QStringLiteral("-"), QStringLiteral("^")})
+            for (const QString& p : v.split(sep))
+                written.insert(p);
+        // A plot relation's record, without its end.
+        for (const QString& p : v.split(QStringLiteral("^#^")))
+            for (const QString& record : p.split(QStringLiteral("@->")))
+                written.insert(record);
+    }
+    QStringList out;
+    for (const QString& line : notes) {
+        if (!line.contains(QLatin1String("the next save writes \"")) || line.contains(QLatin1String(" characters)")))
+            continue;
+        const bool holds = std::any_of(written.cbegin(), written.cend(), [&line](const QString& v) {
+            return line.contains(QStringLiteral("the next save writes ") + proposalfile::Quoted(v));
+        });
+        if (!holds)
+            out << line;
+    }
+    return out;
+}
+
 // A line of the notes shown with a finding: those that name one of the
 // names, or else how many there are and the first of them.
 QString relevantNotes(const QStringList& notes, const QStringList& names_)
@@ -2321,10 +2460,12 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 // The root's attribute, and the whole file in other encodings.
                 damages = attributeDamagesOf(golden, elements, e);
                 if (base.runs == Runs::All)
-                    damages += encodingDamagesOf(golden, tail);
+                    damages += encodingDamagesOf(golden, elements, tail);
             } else {
                 damages = structuralDamagesOf(golden, elements, e, plan);
                 damages += attributeDamagesOf(golden, elements, e);
+                if (base.runs == Runs::All)
+                    damages += retypedDamagesOf(golden, elements, e, tail);
             }
             if (base.runs == Runs::PartMoves) {
                 const int p = elements[e].parent;
@@ -2378,6 +2519,20 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 const auto finding = [&](const QString& what, const QString& line) {
                     std::printf("%s %s | %s\n", qPrintable(what), qPrintable(head), qPrintable(printable(line).left(2000)));
                     ++found;
+                };
+                // A file a save wrote opens without a note and saves to the
+                // same bytes.
+                const auto settles = [&](const QByteArray& saved) {
+                    messages.clear();
+                    dialogs.emplace();
+                    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
+                    QStringList said;
+                    const QStringList notesAgain = noteLines(messages, &said);
+                    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
+                        finding(QStringLiteral("UNSETTLED"),
+                                QStringLiteral("notes: %1 | said: %2 | %3")
+                                    .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
+                                         again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
                 };
                 // No line of a box, the refusal's included, shows a character
                 // that cannot be seen unmarked.
@@ -2448,22 +2603,58 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                                         [](const QString& line) { return line.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive); }))
                         finding(QStringLiteral("ENCODING"), QStringLiteral("read otherwise than as Windows-1252, and no note says how | %1")
                                                                .arg(relevantNotes(notes, {})));
+                    // Each value the bytes give otherwise read the other way
+                    // is quoted both ways in a note. The value retyped is saved
+                    // as one of its readings, which a note says the next save
+                    // writes, or as a note on it says (a value the save makes
+                    // of others', an owner's name in the ULC orders); so is any
+                    // other value the save writes otherwise than the golden file
+                    // holds (such a value).
+                    const auto saysWritten = [&](const QString& name, const QString& value) {
+                        QStringList forms{value};
+                        forms += value.split(QLatin1Char('#'));
+                        const QStringList lines = linesNaming(notes, name);
+                        return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return saysSaved(line, forms, false); });
+                    };
+                    for (const StructuralDamage::TwoWays& t : std::as_const(d.twoWays)) {
+                        const QString savedValue = savedValues.value(t.path);
+                        const bool quoted = std::any_of(notes.cbegin(), notes.cend(), [&](const QString& line) {
+                            return line.contains(proposalfile::Quoted(t.utf8)) && line.contains(proposalfile::Quoted(t.w1252));
+                        });
+                        const bool told = t.path != d.retyped || saysWritten(t.name, savedValue);
+                        if (!quoted || !told)
+                            finding(QStringLiteral("ENCODING"),
+                                    QStringLiteral("%1 read as UTF-8 %2, as Windows-1252 %3, saved %4, %5 | %6")
+                                        .arg(t.path, proposalfile::Quoted(t.utf8), proposalfile::Quoted(t.w1252),
+                                             savedValues.contains(t.path) ? proposalfile::Quoted(savedValue) : QStringLiteral("<none>"),
+                                             quoted ? QStringLiteral("no note says what the save writes") : QStringLiteral("no note quotes both readings"),
+                                             relevantNotes(notes, {t.name})));
+                    }
                     if (saved != goldenBytes) {
                         const QHash<QString, QString> goldenValues = leafValuesOf(elements);
                         int differ = 0;
                         for (const Element& g : elements) {
-                            if (!g.children.isEmpty() || savedValues.value(g.path) == g.text)
+                            if (!g.children.isEmpty() || savedValues.value(g.path) == g.text || g.path == d.retyped)
                                 continue;
                             ++differ;
-                            const auto [read, written] = proposalfile::QuotedBoth(g.text, savedValues.value(g.path));
+                            const QString savedValue = savedValues.value(g.path);
+                            if (!d.retyped.isEmpty() && savedValues.contains(g.path) && saysWritten(g.name, savedValue))
+                                continue;
+                            const auto [read, written] = proposalfile::QuotedBoth(g.text, savedValue);
                             finding(QStringLiteral("ENCODING"),
                                     QStringLiteral("%1 golden %2 saved %3 | %4")
                                         .arg(g.path, read, savedValues.contains(g.path) ? written : QStringLiteral("<none>"),
                                              relevantNotes(notes, {g.name})));
                         }
-                        if (differ == 0)
+                        // No note says the save writes what it does not.
+                        for (const QString& line : untrueNotes(notes, savedText, after, savedValues))
+                            finding(QStringLiteral("UNTRUE"), line.left(500));
+                        if (differ == 0 && d.retyped.isEmpty())
                             finding(QStringLiteral("ENCODING"), QStringLiteral("the save differs from the golden file: %1")
                                                                    .arg(FirstDifference(goldenBytes, saved).left(300)));
+                        // What the save wrote opens again without a note and
+                        // saves to the same bytes.
+                        settles(saved);
                     }
                     if (found == 0)
                         ++clean;
@@ -2728,36 +2919,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                         finding(QStringLiteral("COPY"), QStringLiteral("%1 left out | %2").arg(d.copyPath, relevantNotes(notes, namesHere)));
                 }
                 // What a note says the next save writes is in the saved file.
-                QSet<QString> written;
-                // The attributes the save writes ("the attribute DEPARTMENT:
-                // ...; the next save writes \"BP\"").
-                for (const Element& a : after)
-                    for (const auto& [name, value] : attributesOf(savedText, a))
-                        written.insert(value);
-                for (const QString& v : std::as_const(savedValues)) {
-                    written.insert(v);
-                    for (const QString& sep : {QStringLiteral("#"), QStringLiteral("^#^"), QStringLiteral("@->"), QStringLiteral("$-$"),
-                                               QStringLiteral("-"), QStringLiteral("^")})
-                        for (const QString& p : v.split(sep))
-                            written.insert(p);
-                    // A plot relation's record, without its end.
-                    for (const QString& p : v.split(QStringLiteral("^#^")))
-                        for (const QString& record : p.split(QStringLiteral("@->")))
-                            written.insert(record);
-                }
-                for (const QString& line : notes) {
-                    static const QRegularExpression writes(QStringLiteral("the next save writes \""));
-                    if (!line.contains(writes) || line.contains(QLatin1String(" characters)")))
-                        continue;
-                    bool holds = false;
-                    for (const QString& v : std::as_const(written))
-                        if (line.contains(QStringLiteral("the next save writes ") + proposalfile::Quoted(v))) {
-                            holds = true;
-                            break;
-                        }
-                    if (!holds)
-                        finding(QStringLiteral("UNTRUE"), line.left(500));
-                }
+                for (const QString& line : untrueNotes(notes, savedText, after, savedValues))
+                    finding(QStringLiteral("UNTRUE"), line.left(500));
                 // Nor does a note say what the next save writes at a place
                 // another note says the next save leaves out.
                 // A note at a section names the element it speaks of first
@@ -2797,18 +2960,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                         finding(QStringLiteral("APART"), QStringLiteral("the two differ: ") + line.left(800));
                 }
                 // The saved file opens without a note and saves to the same bytes.
-                if (saved != bytes) {
-                    messages.clear();
-                    dialogs.emplace();
-                    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
-                    QStringList said;
-                    const QStringList notesAgain = noteLines(messages, &said);
-                    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
-                        finding(QStringLiteral("UNSETTLED"),
-                                QStringLiteral("notes: %1 | said: %2 | %3")
-                                    .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
-                                         again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
-                }
+                if (saved != bytes)
+                    settles(saved);
                 if (found == 0)
                     ++clean;
                 findings += found;

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -610,6 +611,18 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Windows-1252 bytes as text.
+QString decode1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *dst++ = (b >= 0x80 && b <= 0x9F) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
 // The Windows-1252 byte of a code point, or nothing when the code page has
 // no byte for it.
 std::optional<char> encodeCodePoint(char32_t cp)
@@ -675,82 +688,332 @@ bool isXmlChar(char32_t cp)
     return cp != 0xFFFE && cp != 0xFFFF;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// One character of two to four bytes of strict UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF) at p: its code point and its length,
+// 0 when the bytes there are none.
+struct Utf8Char {
+    char32_t cp = 0;
+    int length = 0;
+};
+
+Utf8Char utf8At(const unsigned char* p, const unsigned char* end)
+{
+    const unsigned char b = *p;
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    char32_t cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        cp = b & 0x0F;
+        if (b == 0xE0)
+            low = 0xA0;
+        else if (b == 0xED)
+            high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        cp = b & 0x07;
+        if (b == 0xF0)
+            low = 0x90;
+        else if (b == 0xF4)
+            high = 0x8F;
+    } else {
+        return {};
+    }
+    if (end - p < length || p[1] < low || p[1] > high)
+        return {};
+    for (int k = 1; k < length; ++k) {
+        if (p[k] < 0x80 || p[k] > 0xBF)
+            return {};
+        cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    return {cp, length};
+}
+
 bool isValidUtf8(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* end = p + bytes.size();
     while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
+        const int length = utf8At(p, end).length;
+        if (length == 0)
             return false;
-        }
-        if (end - p < length)
-            return false;
-        if (p[1] < low || p[1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if (p[k] < 0x80 || p[k] > 0xBF)
-                return false;
-        }
         p += length;
     }
     return true;
 }
 
-} // namespace
+// The run of UTF-8 characters of two to four bytes that starts at p, as
+// long as one follows another: where it ends (p itself when the byte there
+// starts none) and whether every character of it is a proposal character.
+// A run ends at an ASCII byte or at a byte that starts no character, so the
+// runs of a text are the same wherever its reading starts.
+struct Utf8Run {
+    const unsigned char* end;
+    bool proposal = true;
+};
 
-QByteArray EncodeXmlWindows1252(const QString& documentText)
+Utf8Run utf8RunAt(const unsigned char* p, const unsigned char* end)
 {
-    return encode1252(documentText, isXmlChar, [](QByteArray& out, char32_t cp) {
-        if (!isXmlChar(cp))
-            cp = 0xFFFD;
-        // "&#x" and the code point in capital hexadecimal digits, no leading zeros.
-        char reference[16] = {'&', '#', 'x'};
-        int length = 3;
-        int shift = 28;
-        while (shift > 0 && ((cp >> shift) & 0xF) == 0)
-            shift -= 4;
-        for (; shift >= 0; shift -= 4)
-            reference[length++] = "0123456789ABCDEF"[(cp >> shift) & 0xF];
-        reference[length++] = ';';
-        out.append(reference, length);
-    });
+    Utf8Run run{p};
+    while (run.end < end && *run.end >= 0x80) {
+        const Utf8Char c = utf8At(run.end, end);
+        if (c.length == 0)
+            break;
+        run.proposal = run.proposal && IsProposalCharacter(c.cp);
+        run.end += c.length;
+    }
+    return run;
 }
 
-QString DecodeWindows1252(const QByteArray& bytes)
+// A byte Windows-1252 leaves undefined, read as a control U+0081-U+009D.
+bool undefinedIn1252(unsigned char b)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *dst++ = (b >= 0x80 && b <= 0x9F) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+// What the bytes of a file that names no encoding say of how to read them.
+struct ByteFacts {
+    bool ascii = true;          // no byte beyond ASCII
+    bool utf8 = true;           // valid UTF-8
+    bool utf8Proposal = true;   // each UTF-8 run of proposal characters
+    bool w1252Proposal = true;  // no byte Windows-1252 leaves undefined
+    bool proposalRun = false;   // some run of UTF-8 proposal characters
+};
+
+// The first byte beyond ASCII from p on (end when there is none), eight
+// bytes at a time: a file is mostly ASCII.
+const unsigned char* skipAscii(const unsigned char* p, const unsigned char* end)
+{
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
+}
+
+ByteFacts factsOf(QByteArrayView bytes)
+{
+    ByteFacts facts;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        p = skipAscii(p, end);
+        if (p == end)
+            break;
+        facts.ascii = false;
+        const Utf8Run run = utf8RunAt(p, end);
+        if (run.end == p) {
+            facts.utf8 = false;
+            facts.w1252Proposal = facts.w1252Proposal && !undefinedIn1252(*p);
+            ++p;
+            continue;
+        }
+        facts.utf8Proposal = facts.utf8Proposal && run.proposal;
+        facts.proposalRun = facts.proposalRun || run.proposal;
+        for (; p < run.end; ++p)
+            facts.w1252Proposal = facts.w1252Proposal && !undefinedIn1252(*p);
+    }
+    return facts;
+}
+
+// Are bytes that name no encoding read as UTF-8? Where they are valid UTF-8
+// beyond ASCII and it gives proposal characters alone, or Windows-1252 gives
+// others too.
+bool readAsUtf8(const ByteFacts& facts)
+{
+    return !facts.ascii && facts.utf8 && (facts.utf8Proposal || !facts.w1252Proposal);
+}
+
+// A character reference, "&#x" and the code point in capital hexadecimal
+// digits, no leading zeros.
+void appendReference(QByteArray& out, char32_t cp)
+{
+    char reference[16] = {'&', '#', 'x'};
+    int length = 3;
+    int shift = 28;
+    while (shift > 0 && ((cp >> shift) & 0xF) == 0)
+        shift -= 4;
+    for (; shift >= 0; shift -= 4)
+        reference[length++] = "0123456789ABCDEF"[(cp >> shift) & 0xF];
+    reference[length++] = ';';
+    out.append(reference, length);
+}
+
+// Windows-1252 bytes of a document that DecodeXmlFile reads as these
+// bytes' Windows-1252 characters. In each run of UTF-8 proposal characters
+// in a text or an attribute value (a tag's name holds no reference) each
+// character's first byte is written as a reference: the bytes left are no
+// such run. With `first`, also the first byte of the first run of UTF-8
+// characters in a text or a value, whatever they are, after which the
+// bytes are not UTF-8.
+QByteArray withoutProposalRuns(const QByteArray& bytes, bool first)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + 16);
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = begin + bytes.size();
+    bool inTag = false;
+    unsigned char quote = 0;
+    for (const unsigned char* p = begin; p < end;) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            if (quote != 0) {
+                if (b == quote)
+                    quote = 0;
+            } else if (b == '<') {
+                inTag = true;
+            } else if (inTag && (b == '"' || b == '\'')) {
+                quote = b;
+            } else if (b == '>') {
+                inTag = false;
+            }
+            out += char(b);
+            ++p;
+            continue;
+        }
+        Utf8Run run = utf8RunAt(p, end);
+        const bool inValue = !inTag || quote != 0;
+        if (run.end != p && inValue && first) {
+            // Its first byte as a reference; the rest is read again.
+            first = false;
+            appendReference(out, char32_t(b));   // a first byte is C2 or above: its own code point
+            ++p;
+            continue;
+        }
+        if (run.end == p) {
+            out += char(b);
+            ++p;
+            continue;
+        }
+        if (!run.proposal || !inValue) {
+            out.append(reinterpret_cast<const char*>(p), run.end - p);
+            p = run.end;
+            continue;
+        }
+        // From each character on the rest is a run of proposal characters
+        // too: each first byte as a reference.
+        while (p < run.end) {
+            const int length = utf8At(p, run.end).length;
+            appendReference(out, char32_t(*p));   // a first byte is C2 or above: its own code point
+            out.append(reinterpret_cast<const char*>(p + 1), length - 1);
+            p += length;
+        }
     }
     return out;
 }
 
+} // namespace
+
+bool IsProposalCharacter(char32_t cp)
+{
+    if (cp < 0x80)
+        return cp >= 0x20 ? cp != 0x7F : (cp == 0x09 || cp == 0x0A || cp == 0x0D);
+    struct Block {
+        char32_t first, last;
+    };
+    static constexpr Block kBlocks[] = {
+        {0x00A0, 0x024F},   // Latin-1 Supplement, Latin Extended-A and -B
+        {0x0300, 0x036F},   // Combining Diacritical Marks
+        {0x0900, 0x0DFF},   // Devanagari to Sinhala
+        {0x1CD0, 0x1CFF},   // Vedic Extensions
+        {0x1E00, 0x1EFF},   // Latin Extended Additional
+        {0x2000, 0x206F},   // General Punctuation
+        {0x20A0, 0x20CF},   // Currency Symbols
+        {0xA8E0, 0xA8FF},   // Devanagari Extended
+    };
+    for (const Block& b : kBlocks)
+        if (cp >= b.first && cp <= b.last)
+            return true;
+    // The rest of Windows-1252 (its bytes 80 to 9F): not the controls of
+    // its five undefined bytes.
+    return cp > 0xFF && std::find(kHighControls.begin(), kHighControls.end(), cp) != kHighControls.end();
+}
+
+QByteArray EncodeXmlWindows1252(const QString& documentText)
+{
+    QByteArray bytes = encode1252(documentText, isXmlChar, [](QByteArray& out, char32_t cp) {
+        if (!isXmlChar(cp))
+            cp = 0xFFFD;
+        appendReference(out, cp);
+    });
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (skipAscii(begin, begin + bytes.size()) == begin + bytes.size())
+        return bytes;
+    // What a reading by the bytes would take as UTF-8 is written so that it
+    // is not.
+    if (factsOf(bytes).proposalRun)
+        bytes = withoutProposalRuns(bytes, false);
+    if (readAsUtf8(factsOf(bytes)))
+        bytes = withoutProposalRuns(bytes, true);
+    return bytes;
+}
+
+QString DecodeWindows1252(const QByteArray& bytes)
+{
+    return decode1252(bytes);
+}
+
 namespace {
+
+// Bytes read as Windows-1252 where they decided it themselves, with their
+// other reading: UTF-8 for each run of UTF-8 proposal characters, every
+// other byte as Windows-1252 (given only where there is such a run).
+FileText windows1252ByTheBytes(QByteArrayView bytes, const ByteFacts& facts, QString note)
+{
+    FileText out{decode1252(bytes), std::move(note)};
+    if (!facts.proposalRun)
+        return out;
+    QString other;
+    other.reserve(bytes.size());
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = begin + bytes.size();
+    for (const unsigned char* p = begin; p < end;) {
+        const unsigned char* ascii = p;
+        while (ascii < end && *ascii < 0x80)
+            ++ascii;
+        if (ascii > p) {
+            other += QLatin1String(reinterpret_cast<const char*>(p), ascii - p);
+            p = ascii;
+            continue;
+        }
+        const Utf8Run run = utf8RunAt(p, end);
+        if (run.end != p && run.proposal) {
+            other += QString::fromUtf8(reinterpret_cast<const char*>(p), run.end - p);
+            p = run.end;
+            continue;
+        }
+        const unsigned char* stop = run.end == p ? p + 1 : run.end;
+        other += decode1252(QByteArrayView(p, stop - p));
+        p = stop;
+    }
+    out.other = std::move(other);
+    out.readAs = QLatin1String("Windows-1252");
+    out.otherAs = QLatin1String("UTF-8");
+    return out;
+}
+
+// Bytes read as UTF-8 where they decided it themselves, with their other
+// reading, every byte as Windows-1252.
+FileText utf8ByTheBytes(QByteArrayView bytes, QString note)
+{
+    FileText out{QString::fromUtf8(bytes), std::move(note)};
+    out.other = decode1252(bytes);
+    out.readAs = QLatin1String("UTF-8");
+    out.otherAs = QLatin1String("Windows-1252");
+    return out;
+}
 
 // The text after a byte-order mark, and what the mark says.
 struct Marked {
@@ -759,15 +1022,17 @@ struct Marked {
     bool asMarked;          // read in that encoding (U+FFFD for what is not UTF-16)
 };
 
-// Nothing when the bytes start with no byte-order mark.
+// Nothing when the bytes start with no byte-order mark. Bytes after a
+// UTF-8 mark that are not UTF-8 are read as Windows-1252, by the bytes.
 std::optional<Marked> decodeMarked(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = bytes.sliced(3);
-        if (isValidUtf8(rest))
+        const ByteFacts facts = factsOf(rest);
+        if (facts.utf8)
             return Marked{{QString::fromUtf8(rest), QString()}, "UTF-8", true};
-        return Marked{{DecodeWindows1252(rest.toByteArray()),
-                       QStringLiteral("not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252")},
+        return Marked{windows1252ByTheBytes(rest, facts,
+                                            QStringLiteral("not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252")),
                       "UTF-8", false};
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -837,7 +1102,7 @@ Declaration xmlDeclaration(QByteArrayView bytes)
 FileText DecodeWindows1252File(const QByteArray& bytes)
 {
     if (std::optional<Marked> marked = decodeMarked(bytes))
-        return std::move(marked->read);
+        return FileText{std::move(marked->read.text), std::move(marked->read.note)};
     return FileText{DecodeWindows1252(bytes), QString()};
 }
 
@@ -872,9 +1137,10 @@ FileText DecodeXmlFile(const QByteArray& bytes)
         if (name == QLatin1String("UTF-8")) {
             // Windows-1252 bytes under a UTF-8 declaration are read as
             // Windows-1252, the encoding the save writes.
-            if (!isValidUtf8(bytes))
-                return FileText{DecodeWindows1252(bytes), QString()};
-            return FileText{QString::fromUtf8(bytes), isAscii(bytes) ? QString() : readAsNamed + nextSave};
+            const ByteFacts facts = factsOf(bytes);
+            if (!facts.utf8)
+                return windows1252ByTheBytes(bytes, facts, QString());
+            return FileText{QString::fromUtf8(bytes), facts.ascii ? QString() : readAsNamed + nextSave};
         }
         // "Locale" is the encoding of the machine the program runs on, not
         // of a file.
@@ -892,13 +1158,16 @@ FileText DecodeXmlFile(const QByteArray& bytes)
         }
     }
 
-    if (!isAscii(bytes) && isValidUtf8(bytes))
-        return FileText{QString::fromUtf8(bytes),
-                        (unused.isEmpty() ? QStringLiteral("read as UTF-8 (its bytes are UTF-8 and it names no encoding)")
-                                          : unused + QStringLiteral(", so it was read as UTF-8, as its bytes are"))
-                            + nextSave};
-    return FileText{DecodeWindows1252(bytes),
-                    unused.isEmpty() ? QString() : unused + QStringLiteral(", so it was read as Windows-1252, the encoding the next save writes")};
+    // By the bytes: UTF-8 where they are UTF-8 beyond ASCII of the
+    // characters a proposal holds, or where Windows-1252 gives others too.
+    const ByteFacts facts = factsOf(bytes);
+    if (readAsUtf8(facts))
+        return utf8ByTheBytes(bytes, (unused.isEmpty() ? QStringLiteral("read as UTF-8 (its bytes are UTF-8 and it names no encoding)")
+                                                       : unused + QStringLiteral(", so it was read as UTF-8, as its bytes are"))
+                                         + nextSave);
+    return windows1252ByTheBytes(
+        bytes, facts,
+        unused.isEmpty() ? QString() : unused + QStringLiteral(", so it was read as Windows-1252, the encoding the next save writes"));
 }
 
 QString DecodeFileText(const QByteArray& bytes)

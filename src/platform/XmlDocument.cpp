@@ -101,7 +101,41 @@ void dropLayoutSpace(QDomElement& element)
     }
 }
 
+// An element's own text: its text nodes joined, those between its
+// elements too.
+QString ownText(const QDomElement& element)
+{
+    QString text;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (child.isText())
+            text += child.nodeValue();
+    return text;
+}
+
 } // namespace
+
+// Sets each value of an element of one reading and of its children beside
+// the same of the other reading, and lists those that differ.
+void XmlDocument::compareReadings(const QDomElement& read, const QDomElement& other, QStringList& path, QList<ReadTwoWays>& out)
+{
+    path.append(read.tagName());
+    if (read.hasAttributes()) {
+        // Both by name: the same names in the same order, unless a name
+        // itself reads otherwise, when they are set side by side by place.
+        const QList<std::pair<QString, QString>> mine = XmlNode(read).attributes(), theirs = XmlNode(other).attributes();
+        for (qsizetype i = 0, n = qMin(mine.size(), theirs.size()); i < n; ++i)
+            if (mine[i].second != theirs[i].second)
+                out.append({path, mine[i].first, mine[i].second, theirs[i].second});
+    }
+    const QString text = ownText(read), otherText = ownText(other);
+    if (text != otherText)
+        out.append({path, QString(), text, otherText});
+    QDomElement theirs = other.firstChildElement();
+    for (QDomElement mine = read.firstChildElement(); !mine.isNull() && !theirs.isNull();
+         mine = mine.nextSiblingElement(), theirs = theirs.nextSiblingElement())
+        compareReadings(mine, theirs, path, out);
+    path.removeLast();
+}
 
 QString XmlError::toString() const
 {
@@ -277,6 +311,8 @@ void XmlDocument::clear()
     m_doc = QDomDocument();
     m_error = XmlError();
     m_decodingNote.clear();
+    m_readTwoWays.clear();
+    m_readAs = m_otherAs = QLatin1String();
 }
 
 bool XmlDocument::fail(XmlError error)
@@ -284,6 +320,8 @@ bool XmlDocument::fail(XmlError error)
     m_doc = QDomDocument();
     m_error = std::move(error);
     m_decodingNote.clear();
+    m_readTwoWays.clear();
+    m_readAs = m_otherAs = QLatin1String();
     return false;
 }
 
@@ -293,6 +331,18 @@ bool XmlDocument::load(const QByteArray& bytes)
     if (!loadText(decoded.text))
         return false;
     m_decodingNote = std::move(decoded.note);
+    // The other reading shares the markup, so its tree has the same shape:
+    // each value is set beside its own. Only a file whose other reading
+    // differs is read twice.
+    if (!decoded.other.isEmpty() && decoded.other != decoded.text) {
+        XmlDocument other;
+        if (other.loadText(decoded.other)) {
+            QStringList path;
+            compareReadings(m_doc.documentElement(), other.m_doc.documentElement(), path, m_readTwoWays);
+            m_readAs = decoded.readAs;
+            m_otherAs = decoded.otherAs;
+        }
+    }
     return true;
 }
 

@@ -221,10 +221,11 @@ public:
     static constexpr int kMaxDepth = 8;
 
     // Loads a document from the bytes of a file, read in the encoding a
-    // byte-order mark or the XML declaration says, as UTF-8 when they are
-    // UTF-8 and name none, else as Windows-1252, the encoding the program
-    // writes (convert::DecodeXmlFile). True on success; on failure the
-    // document is empty and error() says why.
+    // byte-order mark or the XML declaration says, as UTF-8 when they name
+    // none and are UTF-8 of the characters a proposal holds, else as
+    // Windows-1252, the encoding the program writes (convert::DecodeXmlFile).
+    // True on success; on failure the document is empty and error() says
+    // why.
     bool load(const QByteArray& bytes);
 
     // Loads a document from text that is already decoded.
@@ -249,6 +250,24 @@ public:
     // convert::DecodeXmlFile's note; empty when there was nothing.
     const QString& decodingNote() const { return m_decodingNote; }
 
+    // Where the bytes of the last load decided how they were read and the
+    // other reading gives another text (convert::FileText::other), each
+    // value that reads otherwise so: the text of an element (its own text,
+    // between its elements too) or the value of an attribute, as read and as
+    // the other reading gives it, in the order of the file. Found as the
+    // document is loaded, before any element is moved; none when the other
+    // reading is no document.
+    struct ReadTwoWays {
+        QStringList path;    // the names of the elements down to it, the root's first, as read
+        QString attribute;   // the attribute's name; empty for an element's text
+        QString read, other;
+    };
+    const QList<ReadTwoWays>& readTwoWays() const { return m_readTwoWays; }
+    // The encodings of the two readings ("Windows-1252", "UTF-8"); empty
+    // when there is no other reading.
+    QLatin1String readAs() const { return m_readAs; }
+    QLatin1String otherAs() const { return m_otherAs; }
+
     // The root element; a null node when nothing is loaded.
     XmlNode documentElement() const;
 
@@ -258,10 +277,13 @@ public:
 
 private:
     bool fail(XmlError error);
+    static void compareReadings(const QDomElement& read, const QDomElement& other, QStringList& path, QList<ReadTwoWays>& out);
 
     QDomDocument m_doc;
     XmlError m_error;
     QString m_decodingNote;
+    QList<ReadTwoWays> m_readTwoWays;
+    QLatin1String m_readAs, m_otherAs;
 };
 
 } // namespace xml

@@ -14,9 +14,10 @@
 // that passed the check, and the small steps a reader takes with a value.
 namespace proposalfile {
 
-// What a note tells, for the order the box lists the notes in. The note
-// on the whole file (how its bytes were read) comes first, as it bears on
-// every value; then the notes on a record, a part or a value that went
+// What a note tells, for the order the box lists the notes in. The notes
+// on how the file's bytes were read come first, as they bear on every value
+// (the one on the whole file, then those on each value the bytes give
+// otherwise read the other way); then the notes on a record, a part or a value that went
 // elsewhere than where the file puts it (a record read as another number or
 // on another plot, a part left out, a value not taken); every other note
 // follows, each kind in the order noted.
@@ -42,8 +43,9 @@ public:
     FaultLog& operator=(const FaultLog&) = delete;
     // The lines in the order noted.
     QStringList lines() const;
-    // The lines in the order the box lists them: the one on the whole file
-    // first, then those on something read elsewhere than the file puts it.
+    // The lines in the order the box lists them: those on how the file's
+    // bytes were read first (in the order noted), then those on something
+    // read elsewhere than the file puts it.
     QStringList listed() const;
     Note note(qsizetype line) const;
     // Marks a line noted earlier as telling of something read elsewhere.

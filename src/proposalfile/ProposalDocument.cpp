@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -418,6 +420,43 @@ void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStrin
     });
 }
 
+// Each value the file's bytes give otherwise read the other way, quoted
+// both ways at its place in the file ("SECTION-I/TITLE: \"CafÃ©\" was read,
+// its bytes taken as Windows-1252; as UTF-8 they read \"Café\"; the next
+// save writes \"CafÃ©\""), noted once every reader has run, so that no
+// reader's note on the value joins it, and listed with the note on the
+// whole file. Where a reader's note at the place says what the next save
+// does, that note tells it: a place as a reader names it, its words in
+// brackets and after a blank aside ("NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block
+// 1)/AREADIVISION value 1"), a list of NTS by its own name
+// ("a712Extract/NoOfExtract").
+void noteReadTwoWays(const FaultLog& log)
+{
+    if (xmlDoc.readTwoWays().isEmpty())
+        return;
+    static const QRegularExpression bracketed(QStringLiteral(" \\([^()/]*\\)"));
+    QSet<QString> told;
+    for (const QString& line : log.lines()) {
+        if (!line.contains(QLatin1String("the next save")))
+            continue;
+        const QString place = line.section(QStringLiteral(": "), 0, 0);
+        told.insert(place);
+        told.insert(QString(place).remove(bracketed).section(QLatin1Char(' '), 0, 0));
+    }
+    const QString nts = QStringLiteral("NTS/");
+    for (const xml::XmlDocument::ReadTwoWays& v : xmlDoc.readTwoWays()) {
+        const QString where = v.path.size() > 1 ? v.path.mid(1).join(QLatin1Char('/')) : v.path.join(QString());
+        const auto [read, other] = QuotedBoth(v.read, v.other);
+        const bool saidBelow = told.contains(where) || (where.startsWith(nts) && told.contains(where.mid(nts.size())));
+        Fault(where,
+              (v.attribute.isEmpty() ? QString() : QStringLiteral("the attribute %1: ").arg(v.attribute))
+                  + QStringLiteral("%1 was read, its bytes taken as %2; as %3 they read %4; ")
+                        .arg(read, xmlDoc.readAs(), xmlDoc.otherAs(), other)
+                  + (saidBelow ? QStringLiteral("what the next save writes is said below") : QStringLiteral("the next save writes ") + read),
+              Note::WholeFile);
+    }
+}
+
 } // namespace
 
 void ReadProposal(Reading reading, const QString& file)
@@ -441,6 +480,7 @@ void ReadProposal(Reading reading, const QString& file)
             continue;
         Step(QLatin1String(s.name), [&s] { Read(s.step); });
     }
+    noteReadTwoWays(log);
     quiet.reset();
     log.show(file);
 }

@@ -2,6 +2,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <clocale>
@@ -734,8 +735,31 @@ private slots:
         QTest::newRow("ASCII alone, no encoding named") << programs + "<T>Caf&#xE9;</T>" << "<?xml version = '1.0' ?><T>Caf&#xE9;</T>"
                                                         << QString();
         QTest::newRow("the program's own bytes") << programs + own << QString::fromLatin1(programs) + ownText << QString();
-        QTest::newRow("bytes DF 96 are UTF-8 when no encoding is named")
-            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"<T>Hauptstra\u07D6Nord</T>") << utf8NoName;
+        // Bytes that are UTF-8 of characters a proposal does not hold
+        // (U+07D6 of NKo, U+0252 of the phonetic alphabet) are the
+        // program's own Windows-1252.
+        QTest::newRow("bytes DF 96 under no encoding are Windows-1252")
+            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"<T>Hauptstra\u00DF\u2013Nord</T>") << QString();
+        QTest::newRow("bytes C9 92 under no encoding are Windows-1252")
+            << QByteArray("<?xml version = '1.0' ?><T>CAF\xC9\x92S CORNER</T>")
+            << QString::fromUtf16(u"<?xml version = '1.0' ?><T>CAF\u00C9\u2019S CORNER</T>") << QString();
+        QTest::newRow("UTF-8 of proposal characters beside such bytes is Windows-1252")
+            << QByteArray("<T>Stra\xDF\x96" "e Caf\xC3\xA9</T>") << QString::fromUtf16(u"<T>Stra\u00DF\u2013e Caf\u00C3\u00A9</T>")
+            << QString();
+        QTest::newRow("UTF-8 of an emoji reads as Windows-1252 where that gives proposal characters")
+            << QByteArray("<T>\xF0\x9F\x98\x80</T>") << QString::fromUtf16(u"<T>\u00F0\u0178\u02DC\u20AC</T>") << QString();
+        // Where Windows-1252 gives no proposal character either (a byte it
+        // leaves undefined), UTF-8 as before.
+        QTest::newRow("UTF-8 whose Windows-1252 holds a control")
+            << QByteArray("<T>\xDF\x96 \xC2\x81</T>") << QString::fromUtf16(u"<T>\u07D6 \u0081</T>") << utf8NoName;
+        QTest::newRow("UTF-8 of Devanagari and punctuation, no encoding named")
+            << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>").toUtf8()
+            << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>") << utf8NoName;
+        QTest::newRow("an unknown encoding, UTF-8 bytes of other characters")
+            << QByteArray("<?xml version='1.0' encoding='x-none'?><T>\xDF\x96</T>")
+            << QString::fromUtf16(u"<?xml version='1.0' encoding='x-none'?><T>\u00DF\u2013</T>")
+            << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as Windows-1252, the "
+               "encoding the next save writes";
         QTest::newRow("an encoding named after the declaration is none")
             << QByteArray("<?xml version='1.0'?><T encoding='UTF-8'>Caf\xE9</T>")
             << QString::fromUtf16(u"<?xml version='1.0'?><T encoding='UTF-8'>Caf\u00E9</T>") << QString();
@@ -749,6 +773,149 @@ private slots:
         const FileText read = DecodeXmlFile(bytes);
         QCOMPARE(read.text, expected);
         QCOMPARE(read.note, note);
+    }
+
+    // Where the bytes decided how a file was read, the other reading of the
+    // same bytes: Windows-1252 of every byte for a UTF-8 reading; UTF-8 of
+    // each run of UTF-8 proposal characters for a Windows-1252 one. None
+    // where a mark or a declaration decided, or the other reading is the
+    // same.
+    void otherReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("readAs");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("one value retyped in UTF-8 in a Windows-1252 file")
+            << QByteArray("<T>Caf\xC3\xA9</T><U>M\xFCller \x80</U>") << "Windows-1252"
+            << QString::fromUtf16(u"<T>Caf\u00E9</T><U>M\u00FCller \u20AC</U>");
+        QTest::newRow("Devanagari pasted as UTF-8, a run of three characters")
+            << QByteArray("<T>\xE0\xA4\xB8\xE0\xA5\x85 \xE9</T>") << "Windows-1252"
+            << QString::fromUtf16(u"<T>\u0938\u0945 \u00E9</T>");
+        QTest::newRow("a run of other characters is no other reading")
+            << QByteArray("<T>CAF\xC9\x92S \xC3\xA9</T>") << "Windows-1252" << QString::fromUtf16(u"<T>CAF\u00C9\u2019S \u00E9</T>");
+        QTest::newRow("a run of proposal characters and others is none")
+            << QByteArray("<T>\xC3\xA9\xC9\x92</T>") << "" << "";
+        QTest::newRow("UTF-8 read, Windows-1252 the other") << QByteArray("<T>\xC2\xA3 500</T>") << "UTF-8"
+                                                          << QString::fromUtf16(u"<T>\u00C2\u00A3 500</T>");
+        QTest::newRow("Windows-1252 under a UTF-8 declaration")
+            << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>Caf\xC3\xA9 \xE9</T>") << "Windows-1252"
+            << QString::fromUtf16(u"<?xml version='1.0' encoding='UTF-8'?><T>Caf\u00E9 \u00E9</T>");
+        QTest::newRow("Windows-1252 after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF<T>\xC3\xA9\xE9</T>") << "Windows-1252"
+                                                         << QString::fromUtf16(u"<T>\u00E9\u00E9</T>");
+        QTest::newRow("UTF-8 declared") << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>\xC2\xA3</T>") << "" << "";
+        QTest::newRow("UTF-8 after a mark") << QByteArray("\xEF\xBB\xBF<T>\xC2\xA3</T>") << "" << "";
+        QTest::newRow("Windows-1252 named") << QByteArray("<?xml version='1.0' encoding='cp1252'?><T>\xC3\xA9</T>") << "" << "";
+        QTest::newRow("the program's own bytes") << QByteArray("<T>Caf\xE9 \x93ok\x94</T>") << "" << "";
+        QTest::newRow("ASCII") << QByteArray("<T>Caf&#xE9;</T>") << "" << "";
+    }
+    void otherReading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readAs);
+        QFETCH(QString, other);
+        const FileText read = DecodeXmlFile(bytes);
+        QCOMPARE(read.other, other);
+        QCOMPARE(QString(read.readAs), readAs);
+        if (!readAs.isEmpty())
+            QCOMPARE(QString(read.otherAs), readAs == "UTF-8" ? QString("Windows-1252") : QString("UTF-8"));
+    }
+
+    // The characters a proposal's text holds, at the ends of their blocks.
+    void proposalCharacters_data()
+    {
+        QTest::addColumn<uint>("cp");
+        QTest::addColumn<bool>("held");
+        const struct {
+            uint cp;
+            bool held;
+        } cases[] = {
+            {0x09, true},    {0x0A, true},    {0x0D, true},    {0x01, false},   {0x20, true},    {0x7E, true},
+            {0x7F, false},   {0x80, false},   {0x81, false},   {0x9F, false},   {0xA0, true},    {0xFF, true},
+            {0x24F, true},   {0x250, false},  {0x252, false},  {0x2C6, true},   {0x2DC, true},   {0x2FF, false},
+            {0x300, true},   {0x36F, true},   {0x370, false},  {0x7D6, false},  {0x8FF, false},  {0x900, true},
+            {0xDFF, true},   {0xE00, false},  {0x1CCF, false}, {0x1CD0, true},  {0x1CFF, true},  {0x1DFF, false},
+            {0x1E00, true},  {0x1EFF, true},  {0x1F00, false}, {0x2000, true},  {0x206F, true},  {0x2070, false},
+            {0x20A0, true},  {0x20CF, true},  {0x20D0, false}, {0x2122, true},  {0x2121, false}, {0xA8DF, false},
+            {0xA8E0, true},  {0xA8FF, true},  {0xA900, false}, {0xFFFD, false}, {0x1F600, false},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(c.cp, 4, 16, QLatin1Char('0')).toUpper())) << c.cp << c.held;
+        // Every character of Windows-1252's bytes 80 to 9F but the controls
+        // of its five undefined bytes.
+        const QString high = DecodeWindows1252(QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93"
+                                                          "\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"));
+        for (const QChar c : high)
+            QTest::newRow(qPrintable(QStringLiteral("Windows-1252 U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')))) << uint(c.unicode())
+                                                                                                                  << true;
+    }
+    void proposalCharacters()
+    {
+        QFETCH(uint, cp);
+        QFETCH(bool, held);
+        QCOMPARE(IsProposalCharacter(char32_t(cp)), held);
+    }
+
+    // Whatever a value holds, the bytes the save writes read back as the
+    // same text, quietly, and write again as the same bytes; bytes that read
+    // back rightly stay as they are, and what would read as UTF-8 gets as
+    // few character references as keep it from it.
+    void encodedReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("bytes");   // as written; empty: not checked
+        QTest::newRow("CAF\u00C9\u2019S") << QString::fromUtf16(u"Proposed Bungalow CAF\u00C9\u2019S CORNER")
+                                           << QByteArray("Proposed Bungalow CAF\xC9\x92S CORNER");
+        QTest::newRow("Hauptstra\u00DF\u2013Nord") << QString::fromUtf16(u"Hauptstra\u00DF\u2013Nord") << QByteArray("Hauptstra\xDF\x96Nord");
+        QTest::newRow("NITIN JOS\u00C9\u2019S") << QString::fromUtf16(u"NITIN JOS\u00C9\u2019S") << QByteArray("NITIN JOS\xC9\x92S");
+        QTest::newRow("Stra\u00DF\u2013e") << QString::fromUtf16(u"Stra\u00DF\u2013e") << QByteArray("Stra\xDF\x96" "e");
+        QTest::newRow("\u00C3\u00A9") << QString::fromUtf16(u"Caf\u00C3\u00A9") << QByteArray("Caf&#xC3;\xA9");
+        QTest::newRow("\u00C2\u00A3 500") << QString::fromUtf16(u"\u00C2\u00A3 500") << QByteArray("&#xC2;\xA3 500");
+        QTest::newRow("\u00E2\u20AC\u2122") << QString::fromUtf16(u"it\u00E2\u20AC\u2122s") << QByteArray("it&#xE2;\x80\x99s");
+        QTest::newRow("\u00C3\u00A9\u00C3\u00A9") << QString::fromUtf16(u"\u00C3\u00A9\u00C3\u00A9")
+                                                   << QByteArray("&#xC3;\xA9&#xC3;\xA9");
+        QTest::newRow("Devanagari") << QString::fromUtf16(u"\u0928\u093F\u0924\u093F\u0928 \u091C\u094B\u0936\u0940")
+                                    << QByteArray("&#x928;&#x93F;&#x924;&#x93F;&#x928; &#x91C;&#x94B;&#x936;&#x940;");
+        QTest::newRow("the program's letters and those that read as UTF-8")
+            << QString::fromUtf16(u"Caf\u00E9 \u00C9\u2019 \u00C3\u00A9 \u0915 \u20AC") << QByteArray("Caf\xE9 \xC9\x92 &#xC3;\xA9 &#x915; \x80");
+        QTest::newRow("a run of other characters and proposal ones stays")
+            << QString::fromUtf16(u"\u00C9\u2019\u00C3\u00A9") << QByteArray("\xC9\x92\xC3\xA9");
+        QTest::newRow("a run of proposal characters after other ones")
+            << QString::fromUtf16(u"\u00C9\u2019 \u00C3\u00A9") << QByteArray("\xC9\x92 &#xC3;\xA9");
+        // A control of Windows-1252's undefined bytes would leave the bytes
+        // UTF-8 as a whole: the first run gets a reference too.
+        QTest::newRow("a control beside other characters")
+            << QString::fromUtf16(u"\u00C9\u2019 \u00C2\u0081") << QByteArray("&#xC9;\x92 \xC2\x81");
+        QTest::newRow("a control in UTF-8 of a control") << QString::fromUtf16(u"\u00C2\u0081") << QByteArray("&#xC2;\x81");
+        QTest::newRow("a control after a run whose rest is proposal characters")
+            << QString::fromUtf16(u"\u00C9\u2019\u00C3\u00A9 \u00C2\u0081") << QByteArray("&#xC9;\x92&#xC3;\xA9 \xC2\x81");
+        QTest::newRow("a control that is no UTF-8 keeps the other bytes")
+            << QString::fromUtf16(u"\u00C9\u2019 \u0081") << QByteArray("\xC9\x92 \x81");
+        QTest::newRow("a long run") << QString::fromUtf16(u"\u00C3\u00A9").repeated(20000) << QByteArray("&#xC3;\xA9").repeated(20000);
+    }
+    void encodedReadsBackAsWritten()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, bytes);
+        for (const bool attribute : {false, true}) {
+            const QString document = attribute ? "<?xml version = '1.0' ?><T a='" + value + "'/>"
+                                               : "<?xml version = '1.0' ?><T>" + value + "</T>";
+            const QByteArray written = EncodeXmlWindows1252(document);
+            QVERIFY2(written.contains(bytes), written.constData());
+            const FileText read = DecodeXmlFile(written);
+            QCOMPARE(read.note, QString());
+            QCOMPARE(read.other, QString());
+            // The references read as their characters; written again, the
+            // same bytes.
+            QString text = read.text;
+            static const QRegularExpression reference("&#x([0-9A-F]+);");
+            QRegularExpressionMatch m;
+            while ((m = reference.match(text)).hasMatch()) {
+                const char32_t c = m.captured(1).toUInt(nullptr, 16);
+                text.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(&c, 1));
+            }
+            QCOMPARE(text, document);
+            QCOMPARE(EncodeXmlWindows1252(text), written);
+        }
     }
 };
 

@@ -113,8 +113,8 @@ private slots:
         const QString accented = QString::fromUtf16(u"Caf\u00E9 \u20AC5 \u201Cok\u201D");
         QTest::newRow("windows-1252 letters")
             << QByteArray("<T>Caf\xE9 \x80" "5 \x93ok\x94</T>") << accented << false;
-        QTest::newRow("bytes DF 96 read as UTF-8")
-            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"Hauptstra\u07D6Nord") << true;
+        QTest::newRow("bytes DF 96, UTF-8 of no proposal character, read as Windows-1252")
+            << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"Hauptstra\u00DF\u2013Nord") << false;
         QTest::newRow("utf-8 without BOM") << ("<T>" + accented.toUtf8() + "</T>") << accented << true;
         QTest::newRow("utf-8 with BOM") << ("\xEF\xBB\xBF<T>" + accented.toUtf8() + "</T>") << accented << true;
         QTest::newRow("utf-16 LE with BOM") << utf16("<T>" + accented + "</T>", true) << accented << true;
@@ -162,6 +162,45 @@ private slots:
         QVERIFY(doc.decodingNote().contains("Windows-1252"));
         QVERIFY(doc.load("<T/>"));
         QCOMPARE(doc.decodingNote(), QString());
+    }
+
+    // Where the bytes decided the reading, each value the other reading
+    // gives otherwise: an element's own text or an attribute's value, at its
+    // path as the file has it, in the order of the file.
+    void readTwoWays_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("readAs");
+        QTest::addColumn<QStringList>("values");   // "path|attribute|read|other"
+        QTest::newRow("a value retyped in UTF-8 in a Windows-1252 file")
+            << QByteArray("<R><S><T>Caf\xC3\xA9</T><U>M\xFCller</U></S><S><T a='\xC3\xA9' b='x'>x</T></S></R>") << "Windows-1252"
+            << QStringList{QString::fromUtf16(u"R/S/T||Caf\u00C3\u00A9|Caf\u00E9"), QString::fromUtf16(u"R/S/T|a|\u00C3\u00A9|\u00E9")};
+        QTest::newRow("text between elements")
+            << QByteArray("<R>\xC2\xA3<S/>1</R>") << "UTF-8" << QStringList{QString::fromUtf16(u"R||\u00A31|\u00C2\u00A31")};
+        QTest::newRow("a UTF-8 file: every value beyond ASCII")
+            << QByteArray("<R><T>\xC2\xA3 500</T><T>ok</T><T>\xE0\xA4\x95</T></R>") << "UTF-8"
+            << QStringList{QString::fromUtf16(u"R/T||\u00A3 500|\u00C2\u00A3 500"), QString::fromUtf16(u"R/T||\u0915|\u00E0\u00A4\u2022")};
+        QTest::newRow("the program's own bytes") << QByteArray("<R><T>CAF\xC9\x92S \xE9</T></R>") << "" << QStringList();
+        QTest::newRow("a reference is no byte") << QByteArray("<R><T>&#xC3;\xA9</T></R>") << "" << QStringList();
+        QTest::newRow("UTF-8 declared") << QByteArray("<?xml version='1.0' encoding='UTF-8'?><R>\xC2\xA3</R>") << ""
+                                        << QStringList();
+    }
+    void readTwoWays()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readAs);
+        QFETCH(QStringList, values);
+        XmlDocument doc;
+        QVERIFY2(doc.load(bytes), qPrintable(doc.error().toString()));
+        QCOMPARE(QString(doc.readAs()), readAs);
+        QStringList got;
+        for (const XmlDocument::ReadTwoWays& v : doc.readTwoWays())
+            got << v.path.join('/') + '|' + v.attribute + '|' + v.read + '|' + v.other;
+        QCOMPARE(got, values);
+        // The next load forgets them.
+        QVERIFY(doc.load("<T/>"));
+        QVERIFY(doc.readTwoWays().isEmpty());
+        QCOMPARE(QString(doc.readAs()), QString());
     }
 
     // ---- failures with their place ----

@@ -507,13 +507,34 @@ private slots:
         const QString title = QString::fromUtf8("é ü € ’ \u0915\u093F & <x>");
         const QString doc = docWith(title);
         QTest::newRow("Windows-1252") << convert::EncodeXmlWindows1252(doc) << title << QStringList();
-        const QString street = QString::fromUtf8("Hauptstraß–Nord");
-        QTest::newRow("Windows-1252 that would also be valid UTF-8 is UTF-8")
-            << convert::EncodeXmlWindows1252(docWith(street)) << QString::fromUtf16(u"Hauptstra\u07D6Nord")
-            << QStringList{utf8NoName};
-        QTest::newRow("UTF-8 without a byte-order mark") << doc.toUtf8() << title << QStringList{utf8NoName};
+        // Windows-1252 bytes that are also UTF-8, of characters a proposal
+        // does not hold, are the program's own.
+        for (const QString& own : {QString::fromUtf8("Hauptstraß–Nord"), QString::fromUtf8("Proposed Bungalow CAFÉ’S CORNER")})
+            QTest::newRow(qPrintable("Windows-1252 that is also UTF-8: " + own)) << convert::EncodeXmlWindows1252(docWith(own)) << own
+                                                                             << QStringList();
+        // Read by its bytes, each value they give otherwise read the other
+        // way is quoted both ways.
+        const QString titleBothWays = QString::fromUtf8("SECTION-I/TITLE: \"é ü € ’ कि & <x>\" was read, its bytes taken as UTF-8; as "
+                                                        "Windows-1252 they read \"Ã© Ã¼ â‚¬ â€™ à¤•à¤¿ & <x>\"; the next save "
+                                                        "writes \"é ü € ’ कि & <x>\"");
+        QTest::newRow("UTF-8 without a byte-order mark") << doc.toUtf8() << title << QStringList{utf8NoName, titleBothWays};
         QTest::newRow("UTF-8 without a declaration")
-            << doc.mid(qstrlen(proposalfile::kDeclaration)).toUtf8() << title << QStringList{utf8NoName};
+            << doc.mid(qstrlen(proposalfile::kDeclaration)).toUtf8() << title << QStringList{utf8NoName, titleBothWays};
+        const auto retyped = [&docWith](const QByteArray& value) {
+            return convert::EncodeXmlWindows1252(docWith("@")).replace("<TITLE>@</TITLE>", "<TITLE>" + value + "</TITLE>");
+        };
+        QTest::newRow("a value retyped in UTF-8 in the program's file")
+            << retyped("M\xFCller Caf\xC3\xA9") << QString::fromUtf8("Müller CafÃ©")
+            << QStringList{QString::fromUtf8("SECTION-I/TITLE: \"Müller CafÃ©\" was read, its bytes taken as Windows-1252; as UTF-8 "
+                                             "they read \"Müller Café\"; the next save writes \"Müller CafÃ©\"")};
+        QTest::newRow("Devanagari pasted as UTF-8 in the program's file")
+            << retyped("\xE0\xA4\xB8\xE0\xA4\x81 M\xFCller") << QString::fromUtf16(u"\u00E0\u00A4\u00B8\u00E0\u00A4\u0081 M\u00FCller")
+            << QStringList{QString::fromUtf8("SECTION-I/TITLE: \"à¤¸à¤⟨U+0081⟩ Müller\" was read, its bytes taken as Windows-1252; as "
+                                             "UTF-8 they read \"सँ Müller\"; the next save writes \"à¤¸à¤⟨U+0081⟩ Müller\"")};
+        QTest::newRow("the only bytes beyond ASCII a value retyped in UTF-8")
+            << retyped("\xC2\xA3 500") << QString::fromUtf8("£ 500")
+            << QStringList{utf8NoName, QString::fromUtf8("SECTION-I/TITLE: \"£ 500\" was read, its bytes taken as UTF-8; as "
+                                                         "Windows-1252 they read \"Â£ 500\"; the next save writes \"£ 500\"")};
         QTest::newRow("UTF-8, declared") << docWith(title, "<?xml version='1.0' encoding='UTF-8'?>").toUtf8() << title
                                          << QStringList{"the whole file: read as \"UTF-8\", the encoding its XML declaration names"
                                                         + saves};
@@ -537,7 +558,7 @@ private slots:
         QTest::newRow("UTF-16 named in single bytes")
             << docWith(title, "<?xml version='1.0' encoding='UTF-16'?>").toUtf8() << title
             << QStringList{"the whole file: its XML declaration names the encoding \"UTF-16\", in which its bytes are not "
-                           "written, so it was read as UTF-8, as its bytes are" + saves};
+                           "written, so it was read as UTF-8, as its bytes are" + saves, titleBothWays};
         QByteArray le("\xFF\xFE"), be("\xFE\xFF");
         for (const QChar c : docWith(title, "<?xml version='1.0' encoding='UTF-16'?>")) {
             const char16_t u = c.unicode();
@@ -578,7 +599,8 @@ private slots:
         QVERIFY2(written.contains(element), qPrintable(QString::fromLatin1(element)));
     }
 
-    // The note on how the whole file was read comes first in the box, before
+    // The note on how the whole file was read comes first in the box, then
+    // those on each value its bytes give otherwise read the other way, before
     // the notes on values read elsewhere than the file puts them.
     void noteOnTheWholeFileComesFirst()
     {
@@ -592,9 +614,54 @@ private slots:
         QCOMPARE(messages.last().prompt.split('\n').mid(1),
                  QStringList({"the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding); the next save writes it "
                               "in Windows-1252, each character Windows-1252 cannot hold as a character reference",
+                              QString::fromUtf8("SECTION-I/TITLE: \"Café\" was read, its bytes taken as UTF-8; as Windows-1252 they read "
+                                                "\"CafÃ©\"; the next save writes \"Café\""),
                               "SECTION-I/EXTRA: stands after the 22 elements of SECTION-I; EXTRA \"x\" was left out; the next save "
                               "leaves it out"}));
         QCOMPARE(frmAnnexureA::get().txtTitle->text(), QString::fromUtf8("Café"));
+    }
+
+    // A value read both ways that a reader also changes: the reader's own
+    // note says what the save writes of it, and the note on its bytes leaves
+    // that to it, also where the reader names the value by its number or its
+    // block in brackets.
+    void aValueReadBothWaysThatAReaderChangesIsToldByIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("bothWays");   // the note on the value's bytes
+        const QString sectionI = FieldSectionWith("SECTION-I", {{"TITLE", "@title"}, {"PLOTNO", "@plot"}});
+        QTest::newRow("blanks at the ends of a plot number")
+            << convert::EncodeXmlWindows1252(ProposalDocument(ReplaceSection(MinimalSections(), "SECTION-I", sectionI)))
+                   .replace("@title", "M\xFCller")
+                   .replace("@plot", " 12 Caf\xC3\xA9 ")
+            << QString::fromUtf8("SECTION-I/PLOTNO: \"·12 CafÃ©·\" was read, its bytes taken as Windows-1252; as UTF-8 they read "
+                                 "\"·12 Café·\"; what the next save writes is said below");
+        QTest::newRow("an owner of a ULC block, which the save writes as the extract's")
+            << FileBytes(fixturePath("proposals/full.xml"))
+                   .replace("<AREADIVISION>Owner A", "<AREADIVISION>Jos\xC3\xA9 Owner A")
+            << QString::fromUtf8("NTS/ULCORDER-SCRUTINY/EXTRACT-1/AREADIVISION: \"JosÃ© Owner A & Sons,Owner B#1250.5#0\" was read, its "
+                                 "bytes taken as Windows-1252; as UTF-8 they read \"José Owner A & Sons,Owner B#1250.5#0\"; what the "
+                                 "next save writes is said below");
+    }
+    void aValueReadBothWaysThatAReaderChangesIsToldByIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, bothWays);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        dialogs.choose(writeFile("both ways.xml", bytes));
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        const QStringList lines = messages.last().prompt.split('\n').mid(1);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), bothWays);
+        // The reader's note on the value says what the save writes.
+        const QString place = bothWays.section(": ", 0, 0).section('/', -1);
+        QVERIFY2(std::any_of(lines.cbegin() + 1, lines.cend(),
+                             [&place](const QString& line) {
+                                 return line.section(": ", 0, 0).contains(place) && line.contains("the next save writes");
+                             }),
+                 qPrintable(lines.join('\n')));
     }
 
     // A file that is refused leaves the proposal on screen exactly as it was.

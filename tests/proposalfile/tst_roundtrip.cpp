@@ -509,11 +509,14 @@ private slots:
 
     // The golden file as an editor may save it again, in another encoding:
     // it opens with one note, how it was read (none where it was read as
-    // Windows-1252, as ISO-8859-1 is), and saves as the golden bytes.
+    // Windows-1252, as ISO-8859-1 is), and, where its bytes decided it, one
+    // on each value they give otherwise read the other way; it saves as the
+    // golden bytes.
     void keptFileInAnotherEncodingSavesAsKept_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("values");
         const QByteArray kept = FileBytes(fixturePath("proposals/full.xml"));
         const QString text = convert::DecodeWindows1252(kept);
         const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
@@ -521,31 +524,40 @@ private slots:
         const QString utf8 = "read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
         const QString declaration(proposalfile::kDeclaration);
         QVERIFY(text.startsWith(declaration));
-        QTest::newRow("UTF-8, its own declaration kept") << text.toUtf8() << utf8;
-        QTest::newRow("UTF-8, no declaration") << text.mid(declaration.size()).toUtf8() << utf8;
+        const QStringList bothWays{
+            QString::fromUtf8("SECTION-I/TITLE: \"Row houses <phase 2> \"Vasant\" O'Neil··café ‘€’\" was read, its bytes taken as "
+                              "UTF-8; as Windows-1252 they read \"Row houses <phase 2> \"Vasant\" O'Neil··cafÃ© â€˜â‚¬â€™\"; the next "
+                              "save writes \"Row houses <phase 2> \"Vasant\" O'Neil··café ‘€’\""),
+            QString::fromUtf8("PAYMENTDETAIL/BANKNAME: \"State Bank é\" was read, its bytes taken as UTF-8; as Windows-1252 they read "
+                              "\"State Bank Ã©\"; the next save writes \"State Bank é\"")};
+        QTest::newRow("UTF-8, its own declaration kept") << text.toUtf8() << utf8 << bothWays;
+        QTest::newRow("UTF-8, no declaration") << text.mid(declaration.size()).toUtf8() << utf8 << bothWays;
         QTest::newRow("UTF-8, declared")
             << QString(text).replace(declaration, "<?xml version='1.0' encoding='UTF-8'?>").toUtf8()
-            << "read as \"UTF-8\", the encoding its XML declaration names" + saves;
-        QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + text.toUtf8() << "read as UTF-8, as its byte-order mark says" + saves;
+            << "read as \"UTF-8\", the encoding its XML declaration names" + saves << QStringList();
+        QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + text.toUtf8() << "read as UTF-8, as its byte-order mark says" + saves
+                                           << QStringList();
         QByteArray le("\xFF\xFE"), be("\xFE\xFF");
         for (const QChar c : text) {
             const char16_t u = c.unicode();
             le.append(char(u & 0xFF)).append(char(u >> 8));
             be.append(char(u >> 8)).append(char(u & 0xFF));
         }
-        QTest::newRow("UTF-16 little endian") << le << "read as UTF-16 little endian, as its byte-order mark says" + saves;
-        QTest::newRow("UTF-16 big endian") << be << "read as UTF-16 big endian, as its byte-order mark says" + saves;
+        QTest::newRow("UTF-16 little endian") << le << "read as UTF-16 little endian, as its byte-order mark says" + saves
+                                              << QStringList();
+        QTest::newRow("UTF-16 big endian") << be << "read as UTF-16 big endian, as its byte-order mark says" + saves << QStringList();
         // What ISO-8859-1 lacks of it as character references.
         QString latin1 = QString(text).replace(declaration, "<?xml version='1.0' encoding='ISO-8859-1'?>");
         for (const QChar c : QString(latin1))
             if (c.unicode() > 0xFF)
                 latin1.replace(c, "&#x" + QString::number(c.unicode(), 16).toUpper() + ";");
-        QTest::newRow("ISO-8859-1, declared") << latin1.toLatin1() << QString();
+        QTest::newRow("ISO-8859-1, declared") << latin1.toLatin1() << QString() << QStringList();
     }
     void keptFileInAnotherEncodingSavesAsKept()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, note);
+        QFETCH(QStringList, values);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
         const QByteArray saved = OpenAndSaveAs(main(), m_dir.path(), "encoded", bytes, dialogs);
@@ -554,7 +566,7 @@ private slots:
             QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         } else {
             QVERIFY(box);
-            QCOMPARE(box->prompt.split('\n').mid(1), QStringList{"the whole file: " + note});
+            QCOMPARE(box->prompt.split('\n').mid(1), QStringList{"the whole file: " + note} + values);
             QVERIFY2(UnexpectedPrompts(messages).size() == 1, qPrintable(UnexpectedPrompts(messages).join('|')));
         }
         const QByteArray kept = FileBytes(fixturePath("proposals/full.xml"));
@@ -614,6 +626,45 @@ private slots:
         QVERIFY2(messages.shown().size() == 1, qPrintable(messages.prompts().join('|')));
         for (const Box& b : boxes)
             QCOMPARE(forms::Text(b.window, b.control), b.text);
+    }
+
+    // A title typed in the window, saved and opened: it reads back as typed,
+    // quietly, and saves again as the same bytes, whatever characters it
+    // holds: those whose Windows-1252 bytes are also UTF-8 (of characters a
+    // proposal does not hold, or of those it does, as text that reads as
+    // UTF-8 mistaken for Windows-1252 shows), Devanagari, mixtures.
+    void typedTitleReopensAsTyped_data()
+    {
+        QTest::addColumn<QString>("title");
+        const QStringList titles{
+            QString::fromUtf8("Proposed Bungalow CAFÉ’S CORNER"), QString::fromUtf8("Hauptstraß–Nord"), QString::fromUtf8("NITIN JOSÉ’S"),
+            QString::fromUtf8("Straß–e"), QString::fromUtf8("Ã©"), QString::fromUtf8("Â£ 500"), QString::fromUtf8("â€™"),
+            QString::fromUtf8("Ã©Ã©"), QString::fromUtf8("नितिन जोशी"), QString::fromUtf8("CAFÉ’S Ã© café € नितिन Â£ ß–"),
+            QString::fromUtf8("É’Ã©")};
+        for (const QString& t : titles)
+            QTest::newRow(qPrintable(t)) << t;
+    }
+    void typedTitleReopensAsTyped()
+    {
+        QFETCH(QString, title);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        TRIGGER_MENU(main(), "mnuNew");
+        ProposalGenerator(5).fill();
+        Control& box = forms::ControlOf("frmAnnexureA", "txtTitle");
+        QCOMPARE(box.filterInserted(title), title);
+        box.setControlText(title);
+        const QString path = m_dir.filePath("typed title.xml");
+        dialogs.choose(path);
+        messages.clear();
+        TRIGGER_MENU(main(), "mnuSave");
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        const QByteArray written = FileBytes(path);
+        dialogs.choose(path);
+        TRIGGER_MENU(main(), "mnuOpen");
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QCOMPARE(frmAnnexureA::get().txtTitle->text(), title);
+        reopensQuietly(written, "typed title again", messages, dialogs);
     }
 
     // A value read from a file that holds the separator its window joins it
