@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # File > Open of many plots: proposals of 10,000 and 40,000 plots (or the
 # given counts), each plot with one 7/12 extract of one owner, opened as the
-# program does (load, check and every reader); the median and the quickest
+# program does (load, check and every reader); the quickest and the median
 # of the runs per size, and the ratio of the larger to the smaller, judged
-# on the quickest runs (aim: at most 4.5 for four times the plots), so that
-# one run slowed by a busy machine does not put a row past its aim; the
-# ratio of the medians follows it. Each extract has its ULC block. Five rows: the sound
+# on the process's CPU time (user and system) of the quickest runs (aim: at
+# most 4.5 for four times the plots), so that a busy machine, which delays a
+# run but adds no work to it, does not put a row past its aim; the wall
+# times follow. Each extract has its ULC block. Five rows: the sound
 # files; the same files with a blank after every plot name of PLOT-REL,
 # which Open notes plot by plot; with the whole ULC section at the end of
 # the 7/12 list (one edit); with every tenth extract record standing in the
@@ -23,8 +24,9 @@ bash scripts/build.sh >/dev/null
 bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The median and the quickest Open time of the runs of n plots, in
-# milliseconds ("median quickest"); the second argument names the damage
+# The Open times of the runs of n plots, in milliseconds: the quickest and
+# the median CPU time, then the quickest and the median wall time ("cpu-min
+# cpu-median wall-min wall-median"); the second argument names the damage
 # (proposal_bench plots: blank, ulc-in-list, tenth-in-ulc, orders-next).
 open_times() {
   local n="$1"
@@ -32,14 +34,19 @@ open_times() {
   echo "$n plots: $(wc -c <"$work/plots.xml") bytes" >&2
   for _ in $(seq "$runs"); do
     rm -f "$work/saved.xml"
-    "$bin/proposal_bench" run "$work/plots.xml" "$work/saved.xml" 2>/dev/null | awk '/^open/ {print $2}'
-  done | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1] }'
+    "$bin/proposal_bench" run "$work/plots.xml" "$work/saved.xml" 2>/dev/null |
+      awk '/^open-cpu/ {c = $2} /^open / {w = $2} END {print c, w}'
+  done >"$work/times"
+  summary() {
+    sort -n | awk '{ v[NR] = $1 } END { printf "%s %s ", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+  }
+  echo "$(awk '{print $1}' "$work/times" | summary)$(awk '{print $2}' "$work/times" | summary)"
 }
 for row in sound blank ulc-in-list tenth-in-ulc orders-next; do
   damage=""
   [ "$row" = sound ] || damage="$row"
-  read -r a amin <<<"$(open_times "$small" $damage)"
-  read -r b bmin <<<"$(open_times "$large" $damage)"
+  read -r acpu acpumed a amed <<<"$(open_times "$small" $damage)"
+  read -r bcpu bcpumed b bmed <<<"$(open_times "$large" $damage)"
   case "$row" in
     sound) label="sound names" ;;
     blank) label="a blank after every plot name" ;;
@@ -47,8 +54,8 @@ for row in sound blank ulc-in-list tenth-in-ulc orders-next; do
     tenth-in-ulc) label="every tenth extract in the ULC section" ;;
     orders-next) label="every block's order in the next block" ;;
   esac
-  echo "$label: median of $runs runs: Open of $small plots $a ms, of $large plots $b ms"
-  echo "$label: quickest of $runs runs: Open of $small plots $amin ms, of $large plots $bmin ms"
-  awk -v a="$a" -v b="$b" -v amin="$amin" -v bmin="$bmin" \
-    'BEGIN { printf "ratio %.2f of the quickest runs (aim: at most 4.5); of the medians %.2f\n", bmin / amin, b / a }'
+  echo "$label: CPU time, quickest of $runs runs: Open of $small plots $acpu ms, of $large plots $bcpu ms (medians $acpumed, $bcpumed ms)"
+  echo "$label: wall time, quickest of $runs runs: Open of $small plots $a ms, of $large plots $b ms (medians $amed, $bmed ms)"
+  awk -v a="$acpu" -v b="$bcpu" -v aw="$a" -v bw="$b" \
+    'BEGIN { printf "ratio %.2f of the quickest CPU times (aim: at most 4.5); of the quickest wall times %.2f\n", b / a, bw / aw }'
 done

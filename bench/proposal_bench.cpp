@@ -21,6 +21,8 @@
 //   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
 //                                    sequence into <out>; prints the two times
 //                                    in milliseconds ("open 123", "save 45")
+//                                    and the process's CPU time (user and
+//                                    system) of the Open ("open-cpu 118")
 // bench/proposal.sh compares them with xmllint --noout on the same file;
 // bench/plots.sh compares File > Open of 10,000 and 40,000 plots.
 #include "ProposalDocs.h"
@@ -41,6 +43,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <utility>
@@ -142,6 +146,16 @@ int generatePlots(const QString& path, int n, const QString& damage)
     return 0;
 }
 
+// The CPU time (user and system) the process has used so far, in
+// milliseconds: a busy machine delays a run, but does not add to it.
+qint64 cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 int run(const QString& in, const QString& out)
 {
     // UZOVIRI_BENCH_DETAIL: the first line of each box shown, and how many
@@ -161,6 +175,7 @@ int run(const QString& in, const QString& out)
     w.Timer1->setEnabled(false);
 
     QElapsedTimer timer;
+    const qint64 cpuBefore = cpuMilliseconds();
     timer.start();
     xml::XmlDocument doc;
     const QString refusal = proposalfile::LoadProposalFile(in, doc);
@@ -177,6 +192,7 @@ int run(const QString& in, const QString& out)
     const qint64 readDone = timer.elapsed();
     QCoreApplication::sendPostedEvents();
     const qint64 open = timer.elapsed();
+    const qint64 openCpu = cpuMilliseconds() - cpuBefore;
 
     // Save As: the sequence asks for the path once.
     mdlProject::ProposalOpened = false;
@@ -186,7 +202,8 @@ int run(const QString& in, const QString& out)
     QCoreApplication::sendPostedEvents();
     const qint64 save = timer.elapsed();
     mdlProject::ProposalOpened = true;
-    std::printf("open %lld\nsave %lld\n", static_cast<long long>(open), static_cast<long long>(save));
+    std::printf("open %lld\nsave %lld\nopen-cpu %lld\n", static_cast<long long>(open), static_cast<long long>(save),
+                static_cast<long long>(openCpu));
     if (qEnvironmentVariableIsSet("UZOVIRI_BENCH_DETAIL"))
         std::printf("load and check %lld, clean start %lld, readers %lld, posted %lld; save posted %lld\n", static_cast<long long>(loaded),
                     static_cast<long long>(cleaned - loaded), static_cast<long long>(readDone - cleaned), static_cast<long long>(open - readDone), static_cast<long long>(save - saveDone));

@@ -78,6 +78,103 @@ BadChar firstBadChar(const QString& text)
     return bad;
 }
 
+// The first start tag holding more than `limit` attributes: the index of its
+// "<", its name and its line and column; index -1 when there is none. The
+// stream reader compares each attribute of a tag with those before it, so a
+// tag of many attributes would cost their square; this look costs the
+// text's length. It passes by comments, CDATA sections, processing
+// instructions and declarations, and stops at markup it cannot follow,
+// which the reader then refuses.
+struct CrowdedTag {
+    qsizetype index = -1;
+    QString name;
+    int line = 1;
+    int column = 1;
+};
+
+CrowdedTag firstCrowdedTag(const QString& text, int limit)
+{
+    CrowdedTag crowded;
+    const QStringView view(text);
+    const qsizetype n = text.size();
+    const auto skipTo = [&](qsizetype from, QLatin1String end) {
+        const qsizetype at = text.indexOf(end, from);
+        return at < 0 ? n : at + end.size();
+    };
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    qsizetype i = text.indexOf(QLatin1Char('<'));
+    while (i >= 0 && i < n) {
+        if (view.mid(i, 4) == QLatin1String("<!--")) {
+            i = skipTo(i + 4, QLatin1String("-->"));
+        } else if (view.mid(i, 9) == QLatin1String("<![CDATA[")) {
+            i = skipTo(i + 9, QLatin1String("]]>"));
+        } else if (view.mid(i, 2) == QLatin1String("<?")) {
+            i = skipTo(i + 2, QLatin1String("?>"));
+        } else if (view.mid(i, 2) == QLatin1String("<!")) {
+            // A declaration, with its internal subset in brackets.
+            qsizetype j = i + 2;
+            int depth = 0;
+            for (; j < n; ++j) {
+                if (text[j] == u'[')
+                    ++depth;
+                else if (text[j] == u']')
+                    --depth;
+                else if (text[j] == u'>' && depth <= 0)
+                    break;
+            }
+            i = j + 1;
+        } else if (view.mid(i, 2) == QLatin1String("</")) {
+            i = skipTo(i + 2, QLatin1String(">"));
+        } else {
+            const qsizetype start = i;
+            qsizetype j = i + 1;
+            while (j < n && !isBlank(text[j]) && text[j] != u'>' && text[j] != u'/')
+                ++j;
+            const qsizetype nameEnd = j;
+            int count = 0;
+            for (;;) {
+                while (j < n && isBlank(text[j]))
+                    ++j;
+                if (j >= n || text[j] == u'>' || text[j] == u'/')
+                    break;
+                // An attribute: its name, "=", its quoted value.
+                while (j < n && !isBlank(text[j]) && text[j] != u'=' && text[j] != u'>')
+                    ++j;
+                while (j < n && isBlank(text[j]))
+                    ++j;
+                if (j >= n || text[j] != u'=')
+                    return crowded;   // markup the reader refuses
+                ++j;
+                while (j < n && isBlank(text[j]))
+                    ++j;
+                if (j >= n || (text[j] != u'"' && text[j] != u'\''))
+                    return crowded;
+                const qsizetype close = text.indexOf(text[j], j + 1);
+                if (close < 0)
+                    return crowded;
+                j = close + 1;
+                if (++count > limit) {
+                    crowded.index = start;
+                    crowded.name = text.mid(start + 1, nameEnd - start - 1);
+                    for (qsizetype k = 0; k < start; ++k) {
+                        const char16_t u = text[k].unicode();
+                        if (u == 0x0A || (u == 0x0D && !(k + 1 < start && text[k + 1] == QLatin1Char('\n')))) {
+                            ++crowded.line;
+                            crowded.column = 1;
+                        } else if (u != 0x0D && !text[k].isLowSurrogate()) {
+                            ++crowded.column;
+                        }
+                    }
+                    return crowded;
+                }
+            }
+            i = j;
+        }
+        i = text.indexOf(QLatin1Char('<'), i);
+    }
+    return crowded;
+}
+
 // Drops the blanks and line breaks that only lay out the children of an
 // element holding other elements; an element with text only keeps its text,
 // and so does one holding text beside its elements (all of it, blanks too).
@@ -372,8 +469,11 @@ bool XmlDocument::loadText(const QString& text)
     // reader stops at an earlier fault; the reading goes no further than
     // the token that holds it.
     const BadChar bad = firstBadChar(text);
+    // A start tag of too many attributes is refused before the reader
+    // reaches it: the reader is given the text before it.
+    const CrowdedTag crowded = firstCrowdedTag(text, kMaxAttributes);
 
-    QXmlStreamReader reader(text);
+    QXmlStreamReader reader(crowded.index >= 0 ? text.left(crowded.index) : text);
     reader.setNamespaceProcessing(false);
     struct Refusal {
         int line;
@@ -465,6 +565,14 @@ bool XmlDocument::loadText(const QString& text)
         return refused(bad.line, bad.column, bad.index + 1,
                        QStringLiteral("The character U+%1 is not allowed in an XML document.")
                            .arg(QString::number(quint32(bad.codePoint), 16).toUpper(), 4, QLatin1Char('0')));
+    // The text given to the reader ends where the crowded tag starts: the
+    // reader found no fault before it where all it says is that the text
+    // ends.
+    if (crowded.index >= 0 && !refusal && (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError))
+        return refused(crowded.line, crowded.column, crowded.index,
+                       QStringLiteral("The element \"%1\" holds more than %2 attributes; such a document is not read.")
+                           .arg(shown(crowded.name))
+                           .arg(kMaxAttributes));
     if (refusal)
         return refused(refusal->line, refusal->column, refusal->at, refusal->message);
     if (reader.hasError())

@@ -219,6 +219,10 @@ public:
     // Elements may nest this many levels (the document element is level 1).
     // The proposal file nests five levels deep; the rest is room to spare.
     static constexpr int kMaxDepth = 8;
+    // An element may hold this many attributes. The proposal file's elements
+    // hold one at most; a tag of more is refused before it is read, so that
+    // Open costs time in proportion to the file's length.
+    static constexpr int kMaxAttributes = 256;
 
     // Loads a document from the bytes of a file, read in the encoding a
     // byte-order mark or the XML declaration says, as UTF-8 when they name

@@ -570,6 +570,18 @@ private slots:
             QStringLiteral("Elements are nested more than %1 levels deep.").arg(XmlDocument::kMaxDepth);
         QTest::newRow("deep nesting") << QString(QStringLiteral("<a>")).repeated(200000) << tooDeep;
         QTest::newRow("one level too deep") << nested(XmlDocument::kMaxDepth + 1) << tooDeep;
+        // The reader compares each attribute of a tag with those before it:
+        // a tag of many attributes is refused before it is read.
+        const auto attributes = [](int n) {
+            QString tag = QStringLiteral("<A");
+            for (int i = 0; i < n; ++i)
+                tag += QStringLiteral(" a%1='%1'").arg(i);
+            return tag + QStringLiteral("/>");
+        };
+        const QString crowded = QStringLiteral("The element \"A\" holds more than %1 attributes; such a document is not read.")
+                                    .arg(XmlDocument::kMaxAttributes);
+        QTest::newRow("200,000 attributes on one element") << "<R>" + attributes(200000) + "</R>" << crowded;
+        QTest::newRow("one attribute too many") << attributes(XmlDocument::kMaxAttributes + 1) << crowded;
         QTest::newRow("a long run of broken markup")
             << QStringLiteral("<a>") + QString(QLatin1Char('<')).repeated(100000) << "";
     }
@@ -595,6 +607,35 @@ private slots:
                  qPrintable(doc.error().toString()));
         QCOMPARE(doc.documentElement().text(), QStringLiteral("x"));
         QVERIFY2(doc.loadText(nested(XmlDocument::kMaxDepth)), qPrintable(doc.error().toString()));
+    }
+
+    // Only the attributes of a start tag count toward its limit: text that
+    // looks like them in a comment, a CDATA section, a processing
+    // instruction, a declaration or a value does not. The refusal of a tag
+    // of too many says where it stands, and an earlier fault is named first.
+    void attributesAreCountedInTheirTagOnly()
+    {
+        QString full = QStringLiteral("<A");
+        for (int i = 0; i < XmlDocument::kMaxAttributes; ++i)
+            full += QStringLiteral(" a%1 = \"x>y'/\"").arg(i);
+        full += QLatin1Char('>');
+        const QString lookalikes = QStringLiteral(" b='1'").repeated(XmlDocument::kMaxAttributes + 1);
+        const QString inside = "<!--<B" + lookalikes + "/>--><![CDATA[<B" + lookalikes + "/>]]><?pi <B" + lookalikes
+                               + "/>?>text</A>";
+        XmlDocument doc;
+        QVERIFY2(doc.loadText("<!DOCTYPE A [<!ELEMENT A ANY>]>\n" + full + inside), qPrintable(doc.error().toString()));
+        QCOMPARE(doc.documentElement().attributes().size(), XmlDocument::kMaxAttributes);
+        QCOMPARE(doc.documentElement().attribute("a7"), QStringLiteral("x>y'/"));
+
+        const QString tooMany = QStringLiteral("<B") + lookalikes + QStringLiteral("/>");
+        QVERIFY(!doc.loadText("<A>\n  <C/>" + tooMany + "</A>"));
+        QCOMPARE(doc.error().line, 2);
+        QCOMPARE(doc.error().column, 7);
+        QCOMPARE(doc.error().openElements, QStringList{"A"});
+        QVERIFY(doc.error().after.startsWith("<B b='1'"));
+        // A fault before the crowded tag is the one named.
+        QVERIFY(!doc.loadText("<A><C></D>" + tooMany + "</A>"));
+        QVERIFY(!doc.error().message.contains("attributes"));
     }
 
     void namedFileIsNeverRead()
