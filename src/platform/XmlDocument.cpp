@@ -97,6 +97,27 @@ CrowdedTag firstCrowdedTag(const QString& text, int limit)
     CrowdedTag crowded;
     const QStringView view(text);
     const qsizetype n = text.size();
+    // Each attribute has its "=", and no "<" stands inside a tag: a text
+    // with no run of more than `limit` "=" without a "<" between them holds
+    // no crowded tag. That look costs a few instructions a character; the
+    // walk over the tags below runs only where such a run stands.
+    {
+        int run = 0;
+        qsizetype nextTag = -1;   // the first "<" after the run's last "="
+        bool crowdedRun = false;
+        for (qsizetype at = view.indexOf(u'='); at >= 0 && !crowdedRun; at = view.indexOf(u'=', at + 1)) {
+            if (nextTag >= 0 && nextTag < at)
+                run = 0;
+            if (run == 0) {
+                nextTag = view.indexOf(u'<', at + 1);
+                if (nextTag < 0)
+                    nextTag = n;
+            }
+            crowdedRun = ++run > limit;
+        }
+        if (!crowdedRun)
+            return crowded;
+    }
     const auto skipTo = [&](qsizetype from, QLatin1String end) {
         const qsizetype at = text.indexOf(end, from);
         return at < 0 ? n : at + end.size();

@@ -626,6 +626,8 @@ private slots:
         QVERIFY2(doc.loadText("<!DOCTYPE A [<!ELEMENT A ANY>]>\n" + full + inside), qPrintable(doc.error().toString()));
         QCOMPARE(doc.documentElement().attributes().size(), XmlDocument::kMaxAttributes);
         QCOMPARE(doc.documentElement().attribute("a7"), QStringLiteral("x>y'/"));
+        QVERIFY2(doc.loadText("<A>" + QStringLiteral("x = 'y' ").repeated(XmlDocument::kMaxAttributes + 1) + "</A>"),
+                 qPrintable(doc.error().toString()));
 
         const QString tooMany = QStringLiteral("<B") + lookalikes + QStringLiteral("/>");
         QVERIFY(!doc.loadText("<A>\n  <C/>" + tooMany + "</A>"));
