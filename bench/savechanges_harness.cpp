@@ -2094,6 +2094,58 @@ QString widened(const QString& golden)
     return out;
 }
 
+// The file with its second 7/12 extract and ULC block given the owners'
+// names and the area of the first, so that no fact of the two tells them
+// apart ("equal:"): a part moved in front of the other's own is placed by
+// the order of the file alone, and a note must quote it with where it stood
+// and where the save puts it. Empty unless the file holds two extracts and
+// two blocks.
+QString equalled(const QString& text)
+{
+    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
+    static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
+    static const QRegularExpression owner(QStringLiteral("<OWNER\\d+>((?:[^#<&]|&[^;]*;)*)#"));
+    QList<QRegularExpressionMatch> records, blocks;
+    for (auto it = record.globalMatch(text); it.hasNext();)
+        records << it.next();
+    for (auto it = block.globalMatch(text); it.hasNext();)
+        blocks << it.next();
+    if (records.size() != 2 || blocks.size() != 2)
+        return QString();
+    const auto ownersOf = [](const QString& r) {
+        QStringList names;
+        for (auto it = owner.globalMatch(r); it.hasNext();)
+            names << it.next().captured(1);
+        return names;
+    };
+    const auto areaOf = [](const QString& r) { return r.section(QStringLiteral("<Static>"), 1).section(QLatin1Char('#'), 5, 5); };
+    const QStringList first = ownersOf(records[0].captured(3)), second = ownersOf(records[1].captured(3));
+    const QString firstArea = areaOf(records[0].captured(3)), secondArea = areaOf(records[1].captured(3));
+    if (first.isEmpty() || second.isEmpty() || firstArea.isEmpty() || secondArea.isEmpty())
+        return QString();
+    // Each name through a mark of its own, so that no name given is taken
+    // for one still to change.
+    const auto equal = [&](QString part) {
+        for (int i = 0; i < second.size(); ++i)
+            for (const QChar after : {QLatin1Char('#'), QLatin1Char(',')})
+                part.replace(second[i] + after, QStringLiteral("\x01%1\x01").arg(i) + after);
+        for (int i = 0; i < second.size(); ++i)
+            part.replace(QStringLiteral("\x01%1\x01").arg(i), first[qMin(i, first.size() - 1)]);
+        part.replace(QLatin1Char('#') + secondArea + QLatin1Char('#'), QLatin1Char('#') + firstArea + QLatin1Char('#'));
+        return part;
+    };
+    // The later of the two in the file first, so that the earlier's place
+    // holds.
+    QList<std::pair<qsizetype, std::pair<qsizetype, QString>>> edits{
+        {records[1].capturedStart(3), {records[1].capturedLength(3), equal(records[1].captured(3))}},
+        {blocks[1].capturedStart(4), {blocks[1].capturedLength(4), equal(blocks[1].captured(4))}}};
+    std::sort(edits.begin(), edits.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    QString out = text;
+    for (const auto& [at, edit] : edits)
+        out.replace(at, edit.first, edit.second);
+    return out == text ? QString() : out;
+}
+
 // The file as the program saves it once opened, when it opens again
 // without a note and saves to the same bytes; else nothing, and (`say`)
 // a line saying so.
@@ -2419,6 +2471,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // The golden file; the file with every record and block filled in as
     // the program saves it ("filled:"), on which only the damages that move
     // a record's or block's parts into another one or within their own run;
+    // that file with its two extracts and their blocks given equal owners'
+    // names and areas ("equal:"), on which the same damages run;
     // the file with every open question of the application's sections
     // answered Yes ("answered:") and answered No ("answered No:"), as the
     // program saves them, on which only the damages that change the order
@@ -2435,8 +2489,12 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     QList<Base> bases{{QString(), goldenText, Runs::All}};
     const bool say = shard == 0 && from == 0;
     if (const QString filled = filledIn(goldenText, false); !filled.isEmpty())
-        if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), say); !body.isEmpty())
+        if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), say); !body.isEmpty()) {
             bases.append({QStringLiteral("filled:"), body, Runs::PartMoves});
+            if (const QString equal = equalled(body); !equal.isEmpty())
+                if (const QString same = settledText(window, messages, folder, equal, tail, QStringLiteral("EQUAL"), say); !same.isEmpty())
+                    bases.append({QStringLiteral("equal:"), same, Runs::PartMoves});
+        }
     for (const auto& [digit, label] :
          {std::pair{QLatin1Char('1'), QStringLiteral("answered:")}, std::pair{QLatin1Char('0'), QStringLiteral("answered No:")}})
         if (const QString body = settledText(window, messages, folder, answeredAll(goldenText, digit), tail, label.toUpper(), say);

@@ -1898,7 +1898,8 @@ REGISTER_PART({proposalfile::Holds::Block, kUS22});
 
 // What a block's parts say that other parts of the file say again, by which
 // a block holding two parts of one name tells its own: the area division
-// and the order name the extract's owners, and the area division its area;
+// and the order name the extract's owners (and so say how many they are),
+// and the area division its area;
 // the order chosen (1 the 8(4) order, 2 the 20(a)(1) scheme, 3 the
 // section-22 order) is the one whose part holds values: plot rows, or a
 // plot count above 0, are the 8(4) order's. An 8(4) order is told by its
@@ -1912,6 +1913,10 @@ QList<proposalfile::PartFact> ownersSaid(const QString& names)
     const QStringList people = names.split(QLatin1Char(','));
     for (qsizetype k = 0; k < people.size(); ++k)
         out.append({QStringLiteral("owner %1").arg(k + 1), people[k].simplified()});
+    // How many they are, which the extract's Static and its owner count say
+    // too.
+    if (!names.simplified().isEmpty())
+        out.append({QStringLiteral("count OWNER"), QString::number(people.size())});
     return out;
 }
 QString given(const QString& values)

@@ -1746,6 +1746,21 @@ private slots:
         QVERIFY2(!details.contains("holds no part of a block"), qPrintable(details));
     }
 
+    // Two extracts of one area and one first owner, the first of two
+    // owners, the second of one: all the first holds pasted at the start of
+    // the second goes back to it, as its owner count and its block's owners
+    // say, though it stands where the parts of the second belong.
+    void extractsOfOneAreaAreToldByTheirOwnerCount()
+    {
+        QString sound = QString::fromLatin1(FileBytes(fixturePath("proposals/full.xml")));
+        sound.replace("Owner &#x915;", "Owner A &amp; Sons").replace("#88.25#", "#1250.5#");
+        QString details;
+        savesSoundQuoting({"content:Extract1>Extract2/start"},
+                          {"Static \"45#2/B#12/03/2009#F-100#2#1250.5#1\", was taken to NTS/a712Extract/Extract1",
+                           "OWNER2 \"Owner B#PAH#8\", was taken to NTS/a712Extract/Extract1"},
+                          details, sound.toLatin1());
+    }
+
     // Two parts of one name moved at once, each to the start of the next
     // record or block: each is told by what the rest of the file says of
     // its own (an extract's area in its block, a block's owners in its
