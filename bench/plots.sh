@@ -5,8 +5,9 @@
 # of the runs per size, and the ratio of the larger to the smaller, judged
 # on the process's CPU time (user and system) of the quickest runs (aim: at
 # most 4.5 for four times the plots), so that a busy machine, which delays a
-# run but adds no work to it, does not put a row past its aim; the wall
-# times follow. Each extract has its ULC block. Five rows: the sound
+# run but adds no work to it, does not put a row past its aim (the runs of
+# the two sizes take turns, so that a spell of a slower machine falls on
+# both); the wall times follow. Each extract has its ULC block. Five rows: the sound
 # files; the same files with a blank after every plot name of PLOT-REL,
 # which Open notes plot by plot; with the whole ULC section at the end of
 # the 7/12 list (one edit); with every tenth extract record standing in the
@@ -24,29 +25,36 @@ bash scripts/build.sh >/dev/null
 bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The Open times of the runs of n plots, in milliseconds: the quickest and
-# the median CPU time, then the quickest and the median wall time ("cpu-min
-# cpu-median wall-min wall-median"); the second argument names the damage
-# (proposal_bench plots: blank, ulc-in-list, tenth-in-ulc, orders-next).
+# The Open times of the runs of each size, in milliseconds: the quickest
+# and the median CPU time, then the quickest and the median wall time
+# ("cpu-min cpu-median wall-min wall-median"), one line per size. The runs
+# of the two sizes take turns, so that a spell of a slower machine falls on
+# both alike. The argument names the damage (proposal_bench plots: blank,
+# ulc-in-list, tenth-in-ulc, orders-next).
+summary() {
+  sort -n | awk '{ v[NR] = $1 } END { printf "%s %s ", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
 open_times() {
-  local n="$1"
-  "$bin/proposal_bench" plots "$work/plots.xml" "$n" ${2:-} 2>/dev/null
-  echo "$n plots: $(wc -c <"$work/plots.xml") bytes" >&2
+  for n in "$small" "$large"; do
+    "$bin/proposal_bench" plots "$work/plots-$n.xml" "$n" ${1:-} 2>/dev/null
+    echo "$n plots: $(wc -c <"$work/plots-$n.xml") bytes" >&2
+    : >"$work/times-$n"
+  done
   for _ in $(seq "$runs"); do
-    rm -f "$work/saved.xml"
-    "$bin/proposal_bench" run "$work/plots.xml" "$work/saved.xml" 2>/dev/null |
-      awk '/^open-cpu/ {c = $2} /^open / {w = $2} END {print c, w}'
-  done >"$work/times"
-  summary() {
-    sort -n | awk '{ v[NR] = $1 } END { printf "%s %s ", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-  }
-  echo "$(awk '{print $1}' "$work/times" | summary)$(awk '{print $2}' "$work/times" | summary)"
+    for n in "$small" "$large"; do
+      rm -f "$work/saved.xml"
+      "$bin/proposal_bench" run "$work/plots-$n.xml" "$work/saved.xml" 2>/dev/null |
+        awk '/^open-cpu/ {c = $2} /^open / {w = $2} END {print c, w}' >>"$work/times-$n"
+    done
+  done
+  for n in "$small" "$large"; do
+    echo "$(awk '{print $1}' "$work/times-$n" | summary)$(awk '{print $2}' "$work/times-$n" | summary)"
+  done
 }
 for row in sound blank ulc-in-list tenth-in-ulc orders-next; do
   damage=""
   [ "$row" = sound ] || damage="$row"
-  read -r acpu acpumed a amed <<<"$(open_times "$small" $damage)"
-  read -r bcpu bcpumed b bmed <<<"$(open_times "$large" $damage)"
+  { read -r acpu acpumed a amed; read -r bcpu bcpumed b bmed; } <<<"$(open_times $damage)"
   case "$row" in
     sound) label="sound names" ;;
     blank) label="a blank after every plot name" ;;
