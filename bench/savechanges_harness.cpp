@@ -2043,6 +2043,36 @@ QString filledIn(const QString& golden, bool rowsByNumber)
     return out == golden ? QString() : out;
 }
 
+// The 7/12 extract records and the ULC blocks of a file, each a match
+// whose third (a record) or fourth (a block) capture is what it holds; the
+// owners' names a record gives; the area its Static gives.
+struct RecordsAndBlocks {
+    QList<QRegularExpressionMatch> records, blocks;
+};
+RecordsAndBlocks recordsAndBlocksOf(const QString& text)
+{
+    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
+    static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
+    RecordsAndBlocks out;
+    for (auto it = record.globalMatch(text); it.hasNext();)
+        out.records << it.next();
+    for (auto it = block.globalMatch(text); it.hasNext();)
+        out.blocks << it.next();
+    return out;
+}
+QStringList ownerNamesIn(const QString& record)
+{
+    static const QRegularExpression owner(QStringLiteral("<OWNER\\d+>((?:[^#<&]|&[^;]*;)*)#"));
+    QStringList names;
+    for (auto it = owner.globalMatch(record); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+QString staticAreaOf(const QString& record)
+{
+    return record.section(QStringLiteral("<Static>"), 1).section(QLatin1Char('#'), 5, 5);
+}
+
 // The file with its two 7/12 extracts and their ULC blocks given twice:
 // extracts and blocks 3 and 4 as 1 and 2 with owners and areas of their
 // own, the plot relation and the counts counting them, so that two parts of
@@ -2050,30 +2080,21 @@ QString filledIn(const QString& golden, bool rowsByNumber)
 // holds two extracts and two blocks.
 QString widened(const QString& golden)
 {
-    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
-    static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
-    static const QRegularExpression owner(QStringLiteral("<OWNER\\d+>((?:[^#<&]|&[^;]*;)*)#"));
-    QList<QRegularExpressionMatch> records, blocks;
-    for (auto it = record.globalMatch(golden); it.hasNext();)
-        records << it.next();
-    for (auto it = block.globalMatch(golden); it.hasNext();)
-        blocks << it.next();
+    const auto [records, blocks] = recordsAndBlocksOf(golden);
     if (records.size() != 2 || blocks.size() != 2)
         return QString();
     QString moreRecords, moreBlocks;
     for (int c = 3; c <= 4; ++c) {
         QString r = records[c - 3].captured(3), b = blocks[c - 3].captured(4);
         // Its own owners' names and area, in the record and in its block.
-        QStringList names;
-        for (auto it = owner.globalMatch(r); it.hasNext();)
-            names << it.next().captured(1);
+        QStringList names = ownerNamesIn(r);
         std::sort(names.begin(), names.end(), [](const QString& x, const QString& y) { return x.size() > y.size(); });
         for (const QString& n : std::as_const(names)) {
             r.replace(n + QLatin1Char('#'), n + QStringLiteral(" %1#").arg(c));
             b.replace(n + QLatin1Char('#'), n + QStringLiteral(" %1#").arg(c));
             b.replace(n + QLatin1Char(','), n + QStringLiteral(" %1,").arg(c));
         }
-        const QString area = r.section(QStringLiteral("<Static>"), 1).section(QLatin1Char('#'), 5, 5);
+        const QString area = staticAreaOf(r);
         r.replace(QLatin1Char('#') + area + QLatin1Char('#'), QStringLiteral("#%1%2#").arg(c).arg(area));
         b.replace(QLatin1Char('#') + area + QLatin1Char('#'), QStringLiteral("#%1%2#").arg(c).arg(area));
         moreRecords += QStringLiteral("<Extract%1>%2</Extract%1>").arg(c).arg(r);
@@ -2102,25 +2123,11 @@ QString widened(const QString& golden)
 // two blocks.
 QString equalled(const QString& text)
 {
-    static const QRegularExpression record(QStringLiteral("<(%1(\\d+))>(.*?)</\\1>").arg(landrecordfile::k712Block.record));
-    static const QRegularExpression block(QStringLiteral("<(EXTRACT-(\\d+))([^>]*)>(.*?)</\\1>"));
-    static const QRegularExpression owner(QStringLiteral("<OWNER\\d+>((?:[^#<&]|&[^;]*;)*)#"));
-    QList<QRegularExpressionMatch> records, blocks;
-    for (auto it = record.globalMatch(text); it.hasNext();)
-        records << it.next();
-    for (auto it = block.globalMatch(text); it.hasNext();)
-        blocks << it.next();
+    const auto [records, blocks] = recordsAndBlocksOf(text);
     if (records.size() != 2 || blocks.size() != 2)
         return QString();
-    const auto ownersOf = [](const QString& r) {
-        QStringList names;
-        for (auto it = owner.globalMatch(r); it.hasNext();)
-            names << it.next().captured(1);
-        return names;
-    };
-    const auto areaOf = [](const QString& r) { return r.section(QStringLiteral("<Static>"), 1).section(QLatin1Char('#'), 5, 5); };
-    const QStringList first = ownersOf(records[0].captured(3)), second = ownersOf(records[1].captured(3));
-    const QString firstArea = areaOf(records[0].captured(3)), secondArea = areaOf(records[1].captured(3));
+    const QStringList first = ownerNamesIn(records[0].captured(3)), second = ownerNamesIn(records[1].captured(3));
+    const QString firstArea = staticAreaOf(records[0].captured(3)), secondArea = staticAreaOf(records[1].captured(3));
     if (first.isEmpty() || second.isEmpty() || firstArea.isEmpty() || secondArea.isEmpty())
         return QString();
     // Each name through a mark of its own, so that no name given is taken
