@@ -1,7 +1,7 @@
 // Open and Save of a large proposal, as the program does them:
 //   proposal_bench generate <file>   writes a proposal with 50 plots, 1,000
 //                                    7/12 extracts and 5,000 owners
-//   proposal_bench plots <file> <n> [blank|ulc-in-list|tenth-in-ulc]
+//   proposal_bench plots <file> <n> [blank|ulc-in-list|tenth-in-ulc|...]
 //                                    writes a proposal of n plots, each with
 //                                    one 7/12 extract of one owner and its
 //                                    ULC block; with "blank", every plot name
@@ -17,7 +17,12 @@
 //                                    stands in the next block, after its
 //                                    AREADIVISION (every order away from
 //                                    home, the block it belongs to told by
-//                                    its facts together)
+//                                    its facts together); with
+//                                    "orders84-next", every block holds an
+//                                    8(4) order of one plot row, and every
+//                                    other block's order, with its count
+//                                    and row, stands before the next
+//                                    block's own
 //   proposal_bench run <file> <out>  File > Open of <file>, then the save-all
 //                                    sequence into <out>; prints the two times
 //                                    in milliseconds ("open 123", "save 45")
@@ -106,21 +111,29 @@ int generatePlots(const QString& path, int n, const QString& damage)
     using proposalfile::Element;
     const bool blank = damage == QLatin1String("blank");
     const bool ordersNext = damage == QLatin1String("orders-next");
+    const bool orders84 = damage == QLatin1String("orders84-next");
     QString order;   // the order of the block before, moved into this one
+    QString order84;   // the 8(4) order of the block before, pasted before this one's
     QString text = QStringLiteral("%1^#^%1^#^").arg(n);
     QString block = Element("NoOfExtract", QString::number(n));
     QString ulc = Element("DOCCONTROLLINGOWNERSHIP", "1") + Element("NOOFEXTRACT", QString::number(n));
     for (int p = 1; p <= n; ++p) {
         text += QStringLiteral("%1$-$Plot %1%2$-$1@->").arg(p).arg(blank ? QStringLiteral(" ") : QString());
-        const int owner = ordersNext ? p % 97 : p;
+        const int owner = ordersNext || orders84 ? p % 97 : p;
         const QString record = Element("Static", QStringLiteral("%1#%2#12/03/2009#F-%1#1#%1.5#0").arg(p).arg(p % 7))
                                + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(owner))
                                + Element("NoOfPAH", "0");
         const QString extract = Element(QStringLiteral("Extract%1").arg(p), record);
-        const QString own = Element("ULCORDER", QStringLiteral("Owner %1###").arg(owner));
+        const QString own = Element("ULCORDER", QStringLiteral("Owner %1#%2##").arg(owner).arg(orders84 ? "1" : ""));
+        // An 8(4) order of one plot row, its total the row's area.
+        const int area = 100 + p % 89;
+        const QString own84 = orders84 ? Element("ULC-US-84", QStringLiteral("C-%1#01/02/2020#Holder %2#Road#%3.00#0#0#%3#S%1").arg(p).arg(owner).arg(area))
+                                             + Element("NO-OF-PLOT", "1")
+                                             + Element("US-84-PLOT-1", QStringLiteral("Village#Taluka#%1/1#%2#R#1#2#3#4#5#6#7#8#9#10").arg(p).arg(area))
+                                       : Element("ULC-US-84", "########") + Element("NO-OF-PLOT", "0");
         ulc += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(p) + Element("AREADIVISION", QStringLiteral("Owner %1#%2.5#0").arg(owner).arg(p))
                + (ordersNext ? std::exchange(order, own) + (p == n ? own : QString()) : own)
-               + Element("ULC-US-84", "########") + Element("NO-OF-PLOT", "0")
+               + (orders84 ? std::exchange(order84, p % 2 == 1 && p < n ? own84 : QString()) + (p % 2 == 1 && p < n ? QString() : own84) : own84)
                + Element("ULC-US-20a1", "#################^#^#^#^#^#^#^") + Element("ULC-US-22", "#")
                + QStringLiteral("</EXTRACT-%1>").arg(p);
         if (damage == QLatin1String("tenth-in-ulc") && p % 10 == 0)
@@ -159,12 +172,14 @@ qint64 cpuMilliseconds()
 int run(const QString& in, const QString& out)
 {
     // UZOVIRI_BENCH_DETAIL: the first line of each box shown, and how many
-    // lines the fault box holds.
+    // lines the fault box holds; "all": every line of its details too.
     const bool detail = qEnvironmentVariableIsSet("UZOVIRI_BENCH_DETAIL");
     msg::SetHandler([detail](const msg::Request& r) {
         if (detail)
             std::fprintf(stderr, "box: %s (%lld lines in its details)\n", qPrintable(r.prompt.section(QLatin1Char('\n'), 0, 1).left(300)),
                          static_cast<long long>(r.details.isEmpty() ? 0 : r.details.count(QLatin1Char('\n')) + 1));
+        if (qEnvironmentVariable("UZOVIRI_BENCH_DETAIL") == QLatin1String("all"))
+            std::fprintf(stderr, "%s\n", qPrintable(r.details));
         return int(msg::vbOK);
     });
     std::optional<QString> next = out;
@@ -221,7 +236,7 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args[1] == QLatin1String("generate"))
         return generate(args[2]);
     static const QStringList damages{QStringLiteral("blank"), QStringLiteral("ulc-in-list"), QStringLiteral("tenth-in-ulc"),
-                                     QStringLiteral("orders-next")};
+                                     QStringLiteral("orders-next"), QStringLiteral("orders84-next")};
     if ((args.size() == 4 || (args.size() == 5 && damages.contains(args[4]))) && args[1] == QLatin1String("plots"))
         return generatePlots(args[2], args[3].toInt(), args.value(4));
     if (args.size() == 4 && args[1] == QLatin1String("run")) {
@@ -229,6 +244,6 @@ int main(int argc, char** argv)
         Form::unloadAll();
         return rc;
     }
-    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc|orders-next] | run <file> <out>\n");
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc|orders-next|orders84-next] | run <file> <out>\n");
     return 2;
 }

@@ -49,6 +49,10 @@ struct PlotsShape {
     // areas: its count the rows, its total under ownership their sum, as
     // the order's window works it out.
     QHash<int, QList<int>> orders84{};
+    // Blocks (by number) of a 20(a)(1) order whose scheme is written empty,
+    // as in files where the order's kind was chosen and its scheme not
+    // filled in.
+    QList<int> emptySchemes{};
 };
 
 // A proposal of `plots` plots of `each` 7/12 extracts, named "Plot 1",
@@ -138,7 +142,7 @@ QByteArray plotsProposal(const PlotsShape& shape = {})
             if (kind == 1)
                 b += el("US-84-PLOT-1", plot);
         }
-        b += el("ULC-US-20a1", kind == 2 ? us20a1 : QStringLiteral("#################^#^#^#^#^#^#^"));
+        b += el("ULC-US-20a1", kind == 2 && !shape.emptySchemes.contains(n) ? us20a1 : QStringLiteral("#################^#^#^#^#^#^#^"));
         b += el("ULC-US-22", kind == 3 ? QStringLiteral("10%1#5%1").arg(id) : QStringLiteral("#"));
         return b + QStringLiteral("</EXTRACT-%1>").arg(n);
     };
@@ -303,6 +307,8 @@ QByteArray wholeElement(const QByteArray& bytes, const QByteArray& name, int k =
 // - "move:NAME>MARKUP": the element NAME (whole) taken out and put before
 //   MARKUP (after it with "+" at the end); "NAME@k" is the k-th element of
 //   the name, "MARKUP@k" the k-th place the markup stands;
+// - "order84:NAME>TARGET": the 8(4) order of the block NAME, with its plot
+//   count and rows, cut and pasted before the 8(4) order of TARGET;
 // - "element:NAME=>TEXT": the element replaced by the text;
 // - "raw:FIND=>TEXT": markup that stands once in the file replaced;
 // - "content:NAME>TARGET/WHERE": all that the element NAME holds cut, the
@@ -368,6 +374,19 @@ QString applyDamages(QByteArray& damaged, const QStringList& damages)
                 put = at + (where.startsWith("before") ? c : into.indexOf("</" + child + ">", c) + child.size() + 3);
             }
             damaged.insert(put, content);
+        } else if (d.startsWith("order84:")) {
+            const QByteArray name = d.mid(8).section('>', 0, 0).toLatin1(), target = d.section('>', 1).toLatin1();
+            qsizetype at = -1;
+            const QByteArray block = wholeElement(damaged, name, 1, &at);
+            const qsizetype from = block.indexOf("<ULC-US-84>"), to = block.indexOf("<ULC-US-20a1>");
+            if (block.isEmpty() || from < 0 || to < from)
+                return d;
+            const QByteArray order = block.mid(from, to - from);
+            damaged.remove(at + from, order.size());
+            const QByteArray into = wholeElement(damaged, target, 1, &at);
+            if (into.indexOf("<ULC-US-84>") < 0)
+                return d;
+            damaged.insert(at + into.indexOf("<ULC-US-84>"), order);
         } else if (d.startsWith("element:")) {
             const QByteArray element = wholeElement(damaged, d.mid(8).section("=>", 0, 0).toLatin1());
             if (element.isEmpty())
@@ -1874,6 +1893,58 @@ private slots:
             QCOMPARE(order.count("<US-84-PLOT-"), total == "#866.00#" ? 1 : 3);
         }
         reopensQuietly(after, "orders pasted again", messages, dialogs);
+    }
+
+    // The parts pasted together into a block go home together: all a block
+    // holds, its 8(4) order of three plots and its 20(a)(1) scheme among
+    // them, pasted at the start, the middle or the end of another block;
+    // an 8(4) order with its count and rows pasted before another block's
+    // own, of as many rows or of fewer or more. The file saves as it was,
+    // and no note says that nothing tells two runs apart that differ, nor
+    // that a block held what it never held.
+    void aRunPastedTogetherGoesHomeWhole_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("quoted");
+        const QString block = "NTS/ULCORDER-SCRUTINY/EXTRACT-%1";
+        const QString order5 = "this one, ULC-US-84 \"C-5#01/02/2020#Ram 5#Pune#3411.00#10#20#3381#S5\", was taken to " + block.arg(5);
+        const QString scheme5 = "this one, ULC-US-20a1 \"2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#10^5#20^6#30^#^#^#^#^\", "
+                                "was taken to " + block.arg(6);
+        for (const char* where : {"start", "before ULC-US-84", "end"}) {
+            QTest::addRow("all block 5 holds, its 8(4) order of three plots, into block 2, %s", where)
+                << QStringList{QStringLiteral("content:EXTRACT-5>EXTRACT-2/%1").arg(where)}
+                << QStringList{order5, "US-84-PLOT-3 \"Wakad 5#Mulshi#5/3#1584#R#5#6#7#8#9#10#11#12#13#14\", was taken to " + block.arg(5)};
+            QTest::addRow("all block 6 holds, its scheme, into block 8 after block 7 of its kind without one, %s", where)
+                << QStringList{QStringLiteral("content:EXTRACT-6>EXTRACT-8/%1").arg(where)} << QStringList{scheme5};
+        }
+        QTest::newRow("block 5's 8(4) order of three plots before block 3's, of none")
+            << QStringList{"order84:EXTRACT-5>EXTRACT-3"} << QStringList{order5};
+        QTest::newRow("block 2's 8(4) order of one plot before block 5's, of three")
+            << QStringList{"order84:EXTRACT-2>EXTRACT-5"}
+            << QStringList{"this one, NO-OF-PLOT \"1\", was taken to " + block.arg(2), "the run standing first went"};
+        QTest::newRow("block 5's 8(4) order of three plots before block 2's, of one")
+            << QStringList{"order84:EXTRACT-5>EXTRACT-2"} << QStringList{order5, "the run standing first went"};
+        QTest::newRow("block 5's 8(4) order of three plots before block 8's, of three")
+            << QStringList{"order84:EXTRACT-5>EXTRACT-8"} << QStringList{order5, "the run standing first went"};
+        QTest::newRow("block 8's 8(4) order of three plots before block 5's, of three")
+            << QStringList{"order84:EXTRACT-8>EXTRACT-5"}
+            << QStringList{"this one, ULC-US-84 \"C-8#01/02/2020#Ram 8#Pune#2700.00#10#20#2670#S8\", was taken to " + block.arg(8)};
+    }
+    void aRunPastedTogetherGoesHomeWhole()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, quoted);
+        PlotsShape shape;
+        // Blocks 6 and 7 of one order's kind, a 20(a)(1) scheme, filled in
+        // on block 6 alone; 8(4) orders of one and three plots.
+        shape.ids712 = {1, 2, 3, 4, 6, 5};
+        shape.emptySchemes = {7};
+        shape.orders84 = {{2, {866}}, {5, {827, 1000, 1584}}, {8, {900, 800, 1000}}};
+        QString details;
+        savesSoundQuoting(damage, quoted, details, plotsProposal(shape));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!details.contains("nothing else in the file tells") && !details.contains("held it in place of its own"), qPrintable(details));
     }
 
     // Where several records or blocks lack a part, each of two of its name
