@@ -38,7 +38,26 @@
 // also gets two texts whose Windows-1252 bytes are also UTF-8, taking turns
 // over the parts ("utf8-like": "\u00C9\u2019", "\u00DF\u2013", "\u00C3\u00A9",
 // a Devanagari name, mixtures): the file written with them opens as
-// written, without a note.
+// written, without a note. A date part also gets each form of the date
+// table (savechanges::DateForms: "5th July 2014", "July 5, 2014",
+// "05-JUL-14", ...): saved as another date than it gives, or neither as
+// that date nor as written, it is DATE, and so is a form that gives no day
+// ("Jul 2014") saved as a date of its month; a number, count, date, answer
+// or tick gets tabs and line breaks around it ("cell-tab", "cell-crlf",
+// "cell-lf-tab"), blanks: a save that writes anything but the value (or
+// the text as written, where a text box keeps it) or is refused is CELL.
+// The encoding table ("] encoding table"): the file with every character
+// beyond ASCII a reference and texts put into its free texts retyped in
+// UTF-8, the old program's Windows-1252 in the first owner's name, a value
+// UTF-8 in part; the whole file in UTF-8; the file as written with one
+// value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
+// (savechanges::ReadingByTable, runEncodingCase): read otherwise than the
+// table says, a value saved otherwise than that reading gives it, a box on
+// a file the table reads as written, a value whose bytes read otherwise
+// the other way without a note quoting both its true readings, a box that
+// does not say the reading taken, each is ENCODING. A file of more than
+// three records or blocks of a kind (as real proposals are) gets the date
+// and cell forms and the encoding table alone.
 // In both modes a line of a box (its text or its details, the box that
 // refuses a file included) that shows such a character as it is, where
 // the box marks it ("⍽" a blank, "⟨U+200F⟩" the others), is
@@ -112,8 +131,17 @@
 // two parts of one name move at once, the first record's or block's to the
 // second and the third's to the fourth, at the start of each and before its
 // own part of the name ("| two at once (Static) into ... start"); and each
-// block's whole 8(4) order, its count and rows, is pasted before another
-// block's own whose count differs ("| 8(4) order of EXTRACT-1 into ...").
+// block's whole 8(4) order, its count and rows, is pasted before every other
+// block's own ("| 8(4) order of EXTRACT-1 into ..."). All a record or block
+// holds goes to every other one of its list too (every other block), also
+// before its 8(4) order or first owner. In a file whose records and blocks
+// differ in their facts (savechanges::DifferInFacts) each such whole content
+// and 8(4) order goes home: a save of other bytes than the file pasted in
+// is ELSEWHERE. The file with one of two blocks whose orders share a kind
+// holding a 20(a)(1) scheme and the other none ("scheme:", schemeVariant)
+// has the whole content of the one with the scheme pasted into every other
+// block. A file of more than three records or blocks of a kind runs these
+// pastes alone.
 // The root's DEPARTMENT and each block's DOCTYPE are written in
 // another letter case (the value, and the name; a value without letters as
 // the attribute's other value in each case, 'PRC', 'prc', 'Prc'), with

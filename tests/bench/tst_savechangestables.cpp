@@ -45,7 +45,10 @@ private slots:
             << QByteArray("CAF\xC9\x85 ") + utf8(u"Caf\u00E9") << 2 << true;
         QTest::newRow("the old program's text beside \u2264 in UTF-8") << QByteArray("KAL\xC9\x85 ") + utf8(u"\u2264") << 1 << true;
         QTest::newRow("a lone \u03BC") << utf8(u"25 \u03BCm") << 4 << true;
+        // CE A9 reads "\u00CE\u00A9", an accented capital before a symbol
+        // of Latin-1, and D0 96 "\u00D0\u2013": not the old program's.
         QTest::newRow("2 \u03A9") << utf8(u"2 \u03A9") << 4 << true;
+        QTest::newRow("a lone \u0416") << utf8(u"\u0416 1") << 4 << true;
         QTest::newRow("\u0416\u0438\u043B\u043E\u0439") << utf8(u"\u0416\u0438\u043B\u043E\u0439") << 4 << true;
         QTest::newRow("Caf\u00E9 25 \u03BCm retyped in part") << QByteArray("Caf\xE9 25 \xCE\xBCm") << 5 << true;
         QTest::newRow("a Windows-1252 file with one value in UTF-8")
