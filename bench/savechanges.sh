@@ -62,7 +62,9 @@
 # the golden one or was read as UTF-8 unsaid, a value its bytes give
 # otherwise read the other way that no note quotes both ways, the notes that deny an element
 # the file holds, and those that say nothing tells two parts apart of two
-# that differ, in build/bench/savechanges-structure/.
+# that differ (or of any two, where a whole content or 8(4) order was pasted
+# among records and blocks that differ in their facts), in
+# build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"

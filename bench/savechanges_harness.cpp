@@ -183,8 +183,9 @@
 // block holds no Extract record", "holds no part of a block", "ULCORDER is
 // missing" while the element stands in the file, or inside the element the
 // note's place names, nested or wrapped there too), every note that says
-// nothing in the file tells two parts apart while the two it quotes differ
-// (APART), and a saved file that
+// nothing in the file tells two parts apart while the two it quotes differ,
+// or, after a whole content or 8(4) order pasted among records and blocks
+// that differ in their facts, at all (APART), and a saved file that
 // does not open again without a note or does not save again to the same
 // bytes (SAVECHANGES_KEEP=folder keeps each damaged file and its save;
 // SAVECHANGES_LIST=1 lists the damages without running them).
@@ -3477,6 +3478,11 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                                        "there as its own: nothing in the file tells the two apart"));
                     if (const QRegularExpressionMatch m = apart.match(line); m.hasMatch() && m.captured(2) != m.captured(3))
                         finding(QStringLiteral("APART"), QStringLiteral("the two differ: ") + line.left(800));
+                    // Nor of two alike where a whole content or 8(4) order was
+                    // pasted among records and blocks that differ in their
+                    // facts: the run each stood in tells them apart.
+                    else if (m.hasMatch() && d.pasteHome && differ)
+                        finding(QStringLiteral("APART"), QStringLiteral("the run each stood in tells them apart: ") + line.left(800));
                 }
                 // The saved file opens without a note and saves to the same bytes.
                 if (saved != bytes)
