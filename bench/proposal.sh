@@ -15,14 +15,16 @@ echo "file: $(wc -c <"$work/large.xml") bytes"
 
 # One line per run: xmllint, Open, Save (the large proposal), Open, Save (the
 # minimal golden proposal: what the windows cost whatever the proposal
-# holds), in microseconds.
+# holds), in microseconds. proposal_bench prints "open", "save" and
+# "open-cpu" lines: each figure is taken from its own line by its whole
+# first word.
 for _ in $(seq "$runs"); do
   t0=$(date +%s%N); xmllint --noout "$work/large.xml"; t1=$(date +%s%N)
   rm -f "$work/saved.xml" "$work/small.xml"
   large=$("$bin/proposal_bench" run "$work/large.xml" "$work/saved.xml" 2>/dev/null)
   small=$("$bin/proposal_bench" run tests/fixtures/proposals/minimal.xml "$work/small.xml" 2>/dev/null)
-  echo "$(((t1 - t0) / 1000)) $(awk '/^open/ {print $2 * 1000}' <<<"$large") $(awk '/^save/ {print $2 * 1000}' <<<"$large")" \
-    "$(awk '/^open/ {print $2 * 1000}' <<<"$small") $(awk '/^save/ {print $2 * 1000}' <<<"$small")"
+  echo "$(((t1 - t0) / 1000)) $(awk '$1 == "open" {print $2 * 1000}' <<<"$large") $(awk '$1 == "save" {print $2 * 1000}' <<<"$large")" \
+    "$(awk '$1 == "open" {print $2 * 1000}' <<<"$small") $(awk '$1 == "save" {print $2 * 1000}' <<<"$small")"
 done >"$work/runs"
 # Medians (the machine may be shared: a run that waited for the processor
 # moves a mean, not a median) and means.

@@ -12,9 +12,21 @@
 # finding; any other refused save is. A line of a box that shows a
 # character that cannot be seen unmarked is a finding (UNSEEN). Free texts
 # also get texts whose Windows-1252 bytes are also UTF-8, which must open as
-# written. Usage:
+# written. Every date part also gets the forms of the date table (5th July
+# 2014, July 5, 2014, 05-JUL-14, ...): one read saved as another date, or
+# one that gives no day saved as a date of its month, is DATE; every number,
+# count, date, answer or tick gets tabs and line breaks around it, which are
+# blanks: saved as anything but the value, or as written, is CELL. The
+# encoding table: values retyped in UTF-8, the old program's Windows-1252
+# accented capitals, a value UTF-8 in part, the whole file in UTF-8, each
+# file judged by its bytes (bench/savechanges_tables.h): read otherwise than
+# the table says, a box where the table says none, a value that reads
+# otherwise the other way without a note quoting both true readings, a box
+# that does not say the reading taken, are ENCODING. A file of more than
+# three records or blocks of a kind (realistic.xml) gets the tables' forms
+# alone. Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
-# tests/fixtures/proposals/{minimal,full}.xml. SAVECHANGES_STRUCTURE=1 damages
+# tests/fixtures/proposals/{minimal,full,realistic}.xml. SAVECHANGES_STRUCTURE=1 damages
 # the elements instead (tags changed, elements doubled, moved, left out, an
 # unknown sibling or child put in; a child of Annexure B put in front of the
 # answer before it, and children read by their names moved within their
@@ -32,8 +44,14 @@
 # own part of the next record or block of its kind and the one before it,
 # also on the file with every record and block filled in; on that file with
 # its extracts and blocks given twice, two parts of one name moved at once
-# into two others and a whole 8(4) order pasted before another's of another
-# count; the root's DEPARTMENT and each block's DOCTYPE in another letter
+# into two others; every block's whole 8(4) order pasted before every other
+# block's own, and every record's and block's whole content into every
+# other of its list: where the file's records and blocks differ in their
+# facts, a save of other bytes than the file pasted in is ELSEWHERE; on the
+# file with one of two blocks whose orders share a kind holding a 20(a)(1)
+# scheme and the other none ("scheme:"), that one's content pasted into
+# every other block; a file of more than three records or blocks of a kind
+# (realistic.xml) runs these pastes alone; the root's DEPARTMENT and each block's DOCTYPE in another letter
 # case, with blanks, left out, in other digits, with a character that cannot
 # be seen; the whole file in UTF-8 with and without a mark or a declaration
 # and as Windows-1252 under a UTF-8 declaration; each text value retyped in
@@ -44,13 +62,15 @@
 # the golden one or was read as UTF-8 unsaid, a value its bytes give
 # otherwise read the other way that no note quotes both ways, the notes that deny an element
 # the file holds, and those that say nothing tells two parts apart of two
-# that differ, in build/bench/savechanges-structure/.
+# that differ (or of any two, where a whole content or 8(4) order was pasted
+# among records and blocks that differ in their facts), in
+# build/bench/savechanges-structure/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"
 shift || true
 files=("$@")
-[ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml)
+[ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml tests/fixtures/proposals/realistic.xml)
 cmake --build build --target savechanges_harness -j4 >/dev/null
 structure=0
 [ "${SAVECHANGES_STRUCTURE:-0}" = 0 ] || structure=1

@@ -38,7 +38,26 @@
 // also gets two texts whose Windows-1252 bytes are also UTF-8, taking turns
 // over the parts ("utf8-like": "\u00C9\u2019", "\u00DF\u2013", "\u00C3\u00A9",
 // a Devanagari name, mixtures): the file written with them opens as
-// written, without a note.
+// written, without a note. A date part also gets each form of the date
+// table (savechanges::DateForms: "5th July 2014", "July 5, 2014",
+// "05-JUL-14", ...): saved as another date than it gives, or neither as
+// that date nor as written, it is DATE, and so is a form that gives no day
+// ("Jul 2014") saved as a date of its month; a number, count, date, answer
+// or tick gets tabs and line breaks around it ("cell-tab", "cell-crlf",
+// "cell-lf-tab"), blanks: a save that writes anything but the value (or
+// the text as written, where a text box keeps it) or is refused is CELL.
+// The encoding table ("] encoding table"): the file with every character
+// beyond ASCII a reference and texts put into its free texts retyped in
+// UTF-8, the old program's Windows-1252 in the first owner's name, a value
+// UTF-8 in part; the whole file in UTF-8; the file as written with one
+// value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
+// (savechanges::ReadingByTable, runEncodingCase): read otherwise than the
+// table says, a value saved otherwise than that reading gives it, a box on
+// a file the table reads as written, a value whose bytes read otherwise
+// the other way without a note quoting both its true readings, a box that
+// does not say the reading taken, each is ENCODING. A file of more than
+// three records or blocks of a kind (as real proposals are) gets the date
+// and cell forms and the encoding table alone.
 // In both modes a line of a box (its text or its details, the box that
 // refuses a file included) that shows such a character as it is, where
 // the box marks it ("⍽" a blank, "⟨U+200F⟩" the others), is
@@ -112,8 +131,17 @@
 // two parts of one name move at once, the first record's or block's to the
 // second and the third's to the fourth, at the start of each and before its
 // own part of the name ("| two at once (Static) into ... start"); and each
-// block's whole 8(4) order, its count and rows, is pasted before another
-// block's own whose count differs ("| 8(4) order of EXTRACT-1 into ...").
+// block's whole 8(4) order, its count and rows, is pasted before every other
+// block's own ("| 8(4) order of EXTRACT-1 into ..."). All a record or block
+// holds goes to every other one of its list too (every other block), also
+// before its 8(4) order or first owner. In a file whose records and blocks
+// differ in their facts (savechanges::DifferInFacts) each such whole content
+// and 8(4) order goes home: a save of other bytes than the file pasted in
+// is ELSEWHERE. The file with one of two blocks whose orders share a kind
+// holding a 20(a)(1) scheme and the other none ("scheme:", schemeVariant)
+// has the whole content of the one with the scheme pasted into every other
+// block. A file of more than three records or blocks of a kind runs these
+// pastes alone.
 // The root's DEPARTMENT and each block's DOCTYPE are written in
 // another letter case (the value, and the name; a value without letters as
 // the attribute's other value in each case, 'PRC', 'prc', 'Prc'), with
@@ -155,8 +183,9 @@
 // block holds no Extract record", "holds no part of a block", "ULCORDER is
 // missing" while the element stands in the file, or inside the element the
 // note's place names, nested or wrapped there too), every note that says
-// nothing in the file tells two parts apart while the two it quotes differ
-// (APART), and a saved file that
+// nothing in the file tells two parts apart while the two it quotes differ,
+// or, after a whole content or 8(4) order pasted among records and blocks
+// that differ in their facts, at all (APART), and a saved file that
 // does not open again without a note or does not save again to the same
 // bytes (SAVECHANGES_KEEP=folder keeps each damaged file and its save;
 // SAVECHANGES_LIST=1 lists the damages without running them).
@@ -176,6 +205,8 @@
 #include "proposalfile/HeldOnce.h"
 #include "proposalfile/ProposalDocument.h"
 #include "ulc/ULCSectionLayout.h"
+
+#include "savechanges_tables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -530,17 +561,6 @@ bool dateLike(const QString& v)
     return d.match(v).hasMatch();
 }
 
-// The dates with their month by name a date part is given ("month
-// 21-Jul-2014"), each with the date as the save writes it.
-const QList<QPair<QString, QString>>& namedMonthDates()
-{
-    static const QList<QPair<QString, QString>> dates{{QStringLiteral("21-Jul-2014"), QStringLiteral("21/07/2014")},
-                                                      {QStringLiteral("21 Jul 2014"), QStringLiteral("21/07/2014")},
-                                                      {QStringLiteral("22 August 2014"), QStringLiteral("22/08/2014")},
-                                                      {QStringLiteral("21/jul/2014"), QStringLiteral("21/07/2014")}};
-    return dates;
-}
-
 // Texts whose Windows-1252 bytes are also UTF-8: of characters a proposal
 // does not hold ("\u00C9\u2019" is C9 92, U+0252; "\u00DF\u2013" is DF 96,
 // U+07D6), of those it does (text that reads as UTF-8 mistaken for
@@ -557,6 +577,21 @@ const QStringList& utf8LikeTexts()
         QString::fromUtf16(u" \u00C9\u2019\u00C3\u00A9 \u00C2\u0081"),
     };
     return texts;
+}
+
+// The forms of the tables a part is given: a date part each date with its
+// month by name ("month 5th July 2014"), a number, count, date, answer or
+// tick the tabs and line breaks around it ("cell-tab").
+QList<QPair<QString, QString>> tableForms(const QString& x)
+{
+    QList<QPair<QString, QString>> m;
+    if (dateLike(x))
+        for (const savechanges::DateForm& f : savechanges::DateForms())
+            m.append({QStringLiteral("month ") + f.written, f.written});
+    if (dateLike(x) || numberLike(x))
+        for (const auto& [kind, text] : savechanges::CellForms(x))
+            m.append({kind, text});
+    return m;
 }
 
 // `serial` counts the parts damaged so far: the characters that cannot be
@@ -607,10 +642,10 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
     }
     for (const char* c : {"#", "$", "^", "~", "&", "<", "\n"})
         m.append({QStringLiteral("char%1").arg(*c == '\n' ? QStringLiteral("LF") : QLatin1String(c)), x + QLatin1String(c) + QStringLiteral("z")});
-    // A date written with its month by name, as offices write it.
-    if (dateLike(x))
-        for (const auto& [written, date] : namedMonthDates())
-            m.append({QStringLiteral("month ") + written, written});
+    // A date written with its month by name, as offices write it, and a
+    // number, count, date, answer or tick with tabs and line breaks around
+    // it, as a cell copied from a sheet brings them.
+    m += tableForms(x);
     // A character that cannot be seen inside the part (in its middle, never
     // between the halves of a pair) and another one at both its ends.
     const QList<char32_t>& chars = unseenCharacters();
@@ -912,6 +947,11 @@ struct StructuralDamage {
     };
     QList<TwoWays> twoWays;
     QString retyped;
+    // A record's or block's whole content pasted into another of its list,
+    // or a block's whole 8(4) order into another block: in a file whose
+    // records and blocks differ in their facts each goes home, and the save
+    // writes the bytes of the file it was pasted in.
+    bool pasteHome = false;
 };
 
 // The two readings of a value's escaped text written as UTF-8 bytes.
@@ -1521,6 +1561,12 @@ QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<E
         const QList<int>& siblings = elements[el.parent].children;
         const qsizetype first = siblings.indexOf(e);
         const QList<int> targets = neighboursOfItsKind(elements, el.parent);
+        // All a record or block holds goes to every other one of its list
+        // too (every other block).
+        QList<int> everyOther = targets;
+        for (int t : kind)
+            if (t != el.parent && elements[t].parent == elements[el.parent].parent && !everyOther.contains(t))
+                everyOther << t;
         QList<qsizetype> lengths{2, 3};
         if (first == 0 && siblings.size() > 3)
             lengths << siblings.size();
@@ -1534,14 +1580,25 @@ QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<E
             const QString run = length == siblings.size()
                                     ? QStringLiteral("content of %1").arg(elements[el.parent].name)
                                     : QStringLiteral("run of %1 (%2)").arg(length).arg(names.join(QStringLiteral(", ")));
-            for (int t : std::as_const(targets))
-                for (const auto& [where, at] : placesIn(elements, t, el.name, true)) {
+            const bool whole = length == siblings.size();
+            for (int t : whole ? everyOther : targets) {
+                QList<QPair<QString, qsizetype>> places = placesIn(elements, t, el.name, true);
+                // All of it also before the target's own 8(4) order or first
+                // owner, where the others of its kind start what they hold
+                // beyond their first part.
+                for (int c : elements[t].children)
+                    if (whole && (elements[c].name == QLatin1String(ulcsection::kUS84) || elements[c].name == QLatin1String(landrecordfile::kOwner) + QLatin1Char('1'))
+                        && std::none_of(places.cbegin(), places.cend(), [&](const auto& p) { return p.second == elements[c].openStart; }))
+                        places.append({QStringLiteral("before %1").arg(elements[c].name), elements[c].openStart});
+                for (const auto& [where, at] : std::as_const(places)) {
                     StructuralDamage d = assembled(QStringLiteral("%1 into %2 %3").arg(run, elements[t].path, where), golden, elements,
                                                    movedPieces(golden, el.openStart, last.closeEnd, at));
                     d.originalName = el.name;
                     d.newName = last.name;
+                    d.pasteHome = whole && elements[t].parent == elements[el.parent].parent;
                     out << d;
                 }
+            }
         }
     }
     return out;
@@ -1608,9 +1665,10 @@ QList<StructuralDamage> twoAtOnceDamagesOf(const QString& golden, const QList<El
     return out;
 }
 
-// A block's whole 8(4) order, its ULC-US-84, NO-OF-PLOT and plot rows,
-// pasted before another block's own ULC-US-84 where the two orders' counts
-// differ ("8(4) order of EXTRACT-1 into ... before ULC-US-84").
+// A block's whole 8(4) order of one plot row or more, its ULC-US-84,
+// NO-OF-PLOT and plot rows, pasted before every other block's own
+// ULC-US-84, whatever its count ("8(4) order of EXTRACT-1 into ... before
+// ULC-US-84").
 QList<StructuralDamage> orderRunDamagesOf(const QString& golden, const QList<Element>& elements, int e)
 {
     QList<StructuralDamage> out;
@@ -1638,13 +1696,19 @@ QList<StructuralDamage> orderRunDamagesOf(const QString& golden, const QList<Ele
     if (!runOf(el.parent, count, start, end))
         return out;
     for (int t : ofItsKind(elements, el.parent)) {
-        int theirs = 0;
-        qsizetype at = 0, theirEnd = 0;
-        if (t == el.parent || !runOf(t, theirs, at, theirEnd) || theirs == count)
+        if (t == el.parent)
+            continue;
+        // Before the other block's own order, whatever its count.
+        qsizetype at = -1;
+        for (int c : elements[t].children)
+            if (at < 0 && elements[c].name == QLatin1String(ulcsection::kUS84))
+                at = elements[c].openStart;
+        if (at < 0)
             continue;
         StructuralDamage d = assembled(QStringLiteral("8(4) order of %1 into %2 before %3").arg(elements[el.parent].name, elements[t].path, el.name),
                                        golden, elements, movedPieces(golden, start, end, at));
         d.originalName = el.name;
+        d.pasteHome = true;
         out << d;
     }
     return out;
@@ -2153,6 +2217,53 @@ QString equalled(const QString& text)
     return out == text ? QString() : out;
 }
 
+// The file with one of two ULC blocks whose orders share a kind (the
+// order's second part, "#2#") holding a 20(a)(1) scheme and the other
+// none, where the file gives two such blocks with a scheme: the later
+// one's scheme written as none is; and the block that keeps its scheme.
+// Nothing where the file gives no such two.
+std::pair<QString, QString> schemeVariant(const QString& text)
+{
+    static const QRegularExpression block(QStringLiteral("<(EXTRACT-\\d+)[^>]*>(.*?)</\\1>"));
+    static const QRegularExpression order(QStringLiteral("<ULCORDER>([^<]*)</ULCORDER>"));
+    static const QRegularExpression scheme(QStringLiteral("<ULC-US-20a1>([^<]*)</ULC-US-20a1>"));
+    static const QString none = QStringLiteral("#################^#^#^#^#^#^#^");
+    struct Found {
+        QString name, kind;
+        qsizetype schemeAt = -1, schemeLength = 0;
+    };
+    QList<Found> blocks;
+    for (auto it = block.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Found f{m.captured(1), order.match(m.captured(2)).captured(1).section(QLatin1Char('#'), 1, 1)};
+        if (const QRegularExpressionMatch s = scheme.match(m.captured(2)); s.hasMatch() && s.captured(1) != none) {
+            f.schemeAt = m.capturedStart(2) + s.capturedStart(1);
+            f.schemeLength = s.capturedLength(1);
+        }
+        blocks << f;
+    }
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        for (qsizetype j = i + 1; j < blocks.size(); ++j)
+            if (!blocks[i].kind.isEmpty() && blocks[i].kind == blocks[j].kind && blocks[i].schemeAt >= 0 && blocks[j].schemeAt >= 0)
+                return {QString(text).replace(blocks[j].schemeAt, blocks[j].schemeLength, none), blocks[i].name};
+    return {};
+}
+
+// Does the file hold more than three 7/12 records, property cards or ULC
+// blocks, as real proposals do? Then the runs that take every part of
+// every record and block in turn would be too many: the harness runs the
+// kinds that need such a file (whole contents and 8(4) orders pasted into
+// every other of their kind) and the forms of the tables.
+bool manyOfAKind(const QString& text)
+{
+    for (const char* name : {"Extract", "PRC", "EXTRACT-"}) {
+        const QRegularExpression tag(QStringLiteral("<%1\\d+[ >]").arg(QLatin1String(name)));
+        if (text.count(tag) > 3)
+            return true;
+    }
+    return false;
+}
+
 // The file as the program saves it once opened, when it opens again
 // without a note and saves to the same bytes; else nothing, and (`say`)
 // a line saying so.
@@ -2412,6 +2523,318 @@ QString relevantNotes(const QStringList& notes, const QStringList& names_)
     return QStringLiteral("no note names it; %1 notes, first: %2").arg(notes.size()).arg(notes.first().left(300));
 }
 
+// ---- the encoding table (the values mode) ------------------------------------
+
+// How the bytes of a text put into a value are written: in UTF-8, in
+// Windows-1252 (a character it has not as a character reference), or each
+// character Windows-1252 has in its byte and the others in UTF-8 (a value
+// retyped in part, "Caf\u00E9 25 \u03BCm" as E9 and CE BC).
+enum class ByteForm { Utf8, Windows1252, Mixed };
+// The form the rest of the file is written in: every character beyond
+// ASCII as a character reference, as the program writes it (Windows-1252),
+// or the whole proposal re-saved in UTF-8 by an editor.
+enum class FileForm { Ascii, Written, Utf8 };
+
+QByteArray windows1252Byte(char32_t c)
+{
+    static const QHash<char32_t, char> bytes = [] {
+        QHash<char32_t, char> out;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QString s = convert::DecodeWindows1252(QByteArray(1, char(b)));
+            if (s.size() == 1 && !(s[0].unicode() >= 0x80 && s[0].unicode() <= 0x9F))
+                out.insert(s[0].unicode(), char(b));
+        }
+        return out;
+    }();
+    if (c < 0x80)
+        return QByteArray(1, char(c));
+    const auto it = bytes.constFind(c);
+    return it == bytes.cend() ? QByteArray() : QByteArray(1, *it);
+}
+
+// A character as a character reference ("&#x3BC;").
+QByteArray reference(char32_t c)
+{
+    return QStringLiteral("&#x%1;").arg(QString::number(uint(c), 16).toUpper()).toLatin1();
+}
+
+QByteArray inForm(const QString& text, ByteForm form)
+{
+    QByteArray out;
+    forEachCodePoint(text, [&](char32_t c, qsizetype at, int units) {
+        const QByteArray byte = windows1252Byte(c);
+        if (form == ByteForm::Utf8 || (form == ByteForm::Mixed && byte.isEmpty()))
+            out += QStringView(text).mid(at, units).toUtf8();
+        else if (!byte.isEmpty())
+            out += byte;
+        else
+            out += reference(c);
+    });
+    return out;
+}
+
+QByteArray inFileForm(QStringView text, FileForm form)
+{
+    switch (form) {
+    case FileForm::Utf8:
+        return text.toUtf8();
+    case FileForm::Written:
+        return convert::EncodeXmlWindows1252(text.toString());
+    case FileForm::Ascii:
+        break;
+    }
+    QByteArray out;
+    forEachCodePoint(text.toString(), [&](char32_t c, qsizetype at, int) {
+        out += c < 0x80 ? QByteArray(1, char(text[at].unicode())) : reference(c);
+    });
+    return out;
+}
+
+struct EncodingCase {
+    QString label;   // "SECTION-I/TITLE[] encoding table, an ASCII file, \"25 μm\" in UTF-8"
+    QByteArray bytes;
+};
+
+// The cases of the encoding table on the file: texts put into its values
+// in the bytes of a form, the rest of the file in the bytes of another.
+// In the file with every character beyond ASCII a reference: one value
+// retyped in UTF-8 ("≤ 15 m", "25 μm", "→ East", "2 Ω", "Жилой", "Docs ✓",
+// a Devanagari name, an emoji; "Café" and "£ 500", whose UTF-8 reads in
+// Windows-1252 as "Ã©" and "Â£"), the old program's Windows-1252 in the
+// first owner's name wherever the file gives it ("CAFÉ…", "ANDRÉ„",
+// "FRANÇ–", "KALÉ…", "JOSÉ’S", "DRÄ”", "Hauptstraß–Nord"), a value retyped
+// in part ("Café 25 μm"). The whole proposal re-saved in UTF-8 holding
+// "José Müller", "Rue de l’Église", "₹ 500 paid" and "Soil 25 μm", and
+// with "Docs ✓" or the old program's "KALÉ…" in the owner's name. The file
+// as written in Windows-1252 with one value retyped in UTF-8. The values
+// take turns over the free texts (a first part of two letters or more that
+// is no code; not an owner's name, which the ULC blocks repeat).
+QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& tail)
+{
+    const QList<Leaf> leaves = leavesOf(golden);
+    static const QRegularExpression owned(QStringLiteral("^(OWNER\\d+|AREADIVISION|ULCORDER)$"));
+    QList<int> texts;
+    QString owner;
+    for (int i = 0; i < leaves.size(); ++i) {
+        const QString value = unescape(golden.mid(leaves[i].from, leaves[i].to - leaves[i].from));
+        const QString first = value.section(QLatin1Char('#'), 0, 0);
+        if (owner.isEmpty() && leaves[i].name == QLatin1String("OWNER1"))
+            owner = first;
+        int letters = 0;
+        for (const QChar c : first)
+            letters += c.isLetter() ? 1 : 0;
+        if (letters >= 2 && otherAnswers(first).isEmpty() && !owned.match(leaves[i].name).hasMatch())
+            texts << i;
+    }
+    bool beyond = false;
+    for (const QChar c : golden)
+        beyond = beyond || c.unicode() >= 0x80;
+    QList<EncodingCase> out;
+    if (texts.isEmpty())
+        return out;
+    int turn = 0;
+    // The file with `put` given: each value's new text, and its form.
+    const auto make = [&](FileForm file, const QString& fileSaid, const QList<std::pair<QString, ByteForm>>& put, bool inOwner) {
+        static const QStringList formSaid{QStringLiteral("UTF-8"), QStringLiteral("Windows-1252"), QStringLiteral("UTF-8 in part")};
+        QHash<int, std::pair<QString, ByteForm>> values;   // leaf -> its new value, escaped, and its form
+        QStringList where, said;
+        for (const auto& [text, form] : put) {
+            said << QStringLiteral("%1 in %2").arg(proposalfile::Quoted(text), formSaid[int(form)]);
+            if (inOwner && !owner.isEmpty()) {
+                for (int i = 0; i < leaves.size(); ++i) {
+                    const QString value = unescape(golden.mid(leaves[i].from, leaves[i].to - leaves[i].from));
+                    if (value.contains(owner))
+                        values.insert(i, {proposalfile::Escape(QString(value).replace(owner, text + QLatin1Char(' ') + owner)), form});
+                }
+                where << QStringLiteral("the first owner's name");
+                continue;
+            }
+            // The next free text in turn that this file puts nothing into yet.
+            const qsizetype first = (turn++ * 5 + 1) % texts.size();
+            int leaf = texts[first];
+            for (qsizetype k = 1; values.contains(leaf) && k < texts.size(); ++k)
+                leaf = texts[(first + k) % texts.size()];
+            const QString value = unescape(golden.mid(leaves[leaf].from, leaves[leaf].to - leaves[leaf].from));
+            values.insert(leaf, {proposalfile::Escape(text + QLatin1Char(' ') + value), form});
+            where << leaves[leaf].path;
+        }
+        QByteArray bytes;
+        qsizetype at = 0;
+        for (int i = 0; i < leaves.size(); ++i) {
+            const auto it = values.constFind(i);
+            if (it == values.cend())
+                continue;
+            bytes += inFileForm(QStringView(golden).mid(at, leaves[i].from - at), file);
+            bytes += inForm(it->first, it->second);
+            at = leaves[i].to;
+        }
+        bytes += inFileForm(QStringView(golden).mid(at), file) + tail;
+        out.append({QStringLiteral("%1[] encoding table, %2, %3").arg(where.join(QStringLiteral(", ")), fileSaid, said.join(QStringLiteral(", "))),
+                    bytes});
+    };
+    const QString ascii = QStringLiteral("an ASCII file");
+    for (const char16_t* t : {u"\u2264 15 m", u"25 \u03BCm", u"\u2192 East", u"2 \u03A9", u"\u0416\u0438\u043B\u043E\u0439", u"Docs \u2713",
+                              u"\u20B9 500 paid", u"Rue de l\u2019\u00C9glise", u"Jos\u00E9 M\u00FCller", u"\u0928\u093F\u0924\u093F\u0928 \u091C\u094B\u0936\u0940",
+                              u"Plot \U0001F3E0", u"Caf\u00E9", u"\u00A3 500", u"it\u2019s \u2026 \u20AC 5"})
+        make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+    for (const char16_t* t : {u"CAF\u00C9\u2026", u"ANDR\u00C9\u201E", u"FRAN\u00C7\u2013", u"KAL\u00C9\u2026", u"JOS\u00C9\u2019S", u"DR\u00C4\u201D",
+                              u"Hauptstra\u00DF\u2013Nord"})
+        make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+    make(FileForm::Ascii, ascii, {{QString::fromUtf16(u"Caf\u00E9 25 \u03BCm"), ByteForm::Mixed}}, false);
+    const QString resaved = QStringLiteral("the whole file in UTF-8");
+    make(FileForm::Utf8, resaved,
+         {{QString::fromUtf16(u"Jos\u00E9 M\u00FCller"), ByteForm::Utf8}, {QString::fromUtf16(u"Rue de l\u2019\u00C9glise"), ByteForm::Utf8},
+          {QString::fromUtf16(u"\u20B9 500 paid"), ByteForm::Utf8}, {QString::fromUtf16(u"Soil 25 \u03BCm"), ByteForm::Utf8}},
+         false);
+    if (beyond) {
+        make(FileForm::Utf8, resaved, {{QString::fromUtf16(u"Docs \u2713"), ByteForm::Utf8}}, false);
+        make(FileForm::Utf8, resaved, {{QString::fromUtf16(u"KAL\u00C9\u2026"), ByteForm::Windows1252}}, true);
+        const QString written = QStringLiteral("the file as written, in Windows-1252");
+        for (const char16_t* t : {u"\u2264 15 m", u"25 \u03BCm", u"\u0416\u0438\u043B\u043E\u0439", u"Jos\u00E9 M\u00FCller", u"Caf\u00E9"})
+            make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+        make(FileForm::Written, written, {{QString::fromUtf16(u"Caf\u00E9 25 \u03BCm"), ByteForm::Mixed}}, false);
+    }
+    return out;
+}
+
+// Opens and saves a file of the encoding table and judges it by the table
+// (savechanges::ReadingByTable): it is read as the table says (a file the
+// table lets read either way, one way for every value), every value saved
+// as that reading gives it; a file of the old program's text opens without
+// a box; elsewhere each value whose bytes read otherwise the other way is
+// quoted both ways in a note, with its true other reading (its bytes read
+// strictly as UTF-8, or words that they are not UTF-8), the old program's
+// text read as Windows-1252 aside, and a line of the box says which reading
+// was taken (where UTF-8 was, one of the characters that decide it, itself
+// or by its code). Each finding is ENCODING; the save opens again without a
+// note and saves to the same bytes. Returns the findings.
+int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& head, const QByteArray& bytes)
+{
+    int findings = 0;
+    const auto finding = [&](const char* what, const QString& line) {
+        std::printf("%s %s | %s\n", what, qPrintable(head), qPrintable(printable(line).left(2000)));
+        ++findings;
+    };
+    messages.clear();
+    std::optional<ScriptedFileDialogs> dialogs(std::in_place);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("encoding saved.xml")));
+    const QByteArray saved = OpenAndSaveAs(window, folder, QStringLiteral("encoding"), bytes, *dialogs);
+    QStringList others;
+    const QStringList notes = noteLines(messages, &others);
+    QStringList box = notes;
+    for (const msg::Request& r : messages.shown())
+        if (r.title == proposalfile::kReadTitle)
+            box << r.prompt.split(QLatin1Char('\n'));
+    for (const QString& line : unseenLines(messages))
+        finding("UNSEEN", line);
+    if (saved.isEmpty()) {
+        finding("ENCODING", QStringLiteral("not saved | notes: %1 | said: %2").arg(notes.join(QStringLiteral(" || ")), others.join(QStringLiteral(" || "))));
+        return findings;
+    }
+    const savechanges::TableRow row = savechanges::ReadingByTable(bytes);
+    const QString savedText = convert::DecodeWindows1252File(saved).text;
+    const QHash<QString, QString> savedValues = valuesOf(savedText);
+    // Read as Windows-1252 each byte is one character: the places of the
+    // leaves in that text are those of their bytes.
+    const QList<Leaf> leaves = leavesOf(convert::DecodeWindows1252(bytes));
+    struct Value {
+        Leaf leaf;
+        QString w1252;
+        std::optional<QString> utf8;
+        savechanges::ValueReadings readings;
+    };
+    QList<Value> values;
+    int asUtf8 = 0, asW1252 = 0;
+    for (const Leaf& l : leaves) {
+        const savechanges::ValueReadings r = savechanges::ReadingsOf(bytes.mid(l.from, l.to - l.from));
+        Value v{l, unescape(r.windows1252), r.utf8 ? std::optional<QString>(unescape(*r.utf8)) : std::nullopt, r};
+        if (v.utf8 && *v.utf8 != v.w1252) {
+            const QString s = savedValues.value(l.path);
+            asW1252 += s == v.w1252 ? 1 : 0;
+            asUtf8 += s == *v.utf8 ? 1 : 0;
+        }
+        values << v;
+    }
+    using savechanges::Reading;
+    const auto name = [](Reading r) { return r == Reading::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"); };
+    Reading taken = row.reading;
+    if (asUtf8 > 0 && asW1252 == 0)
+        taken = Reading::Utf8;
+    else if (asW1252 > 0 && asUtf8 == 0)
+        taken = Reading::Windows1252;
+    else if (asUtf8 > 0 && asW1252 > 0)
+        finding("ENCODING", QStringLiteral("%1 values saved as read in UTF-8, %2 as read in Windows-1252").arg(asUtf8).arg(asW1252));
+    if (taken == Reading::Either)
+        taken = Reading::Windows1252;
+    if (row.reading != Reading::Either && taken != row.reading)
+        finding("ENCODING", QStringLiteral("read as %1; the table reads the file as %2 (its row %3)").arg(name(taken), name(row.reading)).arg(row.row));
+    if (!row.box && !(notes.isEmpty() && others.isEmpty()))
+        finding("ENCODING", QStringLiteral("a box on a file the table reads as written, without one (its row %1) | notes: %2 | said: %3")
+                                .arg(row.row)
+                                .arg(notes.join(QStringLiteral(" || ")), others.join(QStringLiteral(" || "))));
+    bool toldSome = false;
+    for (const Value& v : std::as_const(values)) {
+        const QString& path = v.leaf.path;
+        const std::optional<QString> read = taken == Reading::Utf8 ? v.utf8 : std::optional<QString>(v.w1252);
+        if (!savedValues.contains(path) || (read && savedValues.value(path) != *read)) {
+            finding("ENCODING", QStringLiteral("%1 read as %2 %3, saved %4 | %5")
+                                    .arg(path, name(taken), read ? proposalfile::Quoted(*read) : QStringLiteral("<not UTF-8>"),
+                                         savedValues.contains(path) ? proposalfile::Quoted(savedValues.value(path)) : QStringLiteral("<none>"),
+                                         relevantNotes(notes, {v.leaf.name})));
+            continue;
+        }
+        const bool otherwise = v.utf8 ? *v.utf8 != v.w1252 : v.readings.sequence;
+        if (!otherwise || !row.box || (taken == Reading::Windows1252 && v.readings.oldProgram))
+            continue;
+        toldSome = true;
+        const QString readQuoted = proposalfile::Quoted(*read);
+        const bool both = std::any_of(notes.cbegin(), notes.cend(), [&](const QString& line) {
+            if (!line.contains(readQuoted))
+                return false;
+            if (taken == Reading::Utf8)
+                return line.contains(proposalfile::Quoted(v.w1252));
+            return v.utf8 ? line.contains(proposalfile::Quoted(*v.utf8)) : line.contains(QLatin1String("not UTF-8"), Qt::CaseInsensitive);
+        });
+        if (!both)
+            finding("ENCODING", QStringLiteral("%1 read as %2 %3, the other way %4: no note quotes both true readings | %5")
+                                    .arg(path, name(taken), readQuoted,
+                                         taken == Reading::Utf8 ? proposalfile::Quoted(v.w1252)
+                                         : v.utf8           ? proposalfile::Quoted(*v.utf8)
+                                                            : QStringLiteral("not UTF-8"),
+                                         relevantNotes(notes, {v.leaf.name})));
+    }
+    // The box says which reading was taken, and what decided it.
+    if (toldSome) {
+        const bool saysReading = std::any_of(box.cbegin(), box.cend(), [&](const QString& line) { return line.contains(name(taken)); });
+        bool namesCharacter = taken != Reading::Utf8 || row.deciding.isEmpty();
+        for (const char32_t c : row.deciding)
+            namesCharacter = namesCharacter || std::any_of(box.cbegin(), box.cend(), [&](const QString& line) {
+                                 return line.contains(ucs4(c)) || line.contains(codeOf(c));
+                             });
+        if (!saysReading || !namesCharacter)
+            finding("ENCODING", QStringLiteral("the box does not say %1 | %2")
+                                    .arg(!saysReading ? QStringLiteral("that it was read as %1").arg(name(taken))
+                                                      : QStringLiteral("which character decided it"),
+                                         box.join(QStringLiteral(" || ")).left(600)));
+    }
+    // No note says the save writes what it does not.
+    const QList<Element> after = elementsOf(savedText);
+    for (const QString& line : untrueNotes(notes, savedText, after, leafValuesOf(after)))
+        finding("UNTRUE", line.left(500));
+    // The save opens again without a note and saves to the same bytes.
+    messages.clear();
+    dialogs.emplace();
+    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
+    QStringList said;
+    const QStringList notesAgain = noteLines(messages, &said);
+    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
+        finding("UNSETTLED", QStringLiteral("notes: %1 | said: %2 | %3")
+                                 .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
+                                      again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
+    std::fflush(stdout);
+    return findings;
+}
+
 // A process's share of the runs: every `shards`-th run from `shard` on,
 // those whose label holds `only`, from the `from`-th of them, at most
 // `most` of them (`more`: runs remain for another process).
@@ -2488,40 +2911,65 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
     // extracts and blocks given twice, block n's 8(4) order of n plot rows
     // ("four:"), on which only the damages that move two parts at once and
     // a whole 8(4) order run.
-    enum class Runs { All, PartMoves, OrderMoves, AtOnce };
+    // A file of more than three records or blocks of a kind (as real
+    // proposals are) runs only the whole contents and 8(4) orders pasted
+    // into every other one of their kind: every damage of every element
+    // would be some tens of thousands of runs. On every file, the file with
+    // one of two blocks whose orders share a kind holding a 20(a)(1) scheme
+    // and the other none ("scheme:"), as the program saves it, where the
+    // whole content of the one with the scheme is pasted into every other
+    // block.
+    enum class Runs { All, PartMoves, OrderMoves, AtOnce, Pastes, Scheme };
     struct Base {
         QString label, text;
         Runs runs = Runs::All;
+        QString block;   // the block whose content a Scheme base pastes
     };
-    QList<Base> bases{{QString(), goldenText, Runs::All}};
+    const bool many = manyOfAKind(goldenText);
+    QList<Base> bases{{QString(), goldenText, many ? Runs::Pastes : Runs::All, QString()}};
     const bool say = shard == 0 && from == 0;
-    if (const QString filled = filledIn(goldenText, false); !filled.isEmpty())
+    if (const auto [variant, block] = schemeVariant(goldenText); !variant.isEmpty())
+        if (const QString body = settledText(window, messages, folder, variant, tail, QStringLiteral("SCHEME"), say); !body.isEmpty())
+            bases.append({QStringLiteral("scheme:"), body, Runs::Scheme, block});
+    if (const QString filled = many ? QString() : filledIn(goldenText, false); !filled.isEmpty())
         if (const QString body = settledText(window, messages, folder, filled, tail, QStringLiteral("FILLED"), say); !body.isEmpty()) {
-            bases.append({QStringLiteral("filled:"), body, Runs::PartMoves});
+            bases.append({QStringLiteral("filled:"), body, Runs::PartMoves, QString()});
             if (const QString equal = equalled(body); !equal.isEmpty())
                 if (const QString same = settledText(window, messages, folder, equal, tail, QStringLiteral("EQUAL"), say); !same.isEmpty())
-                    bases.append({QStringLiteral("equal:"), same, Runs::PartMoves});
+                    bases.append({QStringLiteral("equal:"), same, Runs::PartMoves, QString()});
         }
     for (const auto& [digit, label] :
          {std::pair{QLatin1Char('1'), QStringLiteral("answered:")}, std::pair{QLatin1Char('0'), QStringLiteral("answered No:")}})
-        if (const QString body = settledText(window, messages, folder, answeredAll(goldenText, digit), tail, label.toUpper(), say);
+        if (const QString body = many ? QString() : settledText(window, messages, folder, answeredAll(goldenText, digit), tail, label.toUpper(), say);
             !body.isEmpty() && body != goldenText)
-            bases.append({label, body, Runs::OrderMoves});
+            bases.append({label, body, Runs::OrderMoves, QString()});
     if (const QString wide = widened(goldenText); !wide.isEmpty())
         if (const QString body = settledText(window, messages, folder, filledIn(wide, true), tail, QStringLiteral("FOUR"), say);
             !body.isEmpty())
-            bases.append({QStringLiteral("four:"), body, Runs::AtOnce});
+            bases.append({QStringLiteral("four:"), body, Runs::AtOnce, QString()});
     for (const Base& base : bases) {
         const QString& golden = base.text;
         const QList<Element> elements = elementsOf(golden);
         const QByteArray goldenBytes = convert::EncodeXmlWindows1252(golden) + tail;
+        // Where the records and blocks differ in their facts, a whole
+        // content or 8(4) order pasted into another goes home.
+        const bool differ = savechanges::DifferInFacts(golden);
         const Plan plan = planOf(golden, elements);
         QHash<QString, int> goldenAt;   // a golden path -> its element
         for (int i = 0; i < elements.size(); ++i)
             goldenAt.insert(elements[i].path, i);
         for (int e = 0; e < elements.size(); ++e) {
             QList<StructuralDamage> damages;
-            if (e == 0) {
+            if (base.runs == Runs::Pastes || base.runs == Runs::Scheme) {
+                if (e > 0) {
+                    damages = outOfPlaceDamagesOf(golden, elements, e, plan);
+                    damages += orderRunDamagesOf(golden, elements, e);
+                }
+                const QString scheme = QStringLiteral("content of %1 into ").arg(base.block);
+                damages.removeIf([&](const StructuralDamage& d) {
+                    return !d.pasteHome || (base.runs == Runs::Scheme && !d.kind.startsWith(scheme));
+                });
+            } else if (e == 0) {
                 // The root's attribute, and the whole file in other encodings.
                 damages = attributeDamagesOf(golden, elements, e);
                 if (base.runs == Runs::All)
@@ -2640,6 +3088,13 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 }
                 if (!others.isEmpty())
                     finding(QStringLiteral("SAID"), others.join(QStringLiteral(" || ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                // A whole content or 8(4) order pasted into another record or
+                // block, in a file whose records and blocks differ in their
+                // facts, goes home: the save writes the file pasted in.
+                if (d.pasteHome && differ && saved != goldenBytes)
+                    finding(QStringLiteral("ELSEWHERE"), QStringLiteral("the save differs from the file pasted in: %1 | %2")
+                                                            .arg(FirstDifference(goldenBytes, saved).left(400),
+                                                                 relevantNotes(notes, {d.originalName, d.newName})));
                 // A file whose only change is the order of children read by
                 // their names saves to the bytes of the file it was made of,
                 // noted or not; and no note names an answer as what cleared,
@@ -3023,6 +3478,11 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                                        "there as its own: nothing in the file tells the two apart"));
                     if (const QRegularExpressionMatch m = apart.match(line); m.hasMatch() && m.captured(2) != m.captured(3))
                         finding(QStringLiteral("APART"), QStringLiteral("the two differ: ") + line.left(800));
+                    // Nor of two alike where a whole content or 8(4) order was
+                    // pasted among records and blocks that differ in their
+                    // facts: the run each stood in tells them apart.
+                    else if (m.hasMatch() && d.pasteHome && differ)
+                        finding(QStringLiteral("APART"), QStringLiteral("the run each stood in tells them apart: ") + line.left(800));
                 }
                 // The saved file opens without a note and saves to the same bytes.
                 if (saved != bytes)
@@ -3086,15 +3546,22 @@ int main(int argc, char** argv)
     // Yes, as the program saves it: an answer that clears another's (a gate
     // of a later section) shows only where that other one is given. The
     // runs on the second are headed "answered:".
+    // A file of the shape real proposals have, of more than three records or
+    // blocks of a kind, runs the forms of the tables alone: the dates with
+    // their month by name, the tabs and line breaks around a value, and the
+    // encoding table (every damage of every part would be some tens of
+    // thousands of runs).
     struct Base {
         QString label;
         QString body;
         bool answersOnly = false;
         QString leavesOnly;   // only the leaves whose path holds it
         QString datesAlso;    // and the dates of those whose path holds this
+        bool tableOnly = false;
     };
-    QList<Base> bases{{QString(), golden, false, QString()}};
-    if (qEnvironmentVariable("SAVECHANGES_ANSWERED", QStringLiteral("1")) != QLatin1String("0")) {
+    const bool many = manyOfAKind(golden);
+    QList<Base> bases{{QString(), golden, false, QString(), QString(), many}};
+    if (!many && qEnvironmentVariable("SAVECHANGES_ANSWERED", QStringLiteral("1")) != QLatin1String("0")) {
         const QString answered = answeredAll(golden, QLatin1Char('1'));
         std::optional<ScriptedFileDialogs> dialogs(std::in_place);
         const QByteArray settled =
@@ -3109,7 +3576,7 @@ int main(int argc, char** argv)
     // The plot rows of 8(4) orders, which the golden files give none of, are
     // damaged on the file with every record and block filled in as the
     // program saves it (headed "filled:").
-    if (const QString filled = filledIn(golden, false); !filled.isEmpty())
+    if (const QString filled = many ? QString() : filledIn(golden, false); !filled.isEmpty())
         if (const QString body = settledText(main, messages, dir.path(), filled, tail, QStringLiteral("FILLED"),
                                              share.shard == 0 && share.from == 0);
             !body.isEmpty())
@@ -3139,11 +3606,15 @@ int main(int argc, char** argv)
                 const QStringList path = part.isEmpty() ? QStringList() : part.split(QLatin1Char('.'));
                 const QString x = partAt(value, seps, path);
                 QList<QPair<QString, QString>> mutations;
-                if (!datesOnly)
+                if (datesOnly) {
+                    if (dateLike(x))
+                        for (const savechanges::DateForm& f : savechanges::DateForms())
+                            mutations.append({QStringLiteral("month ") + f.written, f.written});
+                } else if (base.tableOnly) {
+                    mutations = tableForms(x);
+                } else {
                     mutations = mutationsOf(x, serial++);
-                else if (dateLike(x))
-                    for (const auto& [written, date] : namedMonthDates())
-                        mutations.append({QStringLiteral("month ") + written, written});
+                }
                 for (const auto& [kind, mutated] : mutations) {
                     if (base.answersOnly && kind != QLatin1String("answer"))
                         continue;
@@ -3181,10 +3652,13 @@ int main(int argc, char** argv)
                         // A save the Open box said would stop (a ticked document
                         // without its pages, a payment text the window refuses)
                         // is the program's check at work; any other is a finding.
-                        const bool announced = std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
+                        // A value with tabs and line breaks around it is the value:
+                        // a save it stops is CELL, announced or not.
+                        const bool cell = kind.startsWith(QLatin1String("cell-"));
+                        const bool announced = !cell && std::any_of(notes.cbegin(), notes.cend(), [](const QString& n) {
                             return n.contains(QLatin1String("a save asks for it")) || n.contains(QLatin1String("a save stops there"));
                         });
-                        std::printf("%s %s | notes: %s | said: %s\n", announced ? "ANNOUNCED" : "REFUSED", qPrintable(head),
+                        std::printf("%s %s | notes: %s | said: %s\n", cell ? "CELL" : announced ? "ANNOUNCED" : "REFUSED", qPrintable(head),
                                     qPrintable(printable(notes.join(QStringLiteral(" || ")))),
                                     qPrintable(printable(others.join(QStringLiteral(" || ")))));
                         if (announced)
@@ -3197,16 +3671,31 @@ int main(int argc, char** argv)
                     const QHash<QString, QString> before = valuesOf(damaged), after = valuesOf(savedText);
                     // A date by month name is a date: the save writes it
                     // dd/MM/yyyy, or keeps it as written.
+                    // A form that gives no day, or may be read two ways, is not
+                    // read: the save writes no date of a month it names.
                     if (kind.startsWith(QLatin1String("month "))) {
-                        QString date;
-                        for (const auto& d : namedMonthDates())
-                            if (d.first == mutated)
-                                date = d.second;
+                        savechanges::DateForm form;
+                        for (const savechanges::DateForm& f : savechanges::DateForms())
+                            if (f.written == mutated)
+                                form = f;
                         const QString savedPart =
                             after.contains(leaf.path) ? partAt(after.value(leaf.path), seps, path) : QStringLiteral("<none>");
-                        if (savedPart != date && savedPart != mutated) {
+                        if (savechanges::WrongDate(form, savedPart)) {
                             std::printf("DATE %s | saved %s, not %s | notes: %s\n", qPrintable(head), qPrintable(shown(savedPart)),
-                                        qPrintable(shown(date)), qPrintable(printable(notes.join(QStringLiteral(" || ")))));
+                                        form.date.isEmpty() ? "a date it does not give" : qPrintable(shown(form.date)),
+                                        qPrintable(printable(notes.join(QStringLiteral(" || ")))));
+                            ++findings;
+                        }
+                    }
+                    // Tabs and line breaks around a number, count, date, answer
+                    // or tick are blanks: the save writes the value without them
+                    // (a text box keeps them as written, its line breaks as LF).
+                    if (kind.startsWith(QLatin1String("cell-"))) {
+                        const QString savedPart =
+                            after.contains(leaf.path) ? partAt(after.value(leaf.path), seps, path) : QStringLiteral("<none>");
+                        if (savedPart != x && savedPart != mutated && savedPart != QString(mutated).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
+                            std::printf("CELL %s | saved %s, not %s | notes: %s\n", qPrintable(head), qPrintable(shown(savedPart)),
+                                        qPrintable(shown(x)), qPrintable(printable(notes.join(QStringLiteral(" || ")))));
                             ++findings;
                         }
                     }
@@ -3341,6 +3830,16 @@ int main(int argc, char** argv)
                 }
             }
         }
+    }
+    // The encoding table, on the file as it is.
+    for (const EncodingCase& c : encodingTableCases(golden, tail)) {
+        if (!share.takes(c.label))
+            continue;
+        if (list) {
+            std::printf("DAMAGE %s\n", qPrintable(c.label));
+            continue;
+        }
+        findings += runEncodingCase(main, messages, dir.path(), c.label, c.bytes);
     }
     std::printf("DONE %d runs of %d, %d findings, %d saves refused as the Open box said\n", share.done, share.run, findings,
                 refusedAsAnnounced);

@@ -508,6 +508,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("minimal") << "minimal.xml";
         QTest::newRow("full") << "full.xml";
+        // A proposal of the shape real ones have: nine extracts, three
+        // property cards, their blocks' orders of kinds in common, 8(4)
+        // orders of none to three plots, schemes on some blocks.
+        QTest::newRow("realistic") << "realistic.xml";
     }
     void keptFilesOpenAndSaveUnchanged()
     {

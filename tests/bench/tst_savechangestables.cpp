@@ -1,0 +1,195 @@
+// The tables the save-changes harness judges saves by (bench/savechanges_tables.h):
+// each example of the encoding table read as its row says, a value's two
+// readings, the dates with their month by name, the tabs and line breaks
+// around a value, and which files' records and blocks differ in their facts.
+#include "../../bench/savechanges_tables.h"
+
+#include "ProposalDocs.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+using namespace savechanges;
+
+namespace {
+
+QByteArray utf8(const char16_t* text)
+{
+    return QString::fromUtf16(text).toUtf8();
+}
+
+} // namespace
+
+class TestSaveChangesTables : public QObject {
+    Q_OBJECT
+private slots:
+    // A file with no mark and no encoding named, in an ASCII proposal.
+    void encodingTable_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("box");
+        const QByteArray w1252Accents("CAF\xC9\x85 ANDR\xC9\x84 FRAN\xC7\x96 JOS\xC9\x92S DR\xC4\x94 Hauptstra\xDF\x96Nord");
+        QTest::newRow("ASCII alone") << QByteArray("Row Houses 2") << 0 << false;
+        QTest::newRow("\u2264 15 m retyped in UTF-8") << utf8(u"\u2264 15 m") << 1 << true;
+        QTest::newRow("Docs \u2713") << utf8(u"Docs \u2713") << 1 << true;
+        QTest::newRow("\u20B9 500 paid") << utf8(u"\u20B9 500 paid") << 1 << true;
+        QTest::newRow("a Devanagari name") << utf8(u"\u0928\u093F\u0924\u093F\u0928") << 1 << true;
+        QTest::newRow("an emoji") << utf8(u"Plot \U0001F3E0") << 1 << true;
+        QTest::newRow("Rue de l\u2019\u00C9glise") << utf8(u"Rue de l\u2019\u00C9glise") << 1 << true;
+        QTest::newRow("Caf\u00E9 in UTF-8, \u00C3\u00A9") << utf8(u"Caf\u00E9") << 2 << true;
+        QTest::newRow("\u00A3 500 in UTF-8, \u00C2\u00A3") << utf8(u"\u00A3 500") << 2 << true;
+        QTest::newRow("Jos\u00E9 M\u00FCller in UTF-8") << utf8(u"Jos\u00E9 M\u00FCller") << 2 << true;
+        QTest::newRow("the old program's accented capitals") << w1252Accents << 3 << false;
+        QTest::newRow("the old program's text beside Caf\u00E9 in UTF-8")
+            << QByteArray("CAF\xC9\x85 ") + utf8(u"Caf\u00E9") << 2 << true;
+        QTest::newRow("the old program's text beside \u2264 in UTF-8") << QByteArray("KAL\xC9\x85 ") + utf8(u"\u2264") << 1 << true;
+        QTest::newRow("a lone \u03BC") << utf8(u"25 \u03BCm") << 4 << true;
+        // CE A9 reads "\u00CE\u00A9", an accented capital before a symbol
+        // of Latin-1, and D0 96 "\u00D0\u2013": not the old program's.
+        QTest::newRow("2 \u03A9") << utf8(u"2 \u03A9") << 4 << true;
+        QTest::newRow("a lone \u0416") << utf8(u"\u0416 1") << 4 << true;
+        QTest::newRow("\u0416\u0438\u043B\u043E\u0439") << utf8(u"\u0416\u0438\u043B\u043E\u0439") << 4 << true;
+        QTest::newRow("Caf\u00E9 25 \u03BCm retyped in part") << QByteArray("Caf\xE9 25 \xCE\xBCm") << 5 << true;
+        QTest::newRow("a Windows-1252 file with one value in UTF-8")
+            << QByteArray("Caf\xE9 ") + utf8(u"\u2264 15 m") << 5 << true;
+        QTest::newRow("a character cut short") << QByteArray("a \xE2\x89") << 5 << true;
+        QTest::newRow("a character written long") << QByteArray("a \xC0\xAF") << 5 << true;
+        QTest::newRow("a surrogate") << QByteArray("a \xED\xA0\x80") << 5 << true;
+    }
+    void encodingTable()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, row);
+        QFETCH(bool, box);
+        const QByteArray file = "<?xml version = '1.0' ?><INWARDINFO><SECTION-I><TITLE>" + value + "</TITLE></SECTION-I></INWARDINFO>\r\n";
+        const TableRow got = ReadingByTable(file);
+        QCOMPARE(got.row, row);
+        QCOMPARE(got.box, box);
+        const Reading reading = row == 1 || row == 2 ? Reading::Utf8 : row == 3 || row == 5 ? Reading::Windows1252 : Reading::Either;
+        QCOMPARE(got.reading, reading);
+        // Rows 1 and 2 name the characters that decide them.
+        QCOMPARE(got.deciding.isEmpty(), row != 1 && row != 2);
+    }
+
+    // A value's two readings, as a note quotes them: Windows-1252, and its
+    // bytes read strictly as UTF-8, or none.
+    void valueReadings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("windows1252");
+        QTest::addColumn<QString>("utf8");   // "-": not UTF-8
+        QTest::addColumn<bool>("sequence");
+        QTest::addColumn<bool>("oldProgram");
+        QTest::newRow("25 \u03BCm in UTF-8") << utf8(u"25 \u03BCm") << QString::fromUtf16(u"25 \u00CE\u00BCm") << QString::fromUtf16(u"25 \u03BCm")
+                                            << true << false;
+        QTest::newRow("\u2264 15 m in UTF-8") << utf8(u"\u2264 15 m") << QString::fromUtf16(u"\u00E2\u2030\u00A4 15 m")
+                                             << QString::fromUtf16(u"\u2264 15 m") << true << false;
+        QTest::newRow("Caf\u00E9 25 \u03BCm, in part") << QByteArray("Caf\xE9 25 \xCE\xBCm") << QString::fromUtf16(u"Caf\u00E9 25 \u00CE\u00BCm")
+                                                     << QStringLiteral("-") << true << false;
+        QTest::newRow("Caf\u00E9 in Windows-1252") << QByteArray("Caf\xE9") << QString::fromUtf16(u"Caf\u00E9") << QStringLiteral("-") << false
+                                                 << false;
+        QTest::newRow("the old program's KAL\u00C9\u2026") << QByteArray("KAL\xC9\x85") << QString::fromUtf16(u"KAL\u00C9\u2026")
+                                                        << QString::fromUtf16(u"KAL\u0245") << true << true;
+        QTest::newRow("ASCII") << QByteArray("Plot 12") << QStringLiteral("Plot 12") << QStringLiteral("Plot 12") << false << false;
+    }
+    void valueReadings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, windows1252);
+        QFETCH(QString, utf8);
+        QFETCH(bool, sequence);
+        QFETCH(bool, oldProgram);
+        const ValueReadings r = ReadingsOf(bytes);
+        QCOMPARE(r.windows1252, windows1252);
+        QCOMPARE(r.utf8.value_or(QStringLiteral("-")), utf8);
+        QCOMPARE(r.sequence, sequence);
+        QCOMPARE(r.oldProgram, oldProgram);
+    }
+
+    // Each form read names a real date, and a weekday it names is that
+    // date's.
+    void dateForms()
+    {
+        for (const DateForm& f : DateForms()) {
+            if (f.date.isEmpty())
+                continue;
+            const QDate date = QDate::fromString(f.date, QStringLiteral("dd/MM/yyyy"));
+            QVERIFY2(date.isValid(), qPrintable(f.written));
+            for (int d = 1; d <= 7; ++d)
+                if (f.written.contains(QLocale::c().dayName(d, QLocale::ShortFormat)))
+                    QVERIFY2(date.dayOfWeek() == d, qPrintable(f.written));
+        }
+    }
+
+    // What a save may write of a date form: the date it gives, or the form
+    // as written; for a form not read, anything but a date of its month.
+    void wrongDate_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("read") << "05-JUL-14" << "05/07/2014" << false;
+        QTest::newRow("kept as written") << "Saturday, 5 July 2014" << "Saturday, 5 July 2014" << false;
+        QTest::newRow("the century guessed otherwise") << "05-JUL-14" << "05/07/1914" << true;
+        QTest::newRow("left empty") << "Sept 5, 2014" << "" << true;
+        QTest::newRow("day and month the other way") << "Jul 5 2014" << "07/05/2014" << true;
+        QTest::newRow("no day: a day made up") << "Jul 2014" << "01/07/2014" << true;
+        QTest::newRow("no day: not read") << "July 2014" << "" << false;
+        QTest::newRow("no day: today's date given") << "Jul-14" << QDate::currentDate().toString("dd/MM/yyyy") << false;
+        QTest::newRow("no day: the year taken for a day") << "Jul-14" << "14/07/2026" << true;
+    }
+    void wrongDate()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, saved);
+        QFETCH(bool, wrong);
+        DateForm form;
+        for (const DateForm& f : DateForms())
+            if (f.written == written)
+                form = f;
+        QVERIFY2(!form.written.isEmpty(), qPrintable(written));
+        QCOMPARE(WrongDate(form, saved), wrong);
+    }
+
+    // Each cell form is the value with tabs and line breaks around it.
+    void cellForms()
+    {
+        for (const QString& x : {QStringLiteral("4259"), QStringLiteral("21/07/2014"), QStringLiteral("1")})
+            for (const auto& [kind, text] : CellForms(x)) {
+                QVERIFY2(text != x && text.contains(x), qPrintable(kind));
+                QVERIFY2(QString(text).remove(x).remove(QLatin1Char('\t')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).isEmpty(),
+                         qPrintable(kind));
+            }
+    }
+
+    void differInFacts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("differ");
+        const QString a = "<Extract1><Static>45#2/B#12/03/2009#F-100#1#1250.5#0</Static><OWNER1>Owner A#Sign#1</OWNER1></Extract1>";
+        const QString b = "<Extract2><Static>46#2/B#12/03/2009#F-100#1#88.25#0</Static><OWNER1>Owner B#Sign#1</OWNER1></Extract2>";
+        const QString sameAsA = "<Extract2><Static>45#2/B#12/03/2009#F-100#1#1250.5#0</Static><OWNER1>Owner A#Sign#1</OWNER1></Extract2>";
+        const QString blockA = "<EXTRACT-1 DOCTYPE = '712' ><AREADIVISION>Owner A#1250.5#0</AREADIVISION></EXTRACT-1>";
+        const QString blockB = "<EXTRACT-2 DOCTYPE = '712' ><AREADIVISION>Owner B#88.25#0</AREADIVISION></EXTRACT-2>";
+        const QString blockSame = "<EXTRACT-2 DOCTYPE = '712' ><AREADIVISION>Owner A#1250.5#0</AREADIVISION></EXTRACT-2>";
+        QTest::newRow("records and blocks of their own") << a + b + blockA + blockB << true;
+        QTest::newRow("two records alike") << a + sameAsA + blockA + blockB << false;
+        QTest::newRow("two blocks alike") << a + b + blockA + blockSame << false;
+        QTest::newRow("a card like an extract") << a + QString(a).replace("Extract1", "PRC1") << true;
+        QTest::newRow("none") << QStringLiteral("<NTS></NTS>") << false;
+        QTest::newRow("the golden file of two of each")
+            << convert::DecodeWindows1252(testsupport::FileBytes(testsupport::fixturePath("proposals/full.xml"))) << true;
+        QTest::newRow("the golden file of the shape real ones have")
+            << convert::DecodeWindows1252(testsupport::FileBytes(testsupport::fixturePath("proposals/realistic.xml"))) << true;
+    }
+    void differInFacts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, differ);
+        QCOMPARE(DifferInFacts(text), differ);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveChangesTables)
+#include "tst_savechangestables.moc"
