@@ -2262,7 +2262,8 @@ private:
                                             "the file says of %1")
                                  .arg(el(here).node.nodeName(), el(goes).node.nodeName(), Quoted(el(stays).node.text()));
             else
-                mv.besides = QStringLiteral("%1 held it in place of its own %2, %3, which came there from %4")
+                mv.besides = QStringLiteral("it stood in %1 where %1's own %2 belongs, which the rest of the file names as %3, standing in %4 and "
+                                            "taken to %1")
                                  .arg(el(from).node.nodeName(), el(route[r].part).node.nodeName(), Quoted(el(route[r - 1].part).node.text()),
                                       el(el(route[r - 1].part).parent).node.nodeName());
         }
