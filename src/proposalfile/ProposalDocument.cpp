@@ -446,12 +446,15 @@ void noteReadTwoWays(const FaultLog& log)
     const QString nts = QStringLiteral("NTS/");
     for (const xml::XmlDocument::ReadTwoWays& v : xmlDoc.readTwoWays()) {
         const QString where = v.path.size() > 1 ? v.path.mid(1).join(QLatin1Char('/')) : v.path.join(QString());
-        const auto [read, other] = QuotedBoth(v.read, v.other);
+        const auto [read, other] = v.other.isEmpty() ? std::pair(Quoted(v.read), QString()) : QuotedBoth(v.read, v.other);
         const bool saidBelow = told.contains(where) || (where.startsWith(nts) && told.contains(where.mid(nts.size())));
+        // A value whose bytes are not UTF-8 throughout has no UTF-8 reading.
+        const QString otherWay = v.other.isEmpty()
+                                     ? QStringLiteral("they are not %1 throughout, so they have no %1 reading").arg(xmlDoc.otherAs())
+                                     : QStringLiteral("as %1 they read %2").arg(xmlDoc.otherAs(), other);
         Fault(where,
               (v.attribute.isEmpty() ? QString() : QStringLiteral("the attribute %1: ").arg(v.attribute))
-                  + QStringLiteral("%1 was read, its bytes taken as %2; as %3 they read %4; ")
-                        .arg(read, xmlDoc.readAs(), xmlDoc.otherAs(), other)
+                  + QStringLiteral("%1 was read, its bytes taken as %2; %3; ").arg(read, xmlDoc.readAs(), otherWay)
                   + (saidBelow ? QStringLiteral("what the next save writes is said below") : QStringLiteral("the next save writes ") + read),
               Note::WholeFile);
     }
