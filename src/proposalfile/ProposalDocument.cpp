@@ -423,7 +423,9 @@ void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStrin
 // Each value the file's bytes give otherwise read the other way, quoted
 // both ways at its place in the file ("SECTION-I/TITLE: \"CafÃ©\" was read,
 // its bytes taken as Windows-1252; as UTF-8 they read \"Café\"; the next
-// save writes \"CafÃ©\""), noted once every reader has run, so that no
+// save writes \"CafÃ©\""; a value whose bytes are not UTF-8 throughout,
+// read as Windows-1252, is said to have no UTF-8 reading, never given one
+// mixed of both), noted once every reader has run, so that no
 // reader's note on the value joins it, and listed with the note on the
 // whole file. Where a reader's note at the place says what the next save
 // does, that note tells it: a place as a reader names it, its words in
