@@ -750,42 +750,64 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
-// The run of UTF-8 characters of two to four bytes that starts at p, as
-// long as one follows another: where it ends (p itself when the byte there
-// starts none) and whether every character of it is a proposal character.
-// A run ends at an ASCII byte or at a byte that starts no character, so the
-// runs of a text are the same wherever its reading starts.
-struct Utf8Run {
-    const unsigned char* end;
-    bool proposal = true;
+// What a character of two to four bytes of UTF-8 says of the text it stands
+// in, by what its bytes are in Windows-1252.
+enum class Utf8Kind {
+    // Three or four bytes ("’", "≤", Devanagari, an emoji): Windows-1252
+    // text makes such bytes only as garbled UTF-8 ("â€™").
+    Wide,
+    // U+00A0-U+00FF ("é", "£"): in Windows-1252 "Ã" or "Â" before a sign
+    // ("Ã©", "Â£").
+    Latin1,
+    // In Windows-1252 an accented capital or "ß" before one of the signs
+    // Windows-1252 adds to Latin-1 ("É…" of "CAFÉ…", "ß–" of
+    // "Hauptstraß–Nord"), as Windows-1252 text has them.
+    CapitalBeforeSign,
+    // Any other two bytes ("μ", "Ω", "Ж").
+    Other,
 };
 
-Utf8Run utf8RunAt(const unsigned char* p, const unsigned char* end)
+// Bit n set for each n listed.
+constexpr quint32 bitsOf(std::initializer_list<int> bits)
 {
-    Utf8Run run{p};
-    while (run.end < end && *run.end >= 0x80) {
-        const Utf8Char c = utf8At(run.end, end);
-        if (c.length == 0)
-            break;
-        run.proposal = run.proposal && IsProposalCharacter(c.cp);
-        run.end += c.length;
-    }
-    return run;
+    quint32 out = 0;
+    for (const int b : bits)
+        out |= quint32(1) << b;
+    return out;
 }
 
-// A byte Windows-1252 leaves undefined, read as a control U+0081-U+009D.
-bool undefinedIn1252(unsigned char b)
+// The first bytes C0-DF that are an accented capital or "ß" in Windows-1252:
+// Â, Ä to Ö but Æ and Ð, Ø to Ý, ß (Ã makes Latin1; Æ, Ð, ×, Þ are none).
+constexpr quint32 kAccentedCapitals = bitsOf({0x02, 0x04, 0x05, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x11,
+                                              0x12, 0x13, 0x14, 0x15, 0x16, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F});
+// The bytes 80-9F that are a sign in Windows-1252: € ‚ „ … † ‡ ‰ ‹ ‘ ’ “ ” •
+// – — ™ ›; not its letters (ƒ Š Œ Ž š œ ž Ÿ ˆ ˜) nor its undefined bytes.
+constexpr quint32 kSigns = bitsOf({0x00, 0x02, 0x04, 0x05, 0x06, 0x07, 0x09, 0x0B, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
+                                   0x19, 0x1B});
+
+Utf8Kind utf8Kind(const unsigned char* p, int length)
 {
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    if (length > 2)
+        return Utf8Kind::Wide;
+    if (p[0] == 0xC3 || (p[0] == 0xC2 && p[1] >= 0xA0))
+        return Utf8Kind::Latin1;
+    if (((kAccentedCapitals >> (p[0] - 0xC0)) & 1) && p[1] <= 0x9F && ((kSigns >> (p[1] - 0x80)) & 1))
+        return Utf8Kind::CapitalBeforeSign;
+    return Utf8Kind::Other;
 }
 
-// What the bytes of a file that names no encoding say of how to read them.
+// What the bytes of a file that names no encoding say of how to read them,
+// found in one pass: where the first of each kind of character stands
+// (nullptr: none).
 struct ByteFacts {
-    bool ascii = true;          // no byte beyond ASCII
-    bool utf8 = true;           // valid UTF-8
-    bool utf8Proposal = true;   // each UTF-8 run of proposal characters
-    bool w1252Proposal = true;  // no byte Windows-1252 leaves undefined
-    bool proposalRun = false;   // some run of UTF-8 proposal characters
+    const unsigned char* beyondAscii = nullptr;   // the first byte beyond ASCII
+    const unsigned char* notUtf8 = nullptr;       // the first byte that is not UTF-8 where it stands
+    const unsigned char* telling = nullptr;       // the first UTF-8 character of kind Wide or Latin1
+    const unsigned char* other = nullptr;         // the first of kind Other
+    bool ascii() const { return beyondAscii == nullptr; }
+    bool utf8() const { return notUtf8 == nullptr; }
+    // Some UTF-8 character that is no accented capital or "ß" before a sign.
+    bool utf8Text() const { return telling != nullptr || other != nullptr; }
 };
 
 // The first byte beyond ASCII from p on (end when there is none), eight
@@ -812,28 +834,39 @@ ByteFacts factsOf(QByteArrayView bytes)
         p = skipAscii(p, end);
         if (p == end)
             break;
-        facts.ascii = false;
-        const Utf8Run run = utf8RunAt(p, end);
-        if (run.end == p) {
-            facts.utf8 = false;
-            facts.w1252Proposal = facts.w1252Proposal && !undefinedIn1252(*p);
+        if (!facts.beyondAscii)
+            facts.beyondAscii = p;
+        const int length = utf8At(p, end).length;
+        if (length == 0) {
+            if (!facts.notUtf8)
+                facts.notUtf8 = p;
             ++p;
             continue;
         }
-        facts.utf8Proposal = facts.utf8Proposal && run.proposal;
-        facts.proposalRun = facts.proposalRun || run.proposal;
-        for (; p < run.end; ++p)
-            facts.w1252Proposal = facts.w1252Proposal && !undefinedIn1252(*p);
+        switch (utf8Kind(p, length)) {
+        case Utf8Kind::Wide:
+        case Utf8Kind::Latin1:
+            if (!facts.telling)
+                facts.telling = p;
+            break;
+        case Utf8Kind::Other:
+            if (!facts.other)
+                facts.other = p;
+            break;
+        case Utf8Kind::CapitalBeforeSign:
+            break;
+        }
+        p += length;
     }
     return facts;
 }
 
-// Are bytes that name no encoding read as UTF-8? Where they are valid UTF-8
-// beyond ASCII and it gives proposal characters alone, or Windows-1252 gives
-// others too.
+// Are bytes that name no encoding read as UTF-8? Where they are UTF-8
+// throughout and hold a character other than an accented capital or "ß"
+// before a sign.
 bool readAsUtf8(const ByteFacts& facts)
 {
-    return !facts.ascii && facts.utf8 && (facts.utf8Proposal || !facts.w1252Proposal);
+    return facts.utf8() && facts.utf8Text();
 }
 
 // A character reference, "&#x" and the code point in capital hexadecimal
@@ -851,95 +884,94 @@ void appendReference(QByteArray& out, char32_t cp)
     out.append(reference, length);
 }
 
-// Windows-1252 bytes of a document that DecodeXmlFile reads as these
-// bytes' Windows-1252 characters. In each run of UTF-8 proposal characters
-// in a text or an attribute value (a tag's name holds no reference) each
-// character's first byte is written as a reference: the bytes left are no
-// such run. With `first`, also the first byte of the first run of UTF-8
-// characters in a text or a value, whatever they are, after which the
-// bytes are not UTF-8.
-QByteArray withoutProposalRuns(const QByteArray& bytes, bool first)
+// The first of `text` from p on; end when it is not there.
+const unsigned char* find(const unsigned char* p, const unsigned char* end, QByteArrayView text)
+{
+    const qsizetype at = QByteArrayView(p, end - p).indexOf(text);
+    return at < 0 ? end : p + at;
+}
+
+// Walks a document's bytes in order, part by part, each part markup or a
+// value: a text between tags, or an attribute's value in its quotes.
+// Comments, CDATA sections, processing instructions (the XML declaration)
+// and declarations are markup whole. `part(begin, end, value)` is called for
+// each part; together they are the bytes.
+template <typename Part>
+void forEachPart(const unsigned char* p, const unsigned char* end, Part part)
+{
+    const auto startsWith = [end](const unsigned char* at, QByteArrayView text) {
+        return QByteArrayView(at, end - at).startsWith(text);
+    };
+    while (p < end) {
+        const unsigned char* tag = find(p, end, "<");
+        if (tag > p)
+            part(p, tag, true);
+        if (tag == end)
+            return;
+        const unsigned char* after = nullptr;
+        if (startsWith(tag, "<!--"))
+            after = find(tag + 4, end, "-->") + 3;
+        else if (startsWith(tag, "<![CDATA["))
+            after = find(tag + 9, end, "]]>") + 3;
+        else if (startsWith(tag, "<?"))
+            after = find(tag + 2, end, "?>") + 2;
+        else if (startsWith(tag, "<!"))
+            after = find(tag + 2, end, ">") + 1;
+        if (after) {
+            p = std::min(after, end);
+            part(tag, p, false);
+            continue;
+        }
+        // A tag: markup but for its attributes' values.
+        const unsigned char* from = tag;
+        for (p = tag + 1; p < end && *p != '>'; ++p) {
+            if (*p != '"' && *p != '\'')
+                continue;
+            part(from, p + 1, false);
+            const unsigned char* close = find(p + 1, end, QByteArrayView(p, 1));
+            part(p + 1, close, true);
+            from = p = close;
+            if (p == end)
+                return;
+        }
+        p = std::min(p + 1, end);
+        part(from, p, false);
+    }
+}
+
+// Windows-1252 bytes of a document with each UTF-8 character in a text or
+// an attribute value (a tag's name holds no reference) that is no accented
+// capital or "ß" before a sign written with its first byte as a reference:
+// the value's bytes are then no such UTF-8. With `first`, only the first
+// UTF-8 character in a value, whatever it is, after which the bytes are not
+// UTF-8.
+QByteArray withoutUtf8Text(const QByteArray& bytes, bool first)
 {
     QByteArray out;
     out.reserve(bytes.size() + 16);
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = begin + bytes.size();
-    bool inTag = false;
-    unsigned char quote = 0;
-    for (const unsigned char* p = begin; p < end;) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            if (quote != 0) {
-                if (b == quote)
-                    quote = 0;
-            } else if (b == '<') {
-                inTag = true;
-            } else if (inTag && (b == '"' || b == '\'')) {
-                quote = b;
-            } else if (b == '>') {
-                inTag = false;
+    bool referred = false;   // some character was written with a reference
+    forEachPart(begin, begin + bytes.size(), [&](const unsigned char* p, const unsigned char* end, bool value) {
+        const unsigned char* copied = p;   // the bytes before it are written
+        while (value && !(first && referred) && (p = skipAscii(p, end)) < end) {
+            const int length = utf8At(p, end).length;
+            if (length == 0 || (!first && utf8Kind(p, length) == Utf8Kind::CapitalBeforeSign)) {
+                p += qMax(length, 1);
+                continue;
             }
-            out += char(b);
-            ++p;
-            continue;
-        }
-        Utf8Run run = utf8RunAt(p, end);
-        const bool inValue = !inTag || quote != 0;
-        if (run.end != p && inValue && first) {
-            // Its first byte as a reference; the rest is read again.
-            first = false;
-            appendReference(out, char32_t(b));   // a first byte is C2 or above: its own code point
-            ++p;
-            continue;
-        }
-        if (run.end == p) {
-            out += char(b);
-            ++p;
-            continue;
-        }
-        if (!run.proposal || !inValue) {
-            out.append(reinterpret_cast<const char*>(p), run.end - p);
-            p = run.end;
-            continue;
-        }
-        // From each character on the rest is a run of proposal characters
-        // too: each first byte as a reference.
-        while (p < run.end) {
-            const int length = utf8At(p, run.end).length;
-            appendReference(out, char32_t(*p));   // a first byte is C2 or above: its own code point
-            out.append(reinterpret_cast<const char*>(p + 1), length - 1);
+            // Its first byte is C2 or above: its own code point.
+            out.append(reinterpret_cast<const char*>(copied), p - copied);
+            appendReference(out, char32_t(*p));
+            copied = p + 1;
             p += length;
+            referred = true;
         }
-    }
+        out.append(reinterpret_cast<const char*>(copied), end - copied);
+    });
     return out;
 }
 
 } // namespace
-
-bool IsProposalCharacter(char32_t cp)
-{
-    if (cp < 0x80)
-        return cp >= 0x20 ? cp != 0x7F : (cp == 0x09 || cp == 0x0A || cp == 0x0D);
-    struct Block {
-        char32_t first, last;
-    };
-    static constexpr Block kBlocks[] = {
-        {0x00A0, 0x024F},   // Latin-1 Supplement, Latin Extended-A and -B
-        {0x0300, 0x036F},   // Combining Diacritical Marks
-        {0x0900, 0x0DFF},   // Devanagari to Sinhala
-        {0x1CD0, 0x1CFF},   // Vedic Extensions
-        {0x1E00, 0x1EFF},   // Latin Extended Additional
-        {0x2000, 0x206F},   // General Punctuation
-        {0x20A0, 0x20CF},   // Currency Symbols
-        {0xA8E0, 0xA8FF},   // Devanagari Extended
-    };
-    for (const Block& b : kBlocks)
-        if (cp >= b.first && cp <= b.last)
-            return true;
-    // The rest of Windows-1252 (its bytes 80 to 9F): not the controls of
-    // its five undefined bytes.
-    return cp > 0xFF && std::find(kHighControls.begin(), kHighControls.end(), cp) != kHighControls.end();
-}
 
 QByteArray EncodeXmlWindows1252(const QString& documentText)
 {
@@ -951,12 +983,12 @@ QByteArray EncodeXmlWindows1252(const QString& documentText)
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
     if (skipAscii(begin, begin + bytes.size()) == begin + bytes.size())
         return bytes;
-    // What a reading by the bytes would take as UTF-8 is written so that it
-    // is not.
-    if (factsOf(bytes).proposalRun)
-        bytes = withoutProposalRuns(bytes, false);
+    // What a reading by the bytes would take as UTF-8 text, or quote both
+    // ways, is written so that it is not.
+    if (factsOf(bytes).utf8Text())
+        bytes = withoutUtf8Text(bytes, false);
     if (readAsUtf8(factsOf(bytes)))
-        bytes = withoutProposalRuns(bytes, true);
+        bytes = withoutUtf8Text(bytes, true);
     return bytes;
 }
 
@@ -967,40 +999,90 @@ QString DecodeWindows1252(const QByteArray& bytes)
 
 namespace {
 
-// Bytes read as Windows-1252 where they decided it themselves, with their
-// other reading: UTF-8 for each run of UTF-8 proposal characters, every
-// other byte as Windows-1252 (given only where there is such a run).
-FileText windows1252ByTheBytes(QByteArrayView bytes, const ByteFacts& facts, QString note)
+const QString& nextSave()
+{
+    static const QString text = QStringLiteral("; the next save writes it in Windows-1252, each character Windows-1252 "
+                                               "cannot hold as a character reference");
+    return text;
+}
+
+// Text in quotes, as a note quotes it (the box marks what it would not
+// show).
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// What decided a reading by the bytes, as the note on the whole file names
+// it: the first character that is UTF-8 text (`utf8`), else the first byte
+// that is not UTF-8, else the first accented capital or "ß" before a sign.
+QString decidedBy(const ByteFacts& facts, bool utf8)
+{
+    if (utf8) {
+        const unsigned char* c = facts.telling ? facts.telling : facts.other;
+        const QByteArrayView bytes(c, *c < 0xE0 ? 2 : *c < 0xF0 ? 3 : 4);
+        return QStringLiteral("%1 decided it, which as Windows-1252 would read %2")
+            .arg(quoted(QString::fromUtf8(bytes)), quoted(decode1252(bytes)));
+    }
+    if (facts.notUtf8)
+        return QStringLiteral("%1 decided it, byte %2, which is not UTF-8 where it stands")
+            .arg(quoted(decode1252(QByteArrayView(facts.notUtf8, 1))), QString::number(*facts.notUtf8, 16).toUpper());
+    if (facts.beyondAscii)
+        return QStringLiteral("%1 decided it, an accented capital or \"\u00DF\" before a sign, as Windows-1252 text has them")
+            .arg(quoted(decode1252(QByteArrayView(facts.beyondAscii, 2))));
+    return QString();
+}
+
+// The other reading of a value's bytes, where the file was read as
+// Windows-1252: UTF-8 of the whole value where it holds a character of
+// UTF-8 text (not only accented capitals or "ß" before a sign), nothing
+// where such a value is not UTF-8 throughout; else the value as read.
+void appendOtherOfValue(QString& out, const unsigned char* p, const unsigned char* end)
+{
+    bool utf8 = true;
+    bool text = false;
+    for (const unsigned char* at = skipAscii(p, end); at < end; at = skipAscii(at, end)) {
+        const int length = utf8At(at, end).length;
+        if (length == 0) {
+            utf8 = false;
+            ++at;
+            continue;
+        }
+        text = text || utf8Kind(at, length) != Utf8Kind::CapitalBeforeSign;
+        at += length;
+    }
+    const QByteArrayView value(p, end - p);
+    if (!text)
+        out += decode1252(value);
+    else if (utf8)
+        out += QString::fromUtf8(value);
+}
+
+// Bytes read as Windows-1252 where they decided it themselves (`facts`),
+// with their other reading where some value holds a character of UTF-8
+// text: each such value as UTF-8 (appendOtherOfValue), the rest as read.
+// `twoWaysNote` is the note on the whole file for when some value reads
+// otherwise so.
+FileText windows1252ByTheBytes(QByteArrayView bytes, const ByteFacts& facts, QString note, const QString& twoWaysNote)
 {
     FileText out{decode1252(bytes), std::move(note)};
-    if (!facts.proposalRun)
+    if (!facts.utf8Text())
         return out;
     QString other;
     other.reserve(bytes.size());
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = begin + bytes.size();
-    for (const unsigned char* p = begin; p < end;) {
-        const unsigned char* ascii = p;
-        while (ascii < end && *ascii < 0x80)
-            ++ascii;
-        if (ascii > p) {
-            other += QLatin1String(reinterpret_cast<const char*>(p), ascii - p);
-            p = ascii;
-            continue;
-        }
-        const Utf8Run run = utf8RunAt(p, end);
-        if (run.end != p && run.proposal) {
-            other += QString::fromUtf8(reinterpret_cast<const char*>(p), run.end - p);
-            p = run.end;
-            continue;
-        }
-        const unsigned char* stop = run.end == p ? p + 1 : run.end;
-        other += decode1252(QByteArrayView(p, stop - p));
-        p = stop;
-    }
+    forEachPart(begin, begin + bytes.size(), [&other](const unsigned char* p, const unsigned char* end, bool value) {
+        if (value)
+            appendOtherOfValue(other, p, end);
+        else
+            other += decode1252(QByteArrayView(p, end - p));
+    });
+    if (other == out.text)
+        return out;
     out.other = std::move(other);
     out.readAs = QLatin1String("Windows-1252");
     out.otherAs = QLatin1String("UTF-8");
+    out.twoWaysNote = out.note.isEmpty() ? twoWaysNote : QString();
     return out;
 }
 
@@ -1029,10 +1111,12 @@ std::optional<Marked> decodeMarked(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = bytes.sliced(3);
         const ByteFacts facts = factsOf(rest);
-        if (facts.utf8)
+        if (facts.utf8())
             return Marked{{QString::fromUtf8(rest), QString()}, "UTF-8", true};
         return Marked{windows1252ByTheBytes(rest, facts,
-                                            QStringLiteral("not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252")),
+                                            QStringLiteral("not UTF-8 after its UTF-8 byte-order mark (%1), so it was read as Windows-1252")
+                                                .arg(decidedBy(facts, false)),
+                                            QString()),
                       "UTF-8", false};
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -1108,15 +1192,13 @@ FileText DecodeWindows1252File(const QByteArray& bytes)
 
 FileText DecodeXmlFile(const QByteArray& bytes)
 {
-    const QString nextSave = QStringLiteral("; the next save writes it in Windows-1252, each character Windows-1252 "
-                                            "cannot hold as a character reference");
     if (std::optional<Marked> marked = decodeMarked(bytes)) {
         FileText out = std::move(marked->read);
         if (!marked->asMarked)
             return out;   // read as Windows-1252, as the save writes it
         out.note = (out.note.isEmpty() ? QStringLiteral("read as %1, as its byte-order mark says").arg(QLatin1String(marked->encoding))
                                        : out.note)
-                   + nextSave;
+                   + nextSave();
         return out;
     }
 
@@ -1138,9 +1220,14 @@ FileText DecodeXmlFile(const QByteArray& bytes)
             // Windows-1252 bytes under a UTF-8 declaration are read as
             // Windows-1252, the encoding the save writes.
             const ByteFacts facts = factsOf(bytes);
-            if (!facts.utf8)
-                return windows1252ByTheBytes(bytes, facts, QString());
-            return FileText{QString::fromUtf8(bytes), facts.ascii ? QString() : readAsNamed + nextSave};
+            if (!facts.utf8())
+                return windows1252ByTheBytes(
+                    bytes, facts, QString(),
+                    facts.utf8Text() ? QStringLiteral("read as Windows-1252, the encoding the next save writes, although its XML "
+                                                      "declaration names %1, as its bytes are not UTF-8 (%2)")
+                                           .arg(named, decidedBy(facts, false))
+                                     : QString());
+            return FileText{QString::fromUtf8(bytes), facts.ascii() ? QString() : readAsNamed + nextSave()};
         }
         // "Locale" is the encoding of the machine the program runs on, not
         // of a file.
@@ -1152,22 +1239,32 @@ FileText DecodeXmlFile(const QByteArray& bytes)
             // bytes are not in that encoding (UTF-16 without a mark, EBCDIC).
             if (!decoder.hasError() && text.startsWith(QLatin1String(declaration.text))) {
                 const bool same = isAscii(bytes) && text == QLatin1String(bytes);
-                return FileText{std::move(text), same ? QString() : readAsNamed + nextSave};
+                return FileText{std::move(text), same ? QString() : readAsNamed + nextSave()};
             }
             unused = QStringLiteral("its XML declaration names the encoding %1, in which its bytes are not written").arg(named);
         }
     }
 
-    // By the bytes: UTF-8 where they are UTF-8 beyond ASCII of the
-    // characters a proposal holds, or where Windows-1252 gives others too.
+    // By the bytes: UTF-8 where they are UTF-8 throughout and hold UTF-8
+    // text, else Windows-1252.
     const ByteFacts facts = factsOf(bytes);
-    if (readAsUtf8(facts))
-        return utf8ByTheBytes(bytes, (unused.isEmpty() ? QStringLiteral("read as UTF-8 (its bytes are UTF-8 and it names no encoding)")
-                                                       : unused + QStringLiteral(", so it was read as UTF-8, as its bytes are"))
-                                         + nextSave);
-    return windows1252ByTheBytes(
-        bytes, facts,
-        unused.isEmpty() ? QString() : unused + QStringLiteral(", so it was read as Windows-1252, the encoding the next save writes"));
+    if (readAsUtf8(facts)) {
+        const QString decided = decidedBy(facts, true);
+        return utf8ByTheBytes(bytes, (unused.isEmpty() ? QStringLiteral("read as UTF-8 (its bytes are UTF-8 and it names no encoding; %1)").arg(decided)
+                                                       : unused + QStringLiteral(", so it was read as UTF-8, as its bytes are (%1)").arg(decided))
+                                         + nextSave());
+    }
+    QString note;
+    if (!unused.isEmpty()) {
+        const QString decided = decidedBy(facts, false);
+        note = unused + QStringLiteral(", so it was read as Windows-1252, the encoding the next save writes")
+               + (decided.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(decided));
+    }
+    return windows1252ByTheBytes(bytes, facts, std::move(note),
+                                 facts.utf8Text() ? QStringLiteral("read as Windows-1252, the encoding the next save writes (its "
+                                                                   "bytes are not UTF-8 and it names no encoding; %1)")
+                                                        .arg(decidedBy(facts, false))
+                                                  : QString());
 }
 
 QString DecodeFileText(const QByteArray& bytes)

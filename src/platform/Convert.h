@@ -112,20 +112,6 @@ std::optional<QDate> ParseDate(const QString& text);
 // Windows-1252 bytes as text.
 QString DecodeWindows1252(const QByteArray& bytes);
 
-// The characters a proposal's text holds, by which the bytes of a file that
-// names no encoding are judged (DecodeXmlFile): tab, line feed, carriage
-// return and printable ASCII; the Latin letters with their accents (Latin-1
-// Supplement U+00A0-U+00FF, Latin Extended-A and -B U+0100-U+024F, Latin
-// Extended Additional U+1E00-U+1EFF) and the combining accents
-// U+0300-U+036F; the Indic scripts, Devanagari to Sinhala U+0900-U+0DFF,
-// with the Vedic Extensions U+1CD0-U+1CFF and Devanagari Extended
-// U+A8E0-U+A8FF; General Punctuation U+2000-U+206F and the Currency
-// Symbols U+20A0-U+20CF; and every other character Windows-1252 holds
-// ("\u02C6", "\u02DC", "\u2122"). Not the controls U+0080-U+009F, among
-// them the five bytes Windows-1252 leaves undefined, nor any other
-// script or symbol (U+0252 of the phonetic alphabet, U+07D6 of NKo).
-bool IsProposalCharacter(char32_t cp);
-
 // A finished XML document text as Windows-1252 bytes, the form the proposal
 // file is written in: a character the code page cannot hold is written as a
 // hexadecimal character reference ("\u0915" as "&#x915;"), so nothing is
@@ -133,16 +119,17 @@ bool IsProposalCharacter(char32_t cp);
 // tab, line feed and carriage return, U+FFFE, U+FFFF, half of a surrogate
 // pair) would make the file unreadable; it is written as "&#xFFFD;", the
 // replacement character. The bytes read back as the same text by
-// DecodeXmlFile: where characters of a text or an attribute value would
-// make bytes that are also UTF-8 of proposal characters ("\u00C3\u00A9",
-// C3 A9, is UTF-8 "\u00E9"), the first character of each such run of bytes
-// is written as a reference ("&#xC3;\u00A9"), and, where the bytes would
-// still be read as UTF-8 as a whole (a control U+0081 beside "\u00C9\u2019",
-// C9 92), the first character of the first run of UTF-8 characters too.
-// Every other character keeps its byte ("\u00C9\u2019" and "\u00DF\u2013",
-// whose UTF-8 reading holds characters a proposal does not, stay C9 92 and
-// DF 96). Only for document text: markup is passed through, so the text
-// must already be escaped.
+// DecodeXmlFile, as Windows-1252 and with no value read otherwise as
+// UTF-8: where a text or an attribute value would hold bytes that are a
+// UTF-8 character other than an accented capital or "\u00DF" before a sign
+// ("\u00C3\u00A9", C3 A9, is UTF-8 "\u00E9"; "\u00E2\u20AC\u2122" is "\u2019"),
+// the character whose byte is the first of them is written as a reference
+// ("&#xC3;\u00A9"), and, where the bytes would still be read as UTF-8 as a
+// whole (a tag's name holds such a character), the first UTF-8 character
+// in a value too. Every other character keeps its byte: "\u00C9\u2019" and
+// "\u00DF\u2013", C9 92 and DF 96, are such a capital and sign, as the
+// program's own files have them. Only for document text: markup is passed
+// through, so the text must already be escaped.
 QByteArray EncodeXmlWindows1252(const QString& documentText);
 
 // The text of a file and what reading it met that the text does not show.
@@ -152,14 +139,19 @@ struct FileText {
     // Where the bytes themselves decided how the file was read (it names no
     // encoding, or one that was not used; bytes under a UTF-8 mark or
     // declaration that are not UTF-8): the same bytes read the other way
-    // (`otherAs`), when that gives another text; empty otherwise. Read as
-    // UTF-8, the other way is Windows-1252, every byte; read as
-    // Windows-1252, it is UTF-8 for each run of bytes that is UTF-8 of
-    // proposal characters (IsProposalCharacter), every other byte as
-    // Windows-1252. Both share every ASCII byte, so the markup is the same.
+    // (`otherAs`), when that gives some value otherwise; empty otherwise.
+    // Read as UTF-8, the other way is Windows-1252, every byte; read as
+    // Windows-1252, it is UTF-8 of each text and attribute value whose bytes
+    // hold a UTF-8 character other than an accented capital or "\u00DF"
+    // before a sign, and nothing for such a value that is not UTF-8
+    // throughout; every other byte as read. Both share every ASCII byte, so
+    // the markup is the same.
     QString other{};
     QLatin1String readAs{};    // "Windows-1252" or "UTF-8" where `other` is given
     QLatin1String otherAs{};
+    // Where `note` is empty: the note on the whole file for when `other`
+    // gives some value otherwise (how it was read and what decided it).
+    QString twoWaysNote{};
 };
 
 // The text of a file written in Windows-1252, as the program writes the
@@ -182,24 +174,26 @@ FileText DecodeWindows1252File(const QByteArray& bytes);
 // read as DecodeWindows1252 reads. Bytes under a UTF-8 declaration that
 // are not UTF-8 are read as Windows-1252. Without an encoding named, or with
 // one that is not known or in which the bytes are not written (a UTF-16
-// declaration in single bytes, bytes the encoding does not have), bytes
-// that are valid UTF-8 and hold a character beyond ASCII are read as UTF-8
-// where every character that gives is a proposal character
-// (IsProposalCharacter); where some are not, as Windows-1252 where every
-// character that gives is one, quietly, else as UTF-8; all other bytes as
-// Windows-1252. So the program's own files (Windows-1252, no encoding
-// named) read as they always did, also where their bytes are UTF-8 of
-// other characters (DF 96, "\u00DF\u2013", is not read as U+07D6).
-// The note tells how a file was read when that was not as Windows-1252, the
-// encoding the save writes, and that the next save writes Windows-1252 ("read
-// as UTF-8 (its bytes are UTF-8 and it names no encoding); the next save
-// writes it in Windows-1252, each character Windows-1252 cannot hold as a
-// character reference"): after a mark always, without one unless the bytes
-// are ASCII alone and read as the same text. When the encoding named was not
-// used it says why and how the file was read; bytes that are not what their
-// mark says are noted as above. Empty for a file read as Windows-1252 with
-// nothing to tell. Where the bytes decided the reading, `other` gives the
-// other one.
+// declaration in single bytes, bytes the encoding does not have), the
+// bytes decide: UTF-8 where they are UTF-8 throughout and hold a character
+// that is not, in Windows-1252, an accented capital or "\u00DF" before a
+// sign (a character of three or four bytes, "\u2019" or "\u2264", which
+// Windows-1252 text holds only as garbled UTF-8, "\u00E2\u20AC\u2122"; one
+// of Latin-1, "\u00E9", in Windows-1252 "\u00C3\u00A9"; any other, "\u03BC");
+// else Windows-1252. So the program's own files (Windows-1252, no encoding
+// named) read as they always did, also where their bytes are UTF-8 of an
+// accented capital before a sign (C9 85, "\u00C9\u2026", is not read as
+// U+0245). The note tells how a file was read when that was not as
+// Windows-1252, the encoding the save writes, and that the next save
+// writes Windows-1252 ("read as UTF-8 (its bytes are UTF-8 and it names no
+// encoding; \"\u2264\" decided it, which as Windows-1252 would read
+// \"\u00E2\u2030\u00A4\"); the next save writes it in Windows-1252, each
+// character Windows-1252 cannot hold as a character reference"): after a
+// mark always, without one unless the bytes are ASCII alone and read as
+// the same text. When the encoding named was not used it says why and how
+// the file was read; bytes that are not what their mark says are noted as
+// above. Where the bytes decided the reading, the note names the character
+// that decided it, and `other` gives the other reading.
 FileText DecodeXmlFile(const QByteArray& bytes);
 
 // The text of a small text file an editor may have saved (lists and notes

@@ -460,6 +460,8 @@ bool XmlDocument::load(const QByteArray& bytes)
             m_readAs = decoded.readAs;
             m_otherAs = decoded.otherAs;
         }
+        if (m_decodingNote.isEmpty() && !m_readTwoWays.isEmpty())
+            m_decodingNote = std::move(decoded.twoWaysNote);
     }
     return true;
 }

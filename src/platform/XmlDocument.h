@@ -226,8 +226,8 @@ public:
 
     // Loads a document from the bytes of a file, read in the encoding a
     // byte-order mark or the XML declaration says, as UTF-8 when they name
-    // none and are UTF-8 of the characters a proposal holds, else as
-    // Windows-1252, the encoding the program writes (convert::DecodeXmlFile).
+    // none and are UTF-8 text, else as Windows-1252, the encoding the
+    // program writes (convert::DecodeXmlFile).
     // True on success; on failure the document is empty and error() says
     // why.
     bool load(const QByteArray& bytes);
@@ -251,7 +251,10 @@ public:
     // How the bytes of the last load were read when that was not as
     // Windows-1252, and what reading them met that the text does not show
     // (bytes after a UTF-8 mark that are not UTF-8, read as Windows-1252):
-    // convert::DecodeXmlFile's note; empty when there was nothing.
+    // convert::DecodeXmlFile's note; where that is empty and some value
+    // reads otherwise the other way (readTwoWays), how the bytes were read
+    // and what decided it (convert::FileText::twoWaysNote); empty when there
+    // was nothing.
     const QString& decodingNote() const { return m_decodingNote; }
 
     // Where the bytes of the last load decided how they were read and the
@@ -264,7 +267,8 @@ public:
     struct ReadTwoWays {
         QStringList path;    // the names of the elements down to it, the root's first, as read
         QString attribute;   // the attribute's name; empty for an element's text
-        QString read, other;
+        QString read;
+        QString other;       // empty where its bytes are not in that encoding (not UTF-8 throughout)
     };
     const QList<ReadTwoWays>& readTwoWays() const { return m_readTwoWays; }
     // The encodings of the two readings ("Windows-1252", "UTF-8"); empty

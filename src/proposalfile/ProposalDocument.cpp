@@ -423,7 +423,9 @@ void noteAttributes(const xml::XmlNode& node, const xml::XmlNode& parent, QStrin
 // Each value the file's bytes give otherwise read the other way, quoted
 // both ways at its place in the file ("SECTION-I/TITLE: \"CafÃ©\" was read,
 // its bytes taken as Windows-1252; as UTF-8 they read \"Café\"; the next
-// save writes \"CafÃ©\""), noted once every reader has run, so that no
+// save writes \"CafÃ©\""; a value whose bytes are not UTF-8 throughout,
+// read as Windows-1252, is said to have no UTF-8 reading, never given one
+// mixed of both), noted once every reader has run, so that no
 // reader's note on the value joins it, and listed with the note on the
 // whole file. Where a reader's note at the place says what the next save
 // does, that note tells it: a place as a reader names it, its words in
@@ -446,12 +448,15 @@ void noteReadTwoWays(const FaultLog& log)
     const QString nts = QStringLiteral("NTS/");
     for (const xml::XmlDocument::ReadTwoWays& v : xmlDoc.readTwoWays()) {
         const QString where = v.path.size() > 1 ? v.path.mid(1).join(QLatin1Char('/')) : v.path.join(QString());
-        const auto [read, other] = QuotedBoth(v.read, v.other);
+        const auto [read, other] = v.other.isEmpty() ? std::pair(Quoted(v.read), QString()) : QuotedBoth(v.read, v.other);
         const bool saidBelow = told.contains(where) || (where.startsWith(nts) && told.contains(where.mid(nts.size())));
+        // A value whose bytes are not UTF-8 throughout has no UTF-8 reading.
+        const QString otherWay = v.other.isEmpty()
+                                     ? QStringLiteral("they are not %1 throughout, so they have no %1 reading").arg(xmlDoc.otherAs())
+                                     : QStringLiteral("as %1 they read %2").arg(xmlDoc.otherAs(), other);
         Fault(where,
               (v.attribute.isEmpty() ? QString() : QStringLiteral("the attribute %1: ").arg(v.attribute))
-                  + QStringLiteral("%1 was read, its bytes taken as %2; as %3 they read %4; ")
-                        .arg(read, xmlDoc.readAs(), xmlDoc.otherAs(), other)
+                  + QStringLiteral("%1 was read, its bytes taken as %2; %3; ").arg(read, xmlDoc.readAs(), otherWay)
                   + (saidBelow ? QStringLiteral("what the next save writes is said below") : QStringLiteral("the next save writes ") + read),
               Note::WholeFile);
     }

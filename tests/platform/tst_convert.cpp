@@ -652,8 +652,9 @@ private slots:
 
     // A proposal file in each form it may come in: a byte-order mark decides,
     // else the encoding the XML declaration names, else UTF-8 when the bytes
-    // are UTF-8 beyond ASCII, else Windows-1252. The note says how a file was
-    // read that the save does not write as it came.
+    // are UTF-8 throughout and hold UTF-8 text, else Windows-1252. The note
+    // says how a file was read that the save does not write as it came, and
+    // what decided a reading by the bytes.
     void decodeXmlFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -675,7 +676,9 @@ private slots:
             }
             return out;
         };
-        const QString utf8NoName = "read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
+        const QString cafe = QString::fromUtf16(u"\"\u00E9\" decided it, which as Windows-1252 would read \"\u00C3\u00A9\"");
+        const QString utf8NoName = "read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + cafe + ")" + saves;
+        const QString notUtf8 = QString::fromUtf16(u"\"\u00E9\" decided it, byte E9, which is not UTF-8 where it stands");
 
         QTest::newRow("UTF-8, declared") << declared + utf8 << QString::fromLatin1(declared) + body
                                          << "read as \"UTF-8\", the encoding its XML declaration names" + saves;
@@ -688,7 +691,8 @@ private slots:
         QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + declared + utf8 << QString::fromLatin1(declared) + body
                                            << "read as UTF-8, as its byte-order mark says" + saves;
         QTest::newRow("UTF-8 mark before Windows-1252") << "\xEF\xBB\xBF" + own << ownText
-                                                        << "not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252";
+                                                        << "not UTF-8 after its UTF-8 byte-order mark (" + notUtf8
+                                                               + "), so it was read as Windows-1252";
         QTest::newRow("UTF-16 LE with a mark") << utf16(body, true) << body
                                                << "read as UTF-16 little endian, as its byte-order mark says" + saves;
         QTest::newRow("UTF-16 BE with a mark") << utf16(body, false) << body
@@ -715,11 +719,11 @@ private slots:
         QTest::newRow("an unknown encoding, Windows-1252 bytes")
             << "<?xml version='1.0' encoding='x-none'?>" + own << "<?xml version='1.0' encoding='x-none'?>" + ownText
             << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as Windows-1252, the "
-               "encoding the next save writes";
+               "encoding the next save writes (" + notUtf8 + ")";
         QTest::newRow("an unknown encoding, UTF-8 bytes")
             << "<?xml version='1.0' encoding='x-none'?>" + utf8 << "<?xml version='1.0' encoding='x-none'?>" + body
-            << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as UTF-8, as its bytes are"
-                   + saves;
+            << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as UTF-8, as its bytes are ("
+                   + cafe + ")" + saves;
         QTest::newRow("the machine's encoding is not a file's")
             << QByteArray("<?xml version='1.0' encoding='Locale'?><T/>") << "<?xml version='1.0' encoding='Locale'?><T/>"
             << "its XML declaration names the encoding \"Locale\", which is not known, so it was read as Windows-1252, the "
@@ -727,39 +731,55 @@ private slots:
         QTest::newRow("UTF-16 declared in single bytes")
             << "<?xml version='1.0' encoding='UTF-16'?>" + own << "<?xml version='1.0' encoding='UTF-16'?>" + ownText
             << "its XML declaration names the encoding \"UTF-16\", in which its bytes are not written, so it was read as "
-               "Windows-1252, the encoding the next save writes";
+               "Windows-1252, the encoding the next save writes (" + notUtf8 + ")";
         QTest::newRow("US-ASCII declared over UTF-8")
             << "<?xml version='1.0' encoding='US-ASCII'?>" + utf8 << "<?xml version='1.0' encoding='US-ASCII'?>" + body
             << "its XML declaration names the encoding \"US-ASCII\", in which its bytes are not written, so it was read as "
-               "UTF-8, as its bytes are" + saves;
+               "UTF-8, as its bytes are (" + cafe + ")" + saves;
         QTest::newRow("ASCII alone, no encoding named") << programs + "<T>Caf&#xE9;</T>" << "<?xml version = '1.0' ?><T>Caf&#xE9;</T>"
                                                         << QString();
         QTest::newRow("the program's own bytes") << programs + own << QString::fromLatin1(programs) + ownText << QString();
-        // Bytes that are UTF-8 of characters a proposal does not hold
-        // (U+07D6 of NKo, U+0252 of the phonetic alphabet) are the
-        // program's own Windows-1252.
+        // Bytes UTF-8 throughout whose only characters beyond ASCII are, in
+        // Windows-1252, an accented capital or "\u00DF" before a sign are the
+        // program's own Windows-1252, quietly.
         QTest::newRow("bytes DF 96 under no encoding are Windows-1252")
             << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"<T>Hauptstra\u00DF\u2013Nord</T>") << QString();
         QTest::newRow("bytes C9 92 under no encoding are Windows-1252")
             << QByteArray("<?xml version = '1.0' ?><T>CAF\xC9\x92S CORNER</T>")
             << QString::fromUtf16(u"<?xml version = '1.0' ?><T>CAF\u00C9\u2019S CORNER</T>") << QString();
-        QTest::newRow("UTF-8 of proposal characters beside such bytes is Windows-1252")
-            << QByteArray("<T>Stra\xDF\x96" "e Caf\xC3\xA9</T>") << QString::fromUtf16(u"<T>Stra\u00DF\u2013e Caf\u00C3\u00A9</T>")
-            << QString();
-        QTest::newRow("UTF-8 of an emoji reads as Windows-1252 where that gives proposal characters")
-            << QByteArray("<T>\xF0\x9F\x98\x80</T>") << QString::fromUtf16(u"<T>\u00F0\u0178\u02DC\u20AC</T>") << QString();
-        // Where Windows-1252 gives no proposal character either (a byte it
-        // leaves undefined), UTF-8 as before.
-        QTest::newRow("UTF-8 whose Windows-1252 holds a control")
-            << QByteArray("<T>\xDF\x96 \xC2\x81</T>") << QString::fromUtf16(u"<T>\u07D6 \u0081</T>") << utf8NoName;
+        QTest::newRow("\u00C2 before a sign is Windows-1252") << QByteArray("<T>CH\xC2\x85</T>") << QString::fromUtf16(u"<T>CH\u00C2\u2026</T>")
+                                                         << QString();
+        // Beside UTF-8 text they are UTF-8 too.
+        QTest::newRow("beside UTF-8 of Latin-1, UTF-8")
+            << QByteArray("<T>Stra\xDF\x96" "e Caf\xC3\xA9</T>") << QString::fromUtf16(u"<T>Stra\u07D6e Caf\u00E9</T>")
+            << "read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + cafe + ")" + saves;
+        QTest::newRow("an emoji is UTF-8") << QByteArray("<T>\xF0\x9F\x98\x80</T>") << QString::fromUtf16(u"<T>\U0001F600</T>")
+                                           << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\U0001F600\" "
+                                                                 u"decided it, which as Windows-1252 would read \"\u00F0\u0178\u02DC\u20AC\")")
+                                                  + saves;
+        // Any other character of two bytes: UTF-8; the first that is no
+        // capital before a sign decided it.
+        QTest::newRow("UTF-8 of a control beside a capital before a sign")
+            << QByteArray("<T>\xDF\x96 \xC2\x81</T>") << QString::fromUtf16(u"<T>\u07D6 \u0081</T>")
+            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u0081\" decided it, which as "
+                                  u"Windows-1252 would read \"\u00C2\u0081\")")
+                   + saves;
+        QTest::newRow("a lone \u03BC") << QByteArray("<T>25 \xCE\xBCm</T>") << QString::fromUtf16(u"<T>25 \u03BCm</T>")
+                                  << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u03BC\" decided "
+                                                        u"it, which as Windows-1252 would read \"\u00CE\u00BC\")")
+                                         + saves;
         QTest::newRow("UTF-8 of Devanagari and punctuation, no encoding named")
             << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>").toUtf8()
-            << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>") << utf8NoName;
-        QTest::newRow("an unknown encoding, UTF-8 bytes of other characters")
+            << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>")
+            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u0928\" decided it, which as "
+                                  u"Windows-1252 would read \"\u00E0\u00A4\u00A8\")")
+                   + saves;
+        QTest::newRow("an unknown encoding, UTF-8 bytes of a capital before a sign")
             << QByteArray("<?xml version='1.0' encoding='x-none'?><T>\xDF\x96</T>")
             << QString::fromUtf16(u"<?xml version='1.0' encoding='x-none'?><T>\u00DF\u2013</T>")
-            << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as Windows-1252, the "
-               "encoding the next save writes";
+            << QString::fromUtf16(u"its XML declaration names the encoding \"x-none\", which is not known, so it was read as Windows-1252, "
+                                  u"the encoding the next save writes (\"\u00DF\u2013\" decided it, an accented capital or \"\u00DF\" "
+                                  u"before a sign, as Windows-1252 text has them)");
         QTest::newRow("an encoding named after the declaration is none")
             << QByteArray("<?xml version='1.0'?><T encoding='UTF-8'>Caf\xE9</T>")
             << QString::fromUtf16(u"<?xml version='1.0'?><T encoding='UTF-8'>Caf\u00E9</T>") << QString();
@@ -776,10 +796,12 @@ private slots:
     }
 
     // Where the bytes decided how a file was read, the other reading of the
-    // same bytes: Windows-1252 of every byte for a UTF-8 reading; UTF-8 of
-    // each run of UTF-8 proposal characters for a Windows-1252 one. None
-    // where a mark or a declaration decided, or the other reading is the
-    // same.
+    // same bytes: Windows-1252 of every byte for a UTF-8 reading; for a
+    // Windows-1252 one, UTF-8 of each text and attribute value that holds a
+    // UTF-8 character other than an accented capital or "\u00DF" before a
+    // sign, nothing for such a value that is not UTF-8 throughout (never a
+    // reading mixed of both), and the rest as read. None where a mark or a
+    // declaration decided, or the other reading is the same.
     void otherReading_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -788,20 +810,28 @@ private slots:
         QTest::newRow("one value retyped in UTF-8 in a Windows-1252 file")
             << QByteArray("<T>Caf\xC3\xA9</T><U>M\xFCller \x80</U>") << "Windows-1252"
             << QString::fromUtf16(u"<T>Caf\u00E9</T><U>M\u00FCller \u20AC</U>");
-        QTest::newRow("Devanagari pasted as UTF-8, a run of three characters")
-            << QByteArray("<T>\xE0\xA4\xB8\xE0\xA5\x85 \xE9</T>") << "Windows-1252"
-            << QString::fromUtf16(u"<T>\u0938\u0945 \u00E9</T>");
-        QTest::newRow("a run of other characters is no other reading")
-            << QByteArray("<T>CAF\xC9\x92S \xC3\xA9</T>") << "Windows-1252" << QString::fromUtf16(u"<T>CAF\u00C9\u2019S \u00E9</T>");
-        QTest::newRow("a run of proposal characters and others is none")
-            << QByteArray("<T>\xC3\xA9\xC9\x92</T>") << "" << "";
+        QTest::newRow("a value of characters of three bytes and a Windows-1252 letter is not UTF-8 throughout")
+            << QByteArray("<T>\xE0\xA4\xB8\xE0\xA5\x85 \xE9</T>") << "Windows-1252" << "<T></T>";
+        QTest::newRow("Caf\u00E9 25 \u03BCm retyped in UTF-8 reads so whole")
+            << QByteArray("<T>Caf\xC3\xA9 25 \xCE\xBCm</T><U>M\xFCller</U>") << "Windows-1252"
+            << QString::fromUtf16(u"<T>Caf\u00E9 25 \u03BCm</T><U>M\u00FCller</U>");
+        QTest::newRow("an attribute's value, and text after a comment")
+            << QByteArray("<!-- it's --><T a='\xE2\x89\xA4 15' b=\"M\xFCller\">\xCE\xA9</T>") << "Windows-1252"
+            << QString::fromUtf16(u"<!-- it's --><T a='\u2264 15' b=\"M\u00FCller\">\u03A9</T>");
+        QTest::newRow("a capital before a sign is as read")
+            << QByteArray("<T>KAL\xC9\x85</T><U>\xE2\x89\xA4 M\xFCller</U>") << "Windows-1252"
+            << QString::fromUtf16(u"<T>KAL\u00C9\u2026</T><U></U>");
+        QTest::newRow("only capitals before signs and Windows-1252 letters: none")
+            << QByteArray("<T>CAF\xC9\x92S \xE9</T>") << "" << "";
         QTest::newRow("UTF-8 read, Windows-1252 the other") << QByteArray("<T>\xC2\xA3 500</T>") << "UTF-8"
                                                           << QString::fromUtf16(u"<T>\u00C2\u00A3 500</T>");
+        QTest::newRow("UTF-8 read, a capital before a sign beside Latin-1")
+            << QByteArray("<T>CAF\xC9\x92S \xC3\xA9</T>") << "UTF-8" << QString::fromUtf16(u"<T>CAF\u00C9\u2019S \u00C3\u00A9</T>");
         QTest::newRow("Windows-1252 under a UTF-8 declaration")
-            << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>Caf\xC3\xA9 \xE9</T>") << "Windows-1252"
-            << QString::fromUtf16(u"<?xml version='1.0' encoding='UTF-8'?><T>Caf\u00E9 \u00E9</T>");
-        QTest::newRow("Windows-1252 after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF<T>\xC3\xA9\xE9</T>") << "Windows-1252"
-                                                         << QString::fromUtf16(u"<T>\u00E9\u00E9</T>");
+            << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>Caf\xC3\xA9 \xE9</T><U>\xC2\xA3</U>") << "Windows-1252"
+            << QString::fromUtf16(u"<?xml version='1.0' encoding='UTF-8'?><T></T><U>\u00A3</U>");
+        QTest::newRow("Windows-1252 after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF<T>\xC3\xA9</T><U>\xE9</U>") << "Windows-1252"
+                                                         << QString::fromUtf16(u"<T>\u00E9</T><U>\u00E9</U>");
         QTest::newRow("UTF-8 declared") << QByteArray("<?xml version='1.0' encoding='UTF-8'?><T>\xC2\xA3</T>") << "" << "";
         QTest::newRow("UTF-8 after a mark") << QByteArray("\xEF\xBB\xBF<T>\xC2\xA3</T>") << "" << "";
         QTest::newRow("Windows-1252 named") << QByteArray("<?xml version='1.0' encoding='cp1252'?><T>\xC3\xA9</T>") << "" << "";
@@ -818,41 +848,6 @@ private slots:
         QCOMPARE(QString(read.readAs), readAs);
         if (!readAs.isEmpty())
             QCOMPARE(QString(read.otherAs), readAs == "UTF-8" ? QString("Windows-1252") : QString("UTF-8"));
-    }
-
-    // The characters a proposal's text holds, at the ends of their blocks.
-    void proposalCharacters_data()
-    {
-        QTest::addColumn<uint>("cp");
-        QTest::addColumn<bool>("held");
-        const struct {
-            uint cp;
-            bool held;
-        } cases[] = {
-            {0x09, true},    {0x0A, true},    {0x0D, true},    {0x01, false},   {0x20, true},    {0x7E, true},
-            {0x7F, false},   {0x80, false},   {0x81, false},   {0x9F, false},   {0xA0, true},    {0xFF, true},
-            {0x24F, true},   {0x250, false},  {0x252, false},  {0x2C6, true},   {0x2DC, true},   {0x2FF, false},
-            {0x300, true},   {0x36F, true},   {0x370, false},  {0x7D6, false},  {0x8FF, false},  {0x900, true},
-            {0xDFF, true},   {0xE00, false},  {0x1CCF, false}, {0x1CD0, true},  {0x1CFF, true},  {0x1DFF, false},
-            {0x1E00, true},  {0x1EFF, true},  {0x1F00, false}, {0x2000, true},  {0x206F, true},  {0x2070, false},
-            {0x20A0, true},  {0x20CF, true},  {0x20D0, false}, {0x2122, true},  {0x2121, false}, {0xA8DF, false},
-            {0xA8E0, true},  {0xA8FF, true},  {0xA900, false}, {0xFFFD, false}, {0x1F600, false},
-        };
-        for (const auto& c : cases)
-            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(c.cp, 4, 16, QLatin1Char('0')).toUpper())) << c.cp << c.held;
-        // Every character of Windows-1252's bytes 80 to 9F but the controls
-        // of its five undefined bytes.
-        const QString high = DecodeWindows1252(QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93"
-                                                          "\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"));
-        for (const QChar c : high)
-            QTest::newRow(qPrintable(QStringLiteral("Windows-1252 U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')))) << uint(c.unicode())
-                                                                                                                  << true;
-    }
-    void proposalCharacters()
-    {
-        QFETCH(uint, cp);
-        QFETCH(bool, held);
-        QCOMPARE(IsProposalCharacter(char32_t(cp)), held);
     }
 
     // Whatever a value holds, the bytes the save writes read back as the
@@ -877,17 +872,18 @@ private slots:
                                     << QByteArray("&#x928;&#x93F;&#x924;&#x93F;&#x928; &#x91C;&#x94B;&#x936;&#x940;");
         QTest::newRow("the program's letters and those that read as UTF-8")
             << QString::fromUtf16(u"Caf\u00E9 \u00C9\u2019 \u00C3\u00A9 \u0915 \u20AC") << QByteArray("Caf\xE9 \xC9\x92 &#xC3;\xA9 &#x915; \x80");
-        QTest::newRow("a run of other characters and proposal ones stays")
-            << QString::fromUtf16(u"\u00C9\u2019\u00C3\u00A9") << QByteArray("\xC9\x92\xC3\xA9");
-        QTest::newRow("a run of proposal characters after other ones")
-            << QString::fromUtf16(u"\u00C9\u2019 \u00C3\u00A9") << QByteArray("\xC9\x92 &#xC3;\xA9");
-        // A control of Windows-1252's undefined bytes would leave the bytes
-        // UTF-8 as a whole: the first run gets a reference too.
-        QTest::newRow("a control beside other characters")
-            << QString::fromUtf16(u"\u00C9\u2019 \u00C2\u0081") << QByteArray("&#xC9;\x92 \xC2\x81");
+        QTest::newRow("CAF\u00C9\u2026 and CH\u00C2\u2026") << QString::fromUtf16(u"CAF\u00C9\u2026 CH\u00C2\u2026") << QByteArray("CAF\xC9\x85 CH\xC2\x85");
+        QTest::newRow("a capital before a sign beside UTF-8 of Latin-1")
+            << QString::fromUtf16(u"\u00C9\u2019\u00C3\u00A9") << QByteArray("\xC9\x92&#xC3;\xA9");
+        QTest::newRow("\u00C3 before a sign") << QString::fromUtf16(u"\u00C3\u2026") << QByteArray("&#xC3;\x85");
+        // Bytes UTF-8 of two bytes of any other character ("\u00CE\u00BC" is
+        // "\u03BC") would be quoted both ways.
+        QTest::newRow("\u00CE\u00BC") << QString::fromUtf16(u"25 \u00CE\u00BCm") << QByteArray("25 &#xCE;\xBCm");
+        QTest::newRow("\u00D8\u00B1") << QString::fromUtf16(u"\u00D8\u00B15 mm") << QByteArray("&#xD8;\xB1" "5 mm");
+        QTest::newRow("\u03BC") << QString::fromUtf16(u"25 \u03BCm") << QByteArray("25 &#x3BC;m");
+        QTest::newRow("a control beside a capital before a sign")
+            << QString::fromUtf16(u"\u00C9\u2019 \u00C2\u0081") << QByteArray("\xC9\x92 &#xC2;\x81");
         QTest::newRow("a control in UTF-8 of a control") << QString::fromUtf16(u"\u00C2\u0081") << QByteArray("&#xC2;\x81");
-        QTest::newRow("a control after a run whose rest is proposal characters")
-            << QString::fromUtf16(u"\u00C9\u2019\u00C3\u00A9 \u00C2\u0081") << QByteArray("&#xC9;\x92&#xC3;\xA9 \xC2\x81");
         QTest::newRow("a control that is no UTF-8 keeps the other bytes")
             << QString::fromUtf16(u"\u00C9\u2019 \u0081") << QByteArray("\xC9\x92 \x81");
         QTest::newRow("a long run") << QString::fromUtf16(u"\u00C3\u00A9").repeated(20000) << QByteArray("&#xC3;\xA9").repeated(20000);
@@ -916,6 +912,18 @@ private slots:
             QCOMPARE(text, document);
             QCOMPARE(EncodeXmlWindows1252(text), written);
         }
+    }
+    // A tag's name holds no reference: where its bytes alone would have the
+    // file read as UTF-8, the first UTF-8 character of a value gets one.
+    void aTagOfUtf8TextLeavesTheBytesNoUtf8()
+    {
+        const QString document = QString::fromUtf16(u"<T\u00C3\u00A9>\u00C9\u2019 \u00C9\u2019</T\u00C3\u00A9>");
+        const QByteArray written = EncodeXmlWindows1252(document);
+        QCOMPARE(written, QByteArray("<T\xC3\xA9>&#xC9;\x92 \xC9\x92</T\xC3\xA9>"));
+        const FileText read = DecodeXmlFile(written);
+        QCOMPARE(read.note, QString());
+        QCOMPARE(read.other, QString());
+        QCOMPARE(read.text, QString::fromUtf16(u"<T\u00C3\u00A9>&#xC9;\u2019 \u00C9\u2019</T\u00C3\u00A9>"));
     }
 };
 

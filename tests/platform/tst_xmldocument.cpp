@@ -162,6 +162,14 @@ private slots:
         QVERIFY(doc.decodingNote().contains("Windows-1252"));
         QVERIFY(doc.load("<T/>"));
         QCOMPARE(doc.decodingNote(), QString());
+        // Bytes that are not UTF-8 read as Windows-1252 are noted only
+        // where some value reads otherwise as UTF-8.
+        QVERIFY(doc.load("<R><T>M\xFC" "ller</T><U>\xE2\x89\xA4</U></R>"));
+        QCOMPARE(doc.decodingNote(), QString::fromUtf16(u"read as Windows-1252, the encoding the next save writes (its bytes are not "
+                                                        u"UTF-8 and it names no encoding; \"\u00FC\" decided it, byte FC, which is not "
+                                                        u"UTF-8 where it stands)"));
+        QVERIFY(doc.load("<R><T>M\xFC" "ller</T><U>CAF\xC9\x85</U></R>"));
+        QCOMPARE(doc.decodingNote(), QString());
     }
 
     // Where the bytes decided the reading, each value the other reading
@@ -182,6 +190,9 @@ private slots:
             << QStringList{QString::fromUtf16(u"R/T||\u00A3 500|\u00C2\u00A3 500"), QString::fromUtf16(u"R/T||\u0915|\u00E0\u00A4\u2022")};
         QTest::newRow("the program's own bytes") << QByteArray("<R><T>CAF\xC9\x92S \xE9</T></R>") << "" << QStringList();
         QTest::newRow("a reference is no byte") << QByteArray("<R><T>&#xC3;\xA9</T></R>") << "" << QStringList();
+        QTest::newRow("a value not UTF-8 throughout has no other reading")
+            << QByteArray("<R><T>M\xFC" "ller Caf\xC3\xA9</T><T>Caf\xC3\xA9</T></R>") << "Windows-1252"
+            << QStringList{QString::fromUtf16(u"R/T||M\u00FCller Caf\u00C3\u00A9|"), QString::fromUtf16(u"R/T||Caf\u00C3\u00A9|Caf\u00E9")};
         QTest::newRow("UTF-8 declared") << QByteArray("<?xml version='1.0' encoding='UTF-8'?><R>\xC2\xA3</R>") << ""
                                         << QStringList();
     }
@@ -722,7 +733,7 @@ private slots:
         QTest::newRow("ascii markup unchanged") << "<A DEPARTMENT='BP'>a &amp; b</A>"
                                                 << QByteArray("<A DEPARTMENT='BP'>a &amp; b</A>");
         QTest::newRow("windows-1252 letters as bytes")
-            << QString::fromUtf16(u"\u00E9\u20AC\u201C\u0178") << QByteArray("\xE9\x80\x93\x9F");
+            << QString::fromUtf16(u"\u20AC\u201C\u0178\u00E9") << QByteArray("\x80\x93\x9F\xE9");
         QTest::newRow("devanagari as references") << QString::fromUtf16(u"a\u0915\u093Eb")
                                                   << QByteArray("a&#x915;&#x93E;b");
         QTest::newRow("one reference for a pair") << QString::fromUtf16(u"x\U0001F600y")

@@ -503,7 +503,11 @@ private slots:
         };
         const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
                               "character reference";
-        const QString utf8NoName = "the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
+        const QString eAcute = QString::fromUtf8("\"é\" decided it, which as Windows-1252 would read \"Ã©\"");
+        const QString utf8NoName = "the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + eAcute + ")" + saves;
+        const QString w1252NoName = QString::fromUtf8("the whole file: read as Windows-1252, the encoding the next save writes (its "
+                                                      "bytes are not UTF-8 and it names no encoding; \"ü\" decided it, byte FC, which "
+                                                      "is not UTF-8 where it stands)");
         const QString title = QString::fromUtf8("é ü € ’ \u0915\u093F & <x>");
         const QString doc = docWith(title);
         QTest::newRow("Windows-1252") << convert::EncodeXmlWindows1252(doc) << title << QStringList();
@@ -523,17 +527,23 @@ private slots:
         const auto retyped = [&docWith](const QByteArray& value) {
             return convert::EncodeXmlWindows1252(docWith("@")).replace("<TITLE>@</TITLE>", "<TITLE>" + value + "</TITLE>");
         };
-        QTest::newRow("a value retyped in UTF-8 in the program's file")
+        // A value part of which was retyped in UTF-8 has no UTF-8 reading.
+        QTest::newRow("a value half retyped in UTF-8 in the program's file")
             << retyped("M\xFCller Caf\xC3\xA9") << QString::fromUtf8("Müller CafÃ©")
-            << QStringList{QString::fromUtf8("SECTION-I/TITLE: \"Müller CafÃ©\" was read, its bytes taken as Windows-1252; as UTF-8 "
-                                             "they read \"Müller Café\"; the next save writes \"Müller CafÃ©\"")};
-        QTest::newRow("Devanagari pasted as UTF-8 in the program's file")
+            << QStringList{w1252NoName, QString::fromUtf8("SECTION-I/TITLE: \"Müller CafÃ©\" was read, its bytes taken as Windows-1252; "
+                                                          "they are not UTF-8 throughout, so they have no UTF-8 reading; the next save "
+                                                          "writes \"Müller CafÃ©\"")};
+        QTest::newRow("Devanagari pasted as UTF-8 beside the program's letters")
             << retyped("\xE0\xA4\xB8\xE0\xA4\x81 M\xFCller") << QString::fromUtf16(u"\u00E0\u00A4\u00B8\u00E0\u00A4\u0081 M\u00FCller")
-            << QStringList{QString::fromUtf8("SECTION-I/TITLE: \"à¤¸à¤⟨U+0081⟩ Müller\" was read, its bytes taken as Windows-1252; as "
-                                             "UTF-8 they read \"सँ Müller\"; the next save writes \"à¤¸à¤⟨U+0081⟩ Müller\"")};
+            << QStringList{w1252NoName, QString::fromUtf8("SECTION-I/TITLE: \"à¤¸à¤⟨U+0081⟩ Müller\" was read, its bytes taken as "
+                                                          "Windows-1252; they are not UTF-8 throughout, so they have no UTF-8 reading; "
+                                                          "the next save writes \"à¤¸à¤⟨U+0081⟩ Müller\"")};
         QTest::newRow("the only bytes beyond ASCII a value retyped in UTF-8")
             << retyped("\xC2\xA3 500") << QString::fromUtf8("£ 500")
-            << QStringList{utf8NoName, QString::fromUtf8("SECTION-I/TITLE: \"£ 500\" was read, its bytes taken as UTF-8; as "
+            << QStringList{QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"£\" decided "
+                                             "it, which as Windows-1252 would read \"Â£\")")
+                               + saves,
+                           QString::fromUtf8("SECTION-I/TITLE: \"£ 500\" was read, its bytes taken as UTF-8; as "
                                                          "Windows-1252 they read \"Â£ 500\"; the next save writes \"£ 500\"")};
         QTest::newRow("UTF-8, declared") << docWith(title, "<?xml version='1.0' encoding='UTF-8'?>").toUtf8() << title
                                          << QStringList{"the whole file: read as \"UTF-8\", the encoding its XML declaration names"
@@ -546,19 +556,21 @@ private slots:
         const QString cafe = QString::fromUtf8("Café Müller");
         QTest::newRow("a UTF-8 mark before Windows-1252")
             << QByteArray("\xEF\xBB\xBF") + convert::EncodeXmlWindows1252(docWith(cafe)) << cafe
-            << QStringList{"the whole file: not UTF-8 after its UTF-8 byte-order mark, so it was read as Windows-1252"};
+            << QStringList{QString::fromUtf8("the whole file: not UTF-8 after its UTF-8 byte-order mark (\"é\" decided it, byte E9, "
+                                             "which is not UTF-8 where it stands), so it was read as Windows-1252")};
         QTest::newRow("KOI8-R, declared")
             << QByteArray(QStringEncoder("KOI8-R").encode(docWith(QString::fromUtf16(u"\u041F\u0443\u043D\u0435"), "<?xml version=\"1.0\" encoding = \"koi8-r\"?>")))
             << QString::fromUtf16(u"\u041F\u0443\u043D\u0435")
             << QStringList{"the whole file: read as \"koi8-r\", the encoding its XML declaration names" + saves};
         QTest::newRow("an unknown encoding named")
             << convert::EncodeXmlWindows1252(docWith(title, "<?xml version='1.0' encoding='x-proposal'?>")) << title
-            << QStringList{"the whole file: its XML declaration names the encoding \"x-proposal\", which is not known, so it was "
-                           "read as Windows-1252, the encoding the next save writes"};
+            << QStringList{QString::fromUtf8("the whole file: its XML declaration names the encoding \"x-proposal\", which is not "
+                                             "known, so it was read as Windows-1252, the encoding the next save writes (\"é\" decided "
+                                             "it, byte E9, which is not UTF-8 where it stands)")};
         QTest::newRow("UTF-16 named in single bytes")
             << docWith(title, "<?xml version='1.0' encoding='UTF-16'?>").toUtf8() << title
             << QStringList{"the whole file: its XML declaration names the encoding \"UTF-16\", in which its bytes are not "
-                           "written, so it was read as UTF-8, as its bytes are" + saves, titleBothWays};
+                           "written, so it was read as UTF-8, as its bytes are (" + eAcute + ")" + saves, titleBothWays};
         QByteArray le("\xFF\xFE"), be("\xFE\xFF");
         for (const QChar c : docWith(title, "<?xml version='1.0' encoding='UTF-16'?>")) {
             const char16_t u = c.unicode();
@@ -599,6 +611,143 @@ private slots:
         QVERIFY2(written.contains(element), qPrintable(QString::fromLatin1(element)));
     }
 
+    // A file with no byte-order mark that names no encoding is read as its
+    // bytes say: as UTF-8 where they are UTF-8 throughout and hold a
+    // character of three or four bytes, one of Latin-1 (in Windows-1252 "Ã"
+    // or "Â" before a sign) or any other that is not, in Windows-1252, an
+    // accented capital or "ß" before a sign; as Windows-1252 where they are
+    // not UTF-8, or where all they hold beyond ASCII is such capitals before
+    // signs, as the program's own files have them, quietly. The head of the
+    // box says how it was read and names the character that decided it; each
+    // value that reads otherwise the other way is quoted with its own bytes'
+    // other reading. Saved, the file opens again quietly to the same values.
+    void theBytesDecideHowAFileIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("values");   // "control=text" of the application form
+        QTest::addColumn<QStringList>("faults");   // the box's lines; none: no box
+        // The minimal proposal, ASCII, with these bytes as SECTION-I's values.
+        const auto with = [](const QList<QPair<QString, QByteArray>>& values) {
+            QList<QPair<QString, QString>> marks;
+            for (const auto& [element, value] : values)
+                marks << qMakePair(element, "@" + element + "@");
+            QByteArray bytes = bytesOf(ReplaceSection(MinimalSections(), "SECTION-I", sectionI(marks)));
+            for (const auto& [element, value] : values)
+                bytes.replace("@" + element.toLatin1() + "@", value);
+            return bytes;
+        };
+        const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
+                              "character reference";
+        const auto utf8 = [&saves](const char* read, const char* other) {
+            return QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"%1\" decided it, "
+                                     "which as Windows-1252 would read \"%2\")")
+                       .arg(QString::fromUtf8(read), QString::fromUtf8(other))
+                   + saves;
+        };
+        const QString w1252 = QString::fromUtf8("the whole file: read as Windows-1252, the encoding the next save writes (its bytes are "
+                                                "not UTF-8 and it names no encoding; \"ü\" decided it, byte FC, which is not UTF-8 "
+                                                "where it stands)");
+        const auto bothWays = [](const char* where, const char* read, const char* as, const char* other) {
+            return QString::fromUtf8("SECTION-I/%1: \"%2\" was read, its bytes taken as %3; as %4 they read \"%5\"; the next save writes "
+                                     "\"%2\"")
+                .arg(QString::fromUtf8(where), QString::fromUtf8(read), QString::fromUtf8(as),
+                     QString::fromLatin1(qstrcmp(as, "UTF-8") == 0 ? "Windows-1252" : "UTF-8"), QString::fromUtf8(other));
+        };
+
+        // UTF-8 of three or four bytes.
+        QTest::newRow("\u2264 15 m retyped in UTF-8 in an ASCII file")
+            << with({{"REMARK1", "\xE2\x89\xA4 15 m"}}) << QStringList{QString::fromUtf8("txtRmk1=≤ 15 m")}
+            << QStringList{utf8("≤", "â‰¤"), bothWays("REMARK1", "≤ 15 m", "UTF-8", "â‰¤ 15 m")};
+        QTest::newRow("a proposal an editor saved again in UTF-8")
+            << with({{"TITLE", "\xE2\x82\xB9 500 paid"}, {"APPLICANTNM", "Jos\xC3\xA9 M\xC3\xBCller"},
+                     {"APPLICANTADDR", "Rue de l\xE2\x80\x99\xC3\x89glise"}, {"REMARK1", "Soil 25 \xCE\xBCm"}})
+            << QStringList{QString::fromUtf8("txtTitle=₹ 500 paid"), QString::fromUtf8("txtApplicantNm=José Müller"),
+                           QString::fromUtf8("txtApplicantAddr=Rue de l’Église"), QString::fromUtf8("txtRmk1=Soil 25 μm")}
+            << QStringList{utf8("₹", "â‚¹"), bothWays("TITLE", "₹ 500 paid", "UTF-8", "â‚¹ 500 paid"),
+                           bothWays("APPLICANTNM", "José Müller", "UTF-8", "JosÃ© MÃ¼ller"),
+                           bothWays("APPLICANTADDR", "Rue de l’Église", "UTF-8", "Rue de lâ€™Ã‰glise"),
+                           bothWays("REMARK1", "Soil 25 μm", "UTF-8", "Soil 25 Î¼m")};
+        // UTF-8 of Latin-1: "Ã" or "Â" before a sign in Windows-1252.
+        QTest::newRow("Caf\u00E9 25 \u03BCm in an ASCII file")
+            << with({{"REMARK1", "Caf\xC3\xA9 25 \xCE\xBCm"}}) << QStringList{QString::fromUtf8("txtRmk1=Café 25 μm")}
+            << QStringList{utf8("é", "Ã©"), bothWays("REMARK1", "Café 25 μm", "UTF-8", "CafÃ© 25 Î¼m")};
+        QTest::newRow("a capital before a sign beside UTF-8 of Latin-1")
+            << with({{"TITLE", "CAF\xC9\x85"}, {"APPLICANTNM", "Jos\xC3\xA9"}})
+            << QStringList{QString::fromUtf8("txtTitle=CAFɅ"), QString::fromUtf8("txtApplicantNm=José")}
+            << QStringList{utf8("é", "Ã©"), bothWays("TITLE", "CAFɅ", "UTF-8", "CAFÉ…"), bothWays("APPLICANTNM", "José", "UTF-8", "JosÃ©")};
+        // Windows-1252: accented capitals or "ß" before signs alone.
+        QTest::newRow("the old program's capitals before signs")
+            << with({{"TITLE", "CAF\xC9\x85 ANDR\xC9\x84"}, {"APPLICANTNM", "FRAN\xC7\x96 DR\xC4\x94"},
+                     {"APPLICANTADDR", "Hauptstra\xDF\x96Nord"}, {"REMARK1", "JOS\xC9\x92S CH\xC2\x85"}})
+            << QStringList{QString::fromUtf8("txtTitle=CAFÉ… ANDRÉ„"), QString::fromUtf8("txtApplicantNm=FRANÇ– DRÄ”"),
+                           QString::fromUtf8("txtApplicantAddr=Hauptstraß–Nord"), QString::fromUtf8("txtRmk1=JOSÉ’S CHÂ…")}
+            << QStringList();
+        // Any other UTF-8: read so, the first such character named.
+        QTest::newRow("25 \u03BCm in an ASCII file") << with({{"REMARK1", "25 \xCE\xBCm"}}) << QStringList{QString::fromUtf8("txtRmk1=25 μm")}
+                                                 << QStringList{utf8("μ", "Î¼"), bothWays("REMARK1", "25 μm", "UTF-8", "25 Î¼m")};
+        QTest::newRow("\u0416\u0438\u043B\u043E\u0439 after a capital before a sign")
+            << with({{"TITLE", "KAL\xC9\x85"}, {"APPLICANTADDR", "\xD0\x96\xD0\xB8\xD0\xBB\xD0\xBE\xD0\xB9"}})
+            << QStringList{QString::fromUtf8("txtTitle=KALɅ"), QString::fromUtf8("txtApplicantAddr=Жилой")}
+            << QStringList{utf8("Ж", "Ð–"), bothWays("TITLE", "KALɅ", "UTF-8", "KALÉ…"),
+                           bothWays("APPLICANTADDR", "Жилой", "UTF-8", "Ð–Ð¸Ð»Ð¾Ð¹")};
+        // Not UTF-8: Windows-1252, each value retyped in UTF-8 quoted with
+        // its own UTF-8 reading.
+        QTest::newRow("\u2264 15 m retyped in UTF-8 in a Windows-1252 file")
+            << with({{"APPLICANTNM", "M\xFCller"}, {"REMARK1", "\xE2\x89\xA4 15 m"}})
+            << QStringList{QString::fromUtf8("txtApplicantNm=Müller"), QString::fromUtf8("txtRmk1=â‰¤ 15 m")}
+            << QStringList{w1252, bothWays("REMARK1", "â‰¤ 15 m", "Windows-1252", "≤ 15 m")};
+        QTest::newRow("Caf\u00E9 25 \u03BCm retyped in UTF-8 in a Windows-1252 file")
+            << with({{"TITLE", "CAF\xC9\x85"}, {"APPLICANTNM", "M\xFCller"}, {"REMARK1", "Caf\xC3\xA9 25 \xCE\xBCm"}})
+            << QStringList{QString::fromUtf8("txtTitle=CAFÉ…"), QString::fromUtf8("txtRmk1=CafÃ© 25 Î¼m")}
+            << QStringList{w1252, bothWays("REMARK1", "CafÃ© 25 Î¼m", "Windows-1252", "Café 25 μm")};
+    }
+    void theBytesDecideHowAFileIsRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, faults);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QWidget* main = annexuretest::MainWindow();
+        const auto readsAsExpected = [&values] {
+            for (const QString& v : values) {
+                const qsizetype eq = v.indexOf('=');
+                QCOMPARE(ControlValue("frmAnnexureA", v.left(eq)), v.mid(eq + 1));
+            }
+        };
+        dialogs.choose(writeFile("by its bytes.xml", bytes));
+        TRIGGER_MENU(main, "mnuOpen");
+        QCOMPARE(faultLines(messages.prompts()), faults);
+        readsAsExpected();
+        // Saved, it opens again quietly to the same values.
+        const QString saved = m_dir.filePath("by its bytes saved.xml");
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuSaveAs");
+        messages.clear();
+        dialogs.choose(saved);
+        TRIGGER_MENU(main, "mnuOpen");
+        QVERIFY2(messages.prompts().isEmpty(), qPrintable(messages.prompts().join('|')));
+        readsAsExpected();
+    }
+
+    // The old program's file with an owner's name of an accented capital
+    // before a sign, "KALÉ…", in a 7/12 record and in its ULC block's owner
+    // lists, and nothing else beyond ASCII: it opens quietly as written and
+    // saves as it came.
+    void anOwnerOfACapitalBeforeASignReadsAsWritten()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QByteArray bytes = FileBytes(fixturePath("proposals/full.xml"))
+                               .replace("caf\xE9 \x91\x80\x92", "cafe")
+                               .replace("State Bank \xE9", "State Bank");
+        QCOMPARE(bytes.count("Owner A &amp; Sons"), 3);
+        bytes.replace("Owner A &amp; Sons", "KAL\xC9\x85 &amp; Sons");
+        const QByteArray saved = OpenAndSaveAs(annexuretest::MainWindow(), m_dir.path(), "kale", bytes, dialogs);
+        QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
+        QVERIFY2(saved == bytes, qPrintable(FirstDifference(bytes, saved)));
+    }
+
     // The note on how the whole file was read comes first in the box, then
     // those on each value its bytes give otherwise read the other way, before
     // the notes on values read elsewhere than the file puts them.
@@ -612,8 +761,9 @@ private slots:
         TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last().prompt.split('\n').mid(1),
-                 QStringList({"the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding); the next save writes it "
-                              "in Windows-1252, each character Windows-1252 cannot hold as a character reference",
+                 QStringList({QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"é\" "
+                                                "decided it, which as Windows-1252 would read \"Ã©\"); the next save writes it in "
+                                                "Windows-1252, each character Windows-1252 cannot hold as a character reference"),
                               QString::fromUtf8("SECTION-I/TITLE: \"Café\" was read, its bytes taken as UTF-8; as Windows-1252 they read "
                                                 "\"CafÃ©\"; the next save writes \"Café\""),
                               "SECTION-I/EXTRA: stands after the 22 elements of SECTION-I; EXTRA \"x\" was left out; the next save "
@@ -653,11 +803,12 @@ private slots:
         TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
         QCOMPARE(messages.shown().size(), 1);
         const QStringList lines = messages.last().prompt.split('\n').mid(1);
-        QVERIFY(!lines.isEmpty());
-        QCOMPARE(lines.first(), bothWays);
+        QVERIFY(lines.size() > 1);
+        QVERIFY2(lines.first().startsWith("the whole file: read as Windows-1252"), qPrintable(lines.first()));
+        QCOMPARE(lines[1], bothWays);
         // The reader's note on the value says what the save writes.
         const QString place = bothWays.section(": ", 0, 0).section('/', -1);
-        QVERIFY2(std::any_of(lines.cbegin() + 1, lines.cend(),
+        QVERIFY2(std::any_of(lines.cbegin() + 2, lines.cend(),
                              [&place](const QString& line) {
                                  return line.section(": ", 0, 0).contains(place) && line.contains("the next save writes");
                              }),

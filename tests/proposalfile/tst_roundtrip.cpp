@@ -544,7 +544,9 @@ private slots:
         const QString text = convert::DecodeWindows1252(kept);
         const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
                               "character reference";
-        const QString utf8 = "read as UTF-8 (its bytes are UTF-8 and it names no encoding)" + saves;
+        const QString utf8 = QString::fromUtf8("read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"é\" decided it, which "
+                                               "as Windows-1252 would read \"Ã©\")")
+                             + saves;
         const QString declaration(proposalfile::kDeclaration);
         QVERIFY(text.startsWith(declaration));
         const QStringList bothWays{
@@ -653,9 +655,10 @@ private slots:
 
     // A title typed in the window, saved and opened: it reads back as typed,
     // quietly, and saves again as the same bytes, whatever characters it
-    // holds: those whose Windows-1252 bytes are also UTF-8 (of characters a
-    // proposal does not hold, or of those it does, as text that reads as
-    // UTF-8 mistaken for Windows-1252 shows), Devanagari, mixtures.
+    // holds: those whose Windows-1252 bytes are also UTF-8 (of an accented
+    // capital before a sign, as the program's own files have them, or of
+    // other characters, as text that reads as UTF-8 mistaken for
+    // Windows-1252 shows), Devanagari, mixtures.
     void typedTitleReopensAsTyped_data()
     {
         QTest::addColumn<QString>("title");
@@ -663,7 +666,8 @@ private slots:
             QString::fromUtf8("Proposed Bungalow CAFÉ’S CORNER"), QString::fromUtf8("Hauptstraß–Nord"), QString::fromUtf8("NITIN JOSÉ’S"),
             QString::fromUtf8("Straß–e"), QString::fromUtf8("Ã©"), QString::fromUtf8("Â£ 500"), QString::fromUtf8("â€™"),
             QString::fromUtf8("Ã©Ã©"), QString::fromUtf8("नितिन जोशी"), QString::fromUtf8("CAFÉ’S Ã© café € नितिन Â£ ß–"),
-            QString::fromUtf8("É’Ã©")};
+            QString::fromUtf8("É’Ã©"), QString::fromUtf8("KALÉ… CHÂ…"), QString::fromUtf8("Ã…"), QString::fromUtf8("Ø±5 mm"),
+            QString::fromUtf8("25 μm, 25 Î¼m"), QString::fromUtf8("≤ 15 m, â‰¤ 15 m")};
         for (const QString& t : titles)
             QTest::newRow(qPrintable(t)) << t;
     }
