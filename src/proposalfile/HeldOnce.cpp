@@ -1396,12 +1396,14 @@ private:
         QString value;
         std::optional<double> number;
         bool share = false;
+        QString compared;   // the value as the indexes hold it: a number by its value
     };
     static Fact factOf(const QString& key, const QString& said, bool share)
     {
-        Fact f{key, convert::TrimBlanks(said), std::nullopt, share};
+        Fact f{key, convert::TrimBlanks(said), std::nullopt, share, QString()};
         if (const convert::DecimalRead d = convert::ReadDecimal(f.value); d.plain)
             f.number = d.plain->toDouble();
+        f.compared = f.number ? numberText(*f.number) : f.value;
         return f;
     }
 
@@ -1504,7 +1506,7 @@ private:
         }
         facts.resize(kept);
         for (const auto& [key, sum] : sums)
-            facts.append({key, numberText(sum), sum, true});
+            facts.append({key, numberText(sum), sum, true, numberText(sum)});
         return facts;
     }
 
@@ -1699,6 +1701,10 @@ private:
         return out;
     }
 
+    // The first of a sorted list from `at` on.
+    static std::set<int>::const_iterator firstFrom(const std::set<int>& list, int at) { return list.lower_bound(at); }
+    static std::vector<int>::const_iterator firstFrom(const std::vector<int>& list, int at) { return std::lower_bound(list.begin(), list.end(), at); }
+
     // A record or block holding two parts of one name, each once besides,
     // where the parts of one run were pasted in together (the whole content
     // of another, or an 8(4) order with its count and rows): the run is
@@ -1821,8 +1827,9 @@ private:
         std::vector<Option> options;
         std::map<int, std::vector<int>> saying;   // each part: the records or blocks saying a fact of it few say
         for (const auto& [s, e] : stretches) {
-            // Those lacking every part of the run: the nearest of those
-            // lacking one of its names, and those saying a fact of it few say.
+            // Those lacking every part of the run: where few lack one of its
+            // names, each of those; else the nearest of them, those saying a
+            // fact of it few say and the nearest saying all its facts.
             int probe = -1;
             qint64 fewest = std::numeric_limits<qint64>::max();
             for (size_t p = s; p < e; ++p) {
@@ -1855,14 +1862,21 @@ private:
             };
             // The nearest few of a sorted list that lack the run.
             const auto nearest = [&](const auto& list) {
-                auto up = std::lower_bound(list.begin(), list.end(), c);
+                auto up = firstFrom(list, c);
                 auto down = up;
                 int taken = 0;
                 for (int looked = 0; looked < kNear && taken < kNearRuns && (up != list.end() || down != list.begin()); ++looked)
                     taken += consider(down != list.begin() && (up == list.end() || nearer(*std::prev(down), *up, c)) ? *--down : *up++) ? 1 : 0;
             };
-            nearest(lackingWhich(el(probe).id.entry, 0));
-            for (size_t p = s; p < e; ++p) {
+            const std::set<int>& lacking = lackingWhich(el(probe).id.entry, 0);
+            if (fewest <= kNear) {
+                // Few lack it (a paste leaves one): each of them.
+                for (const int d : lacking)
+                    consider(d);
+            } else {
+                nearest(lacking);
+            }
+            for (size_t p = s; p < e && fewest > kNear; ++p) {
                 const auto few = saying.find(parts[p]);
                 for (const int d : few != saying.end() ? few->second : saying.emplace(parts[p], fewSaying(parts[p], kind, home)).first->second)
                     consider(d);
@@ -1969,7 +1983,7 @@ private:
     bool m_indexed[2] = {false, false};
 
     // A fact's value as the index holds it: a number by its value.
-    static QString factValue(const Fact& f) { return f.number ? numberText(*f.number) : f.value; }
+    static const QString& factValue(const Fact& f) { return f.compared; }
     static QString factKey(const Fact& f) { return f.key + QLatin1Char('\x1F') + factValue(f); }
 
     // The records or blocks of the kind by the facts they say together of
