@@ -193,6 +193,12 @@ void requireFinite(double value)
 
 namespace {
 
+// A blank around a value: a blank, a tab or a line break.
+bool isValueBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
 // The text without the characters `blank` takes at its ends.
 template <typename Blank>
 QString trimmed(const QString& text, Blank blank)
@@ -215,16 +221,14 @@ QString TrimBlanks(const QString& text)
 
 QString TrimValueBlanks(const QString& text)
 {
-    return trimmed(text, [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    });
+    return trimmed(text, isValueBlank);
 }
 
 double LeadingNumber(const QString& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == QLatin1Char(' '))
+    while (i < n && isValueBlank(text[i]))
         ++i;
     std::string ascii;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {

@@ -20,8 +20,9 @@ QString TrimBlanks(const QString& text);
 // (TrimBlanks). Tabs and line breaks inside a value stay.
 QString TrimValueBlanks(const QString& text);
 
-// The number at the start of a text: leading blanks skipped, an optional sign,
-// digits with at most one "."; 0 when there is none. Never fails.
+// The number at the start of a text: leading blanks, tabs and line breaks
+// skipped, an optional sign, digits with at most one "."; 0 when there is
+// none. Never fails.
 double LeadingNumber(const QString& text);
 
 // True when the whole text (blanks, tabs and line breaks at the ends

@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("no exponent") << "1E3" << 1.0;
         QTest::newRow("comma stops") << "1,5" << 1.0;
+        QTest::newRow("a tab and a line break first") << "\t\r\n12.5 sq m" << 12.5;
+        QTest::newRow("a tab stops") << "12\t5" << 12.0;
     }
     void leadingNumber()
     {

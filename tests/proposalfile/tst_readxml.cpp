@@ -3021,6 +3021,7 @@ private slots:
             << QStringList{block1 + "US-84-PLOT-1: \"\" was read; the next save writes \"##############\"",
                            block2 + "US-84-PLOT-1: \"\" was read; the next save writes \"##############\""}
             << QStringList{"US-84-PLOT-1=##############"};
+        const QString today = convert::FormatDate(QDate::currentDate());
         // A cell copied from a spreadsheet brings a tab before it or a line
         // break after it: around a number, count, date, answer or tick they
         // are blanks, and the value is read as with blanks around it.
@@ -3045,6 +3046,34 @@ private slots:
         QTest::newRow("cell: a tab before a payment's area")
             << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"} << QStringList{}
             << QStringList{"AREADEVRESI=\t4259"};
+        QTest::newRow("cell: a tab before an amount the total sums, CR LF after the total")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AMTSCRUTINYRESI=\t1875.00", "PAYMENTDETAIL:TOTALAMOUNT=1955.00\r\n"}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/AMTSCRUTINYRESI: \"\u21921875.00\" was read; the next save writes "
+                                             "\"1875.00\""),
+                           QString::fromUtf8("PAYMENTDETAIL/TOTALAMOUNT: \"1955.00\u21B5\" was read; the next save writes "
+                                             "\"1955.00\"")}
+            << QStringList{"AMTSCRUTINYRESI=1875.00", "TOTALAMOUNT=1955.00"};
+        // A tab or a line break alone is a blank alone: no value.
+        QTest::newRow("cell: a tab alone as a payment's area")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREASCRUTINYRESI=\t"}
+            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1955.00\" is not the sum of the amounts and fees as the next save writes "
+                           "them; the total read was not kept: the next save writes \"80.00\", their sum",
+                           "PAYMENTDETAIL/AREASCRUTINYRESI: the area is empty: the next save writes it as 0.00 and works "
+                           "AMTSCRUTINYRESI (\"1875.00\" read) out again from it, as 0.00"}
+            << QStringList{"AREASCRUTINYRESI=0.00", "AMTSCRUTINYRESI=0.00", "TOTALAMOUNT=80.00"};
+        QTest::newRow("cell: a tab alone as a 7/12 record's date, a line break alone as its area")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#\t#F-100#2#\r\n#1"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/Static: \"\u2192\" is no date; Date of 7/12 was given today's date, ")
+                               + today,
+                           QString::fromUtf8("a712Extract/Extract1/Static value 6: \"\u21B5\" was read; the next save writes it empty"),
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/AREADIVISION value 2: \"1250.5\" was read; the next save "
+                           "writes \"0\""}
+            << QStringList{"Static=45#2/B#" + today + "#F-100#2##1"};
+        QTest::newRow("cell: a tab alone as a 7/12 record's owner count")
+            << QStringList{"file:full.xml", "Extract1:NoOfOwner=\t"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/NoOfOwner: \"\u2192\" where the record holds 2 OWNER records; the "
+                                             "next save writes \"2\"")}
+            << QStringList{"NoOfOwner=2"};
         QTest::newRow("cell: a tab before a village number")
             << QStringList{"file:full.xml", "SECTION-I:SECTOR=\t103"}
             << QStringList{QString::fromUtf8("SECTION-I/SECTOR: \"\u2192103\" was read; the next save writes \"103\"")}
@@ -3064,12 +3093,24 @@ private slots:
                            QString::fromUtf8("a712Extract/Extract1/Static value 6: \"\u21921250.5\" was read; the next save writes "
                                              "\"1250.5\"")}
             << QStringList{"Static=45#2/B#12/03/2009#F-100#2#1250.5#1"};
+        QTest::newRow("cell: a tab before the plot count, CR LF after a plot's count")
+            << QStringList{"file:full.xml", "PLOT-REL:PLOT-REL=\t2^#^2^#^1$-$North <A>$-$1\r\n@->2$-$South$-$1@->"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the plot count \"\u21922\" was read; the next save writes \"2\""),
+                           QString::fromUtf8("PLOT-REL plot 1: \"1$-$North <A>$-$1\u21B5\" was read; the next save writes "
+                                             "\"1$-$North <A>$-$1\"")}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->"};
         QTest::newRow("cell: tabs and line breaks around checklist ticks")
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=\t1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0\r\n"}
             << QStringList{QString::fromUtf8("DOCCHKLIST item 1: \"\u21921-1-4\" was read; the next save writes \"1-1-4\""),
                            QString::fromUtf8("DOCCHKLIST item 14: \"0-0-0\u21B5\" was read; the next save writes \"0-0-0\"")}
             << QStringList{"DOCCHKLIST=1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
+        QTest::newRow("cell: a tab before the pages that tick a document")
+            << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=1-1-4#0-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
+                                            "#0-0-0#0-0-0#0-0-0"}
+            << QStringList{QString::fromUtf8("DOCCHKLIST item 2: \"0-\u21922-\u21923\": the flag 0 leaves the document unticked, but it "
+                                             "has pages; the document is ticked by its pages; the next save writes \"1-\u21922-\u21923\"")}
+            << QStringList{"DOCCHKLIST=1-1-4#1-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
         QTest::newRow("cell: a line break after a ULC plot count and around a plot row's numbers")
             << QStringList{"file:full.xml", "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1&#xA;</NO-OF-PLOT>"
                                             "<US-84-PLOT-1>V#T#7#\t120.5&#xD;&#xA;###########</US-84-PLOT-1>"}
@@ -3080,8 +3121,8 @@ private slots:
         QTest::newRow("cell: a tab inside a date")
             << QStringList{"SECTION-I:PROPOSALDATE=21/07\t/2014"}
             << QStringList{QString::fromUtf8("SECTION-I/PROPOSALDATE: \"21/07\u2192/2014\" is not a date; the next save writes \"")
-                           + convert::FormatDate(QDate::currentDate()) + "\""}
-            << QStringList{"PROPOSALDATE=" + convert::FormatDate(QDate::currentDate())};
+                           + today + "\""}
+            << QStringList{"PROPOSALDATE=" + today};
         // Blanks that cannot be seen, marked.
         QTest::newRow("a tab, and a blank at the end")
             << QStringList{"SECTION-I:PLOTNO=\t12 "}
@@ -3145,7 +3186,6 @@ private slots:
             << QStringList{"Static=45#2/B#05/07/2014#F-100#2#1250.5#1"};
         // A date that gives no day, or that could be read two ways, is no
         // date: the save writes the day of the Open, as for any other.
-        const QString today = convert::FormatDate(QDate::currentDate());
         for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014"})
             QTest::addRow("no date: %s", noDate)
                 << QStringList{QStringLiteral("SECTION-I:PROPOSALDATE=") + noDate}
