@@ -26,7 +26,7 @@ QString RowAmount(const QString& area, const QString& rate)
 
 Reworked SaveReworks(const FeeRowBoxes& row, const QString& area, const QString& rate, const QString& amount)
 {
-    const auto empty = [](const QString& text) { return convert::TrimBlanks(text).isEmpty(); };
+    const auto empty = [](const QString& text) { return convert::TrimValueBlanks(text).isEmpty(); };
     if (empty(amount) || !(convert::LeadingNumber(amount) > 0))
         return {};
     const bool byArea = empty(area);

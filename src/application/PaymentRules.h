@@ -39,7 +39,8 @@ inline constexpr std::array<FeeRowBoxes, 9> kFeeRows{{
 }};
 
 // The boxes of a row whose emptiness makes a save work its amount out
-// again: the save writes every empty box as 0.00, and an empty area, or an
+// again (empty: blanks, tabs and line breaks alone): the save writes every
+// empty box as 0.00, and an empty area, or an
 // empty rate that works the amount out as it changes, so written makes the
 // amount 0.00. None when the amount holds nothing above 0 (nothing to lose)
 // or neither box does so.

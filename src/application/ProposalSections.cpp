@@ -231,7 +231,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
     }
     case C::Sector: {
         ComboBox& list = controlAs<ComboBox>(window, s.control);
-        const QString number = convert::TrimBlanks(convert::AsciiDigits(value));
+        const QString number = convert::TrimValueBlanks(convert::AsciiDigits(value));
         if (number.isEmpty()) {
             list.setListIndex(-1);
             return;

@@ -202,11 +202,12 @@ bool frmPayDetail::SaveData()
     if (!isLoaded())
         m_broughtUpBySave = true;
     load();
-    // Every blank box, unseen ones included, is saved as "0.00"; the boxes'
-    // handlers recompute the amounts and the total along the way.
+    // Every blank box (blanks, tabs and line breaks alone), unseen ones
+    // included, is saved as "0.00"; the boxes' handlers recompute the
+    // amounts and the total along the way.
     for (Control* c : controls()) {
         auto* box = dynamic_cast<TextBox*>(c);
-        if (box && convert::TrimBlanks(box->text()).isEmpty())
+        if (box && convert::TrimValueBlanks(box->text()).isEmpty())
             box->setText(QStringLiteral("0.00"));
     }
     if (!validate())

@@ -234,7 +234,7 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         // A blank date, or one that is no date, is today's: given here, at
         // the first reading, and noted; the next save writes it.
         const auto given = [&] { return caption + QStringLiteral(" was given today's date, ") + convert::FormatDate(today); };
-        if (convert::TrimBlanks(value).isEmpty())
+        if (convert::TrimValueBlanks(value).isEmpty())
             return {QVariant(today), Quoted(value) + QStringLiteral(" is no date; ") + given()};
         if (const std::optional<QDate> date = convert::ParseDate(convert::AsciiDigits(value)))
             return {QVariant(*date), QString()};
@@ -247,7 +247,7 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         return {QVariant(*n.value), n.grouped ? grouping(QString::number(*n.value)) : QString()};
     }
     case RecordTable::Double: {   // the extract's one fractional value is its area
-        if (convert::TrimBlanks(value).isEmpty())
+        if (convert::TrimValueBlanks(value).isEmpty())
             return {};
         const convert::DecimalRead r = convert::ReadDecimal(value);
         std::optional<double> number;
@@ -327,7 +327,7 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         // (a code beyond 9, "3e0", "+3") is no code the program knows: the
         // owner is left without encumbrance, as code 0 has it, and noted.
         std::optional<qint32> n = 0;
-        if (value && !convert::TrimBlanks(*value).isEmpty()) {
+        if (value && !convert::TrimValueBlanks(*value).isEmpty()) {
             const convert::CountRead code = convert::ReadCount(*value);
             n = code.value && *code.value <= 9 ? code.value : std::nullopt;
         }

@@ -52,7 +52,7 @@ qint32 WholeCount(const QVariant& value)
         return 0;
     double number = 0;
     if (value.typeId() == QMetaType::QString) {
-        const QString text = convert::TrimBlanks(value.toString());
+        const QString text = convert::TrimValueBlanks(value.toString());
         if (text.isEmpty())
             return 0;
         number = convert::ToDouble(text);

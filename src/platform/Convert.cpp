@@ -95,7 +95,7 @@ bool readAscii(const std::string& text, double& value)
 // in ASCII without a "+" sign; std::nullopt otherwise.
 std::optional<std::string> numberText(const QString& text)
 {
-    const QString t = TrimBlanks(text);
+    const QString t = TrimValueBlanks(text);
     std::string out;
     qsizetype i = 0;
     const qsizetype n = t.size();
@@ -191,22 +191,44 @@ void requireFinite(double value)
 
 } // namespace
 
-QString TrimBlanks(const QString& text)
+namespace {
+
+// A blank around a value: a blank, a tab or a line break.
+bool isValueBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The text without the characters `blank` takes at its ends.
+template <typename Blank>
+QString trimmed(const QString& text, Blank blank)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
+    while (first < last && blank(text[first]))
         ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
+    while (last > first && blank(text[last - 1]))
         --last;
     return text.mid(first, last - first);
+}
+
+} // namespace
+
+QString TrimBlanks(const QString& text)
+{
+    return trimmed(text, [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+QString TrimValueBlanks(const QString& text)
+{
+    return trimmed(text, isValueBlank);
 }
 
 double LeadingNumber(const QString& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == QLatin1Char(' '))
+    while (i < n && isValueBlank(text[i]))
         ++i;
     std::string ascii;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
@@ -248,7 +270,7 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form)
     if (!ascii)
         return std::nullopt;
     if (form == WholeNumberForm::DigitsOnly)
-        for (const QChar c : TrimBlanks(text))
+        for (const QChar c : TrimValueBlanks(text))
             if (!c.isDigit() && c != QLatin1Char('.'))
                 return std::nullopt;
     double value = 0.0;
@@ -318,7 +340,7 @@ DecimalRead ReadDecimal(const QString& raw, bool whole)
     // A grouped number starts with a digit other than 0: "0,002" is no grouping.
     static const QRegularExpression indian(QStringLiteral("^-?[1-9]\\d?(,\\d{2})*,\\d{3}(\\.\\d*)?$"));
     static const QRegularExpression western(QStringLiteral("^-?[1-9]\\d{0,2}(,\\d{3})+(\\.\\d*)?$"));
-    const QString t = TrimBlanks(AsciiDigits(raw));
+    const QString t = TrimValueBlanks(AsciiDigits(raw));
     DecimalRead r;
     if (plain.match(t).hasMatch()) {
         r.plain = t;
@@ -531,15 +553,14 @@ QString FormatDate(const QDate& date)
 
 namespace {
 
-// The month an English name gives: the whole name or its first three
-// letters, in any letter case ("Jul", "JULY", "july"); 0 for any other word
-// ("Sept", "Ju").
-int monthByName(QStringView word)
+// The place, from 1, of the English name a word gives in `names` (small
+// letters): the whole name or its first three letters, in any letter case;
+// 0 for any other word.
+template <std::size_t N>
+int placeOfName(QStringView word, const std::array<const char*, N>& names)
 {
-    static constexpr std::array<const char*, 12> kMonths = {"january", "february", "march",     "april",   "may",      "june",
-                                                            "july",    "august",   "september", "october", "november", "december"};
-    for (std::size_t i = 0; i < kMonths.size(); ++i) {
-        const QLatin1String name(kMonths[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        const QLatin1String name(names[i]);
         if ((word.size() == 3 || word.size() == name.size())
             && word.compare(name.left(word.size()), Qt::CaseInsensitive) == 0)
             return int(i) + 1;
@@ -547,29 +568,196 @@ int monthByName(QStringView word)
     return 0;
 }
 
+// The month a name gives: as placeOfName, or "Sept" ("Jul", "JULY",
+// "sept"; not "Ju", "Augu").
+int monthByName(QStringView word)
+{
+    static constexpr std::array<const char*, 12> kMonths = {"january", "february", "march",     "april",   "may",      "june",
+                                                            "july",    "august",   "september", "october", "november", "december"};
+    if (const int month = placeOfName(word, kMonths))
+        return month;
+    return word.compare(QLatin1String("sept"), Qt::CaseInsensitive) == 0 ? 9 : 0;
+}
+
+// The day of the week a name gives, 1 (Monday) to 7 (Sunday) as
+// QDate::dayOfWeek counts them ("Sat", "saturday").
+int weekdayByName(QStringView word)
+{
+    static constexpr std::array<const char*, 7> kDays = {"monday", "tuesday", "wednesday", "thursday",
+                                                         "friday", "saturday", "sunday"};
+    return placeOfName(word, kDays);
+}
+
+// A year of two digits as every date form reads it: 00-29 in the 2000s,
+// 30-99 in the 1900s.
+int fullYear(QStringView digits)
+{
+    const int year = digits.toInt();
+    return digits.size() == 2 ? year + (year < 30 ? 2000 : 1900) : year;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// One part of a date that gives its month by name: digits (a day's may
+// carry "st", "nd", "rd" or "th", `ordinal`) or a word.
+struct DatePart {
+    QStringView text;   // the digits, or the word
+    bool number = false;
+    bool ordinal = false;
+};
+
+// The parts of a text, each two apart by blanks, by one "/", "-", "." or
+// "," with or without blanks around it; nothing where anything else stands
+// between them or a part mixes digits and letters otherwise than a day's
+// "5th" does.
+std::optional<QList<DatePart>> datePartsOf(QStringView text)
+{
+    QList<DatePart> parts;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!parts.isEmpty()) {
+            const qsizetype from = i;
+            while (i < n && text[i] == QLatin1Char(' '))
+                ++i;
+            if (i < n && QStringView(u"/-.,").contains(text[i])) {
+                ++i;
+                while (i < n && text[i] == QLatin1Char(' '))
+                    ++i;
+            }
+            if (i == from || i == n)
+                return std::nullopt;
+        }
+        const qsizetype start = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        const qsizetype digits = i - start;
+        while (i < n && isAsciiLetter(text[i]))
+            ++i;
+        if (i == start)
+            return std::nullopt;
+        DatePart part{text.sliced(start, digits > 0 ? digits : i - start), digits > 0, false};
+        if (digits > 0 && i > start + digits) {
+            const QStringView suffix = text.sliced(start + digits, i - start - digits);
+            for (const char* ordinal : {"st", "nd", "rd", "th"})
+                part.ordinal = part.ordinal || suffix.compare(QLatin1String(ordinal), Qt::CaseInsensitive) == 0;
+            if (!part.ordinal)
+                return std::nullopt;
+        }
+        parts.append(part);
+    }
+    return parts;
+}
+
+// The date a trimmed text gives with its month by name, the time after it
+// left out (see ParseDate).
+std::optional<QDate> dateByName(QStringView text)
+{
+    // The weekday after the date, in brackets: "5-Jul-2014 (Sat)".
+    int weekday = 0;
+    if (text.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open < 0)
+            return std::nullopt;
+        weekday = weekdayByName(text.sliced(open + 1, text.size() - open - 2));
+        if (weekday == 0)
+            return std::nullopt;
+        text = text.first(open);
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+    }
+    std::optional<QList<DatePart>> parts = datePartsOf(text);
+    if (!parts)
+        return std::nullopt;
+    // The weekday before or after the date: "Saturday, 5 July 2014".
+    if (parts->size() == 4 && weekday == 0) {
+        const qsizetype at = !parts->front().number && weekdayByName(parts->front().text) != 0 ? 0 : 3;
+        if (parts->at(at).number || (weekday = weekdayByName(parts->at(at).text)) == 0)
+            return std::nullopt;
+        parts->removeAt(at);
+    }
+    if (parts->size() != 3)
+        return std::nullopt;
+    const DatePart& a = parts->at(0);
+    const DatePart& b = parts->at(1);
+    const DatePart& c = parts->at(2);
+    int month = 0;
+    const DatePart* day = &a;
+    const DatePart* year = &c;
+    if (!b.number && a.number && c.number) {
+        // The name between: the day first ("05-JUL-14"), unless four
+        // digits put the year first ("2014-Jul-05").
+        month = monthByName(b.text);
+        if (a.text.size() == 4 && !a.ordinal)
+            std::swap(day, year);
+    } else if (!a.number && b.number && c.number) {
+        // The name first: the day, then the year ("July 5, 2014"). With
+        // a year of two digits ("Jul 5 14") the day and the year could
+        // swap, unless "st", "nd", "rd" or "th" marks the day.
+        month = monthByName(a.text);
+        day = &b;
+        if (c.text.size() == 2 && !b.ordinal)
+            return std::nullopt;
+    }
+    if (month == 0 || day->text.size() > 2 || year->ordinal || (year->text.size() != 2 && year->text.size() != 4))
+        return std::nullopt;
+    const QDate date(fullYear(year->text), month, day->text.toInt());
+    // A weekday that is not the date's: either could be wrong.
+    if (!date.isValid() || (weekday != 0 && date.dayOfWeek() != weekday))
+        return std::nullopt;
+    return date;
+}
+
 } // namespace
 
-// Accepted: day, month and year separated by one of "/", "-", "." (the same
-// one twice), day and month of one or two digits, a year of two or four
-// digits (00-29 -> 20xx, 30-99 -> 19xx); or a four-digit year first
-// (yyyy-MM-dd, also with "/" or "."); or a day of one or two digits, the
-// month by its English name or its first three letters in any letter case
-// and a four-digit year, each two separated by blanks or by one "/", "-" or
-// "." with or without blanks around it ("21-Jul-2014", "21 Jul 2014",
-// "22 August 2014", "21 - JUL - 2014"; the name tells the month, so the two
-// separators need not be the same). After the date may follow a time
-// ("10:30", "10:30:15", "10:30:15.250", "10:30 PM"), separated by blanks or,
-// after a year-first date, by "T"; it is ignored.
+// Read, blanks, tabs and line breaks at the ends aside (TrimValueBlanks):
+//
+// - Digits alone: day, month and year separated by one of "/", "-", "."
+//   (the same one twice), day and month of one or two digits, a year of
+//   two or four digits (00-29 -> 20xx, 30-99 -> 19xx): the day first
+//   always, 05/07/2014 is 5 July; or a four-digit year first (yyyy-MM-dd,
+//   also with "/" or ".").
+// - The month by its English name: the whole name, its first three letters
+//   or "Sept", in any letter case; the day of one or two digits, with or
+//   without "st", "nd", "rd" or "th"; the year of two digits (read as
+//   above) or four. Each two parts separated by blanks or by one "/", "-",
+//   "." or "," with or without blanks around it ("21-Jul-2014", "5th Jul,
+//   2014", "21 - JUL - 2014"; the name tells the month, so the separators
+//   need not be the same). The parts stand in one of three orders:
+//     day, month, year      "05-JUL-14", "5 July, 2014" (two digits
+//                           before the name are the day: a year is put
+//                           first only in four digits, so "14 Jul 05" is
+//                           14 July 2005, as a spreadsheet's dd-mmm-yy);
+//     month, day, year      "July 5, 2014", "Sept 5 2014"; a year of two
+//                           digits only after a day marked "5th": in
+//                           "Jul 5 14" the day and the year could swap, so
+//                           it is not read;
+//     year, month, day      "2014-Jul-05", the year in four digits.
+//   The weekday may stand before or after, by its whole name or its first
+//   three letters ("Saturday, 5 July 2014", "5-Jul-2014 (Sat)"); one that is
+//   not the date's makes it no date, as either may be the wrong one.
+// - After the date may follow a time ("10:30", "10:30:15", "10:30:15.250",
+//   "10:30 PM"), separated by blanks or, after a year-first date in
+//   digits, by "T"; it is ignored.
+//
+// Not read: a date without a day ("July 2014", "Jul-14"), a month name
+// last, two month names, a part of three digits, words other than these,
+// parts written together ("21Jul2014").
 std::optional<QDate> ParseDate(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
+    static const QRegularExpression digits(QStringLiteral(
         "^(?:(\\d{1,2})([/.\\-])(\\d{1,2})\\2(\\d{4}|\\d{2})"
-        "|(\\d{4})([/.\\-])(\\d{1,2})\\6(\\d{1,2})"
-        "|(\\d{1,2})(?: *[/.\\-] *| +)([A-Za-z]+)(?: *[/.\\-] *| +)(\\d{4}))"
+        "|(\\d{4})([/.\\-])(\\d{1,2})\\6(\\d{1,2}))"
         "(?:( +|(?<=\\d)T)\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)? *(?:[AaPp][Mm])?)?$"));
-    const auto match = pattern.match(TrimBlanks(text));
-    if (!match.hasMatch())
-        return std::nullopt;
+    static const QRegularExpression time(QStringLiteral(" +\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)? *(?:[AaPp][Mm])?$"));
+    const QString value = TrimValueBlanks(text);
+    const auto match = digits.match(value);
+    if (!match.hasMatch()) {
+        const auto at = time.match(value);
+        return dateByName(QStringView(value).first(at.hasMatch() ? at.capturedStart() : value.size()));
+    }
     int day = 0;
     int month = 0;
     int year = 0;
@@ -579,20 +767,11 @@ std::optional<QDate> ParseDate(const QString& text)
         day = match.captured(8).toInt();
     } else {
         // "T" before the time belongs to year-first dates only.
-        if (match.captured(12) == QLatin1String("T"))
+        if (match.captured(9) == QLatin1String("T"))
             return std::nullopt;
-        if (match.capturedLength(1) > 0) {
-            day = match.captured(1).toInt();
-            month = match.captured(3).toInt();
-            const QString yearText = match.captured(4);
-            year = yearText.toInt();
-            if (yearText.size() == 2)
-                year += year < 30 ? 2000 : 1900;
-        } else {
-            day = match.captured(9).toInt();
-            month = monthByName(match.capturedView(10));
-            year = match.captured(11).toInt();
-        }
+        day = match.captured(1).toInt();
+        month = match.captured(3).toInt();
+        year = fullYear(match.capturedView(4));
     }
     if (!QDate::isValid(year, month, day))
         return std::nullopt;

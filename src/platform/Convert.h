@@ -12,12 +12,22 @@ namespace convert {
 // Removes blanks (U+0020) at both ends; tabs and line breaks are kept.
 QString TrimBlanks(const QString& text);
 
-// The number at the start of a text: leading blanks skipped, an optional sign,
-// digits with at most one "."; 0 when there is none. Never fails.
+// Removes blanks, tabs and line breaks (U+0020, U+0009, U+000A, U+000D) at
+// both ends: what stands around a number, count, date, answer or tick, as a
+// cell copied from a spreadsheet brings a tab before it or a line break
+// after it. Every reading of such a value takes them off (IsNumber,
+// WholeNumber, ReadDecimal, ReadCount, ParseDate); a text keeps them
+// (TrimBlanks). Tabs and line breaks inside a value stay.
+QString TrimValueBlanks(const QString& text);
+
+// The number at the start of a text: leading blanks, tabs and line breaks
+// skipped, an optional sign, digits with at most one "."; 0 when there is
+// none. Never fails.
 double LeadingNumber(const QString& text);
 
-// True when the whole text (blanks at the ends allowed) is a number: an
-// optional sign, digits with at most one ".", an optional exponent.
+// True when the whole text (blanks, tabs and line breaks at the ends
+// allowed) is a number: an optional sign, digits with at most one ".", an
+// optional exponent.
 bool IsNumber(const QString& text);
 
 // How a count may be written where it is read as a whole number.
@@ -26,8 +36,8 @@ enum class WholeNumberForm {
     DigitsOnly,   // digits with at most one "." ("3", "3.0"): no sign, no exponent
 };
 
-// The text as a whole number from 0 to 2,147,483,647, blanks at the ends
-// allowed; nothing for an empty text, a fraction, a negative number, a
+// The text as a whole number from 0 to 2,147,483,647, blanks, tabs and line
+// breaks at the ends allowed; nothing for an empty text, a fraction, a negative number, a
 // number beyond that range or any other text. Never fails.
 std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form = WholeNumberForm::AnyNumber);
 
@@ -46,8 +56,8 @@ std::optional<qint32> WholeNumber(const QString& text, WholeNumberForm form = Wh
 QString AsciiDigits(const QString& text);
 
 // A number as a file may hold it in a box that is computed with: a plain
-// decimal (an optional "-", digits with at most one "."; blanks at the ends
-// allowed) as it stands; digits grouped by "," in the Indian ("12,34,567.50")
+// decimal (an optional "-", digits with at most one "."; blanks, tabs and
+// line breaks at the ends allowed) as it stands; digits grouped by "," in the Indian ("12,34,567.50")
 // or the Western ("1,234,567.50") pattern as the same number without the
 // commas (`grouped` set). Digits of another script are read as AsciiDigits
 // reads them; `plain` has ASCII digits. Anything else (letters, E notation,
@@ -60,8 +70,8 @@ struct DecimalRead {
 DecimalRead ReadDecimal(const QString& text, bool whole = false);
 
 // A count read from a file (a number of records, a page number) by the
-// same rule: a whole number of 0 or more, plain ("3", "3.0", blanks at the
-// ends, digits of any script) or with thousands grouping ("1,000":
+// same rule: a whole number of 0 or more, plain ("3", "3.0", blanks, tabs
+// and line breaks at the ends, digits of any script) or with thousands grouping ("1,000":
 // `grouped` set); nothing for any
 // other text ("1e3", "+3", "-1", "2.5", "3 4", a blank, a number beyond
 // 2,147,483,647).
@@ -104,8 +114,11 @@ QString FormatGeneral(double value);
 std::optional<QString> FormatRegional(const QString& numberText);
 
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
-// dd-MM-yyyy, two-digit years, the month by its English name as in
-// 21-Jul-2014 or 22 August 2014, an optional time after the date).
+// dd-MM-yyyy, two-digit years, yyyy-MM-dd; the month by its English name
+// before or after the day or after a year first, as in 05-JUL-14,
+// 5th Jul, 2014, July 5, 2014 or 2014-Jul-05, with or without the weekday;
+// an optional time after the date). The rules and what is not read are
+// told above ParseDate in Convert.cpp.
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 

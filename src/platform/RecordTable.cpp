@@ -366,7 +366,7 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
         return value;
     if (type == Integer && value.typeId() == QMetaType::Int)
         return value;
-    if (type != Text && isTextVariant(value) && convert::TrimBlanks(value.toString()).isEmpty())
+    if (type != Text && isTextVariant(value) && convert::TrimValueBlanks(value.toString()).isEmpty())
         return {};
 
     switch (type) {
@@ -415,7 +415,7 @@ QVariant RecordTable::convert(int column, const QVariant& value) const
         if (isNumericVariant(value))
             return value.toDouble() != 0;
         if (isTextVariant(value)) {
-            const QString t = convert::TrimBlanks(value.toString());
+            const QString t = convert::TrimValueBlanks(value.toString());
             if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
                 || t.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0)
                 return true;

@@ -107,7 +107,8 @@ public:
     // bool (bool, numbers: non-zero is true, text "True"/"False"/"Yes"/"No"
     // or a number; 13 otherwise), Text -> QString, kept whole even when
     // longer than the declared width. A null value stays null; so does an
-    // empty or all-blank text given to a non-text column.
+    // empty text, or one of blanks, tabs and line breaks alone, given to a
+    // non-text column; around a number they are blanks (TrimValueBlanks).
     void setField(int column, const QVariant& value);
     void setField(const QString& name, const QVariant& value);
 

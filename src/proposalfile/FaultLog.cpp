@@ -562,7 +562,7 @@ QString FirstFew(const QStringList& named, qint64 total)
 
 NumberNote ReadNumberValue(const QString& value, const QString& box, bool whole)
 {
-    if (convert::TrimBlanks(value).isEmpty())
+    if (convert::TrimValueBlanks(value).isEmpty())
         return {QString(), QString()};
     const convert::DecimalRead r = convert::ReadDecimal(value, whole);
     if (!r.plain)

@@ -35,7 +35,8 @@ int FilterSpecialKey(int keyAscii);
 // A count the user types, in every window: a number of plots, of extracts
 // of a plot, of owners or holders of an extract, of tenements. It is taken
 // as typed, never put right: a whole number from 0 to kMostCount in digits,
-// blanks around it allowed ("3.0" is 3). Anything else (an empty text, a
+// blanks around it allowed, a pasted cell's tab or line break among them
+// ("3.0" is 3). Anything else (an empty text, a
 // sign, a fraction, an exponent, digit grouping, letters, a larger number)
 // is nothing, and the window refuses it with CountRefusedMessage(), keeping
 // the count it had. Where a window gives an empty count a meaning of its

@@ -892,7 +892,7 @@ private:
             } else {
                 area = convert::AsciiDigits(area);
             }
-            if (!convert::TrimBlanks(area).isEmpty()) {
+            if (!convert::TrimValueBlanks(area).isEmpty()) {
                 try {
                     b.areaNumber = convert::ToDouble(area);
                 } catch (const RuntimeError&) {
@@ -1933,7 +1933,7 @@ QList<proposalfile::PartFact> areaFacts(qint64, const QString& text)
 QList<proposalfile::PartFact> orderFacts(qint64, const QString& text)
 {
     QList<proposalfile::PartFact> out = ownersSaid(text.section(QLatin1Char('#'), 0, 0));
-    const QString chosen = convert::TrimBlanks(text.section(QLatin1Char('#'), 1, 1));
+    const QString chosen = convert::TrimValueBlanks(text.section(QLatin1Char('#'), 1, 1));
     for (const char* k : {"1", "2", "3"})
         out.append({QStringLiteral("order ") + QLatin1String(k), chosen == QLatin1String(k) ? QStringLiteral("1") : QStringLiteral("0")});
     return out;
@@ -1950,7 +1950,7 @@ QString startingNumber(const QString& value)
 QList<proposalfile::PartFact> us84Facts(qint64, const QString& text)
 {
     QList<proposalfile::PartFact> out{{QStringLiteral("order 1"), given(text)}};
-    const QString area = convert::TrimBlanks(text.section(QLatin1Char('#'), 4, 4));
+    const QString area = convert::TrimValueBlanks(text.section(QLatin1Char('#'), 4, 4));
     if (!area.isEmpty())
         out.append({kPlotArea, convert::AsciiDigits(area)});
     return out;

@@ -121,6 +121,8 @@ private slots:
         QTest::addColumn<int>("count");   // -1: refused
         QTest::newRow("digit") << "3" << 3;
         QTest::newRow("blanks around") << " 12 " << 12;
+        QTest::newRow("a pasted cell's tab and line break around") << "\t12\r\n" << 12;
+        QTest::newRow("a tab inside") << "1\t2" << -1;
         QTest::newRow("zero") << "0" << 0;
         QTest::newRow("a whole number with a point") << "3.0" << 3;
         QTest::newRow("the most") << "32767" << 32767;

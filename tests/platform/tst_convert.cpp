@@ -46,17 +46,25 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both ends") << "  ab c  " << "ab c";
-        QTest::newRow("tab kept") << "\tx\t" << "\tx\t";
-        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n";
-        QTest::newRow("only blanks") << "   " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::addColumn<QString>("value");
+        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c";
+        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x";
+        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x";
+        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2";
+        QTest::newRow("only blanks") << "   " << "" << "";
+        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "";
+        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05";
+        QTest::newRow("empty") << "" << "" << "";
     }
+    // A text keeps its tabs and line breaks; the blanks around a value
+    // (number, count, date, answer, tick) include them.
     void trimBlanks()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
+        QFETCH(QString, value);
         QCOMPARE(TrimBlanks(text), expected);
+        QCOMPARE(TrimValueBlanks(text), value);
     }
 
     void leadingNumber_data()
@@ -73,6 +81,8 @@ private slots:
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("no exponent") << "1E3" << 1.0;
         QTest::newRow("comma stops") << "1,5" << 1.0;
+        QTest::newRow("a tab and a line break first") << "\t\r\n12.5 sq m" << 12.5;
+        QTest::newRow("a tab stops") << "12\t5" << 12.0;
     }
     void leadingNumber()
     {
@@ -106,7 +116,10 @@ private slots:
         QTest::newRow("grouping") << "1,234" << false << 0.0;
         QTest::newRow("inner blank") << "1 2" << false << 0.0;
         QTest::newRow("sign then blank") << "- 2" << false << 0.0;
-        QTest::newRow("tab at end") << "2\t" << false << 0.0;
+        QTest::newRow("tab at end") << "2\t" << true << 2.0;
+        QTest::newRow("a tab before, CR LF after") << "\t2.5\r\n" << true << 2.5;
+        QTest::newRow("inner tab") << "1\t2" << false << 0.0;
+        QTest::newRow("a line break alone") << "\n" << false << 0.0;
         QTest::newRow("exponent without digits") << "1E" << false << 0.0;
         QTest::newRow("brackets") << "(5)" << false << 0.0;
         QTest::newRow("infinity word") << "inf" << false << 0.0;
@@ -340,6 +353,8 @@ private slots:
         QTest::addColumn<int>("digits");
         QTest::newRow("plain") << "42" << 42 << 42;
         QTest::newRow("blanks around") << "  7 " << 7 << 7;
+        QTest::newRow("a tab before, CR LF after") << "\t7\r\n" << 7 << 7;
+        QTest::newRow("a tab inside") << "1\t7" << -1 << -1;
         QTest::newRow("zero") << "0" << 0 << 0;
         QTest::newRow("point zero") << "3.0" << 3 << 3;
         QTest::newRow("plus sign") << "+3" << 3 << -1;
@@ -378,6 +393,9 @@ private slots:
         QTest::addColumn<bool>("grouped");
         QTest::newRow("plain") << "66142.50" << false << "66142.50" << false;
         QTest::newRow("blanks at the ends") << " 12.5 " << false << "12.5" << false;
+        QTest::newRow("a tab before, a line break after") << "\t4259\n" << false << "4259" << false;
+        QTest::newRow("grouped, CR LF after") << "1,000\r\n" << true << "1000" << true;
+        QTest::newRow("a line break inside") << "42\n59" << false << "none" << false;
         QTest::newRow("negative") << "-3.25" << false << "-3.25" << false;
         QTest::newRow("point first") << ".5" << false << ".5" << false;
         QTest::newRow("point last") << "5." << false << "5." << false;
@@ -529,19 +547,81 @@ private slots:
         QTest::newRow("name, blanks at ends") << "  21 Jul 2014  " << QDate(2014, 7, 21);
         QTest::newRow("impossible day by name") << "31-Feb-2014" << QDate();
         QTest::newRow("29 February of no leap year") << "29 Feb 2019" << QDate();
-        QTest::newRow("Sept is no month name") << "21 Sept 2014" << QDate();
         QTest::newRow("four letters of a longer name") << "21 Augu 2014" << QDate();
         QTest::newRow("two letters") << "21 Ju 2014" << QDate();
         QTest::newRow("no month name") << "21 Xyz 2014" << QDate();
-        QTest::newRow("name with a two-digit year") << "21-Jul-14" << QDate();
         QTest::newRow("name with a three-digit day") << "121-Jul-2014" << QDate();
-        QTest::newRow("name first") << "Jul 21 2014" << QDate();
-        QTest::newRow("year first with a name") << "2014-Jul-21" << QDate();
+        QTest::newRow("name with a three-digit year") << "21-Jul-201" << QDate();
         QTest::newRow("no separator") << "21Jul2014" << QDate();
         QTest::newRow("two separators in a row") << "21--Jul-2014" << QDate();
-        QTest::newRow("a comma") << "21 Jul, 2014" << QDate();
         QTest::newRow("name, T before the time") << "21-Jul-2014T10:30" << QDate();
         QTest::newRow("name, words after") << "21 Jul 2014 xyz" << QDate();
+        // The forms offices write: spreadsheets' and databases' defaults,
+        // the day with "st", "nd", "rd" or "th", the month first, "Sept",
+        // commas, a year first, the weekday before or after.
+        QTest::newRow("dd-MON-yy") << "05-JUL-14" << QDate(2014, 7, 5);
+        QTest::newRow("d-MMMM-yy") << "5-July-14" << QDate(2014, 7, 5);
+        QTest::newRow("5th July 2014") << "5th July 2014" << QDate(2014, 7, 5);
+        QTest::newRow("5th Jul, 2014") << "5th Jul, 2014" << QDate(2014, 7, 5);
+        QTest::newRow("July 5, 2014") << "July 5, 2014" << QDate(2014, 7, 5);
+        QTest::newRow("Jul 5 2014") << "Jul 5 2014" << QDate(2014, 7, 5);
+        QTest::newRow("Sept 5, 2014") << "Sept 5, 2014" << QDate(2014, 9, 5);
+        QTest::newRow("5 Sept 2014") << "5 Sept 2014" << QDate(2014, 9, 5);
+        QTest::newRow("5 July, 2014") << "5 July, 2014" << QDate(2014, 7, 5);
+        QTest::newRow("Saturday, 5 July 2014") << "Saturday, 5 July 2014" << QDate(2014, 7, 5);
+        QTest::newRow("5-Jul-2014 (Sat)") << "5-Jul-2014 (Sat)" << QDate(2014, 7, 5);
+        QTest::newRow("2014-Jul-05") << "2014-Jul-05" << QDate(2014, 7, 5);
+        QTest::newRow("21/07/14, as before") << "21/07/14" << QDate(2014, 7, 21);
+        QTest::newRow("05 JULY 2014, as before") << "05 JULY 2014" << QDate(2014, 7, 5);
+        QTest::newRow("1st") << "1st Jan 2014" << QDate(2014, 1, 1);
+        QTest::newRow("2nd") << "2ND FEB 2014" << QDate(2014, 2, 2);
+        QTest::newRow("3rd, the name first") << "March 3rd, 2014" << QDate(2014, 3, 3);
+        QTest::newRow("22nd, a year first") << "2014 Aug 22nd" << QDate(2014, 8, 22);
+        QTest::newRow("a suffix that is no ordinal's") << "5xy July 2014" << QDate();
+        QTest::newRow("a suffix on the year") << "5 July 2014th" << QDate();
+        QTest::newRow("a suffix in a date of digits") << "5th/07/2014" << QDate();
+        QTest::newRow("Sept, small letters") << "sept 30 2014" << QDate(2014, 9, 30);
+        QTest::newRow("Sept. with a point") << "5 Sept. 2014" << QDate(2014, 9, 5);
+        QTest::newRow("a comma and a name first") << "Jul 21, 2014" << QDate(2014, 7, 21);
+        QTest::newRow("the name first, a time after") << "July 5, 2014 10:30 AM" << QDate(2014, 7, 5);
+        QTest::newRow("weekday by three letters, before") << "Sat 05-Jul-2014" << QDate(2014, 7, 5);
+        QTest::newRow("weekday after, a comma") << "5 July 2014, Saturday" << QDate(2014, 7, 5);
+        QTest::newRow("weekday in brackets, no blank") << "05-JUL-14(SAT)" << QDate(2014, 7, 5);
+        QTest::newRow("weekday before the name first") << "Saturday, July 5, 2014" << QDate(2014, 7, 5);
+        QTest::newRow("weekday before, a time after") << "Sat, 5 Jul 2014 10:30" << QDate(2014, 7, 5);
+        // A two-digit year is read after a day that stands before the
+        // name (the spreadsheets' dd-mmm-yy); a year is put first only in
+        // four digits. After the name and the day, a two-digit year and
+        // the day could swap ("Jul 5 14": 5 July 2014 or 14 July 2005):
+        // not read, unless "5th" marks the day.
+        QTest::newRow("two digits before the name are the day") << "14 Jul 05" << QDate(2005, 7, 14);
+        QTest::newRow("the name first, a two-digit year: could swap") << "Jul 5 14" << QDate();
+        QTest::newRow("the name first, two two-digit numbers: could swap") << "Jul 14 05" << QDate();
+        QTest::newRow("the name first, a two-digit year after a comma: could swap") << "July 5, 14" << QDate();
+        QTest::newRow("the name first, the day marked") << "Jul 5th 14" << QDate(2014, 7, 5);
+        QTest::newRow("two digits first, four last: the day first") << "14-Jul-2005" << QDate(2005, 7, 14);
+        // A weekday that is not the date's: either may be wrong.
+        QTest::newRow("the wrong weekday before") << "Friday, 5 July 2014" << QDate();
+        QTest::newRow("the wrong weekday in brackets") << "5-Jul-2014 (Sun)" << QDate();
+        QTest::newRow("a weekday of four letters") << "Satu 5 Jul 2014" << QDate();
+        QTest::newRow("a weekday alone in brackets") << "(Sat)" << QDate();
+        QTest::newRow("two weekdays") << "Sat 5 Jul 2014 Sat" << QDate();
+        QTest::newRow("a weekday beside a date of digits") << "Sat 05/07/2014" << QDate();
+        // No day: not read.
+        QTest::newRow("month and year") << "July 2014" << QDate();
+        QTest::newRow("mmm-yy") << "Jul-14" << QDate();
+        QTest::newRow("a year and its month") << "2014 July" << QDate();
+        QTest::newRow("weekday, month and year") << "Saturday, July 2014" << QDate();
+        QTest::newRow("day and month, no year") << "5th July" << QDate();
+        QTest::newRow("the name last") << "2014 5 July" << QDate();
+        QTest::newRow("two month names") << "5 May June 2014" << QDate();
+        // Tabs and line breaks around the date are blanks; inside, they stay
+        // what they are.
+        QTest::newRow("a tab first") << "\t21/07/2014" << QDate(2014, 7, 21);
+        QTest::newRow("CR LF after") << "21/07/2014\r\n" << QDate(2014, 7, 21);
+        QTest::newRow("both, by name") << " \t05-JUL-14\n" << QDate(2014, 7, 5);
+        QTest::newRow("a tab inside") << "21\t/07/2014" << QDate();
+        QTest::newRow("a line break between the parts") << "5 July\n2014" << QDate();
     }
     void parseDate()
     {

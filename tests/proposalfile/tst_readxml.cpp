@@ -3172,6 +3172,108 @@ private slots:
             << QStringList{block1 + "US-84-PLOT-1: \"\" was read; the next save writes \"##############\"",
                            block2 + "US-84-PLOT-1: \"\" was read; the next save writes \"##############\""}
             << QStringList{"US-84-PLOT-1=##############"};
+        const QString today = convert::FormatDate(QDate::currentDate());
+        // A cell copied from a spreadsheet brings a tab before it or a line
+        // break after it: around a number, count, date, answer or tick they
+        // are blanks, and the value is read as with blanks around it.
+        QTest::newRow("cell: a tab before a date")
+            << QStringList{"SECTION-I:PROPOSALDATE=\t21/07/2014"}
+            << QStringList{QString::fromUtf8("SECTION-I/PROPOSALDATE: \"\u219221/07/2014\" was read; the next save writes \"21/07/2014\"")}
+            << QStringList{"PROPOSALDATE=21/07/2014"};
+        QTest::newRow("cell: CR LF after a date by name")
+            << QStringList{"PAYMENTDETAIL:PAYDATE=05-JUL-14\r\n"}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/PAYDATE: \"05-JUL-14\u21B5\" was read; the next save writes \"05/07/2014\"")}
+            << QStringList{"PAYDATE=05/07/2014"};
+        QTest::newRow("cell: CR LF after an answer")
+            << QStringList{"file:full.xml", "ANNEXUREB:IsAnyDeductOfRoadLine=1\r\n"}
+            << QStringList{QString::fromUtf8("ANNEXUREB/IsAnyDeductOfRoadLine: \"1\u21B5\" was read; the next save writes \"1\"")}
+            << QStringList{"IsAnyDeductOfRoadLine=1"};
+        QTest::newRow("cell: CR LF after an answer of a group")
+            << QStringList{"file:full.xml", "SECTION-I:THREE-RAD=1\r\n#1"}
+            << QStringList{QString::fromUtf8("SECTION-I/THREE-RAD value 1: \"1\u21B5\" was read; the next save writes \"1\"")}
+            << QStringList{"THREE-RAD=1#1"};
+        // A number the box takes as the file holds it keeps its blanks, so
+        // the save writes what was read.
+        QTest::newRow("cell: a tab before a payment's area")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"} << QStringList{}
+            << QStringList{"AREADEVRESI=\t4259"};
+        QTest::newRow("cell: a tab before an amount the total sums, CR LF after the total")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AMTSCRUTINYRESI=\t1875.00", "PAYMENTDETAIL:TOTALAMOUNT=1955.00\r\n"}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/AMTSCRUTINYRESI: \"\u21921875.00\" was read; the next save writes "
+                                             "\"1875.00\""),
+                           QString::fromUtf8("PAYMENTDETAIL/TOTALAMOUNT: \"1955.00\u21B5\" was read; the next save writes "
+                                             "\"1955.00\"")}
+            << QStringList{"AMTSCRUTINYRESI=1875.00", "TOTALAMOUNT=1955.00"};
+        // A tab or a line break alone is a blank alone: no value.
+        QTest::newRow("cell: a tab alone as a payment's area")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREASCRUTINYRESI=\t"}
+            << QStringList{"PAYMENTDETAIL/TOTALAMOUNT: \"1955.00\" is not the sum of the amounts and fees as the next save writes "
+                           "them; the total read was not kept: the next save writes \"80.00\", their sum",
+                           "PAYMENTDETAIL/AREASCRUTINYRESI: the area is empty: the next save writes it as 0.00 and works "
+                           "AMTSCRUTINYRESI (\"1875.00\" read) out again from it, as 0.00"}
+            << QStringList{"AREASCRUTINYRESI=0.00", "AMTSCRUTINYRESI=0.00", "TOTALAMOUNT=80.00"};
+        QTest::newRow("cell: a tab alone as a 7/12 record's date, a line break alone as its area")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#\t#F-100#2#\r\n#1"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/Static: \"\u2192\" is no date; Date of 7/12 was given today's date, ")
+                               + today,
+                           QString::fromUtf8("a712Extract/Extract1/Static value 6: \"\u21B5\" was read; the next save writes it empty"),
+                           "NTS/ULCORDER-SCRUTINY/EXTRACT-1 (block 1)/AREADIVISION value 2: \"1250.5\" was read; the next save "
+                           "writes \"0\""}
+            << QStringList{"Static=45#2/B#" + today + "#F-100#2##1"};
+        QTest::newRow("cell: a tab alone as a 7/12 record's owner count")
+            << QStringList{"file:full.xml", "Extract1:NoOfOwner=\t"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/NoOfOwner: \"\u2192\" where the record holds 2 OWNER records; the "
+                                             "next save writes \"2\"")}
+            << QStringList{"NoOfOwner=2"};
+        QTest::newRow("cell: a tab before a village number")
+            << QStringList{"file:full.xml", "SECTION-I:SECTOR=\t103"}
+            << QStringList{QString::fromUtf8("SECTION-I/SECTOR: \"\u2192103\" was read; the next save writes \"103\"")}
+            << QStringList{"SECTOR=103"};
+        QTest::newRow("cell: CR LF after a 7/12 record's owner count")
+            << QStringList{"file:full.xml", "Extract1:NoOfOwner=2\r\n"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/NoOfOwner: \"2\u21B5\" was read; the next save writes \"2\"")}
+            << QStringList{"NoOfOwner=2"};
+        QTest::newRow("cell: a tab before a 7/12 list's count")
+            << QStringList{"file:full.xml", "a712Extract:NoOfExtract=\t2"}
+            << QStringList{QString::fromUtf8("a712Extract/NoOfExtract: \"\u21922\" was read; the next save writes \"2\"")}
+            << QStringList{"NoOfExtract=2"};
+        QTest::newRow("cell: a tab before a 7/12 record's date and area")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#\t12/03/2009#F-100#2#\t1250.5#1"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/Static value 3: \"\u219212/03/2009\" was read; the next save writes "
+                                             "\"12/03/2009\""),
+                           QString::fromUtf8("a712Extract/Extract1/Static value 6: \"\u21921250.5\" was read; the next save writes "
+                                             "\"1250.5\"")}
+            << QStringList{"Static=45#2/B#12/03/2009#F-100#2#1250.5#1"};
+        QTest::newRow("cell: a tab before the plot count, CR LF after a plot's count")
+            << QStringList{"file:full.xml", "PLOT-REL:PLOT-REL=\t2^#^2^#^1$-$North <A>$-$1\r\n@->2$-$South$-$1@->"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the plot count \"\u21922\" was read; the next save writes \"2\""),
+                           QString::fromUtf8("PLOT-REL plot 1: \"1$-$North <A>$-$1\u21B5\" was read; the next save writes "
+                                             "\"1$-$North <A>$-$1\"")}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->"};
+        QTest::newRow("cell: tabs and line breaks around checklist ticks")
+            << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=\t1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
+                                            "#0-0-0#0-0-0#0-0-0\r\n"}
+            << QStringList{QString::fromUtf8("DOCCHKLIST item 1: \"\u21921-1-4\" was read; the next save writes \"1-1-4\""),
+                           QString::fromUtf8("DOCCHKLIST item 14: \"0-0-0\u21B5\" was read; the next save writes \"0-0-0\"")}
+            << QStringList{"DOCCHKLIST=1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
+        QTest::newRow("cell: a tab before the pages that tick a document")
+            << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=1-1-4#0-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
+                                            "#0-0-0#0-0-0#0-0-0"}
+            << QStringList{QString::fromUtf8("DOCCHKLIST item 2: \"0-\u21922-\u21923\": the flag 0 leaves the document unticked, but it "
+                                             "has pages; the document is ticked by its pages; the next save writes \"1-\u21922-\u21923\"")}
+            << QStringList{"DOCCHKLIST=1-1-4#1-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
+        QTest::newRow("cell: a line break after a ULC plot count and around a plot row's numbers")
+            << QStringList{"file:full.xml", "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1&#xA;</NO-OF-PLOT>"
+                                            "<US-84-PLOT-1>V#T#7#\t120.5&#xD;&#xA;###########</US-84-PLOT-1>"}
+            << QStringList{QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2)}
+            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#\t120.5\r\n###########"};
+        // Inside a value a tab or a line break stays what it is.
+        QTest::newRow("cell: a tab inside a date")
+            << QStringList{"SECTION-I:PROPOSALDATE=21/07\t/2014"}
+            << QStringList{QString::fromUtf8("SECTION-I/PROPOSALDATE: \"21/07\u2192/2014\" is not a date; the next save writes \"")
+                           + today + "\""}
+            << QStringList{"PROPOSALDATE=" + today};
         // Blanks that cannot be seen, marked.
         QTest::newRow("a tab, and a blank at the end")
             << QStringList{"SECTION-I:PLOTNO=\t12 "}
@@ -3209,13 +3311,18 @@ private slots:
         const std::pair<const char*, const char*> byName[] = {
             {"21-Jul-2014", "21/07/2014"}, {"21 Jul 2014", "21/07/2014"},     {"22 August 2014", "22/08/2014"},
             {"21/JUL/2014", "21/07/2014"}, {"21.july.2014", "21/07/2014"},    {"21  Jul  2014", "21/07/2014"},
-            {"21 - Jul - 2014", "21/07/2014"}, {"5-Mar-2020 10:30", "05/03/2020"}};
+            {"21 - Jul - 2014", "21/07/2014"}, {"5-Mar-2020 10:30", "05/03/2020"},
+            // The forms offices write.
+            {"05-JUL-14", "05/07/2014"}, {"5-July-14", "05/07/2014"}, {"5th July 2014", "05/07/2014"},
+            {"5th Jul, 2014", "05/07/2014"}, {"July 5, 2014", "05/07/2014"}, {"Jul 5 2014", "05/07/2014"},
+            {"Sept 5, 2014", "05/09/2014"}, {"5 Sept 2014", "05/09/2014"}, {"5 July, 2014", "05/07/2014"},
+            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"}};
         for (const Dated& d : dated) {
             const QString element = QString::fromLatin1(d.element).section(':', 1);
             for (const auto& [written, date] : byName) {
-                // Every form at the proposal's date, two at each other place.
+                // Every form at the proposal's date, four at each other place.
                 if (QLatin1String(d.element) != QLatin1String("SECTION-I:PROPOSALDATE") && written != byName[0].first
-                    && written != byName[2].first)
+                    && written != byName[2].first && written != byName[8].first && written != byName[12].first)
                     continue;
                 QTest::addRow("%s by month name: %s", qPrintable(element), written)
                     << QStringList{QStringLiteral("file:") + d.file, QString::fromLatin1(d.element) + "=" + d.before + written}
@@ -3224,6 +3331,18 @@ private slots:
                     << QStringList{element + "=" + d.before + date};
             }
         }
+        QTest::newRow("a 7/12 record's date as a database writes it")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#05-JUL-14#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"05-JUL-14\" was read; the next save writes \"05/07/2014\""}
+            << QStringList{"Static=45#2/B#05/07/2014#F-100#2#1250.5#1"};
+        // A date that gives no day, or that could be read two ways, is no
+        // date: the save writes the day of the Open, as for any other.
+        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014"})
+            QTest::addRow("no date: %s", noDate)
+                << QStringList{QStringLiteral("SECTION-I:PROPOSALDATE=") + noDate}
+                << QStringList{"SECTION-I/PROPOSALDATE: " + proposalfile::Quoted(QLatin1String(noDate))
+                               + " is not a date; the next save writes \"" + today + "\""}
+                << QStringList{"PROPOSALDATE=" + today};
         QTest::newRow("an impossible day by month name is no date")
             << QStringList{"SECTION-I:PROPOSALDATE=31-Feb-2014"}
             << QStringList{"SECTION-I/PROPOSALDATE: \"31-Feb-2014\" is not a date; the next save writes \""
