@@ -845,14 +845,9 @@ private:
         const int slot = std::clamp(n.slot, 0, 1);
         const qint64 number = el(i).id.number;
         if (c.count[slot] <= kUnparsed) {
-            // Digits, blanks around them: any other count is judged later.
-            const QString text = el(kUnparsed - c.count[slot]).node.text();
-            qsizetype from = 0, to = text.size();
-            while (from < to && text[from] == QLatin1Char(' '))
-                ++from;
-            while (to > from && text[to - 1] == QLatin1Char(' '))
-                --to;
-            c.count[slot] = plainDigits(QStringView(text).mid(from, to - from)).value_or(kUnread);
+            // Digits, blanks, tabs or line breaks around them: any other
+            // count is judged later.
+            c.count[slot] = plainDigits(convert::TrimValueBlanks(el(kUnparsed - c.count[slot]).node.text())).value_or(kUnread);
         }
         if (number <= c.last[slot] || c.count[slot] == kUnseen || c.count[slot] == kUnread || number > c.count[slot])
             m_doubtful.push_back(i);
