@@ -683,7 +683,14 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     // The total is the number of extract records.
     const convert::CountRead total = convert::ReadCount(parts[1]);
     if (total.value && *total.value == recordCount && !total.grouped) {
-        PutText(window, QLatin1String(totalBox), convert::AsciiDigits(parts[1]), where);
+        // The box holds the total as written, blanks included; with tabs
+        // or line breaks around it (a pasted cell's), which the box and the
+        // 7/12 list's count it gives cannot hold, the number alone, noted
+        // with what the save writes.
+        const QString asWritten = convert::AsciiDigits(parts[1]);
+        const QString written = convert::TrimValueBlanks(asWritten) == convert::TrimBlanks(asWritten) ? asWritten
+                                                                                                     : convert::TrimValueBlanks(asWritten);
+        PutText(window, QLatin1String(totalBox), written, where);
     } else {
         facts.totalNoted = true;
         if (total.value && *total.value == recordCount)

@@ -3250,6 +3250,12 @@ private slots:
                            QString::fromUtf8("PLOT-REL plot 1: \"1$-$North <A>$-$1\u21B5\" was read; the next save writes "
                                              "\"1$-$North <A>$-$1\"")}
             << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->"};
+        QTest::newRow("cell: a tab after the relation's total, CR LF after the cards' total")
+            << QStringList{"file:full.xml", "PLOT-REL:PLOT-REL=2^#^2\t^#^1$-$North <A>$-$1@->2$-$South$-$1@->",
+                           "PLOT-PRCDETAILS:PLOT-PRCDETAILS=0^#^0\r\n^#^"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the total \"2\u2192\" was read; the next save writes \"2\""),
+                           QString::fromUtf8("PLOT-PRCDETAILS: the total \"0\u21B5\" was read; the next save writes \"0\"")}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
         QTest::newRow("cell: tabs and line breaks around checklist ticks")
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=\t1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0\r\n"}
