@@ -311,7 +311,7 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         return;
     case PartCoding::Signing:
         if (value) {
-            const QString upper = convert::TrimBlanks(*value).toUpper();
+            const QString upper = convert::TrimValueBlanks(*value).toUpper();
             table.setField(column, upper == QLatin1String("SIGN") ? QVariant(QStringLiteral("Signed"))
                                    : upper == QLatin1String("PAH") ? QVariant(QStringLiteral("PAH Given"))
                                                                    : QVariant());
@@ -338,7 +338,9 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
         return;
     }
     case PartCoding::Signed: {
-        const QString digit = value ? convert::AsciiDigits(*value) : QString();
+        // 1 or 0, blanks, tabs or line breaks around it aside (a pasted
+        // cell's), as a tick is read.
+        const QString digit = value ? convert::AsciiDigits(convert::TrimValueBlanks(*value)) : QString();
         if (value && (digit == QLatin1String("1") || digit == QLatin1String("0")))
             table.setField(column, digit == QLatin1String("1"));
         else if (value)

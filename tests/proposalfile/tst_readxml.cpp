@@ -3225,6 +3225,11 @@ private slots:
             << QStringList{QString::fromUtf8("a712Extract/Extract1/NoOfOwner: \"\u2192\" where the record holds 2 OWNER records; the "
                                              "next save writes \"2\"")}
             << QStringList{"NoOfOwner=2"};
+        QTest::newRow("cell: a tab before a holder's signed flag, CR LF after an owner's status")
+            << QStringList{"file:full.xml", "Extract1:PAH1=Holder <C>#\t1", "Extract1:OWNER2=Owner B#PAH\r\n#8"}
+            << QStringList{QString::fromUtf8("a712Extract/Extract1/OWNER2 value 2: \"PAH\u21B5\" was read; the next save writes \"PAH\""),
+                           QString::fromUtf8("a712Extract/Extract1/PAH1 value 2: \"\u21921\" was read; the next save writes \"1\"")}
+            << QStringList{"PAH1=Holder <C>#1", "OWNER2=Owner B#PAH#8"};
         QTest::newRow("cell: a tab before a village number")
             << QStringList{"file:full.xml", "SECTION-I:SECTOR=\t103"}
             << QStringList{QString::fromUtf8("SECTION-I/SECTOR: \"\u2192103\" was read; the next save writes \"103\"")}
