@@ -24,7 +24,8 @@
 # otherwise the other way without a note quoting both true readings, a box
 # that does not say the reading taken, are ENCODING. A file of more than
 # three records or blocks of a kind (realistic.xml) gets the tables' forms
-# alone. Usage:
+# alone. In either mode a harness process that ends otherwise than done (a
+# crash, a harness that does not start) is a finding (ENDED). Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
 # tests/fixtures/proposals/{minimal,full,realistic}.xml. SAVECHANGES_STRUCTURE=1 damages
 # the elements instead (tags changed, elements doubled, moved, left out, an
@@ -98,6 +99,14 @@ for file in "${files[@]}"; do
         rc=0
         SAVECHANGES_FROM=$from SAVECHANGES_RUNS=$chunk QT_QPA_PLATFORM=offscreen \
           "$snap"/savechanges_harness "$file" "$i/$workers" >>"$out/$name.$i.txt" 2>/dev/null || rc=$?
+        # A process that ends otherwise than done (0) or with runs left (3)
+        # ended on a run: that is a finding, and the share goes on past it.
+        # A harness that does not start at all is one too, not a clean list.
+        if [ "$rc" -ne 0 ] && [ "$rc" -ne 3 ]; then
+          echo "ENDED the harness ended with $rc in the runs from $from of share $i/$workers" >>"$out/$name.$i.txt"
+          [ "$rc" -ne 126 ] && [ "$rc" -ne 127 ] || break
+          rc=3
+        fi
         [ "$rc" -eq 3 ] || break
         from=$((from + chunk))
       done
