@@ -2697,6 +2697,24 @@ QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& 
     return out;
 }
 
+// A file a save wrote opens again without a note and saves to the same
+// bytes (the dialogs begin anew for it): nothing where it does, else what
+// the finding (UNSETTLED) says of it.
+std::optional<QString> unsettled(QWidget* window, ScriptedMessages& messages, const QString& folder, const QByteArray& saved,
+                                 std::optional<ScriptedFileDialogs>& dialogs)
+{
+    messages.clear();
+    dialogs.emplace();
+    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
+    QStringList said;
+    const QStringList notesAgain = noteLines(messages, &said);
+    if (notesAgain.isEmpty() && said.isEmpty() && again == saved)
+        return std::nullopt;
+    return QStringLiteral("notes: %1 | said: %2 | %3")
+        .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
+             again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300));
+}
+
 // Opens and saves a file of the encoding table and judges it by the table
 // (savechanges::ReadingByTable): it is read as the table says (a file the
 // table lets read either way, one way for every value), every value saved
@@ -2822,15 +2840,8 @@ int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& 
     for (const QString& line : untrueNotes(notes, savedText, after, leafValuesOf(after)))
         finding("UNTRUE", line.left(500));
     // The save opens again without a note and saves to the same bytes.
-    messages.clear();
-    dialogs.emplace();
-    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
-    QStringList said;
-    const QStringList notesAgain = noteLines(messages, &said);
-    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
-        finding("UNSETTLED", QStringLiteral("notes: %1 | said: %2 | %3")
-                                 .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
-                                      again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
+    if (const std::optional<QString> line = unsettled(window, messages, folder, saved, dialogs))
+        finding("UNSETTLED", *line);
     std::fflush(stdout);
     return findings;
 }
@@ -3036,16 +3047,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 // A file a save wrote opens without a note and saves to the
                 // same bytes.
                 const auto settles = [&](const QByteArray& saved) {
-                    messages.clear();
-                    dialogs.emplace();
-                    const QByteArray again = OpenAndSaveAs(window, folder, QStringLiteral("again"), saved, *dialogs);
-                    QStringList said;
-                    const QStringList notesAgain = noteLines(messages, &said);
-                    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved)
-                        finding(QStringLiteral("UNSETTLED"),
-                                QStringLiteral("notes: %1 | said: %2 | %3")
-                                    .arg(notesAgain.join(QStringLiteral(" || ")), said.join(QStringLiteral(" || ")),
-                                         again == saved ? QStringLiteral("same bytes") : FirstDifference(saved, again).left(300)));
+                    if (const std::optional<QString> line = unsettled(window, messages, folder, saved, dialogs))
+                        finding(QStringLiteral("UNSETTLED"), *line);
                 };
                 // No line of a box, the refusal's included, shows a character
                 // that cannot be seen unmarked.
@@ -3814,16 +3817,8 @@ int main(int argc, char** argv)
                     std::fflush(stdout);
                     if (saved == bytes)
                         continue;
-                    messages.clear();
-                    dialogs.emplace();
-                    const QByteArray again = OpenAndSaveAs(main, dir.path(), QStringLiteral("again"), saved, *dialogs);
-                    QStringList said;
-                    const QStringList notesAgain = noteLines(messages, &said);
-                    if (!notesAgain.isEmpty() || !said.isEmpty() || again != saved) {
-                        std::printf("UNSETTLED %s | notes: %s | said: %s | %s\n", qPrintable(head),
-                                    qPrintable(printable(notesAgain.join(QStringLiteral(" || ")))),
-                                    qPrintable(printable(said.join(QStringLiteral(" || ")))),
-                                    again == saved ? "same bytes" : qPrintable(FirstDifference(saved, again).left(300)));
+                    if (const std::optional<QString> line = unsettled(main, messages, dir.path(), saved, dialogs)) {
+                        std::printf("UNSETTLED %s | %s\n", qPrintable(head), qPrintable(printable(*line)));
                         ++findings;
                     }
                     std::fflush(stdout);

@@ -688,8 +688,8 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         // 7/12 list's count it gives cannot hold, the number alone, noted
         // with what the save writes.
         const QString asWritten = convert::AsciiDigits(parts[1]);
-        const QString written = convert::TrimValueBlanks(asWritten) == convert::TrimBlanks(asWritten) ? asWritten
-                                                                                                     : convert::TrimValueBlanks(asWritten);
+        const QString number = convert::TrimValueBlanks(asWritten);
+        const QString written = number == convert::TrimBlanks(asWritten) ? asWritten : number;
         PutText(window, QLatin1String(totalBox), written, where);
     } else {
         facts.totalNoted = true;
