@@ -1129,15 +1129,44 @@ void readExtracts(ExtractKind kind, const xml::XmlNode& block)
 }
 
 
+// How many records the plot relation says its list holds: its total, or
+// its plots' counts added up, whichever is more; nothing where it says
+// neither (so the walk makes the record of a plot's run whose element is
+// gone).
+std::optional<qint32> relationSays(const xml::XmlNode& root, const char* element)
+{
+    const QStringList parts = root.element(element).text().split(QLatin1String(kRelationParts));
+    if (parts.size() < 2)
+        return std::nullopt;
+    std::optional<qint32> says = convert::ReadCount(parts[1]).value;
+    qint64 counted = 0;
+    for (const QString& record : parts.mid(2).join(QLatin1String(kRelationParts)).split(QLatin1String(kRelationRecordEnd)))
+        if (const QStringList values = record.split(QLatin1String(kRelationValues)); values.size() == 3)
+            counted = addCapped(counted, convert::ReadCount(values[2]).value.value_or(0));
+    if (counted > says.value_or(0))
+        says = qint32(std::min<qint64>(counted, std::numeric_limits<qint32>::max()));
+    return says;
+}
+std::optional<qint32> relation712Says(const xml::XmlNode& root)
+{
+    return relationSays(root, kRelation712);
+}
+std::optional<qint32> relationPRCSays(const xml::XmlNode& root)
+{
+    return relationSays(root, kRelationPRC);
+}
+
 } // namespace
 
 // The records, count and remark of each list are read where their names
 // belong, wherever in the file they stand.
 REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.countElement});
-REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.record, true, 0, Holds::Record});
+REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.record, true, 0, Holds::Record, false, k712Block.countElement,
+                    relation712Says});
 REGISTER_HELD_ONCE({"NTS/a712Extract", k712Block.element, k712Block.remark});
 REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.countElement});
-REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.record, true, 0, Holds::Record});
+REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.record, true, 0, Holds::Record, false, kPRCBlock.countElement,
+                    relationPRCSays});
 REGISTER_HELD_ONCE({"NTS/PRC", kPRCBlock.element, kPRCBlock.remark});
 
 REGISTER_SECTION(kRelation712, {[](QString& doc) { doc += Element(QLatin1String(kRelation712), mdlProject::strPlotRelXML); },

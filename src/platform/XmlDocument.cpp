@@ -391,6 +391,14 @@ void XmlNode::replaceByMark(const QString& mark) const
     here.replaceChild(m_node.ownerDocument().createComment(mark), m_node);
 }
 
+void XmlNode::remove() const
+{
+    QDomNode here = m_node.parentNode();
+    if (m_node.isNull() || here.isNull())
+        return;
+    here.removeChild(m_node);
+}
+
 XmlNode XmlNode::insertElement(const QString& name, const XmlNode& before) const
 {
     if (!m_node.isElement())

@@ -148,6 +148,9 @@ public:
     void moveTo(const XmlNode& parent, const XmlNode& before, const QString& mark) const;
     // Takes this element out of the document, leaving a mark saying `mark`.
     void replaceByMark(const QString& mark) const;
+    // Takes this element out of the document, leaving nothing: one made by
+    // insertElement that nothing came to.
+    void remove() const;
     // A new empty element named `name` in this element, before `before` (at
     // the end when `before` is null).
     XmlNode insertElement(const QString& name, const XmlNode& before) const;

@@ -38,13 +38,13 @@ Walked& walked()
     return w;
 }
 
-// Where an element stands, for a note: "NTS/a712Extract/Extract4, after
-// PAH1", "SECTION-II, first", "DISC-REV/RULE-4, after its text".
-QString standing(const xml::XmlNode& node)
+QString standing(const xml::XmlNode& node, const std::function<bool(const xml::XmlNode&)>& made)
 {
     const xml::XmlNode parent = node.parent();
     QString before;
     for (xml::XmlNode at = node.previousSibling(); !at.isNull(); at = at.previousSibling()) {
+        if (at.isElement() && made && made(at))
+            continue;
         if (at.isElement()) {
             before = at.nodeName();
             break;
@@ -64,12 +64,11 @@ QString standing(const xml::XmlNode& node)
 // held once, home (WalkHeld.cpp); the parts, to the records and blocks
 // lacking them (WalkLacking.cpp, and for a part twice WalkRuns.cpp,
 // WalkFacts.cpp, WalkWhose.cpp); then every move carried out
-// (WalkCarry.cpp).
+// (WalkCarry.cpp), and the records and blocks made for the walk settled
+// (WalkGone.cpp).
 void Walk::run()
 {
-    m_root.forEachElement([this](const xml::XmlNode& kid) { visit(kid, kTop, false); });
-    m_gone.assign(m_els.size(), false);
-    m_moving.assign(m_els.size(), false);
+    visitAll();
     for (const int i : m_sections)
         keepFound(i);
     for (const int i : m_held)
@@ -78,6 +77,7 @@ void Walk::run()
     decideHeld();
     decideParts();
     carryOut();
+    settleMade();
     // The copies last: each leaves a mark in its place.
     for (const auto& [node, mark] : m_copies)
         node.replaceByMark(mark);
@@ -218,7 +218,16 @@ void BringHome(const xml::XmlDocument& doc)
     walked().root = root;
     if (root.isNull())
         return;
-    Walk(root).run();
+    Walk first(root);
+    std::vector<Walk::Made> made = first.makeHomes();
+    if (made.empty()) {
+        first.run();
+        return;
+    }
+    // The walk again, of the document holding the records and blocks made.
+    walked() = Walked();
+    walked().root = root;
+    Walk(root, std::move(made)).run();
 }
 
 void BringHomeNotes()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What each element of a proposal file is, decided in one place, and every
 // element taken to where it belongs before the file is checked and read.
 //
@@ -52,6 +54,11 @@ struct HeldOnceName {
     qint32 most = 0;     // the highest number a sound file holds (0: as many as it likes)
     Holds holds = Holds::Value;
     bool exactCase = false;  // named only with its letter case (Section9a3536)
+    // A list of records or blocks: the value of its home that counts them
+    // ("NoOfExtract"), and how many records the rest of the file says the
+    // list holds (the plot relation's total), where it says it.
+    const char* count = nullptr;
+    std::optional<qint32> (*says)(const xml::XmlNode& root) = nullptr;
 };
 bool RegisterHeldOnce(const HeldOnceName& name);
 

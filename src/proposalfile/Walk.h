@@ -6,6 +6,10 @@
 //   WalkNames.cpp    what each element is: the table of names, a tag one
 //                    change from a name, the shape of an element, and the
 //                    name the walk gives each element it meets;
+//   WalkGone.cpp     the records and blocks the file's counts and lists
+//                    say it holds, whose element is gone: made for the
+//                    parts that belong there, taken out again where none
+//                    came;
 //   WalkHeld.cpp     where a section or other name held once goes: home,
 //                    or left out as a copy;
 //   WalkLacking.cpp  the parts each record or block holds and lacks, and
@@ -13,7 +17,8 @@
 //                    count goes;
 //   WalkWhose.cpp    which of two parts of one name is the record's or
 //                    block's own, by what the rest of the file says;
-//   WalkRuns.cpp     a run of parts pasted together, taken home whole;
+//   WalkRuns.cpp     runs of parts pasted together, each taken home
+//                    whole;
 //   WalkFacts.cpp    where a part belongs by its facts, and each move
 //                    recorded;
 //   WalkCarry.cpp    carrying the moves out, each among the children that
@@ -65,6 +70,8 @@ struct Entry {
     int twin = -1;         // the entry of another home spelled the same, letter case aside
     QString shown;         // a section: its path ("NTS/a712Extract"); else how its home's notes name it
     bool kept = false;     // a section kept as read: nothing in it is looked at
+    int countedBy = -1;    // a list of records or blocks: the entry of the value counting it
+    std::optional<qint32> (*says)(const xml::XmlNode& root) = nullptr;   // and how many the rest of the file says it holds
 };
 
 struct Names {
@@ -95,6 +102,8 @@ struct Split {
     bool numbered = false;
 };
 Split splitNumber(const QString& tag);
+// The number one to nine plain digits write; none for any other text.
+std::optional<qint32> plainDigits(QStringView text);
 
 // ---- what the walk did (HeldOnce.cpp) -------------------------------------
 
@@ -123,7 +132,10 @@ struct Walked {
 };
 
 Walked& walked();
-QString standing(const xml::XmlNode& node);
+// Where an element stands, for a note: "NTS/a712Extract/Extract4, after
+// PAH1", "SECTION-II, first", "DISC-REV/RULE-4, after its text". An
+// element the walk made (`made`) is none the file holds.
+QString standing(const xml::XmlNode& node, const std::function<bool(const xml::XmlNode&)>& made = {});
 
 // How an element was found to be its name.
 enum class By {
@@ -144,8 +156,18 @@ struct Identity {
 // order, and each that stands away from where it belongs taken there.
 class Walk {
 public:
-    explicit Walk(const xml::XmlNode& root) : m_root(root), m_n(names()) { }
+    // A record or block made where the file lacks it, and what in the file
+    // says it holds it.
+    struct Made {
+        xml::XmlNode node;
+        QString said;
+    };
 
+    explicit Walk(const xml::XmlNode& root, std::vector<Made> made = {}) : m_root(root), m_n(names()), m_madeHomes(std::move(made)) { }
+
+    // The records and blocks to make before the walk (WalkGone.cpp); then
+    // the walk of the document holding them.
+    std::vector<Made> makeHomes();
     void run();
 
 private:
@@ -177,6 +199,8 @@ private:
 
     const xml::XmlNode m_root;
     const Names& m_n;
+    const std::vector<Made> m_madeHomes;   // made for this walk, where the file lacks them
+    bool m_visited = false;
     std::vector<El> m_els;
     int m_firstTop = -1, m_lastTop = -1;            // the root's child elements
     std::vector<int> m_sections, m_held, m_parts;   // the elements found of each sort
@@ -208,6 +232,9 @@ private:
 
     // ---- what an element is (WalkNames.cpp) ----
 
+    void visitAll();
+    QString stoodAt(const xml::XmlNode& node) const;
+
     Shape shapeOf(int i);
     bool valueWithElements(int i);
     int kindOf(int i);
@@ -232,6 +259,10 @@ private:
     void keepFound(int i);
     bool gone(int i) const;
     bool within(const xml::XmlNode& node, int outer) const;
+
+    // ---- records and blocks whose element is gone (WalkGone.cpp) ----
+
+    void settleMade();
 
     // ---- names held once (WalkHeld.cpp) ----
 
@@ -364,15 +395,42 @@ private:
     // ---- a run of parts pasted together (WalkRuns.cpp) ----
 
     std::pair<int, qint64> orderKey(int i) const;
-    static int coherence(const QList<Fact>& facts);
+
+    // How far facts said together agree, kept as facts come and go. For
+    // each key: where two or more say it whole, one where they all say one
+    // value, less one for each value beyond the first; where parts say
+    // shares of it, added up, one for each whole the sum is, less one for
+    // each other. However many parts say a key alike, it counts once, so
+    // that a run of many parts weighs no more than one of few.
+    class Tally {
+    public:
+        void add(const Fact& f, int sign = 1);
+        void add(const QList<Fact>& facts, int sign = 1)
+        {
+            for (const Fact& f : facts)
+                add(f, sign);
+        }
+        int score() const { return m_score; }
+
+    private:
+        struct Key {
+            QHash<QString, int> wholes;   // each value said whole, as compared: how many say it
+            int said = 0;                 // how many say it whole
+            int shares = 0;
+            double sum = 0;
+        };
+        static int scoreOf(const Key& k);
+        QHash<QString, Key> m_keys;
+        int m_score = 0;
+    };
     QList<Fact> partnerFacts(int container);
 
     // The first of a sorted list from `at` on.
     static std::set<int>::const_iterator firstFrom(const std::set<int>& list, int at) { return list.lower_bound(at); }
     static std::vector<int>::const_iterator firstFrom(const std::vector<int>& list, int at) { return std::lower_bound(list.begin(), list.end(), at); }
 
-    static constexpr size_t kRunParts = 256;   // a record or block of more parts: left to the rules of parts one by one
-    static constexpr int kNearRuns = 2;   // of those lacking a run, or saying its facts together, the nearest looked at
+    static constexpr int kStretches = 16;   // of the stretches holding a run's names, the least looked at on each side of a break
+    static constexpr int kNearRuns = 2;     // of those lacking a run, or saying its facts together, the nearest looked at
     void decideRun(int c);
 
     // ---- where a part the file names as another's belongs (WalkFacts.cpp) ----
@@ -420,6 +478,7 @@ private:
     void placeBeyondCount(int part);
     int firstOf(int container, int k, qint64 number) const;
     void moveTo(int i, int container, const QString& which);
+    mutable QHash<std::pair<int, std::pair<int, qint64>>, int> m_staying;   // where each search of firstStaying goes on from
     int firstStaying(int container, int k, qint64 number) const;
     int runTakenTo(int i) const;
 

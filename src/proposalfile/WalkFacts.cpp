@@ -299,7 +299,7 @@ void Walk::leaveOut(int part, int stays, int here)
 {
     const El& e = el(part);
     const QString tag = e.node.nodeName();
-    const QString stood = standing(e.node);
+    const QString stood = stoodAt(e.node);
     const int kind = kindIndex(entry(e.id.entry).partOf);
     m_gone[size_t(part)] = true;
     takes(here, e.id.entry, e.id.number);
@@ -411,7 +411,7 @@ void Walk::moveTo(int i, int container, const QString& which)
     m_moving[size_t(i)] = true;
     m_takenTo[i] = container;
     m_incoming[container].push_back(i);
-    m_moves.push_back({i, container, QString(), which, true, standing(e.node), QString()});
+    m_moves.push_back({i, container, QString(), which, true, stoodAt(e.node), QString()});
     // A count taken elsewhere counts the parts there: the counts asked
     // after this are those.
     if (entry(e.id.entry).counts)
@@ -421,10 +421,15 @@ void Walk::moveTo(int i, int container, const QString& which)
 // The first part of the name in the record or block that stays there.
 int Walk::firstStaying(int container, int k, qint64 number) const
 {
-    for (int i = el(container).firstChild; i >= 0; i = el(i).next)
-        if (el(i).id.entry == k && el(i).id.number == number && !m_moving[size_t(i)] && !m_gone[size_t(i)])
-            return i;
-    return -1;
+    // Parts only leave a record or block while the walk decides, so each
+    // search goes on from the one found before.
+    const std::pair<int, std::pair<int, qint64>> key{container, {k, number}};
+    const auto from = m_staying.constFind(key);
+    int i = from == m_staying.cend() ? el(container).firstChild : *from;
+    while (i >= 0 && !(el(i).id.entry == k && el(i).id.number == number && !m_moving[size_t(i)] && !m_gone[size_t(i)]))
+        i = el(i).next;
+    m_staying.insert(key, i);
+    return i;
 }
 
 // Where the part standing right before this one in its record or block

@@ -106,7 +106,7 @@ void Walk::decide(const std::vector<int>& els, const std::function<bool(int)>& t
         const Entry& to = entry(key.first);
         if (held.contains(key)) {
             m_gone[size_t(i)] = true;
-            const QString stood = standing(e.node);
+            const QString stood = stoodAt(e.node);
             m_notes.append({stood.section(QStringLiteral(", "), 0, 0) + QLatin1Char('/') + tag,
                             QStringLiteral("stood in %1; %2 holds %3 already, so this one, %4, was left out; the next save leaves it out")
                                 .arg(stood, homeNamed(key.first), tag, QuotedElement(e.node))});
@@ -122,7 +122,7 @@ void Walk::decide(const std::vector<int>& els, const std::function<bool(int)>& t
             m_homeEl.insert(e.id.entry, i);
         m_moves.push_back({i, home, placeOf(e.id.entry, tag),
                            QStringLiteral("stood in %1; taken to %2, where its name belongs, and read there")
-                               .arg(standing(e.node), homeNamed(key.first)),
+                               .arg(stoodAt(e.node), homeNamed(key.first)),
                            false, QString(), QString()});
     }
 }

@@ -226,7 +226,7 @@ void Walk::decideParts()
             continue;
         }
         const QString tag = e.node.nodeName();
-        const QString stood = standing(e.node);
+        const QString stood = stoodAt(e.node);
         const QString why = l.how == 0 ? QStringLiteral("no %1 lacks one").arg(kindName(kind))
                                        : QStringLiteral("%1 %2s lack one").arg(l.how).arg(kindName(kind));
         m_gone[size_t(i)] = true;

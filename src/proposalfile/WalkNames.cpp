@@ -97,6 +97,7 @@ const Names& names()
     }
     // What the owners registered, in their order within each home.
     QHash<int, int> ranks;
+    QList<std::pair<int, QString>> counted;
     for (const HeldOnceName& h : registered()) {
         Entry e;
         e.name = QLatin1String(h.name);
@@ -109,8 +110,16 @@ const Names& names()
             continue;   // a home the file's tables do not know
         e.rank = ranks[e.home]++;
         e.shown = QLatin1String(h.shown);
-        add(e);
+        e.says = h.says;
+        const int k = add(e);
+        if (h.count)
+            counted.append({k, QLatin1String(h.count)});
     }
+    // A list's count, among the names of its home.
+    for (const auto& [list, count] : std::as_const(counted))
+        for (const int k : n.ofHome.value(n.entries[size_t(list)].home))
+            if (n.entries[size_t(k)].name == count)
+                n.entries[size_t(list)].countedBy = k;
     int partRank[2] = {0, 0};
     for (const PartName& p : registeredParts()) {
         Entry e;
@@ -167,6 +176,10 @@ qsizetype digitsFrom(const QString& tag)
     return start;
 }
 
+} // namespace
+
+namespace walk {
+
 // The number one to nine plain digits write; none for any other text.
 std::optional<qint32> plainDigits(QStringView text)
 {
@@ -180,10 +193,6 @@ std::optional<qint32> plainDigits(QStringView text)
     }
     return value;
 }
-
-} // namespace
-
-namespace walk {
 
 Split splitNumber(const QString& tag)
 {
@@ -572,6 +581,28 @@ Identity Walk::identify(int i)
         if (!entry(k).exactCase && admits(k))
             return {k, number(k, n.number), By::CaseAside};
     return {};
+}
+
+// Every element of the document found and identified, once.
+void Walk::visitAll()
+{
+    if (m_visited)
+        return;
+    m_visited = true;
+    m_root.forEachElement([this](const xml::XmlNode& kid) { visit(kid, kTop, false); });
+    m_gone.assign(m_els.size(), false);
+    m_moving.assign(m_els.size(), false);
+}
+
+// Where an element stands in the file, for a note: the records and blocks
+// made for the walk aside.
+QString Walk::stoodAt(const xml::XmlNode& node) const
+{
+    if (m_madeHomes.empty())
+        return standing(node);
+    return standing(node, [this](const xml::XmlNode& at) {
+        return std::any_of(m_madeHomes.begin(), m_madeHomes.end(), [&at](const Made& m) { return m.node == at; });
+    });
 }
 
 void Walk::visit(const xml::XmlNode& node, int parent, bool kept)

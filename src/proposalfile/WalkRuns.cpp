@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <limits>
 
-// A run of parts pasted together into a record or block (the whole
-// content of another, or an 8(4) order with its count and rows): found by
-// where the order of the parts breaks, and taken out whole to the record
-// or block lacking every part of it that its facts agree with best.
+// Runs of parts pasted together into a record or block (the whole content
+// of another, an 8(4) order with its count and rows, or many of them):
+// found by where the order of the parts breaks, and each taken out whole
+// to the record or block lacking every part of it that its facts agree
+// with best.
 
 namespace proposalfile::walk {
 
@@ -20,40 +21,32 @@ std::pair<int, qint64> Walk::orderKey(int i) const
     return {n.rank, n.numbered ? el(i).id.number : 0};
 }
 
-// How far the facts said together agree: for each two of one key, one
-// where they agree, less one where they do not (the shares of a key
-// added up into one first, which is weighed against each whole, as
-// summed() and alike() do).
-int Walk::coherence(const QList<Fact>& facts)
+void Walk::Tally::add(const Fact& f, int sign)
 {
-    std::vector<qsizetype> order(size_t(facts.size()));
-    for (qsizetype f = 0; f < facts.size(); ++f)
-        order[size_t(f)] = f;
-    std::sort(order.begin(), order.end(), [&facts](qsizetype a, qsizetype b) { return facts[a].key < facts[b].key; });
-    int score = 0;
-    for (size_t from = 0; from < order.size();) {
-        size_t to = from + 1;
-        while (to < order.size() && facts[order[to]].key == facts[order[from]].key)
-            ++to;
-        double sum = 0;
-        bool shared = false;
-        for (size_t a = from; a < to; ++a)
-            if (const Fact& f = facts[order[a]]; f.share) {
-                shared = true;
-                sum += f.number.value_or(0);
-            }
-        for (size_t a = from; a < to; ++a) {
-            const Fact& f = facts[order[a]];
-            if (f.share)
-                continue;
-            if (shared)
-                score += f.number && sameValue(QString(), f.number, QString(), sum) ? 1 : -1;
-            for (size_t b = a + 1; b < to; ++b)
-                if (const Fact& g = facts[order[b]]; !g.share)
-                    score += sameValue(f.value, f.number, g.value, g.number) ? 1 : -1;
-        }
-        from = to;
+    Key& k = m_keys[f.key];
+    m_score -= scoreOf(k);
+    if (f.share) {
+        k.shares += sign;
+        k.sum = k.shares == 0 ? 0 : k.sum + sign * f.number.value_or(0);
+    } else {
+        k.said += sign;
+        int& times = k.wholes[f.compared];
+        times += sign;
+        if (times == 0)
+            k.wholes.remove(f.compared);
     }
+    m_score += scoreOf(k);
+    if (k.said == 0 && k.shares == 0)
+        m_keys.remove(f.key);
+}
+
+int Walk::Tally::scoreOf(const Key& k)
+{
+    int score = 0;
+    if (k.shares > 0)
+        score += 2 * k.wholes.value(numberText(k.sum)) - k.said;
+    if (k.said >= 2)
+        score += k.wholes.size() == 1 ? 1 : -int(k.wholes.size() - 1);
     return score;
 }
 
@@ -69,20 +62,29 @@ QList<Walk::Fact> Walk::partnerFacts(int container)
     return out;
 }
 
-// A record or block holding two parts of one name, each once besides,
-// where the parts of one run were pasted in together (the whole content
-// of another, or an 8(4) order with its count and rows): the run is
+// A record or block holding two parts of one name, or more, where the
+// parts of runs were pasted in together (the whole content of another,
+// an 8(4) order with its count and rows, or many of them): each run is
 // taken out whole and goes to a record or block lacking every part of
-// it. The run is a stretch of the parts, in their order, holding one of
-// each name held twice, that leaves the rest in their order too: the
-// order of the parts breaks where it begins or ends, or both. Of the
-// runs that can be taken out so, and the records or blocks each can go
-// to, the one whose parts agree best with what the file says of where
-// they go, and whose rest agrees best with what it says of this one,
-// goes; where the file tells nothing, the run standing first (a run
-// pasted in before the parts of its names stands before them). A part
-// alone, and a record or block of many parts (kRunParts), are left to
-// the rules of parts one by one.
+// it. A run is a stretch of the parts, in their order, holding one of
+// each name held twice about it, that leaves the rest there in their
+// order: the order of the parts breaks where it begins or ends, or
+// both. Of the runs that can be taken out so, and the records or blocks
+// each can go to, the one whose parts agree best with what the file
+// says of where they go, and whose rest agrees best with what it says
+// of this one, goes; where the file tells nothing, the run standing
+// first (a run pasted in before the parts of its names stands before
+// them), to the nearest place. With one break in the order or two, and
+// no name held more than twice, one run is looked for among all the
+// parts; with more, runs are taken one after another, each among the
+// parts in order on either side of a break, from the first break on,
+// until none is left that can go. What this one says, beside its
+// record's or block's parts, is what its parts of a name it holds once
+// say, and those about the break: the runs standing elsewhere in it tell
+// nothing of those. A part alone is left to the rules of parts one by
+// one. On each side of a break, the least stretches holding a run's names
+// are looked at, kStretches of them: a longer one takes more of the parts
+// it holds once along.
 void Walk::decideRun(int c)
 {
     const int kind = kindOf(c);
@@ -93,128 +95,102 @@ void Walk::decideRun(int c)
         if (el(i).id.known() && entry(el(i).id.entry).part && kindIndex(entry(el(i).id.entry).partOf) == kind && !m_moving[size_t(i)]
             && !m_gone[size_t(i)])
             parts.push_back(i);
-    const size_t n = parts.size();
-    if (n < 2 || n > kRunParts)
+    const qsizetype n = qsizetype(parts.size());
+    if (n < 2)
         return;
     using Key = std::pair<int, qint64>;
-    const auto keyOf = [this](int i) { return Key{el(i).id.entry, el(i).id.number}; };
-    QHash<Key, int> times;
-    for (const int i : parts)
-        ++times[keyOf(i)];
-    int twice = 0;
-    for (const int t : std::as_const(times)) {
-        if (t > 2)
-            return;
-        twice += t == 2 ? 1 : 0;
+    const auto keyOf = [this, &parts](qsizetype p) { return Key{el(parts[size_t(p)]).id.entry, el(parts[size_t(p)]).id.number}; };
+    const auto inOrder = [this, &parts](qsizetype a, qsizetype b) { return orderKey(parts[size_t(a)]) < orderKey(parts[size_t(b)]); };
+    int most = 0;
+    {
+        QHash<Key, int> times;
+        for (qsizetype p = 0; p < n; ++p)
+            most = std::max(most, ++times[keyOf(p)]);
     }
-    if (twice == 0)
+    if (most < 2)
         return;
-    std::vector<size_t> breaks;
-    for (size_t p = 1; p < n; ++p)
-        if (!(orderKey(parts[p - 1]) < orderKey(parts[p])))
+    std::vector<qsizetype> breaks;
+    for (qsizetype p = 1; p < n; ++p)
+        if (!inOrder(p - 1, p))
             breaks.push_back(p);
-    if (breaks.empty() || breaks.size() > 2)
+    if (breaks.empty())
         return;
-    // The stretches [s, e) that hold one of each name held twice and
-    // leave the rest in order.
-    std::vector<std::pair<size_t, size_t>> stretches;
-    const auto restInOrder = [&](size_t s, size_t e) { return s == 0 || e == n || orderKey(parts[s - 1]) < orderKey(parts[e]); };
-    const auto scan = [&](size_t fixed, bool fromStart) {
-        QHash<Key, int> inside;
-        int whole = 0;
-        for (size_t k = 0; k < n; ++k) {
-            size_t s = fixed, e = fixed;
-            if (fromStart) {
-                e = fixed + k + 1;
-                if (e > n)
-                    break;
-            } else {
-                if (k >= fixed)
-                    break;
-                s = fixed - k - 1;
-            }
-            const int added = parts[fromStart ? e - 1 : s];
-            if (times.value(keyOf(added)) == 2) {
-                const int now = ++inside[keyOf(added)];
-                if (now > 1)
-                    break;
-                ++whole;
-            }
-            if (whole == twice && restInOrder(s, e))
-                stretches.push_back({s, e});
-        }
-    };
-    if (breaks.size() == 2) {
-        const size_t s = breaks[0], e = breaks[1];
-        QSet<Key> inside;
-        for (size_t p = s; p < e; ++p)
-            if (times.value(keyOf(parts[p])) == 2)
-                inside.insert(keyOf(parts[p]));
-        if (inside.size() == twice && restInOrder(s, e))
-            stretches.push_back({s, e});
-    } else {
-        scan(breaks[0], true);
-        scan(breaks[0], false);
+    const bool one = breaks.size() <= 2 && most <= 2;   // one run, looked for among all the parts
+    // The parts still there, as a list: a run taken out leaves its
+    // neighbours side by side.
+    std::vector<qsizetype> next(static_cast<size_t>(n)), prev(static_cast<size_t>(n));
+    for (qsizetype p = 0; p < n; ++p) {
+        next[size_t(p)] = p + 1 < n ? p + 1 : -1;
+        prev[size_t(p)] = p - 1;
     }
-    // A part alone is weighed by the rules of parts below.
-    std::erase_if(stretches, [](const auto& st) { return st.second - st.first < 2; });
-    if (stretches.empty())
-        return;
+    qsizetype head = 0;
     // What the rest of the file says of this one, and of each place a
-    // run may go: its parts and its record's or block's.
+    // run may go: its parts and its record's or block's. Of this one's
+    // parts, those of a name it holds once, and those about the break
+    // looked at: other runs standing elsewhere in it tell nothing of the
+    // runs there.
     const int home = factsHome(c);
-    const QList<Fact> besideHere = partnerFacts(c);
+    std::vector<qsizetype> look;             // the parts looked at, in their order
+    QHash<Key, std::set<qsizetype>> named;   // the parts still there of each name
+    for (qsizetype p = 0; p < n; ++p)
+        named[keyOf(p)].insert(p);
+    Tally here;
+    here.add(partnerFacts(c));
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        if (it->size() == 1)
+            here.add(factsOf(parts[size_t(*it->begin())], home));
+    // The parts looked at beside those held once, while they are.
+    const auto lookAt = [&](int sign) {
+        for (const qsizetype p : look)
+            if (const auto same = named.constFind(keyOf(p)); same != named.cend() && same->size() > 1)
+                here.add(factsOf(parts[size_t(p)], home), sign);
+    };
     struct There {
-        QList<Fact> facts;
+        Tally tally;
         int alone = 0;   // how far they agree without a run
     };
-    QHash<int, There> there;
-    const auto thereOf = [&](int d) -> const There& {
+    std::map<int, There> there;
+    const auto thereOf = [&](int d) -> There& {
         auto it = there.find(d);
         if (it == there.end()) {
             There t;
             const int dHome = factsHome(d);
-            forEachPartIn(d, [&](int i) { t.facts += factsOf(i, dHome); });
-            t.facts += partnerFacts(d);
-            t.alone = coherence(t.facts);
-            it = there.insert(d, t);
+            forEachPartIn(d, [&](int i) { t.tally.add(factsOf(i, dHome)); });
+            t.tally.add(partnerFacts(d));
+            t.alone = t.tally.score();
+            it = there.emplace(d, std::move(t)).first;
         }
-        return *it;
+        return it->second;
     };
-    struct Option {
-        size_t s, e;
-        int to;
-        int score;
-    };
-    std::vector<Option> options;
     std::map<int, std::vector<int>> saying;   // each part: the records or blocks saying a fact of it few say
-    for (const auto& [s, e] : stretches) {
-        // Those lacking every part of the run: where few lack one of its
-        // names, each of those; else the nearest of them, those saying a
-        // fact of it few say and the nearest saying all its facts.
+    // Where a run may go: those lacking every part of it. Where few lack
+    // one of its names, each of those; else the nearest of them, those
+    // saying a fact of it few say and the nearest saying all its facts
+    // (`few` false: not all of those lacking it were looked at).
+    const auto placesFor = [&](const std::vector<int>& run, bool& few) {
+        std::vector<int> to;
         int probe = -1;
         qint64 fewest = std::numeric_limits<qint64>::max();
-        for (size_t p = s; p < e; ++p) {
-            const Entry& named = entry(el(parts[p]).id.entry);
-            if (named.numbered)
+        for (const int part : run) {
+            if (entry(el(part).id.entry).numbered)
                 continue;
-            const qint64 how = lackingOf(el(parts[p]).id.entry, 0).how;
+            const qint64 how = lackingOf(el(part).id.entry, 0).how;
             if (how < fewest) {
                 fewest = how;
-                probe = parts[p];
+                probe = part;
             }
         }
+        few = fewest <= kNear;
         if (probe < 0)
-            continue;
+            return to;
         const auto lacksRun = [&](int d) {
             if (d == c || gone(d) || !ofKind(kindOf(d), kind) || kindOf(d) == 2)
                 return false;
-            for (size_t p = s; p < e; ++p)
-                if (holds(d, el(parts[p]).id.entry, el(parts[p]).id.number))
+            for (const int part : run)
+                if (holds(d, el(part).id.entry, el(part).id.number))
                     return false;
             return true;
         };
-        std::vector<int> to;
         const auto consider = [&](int d) {
             if (lacksRun(d) && std::find(to.begin(), to.end(), d) == to.end()) {
                 to.push_back(d);
@@ -231,112 +207,275 @@ void Walk::decideRun(int c)
                 taken += consider(down != list.begin() && (up == list.end() || nearer(*std::prev(down), *up, c)) ? *--down : *up++) ? 1 : 0;
         };
         const std::set<int>& lacking = lackingWhich(el(probe).id.entry, 0);
-        if (fewest <= kNear) {
+        if (few) {
             // Few lack it (a paste leaves one): each of them.
             for (const int d : lacking)
                 consider(d);
-        } else {
-            nearest(lacking);
+            return to;
         }
-        for (size_t p = s; p < e && fewest > kNear; ++p) {
-            const auto few = saying.find(parts[p]);
-            for (const int d : few != saying.end() ? few->second : saying.emplace(parts[p], fewSaying(parts[p], kind, home)).first->second)
+        nearest(lacking);
+        for (const int part : run) {
+            const auto said = saying.find(part);
+            for (const int d : said != saying.end() ? said->second : saying.emplace(part, fewSaying(part, kind, home)).first->second)
                 consider(d);
             // Those saying all its facts together, the nearest first.
-            if (const std::vector<int>* all = combination(parts[p], kind, home))
+            if (const std::vector<int>* all = combination(part, kind, home))
                 nearest(*all);
         }
-        if (to.empty())
-            continue;
-        QList<Fact> rest = besideHere, run;
-        for (size_t p = 0; p < n; ++p)
+        return to;
+    };
+    struct Option {
+        qsizetype s, e;   // the run: the parts s to e - 1 of those looked at
+        int to;
+        int score;
+        bool few;
+    };
+    // The parts looked at, in their order (`look`), and the runs among
+    // them that can be taken out, each with every place it may go and
+    // how far the file agrees then. A run holds one of each name held
+    // twice among them, and leaves the rest of them in their order.
+    const auto optionsOf = [&](const std::vector<std::pair<qsizetype, qsizetype>>& stretches) {
+        std::vector<Option> options;
+        for (const auto& [s, e] : stretches) {
+            std::vector<int> run;
+            QList<Fact> said;
+            for (qsizetype p = s; p < e; ++p) {
+                run.push_back(parts[size_t(look[size_t(p)])]);
+                said += factsOf(run.back(), home);
+            }
+            bool few = true;
+            const std::vector<int> to = placesFor(run, few);
+            if (to.empty())
+                continue;
+            here.add(said, -1);
+            const int rest = here.score();
+            here.add(said);
+            for (const int d : to) {
+                There& t = thereOf(d);
+                QList<Fact> goes;
+                const int dHome = factsHome(d);
+                for (const int part : run)
+                    goes += factsOf(part, dHome);
+                t.tally.add(goes);
+                options.push_back({s, e, d, rest + t.tally.score() - t.alone, few});
+                t.tally.add(goes, -1);
+            }
+        }
+        return options;
+    };
+    // The stretches from the break at `fixed` on, or back from it, that
+    // hold one of each name held twice among those looked at.
+    const auto stretchesAt = [&](qsizetype fixed) {
+        const qsizetype m = qsizetype(look.size());
+        QHash<Key, int> times;
+        for (const qsizetype p : look)
+            ++times[keyOf(p)];
+        int twice = 0;
+        for (const int t : std::as_const(times))
+            twice += t >= 2 ? 1 : 0;
+        std::vector<std::pair<qsizetype, qsizetype>> stretches;
+        const auto restInOrder = [&](qsizetype s, qsizetype e) { return s == 0 || e == m || inOrder(look[size_t(s - 1)], look[size_t(e)]); };
+        for (const bool fromStart : {true, false}) {
+            QHash<Key, int> inside;
+            int whole = 0, found = 0;
+            for (qsizetype k = 0; k < m; ++k) {
+                qsizetype s = fixed, e = fixed;
+                if (fromStart) {
+                    e = fixed + k + 1;
+                    if (e > m)
+                        break;
+                } else {
+                    if (k >= fixed)
+                        break;
+                    s = fixed - k - 1;
+                }
+                const Key added = keyOf(look[size_t(fromStart ? e - 1 : s)]);
+                if (times.value(added) >= 2) {
+                    if (++inside[added] > 1)
+                        break;
+                    ++whole;
+                }
+                // A part alone is weighed by the rules of parts below.
+                if (whole == twice && e - s >= 2 && restInOrder(s, e)) {
+                    stretches.push_back({s, e});
+                    if (++found >= kStretches)
+                        break;
+                }
+            }
+        }
+        return stretches;
+    };
+    // Runs taken so far: the parts of each, where it went and why, for
+    // the notes once every run has gone.
+    struct Taken {
+        std::vector<int> run;
+        QString which, why;
+        std::vector<int> others;   // of each part, the one of its name that stood beside it among those looked at (-1: none)
+        size_t moves = 0;          // its parts' moves, from this one on
+    };
+    std::vector<Taken> taken;
+    // Of the options, the best goes: the run standing first, to the
+    // nearest place, of those alike.
+    const auto take = [&](const std::vector<Option>& options) {
+        int best = std::numeric_limits<int>::min();
+        for (const Option& o : options)
+            best = std::max(best, o.score);
+        const Option* pick = nullptr;
+        for (const Option& o : options) {
+            if (o.score != best)
+                continue;
+            if (!pick || o.s < pick->s || (o.s == pick->s && o.e < pick->e) || (o.s == pick->s && o.e == pick->e && nearer(o.to, pick->to, c)))
+                pick = &o;
+        }
+        int placesAlike = 0;
+        bool otherRunAlike = false, otherRunWorse = false;
+        for (const Option& o : options) {
+            const bool same = o.s == pick->s && o.e == pick->e;
+            if (same && o.score == best)
+                ++placesAlike;
+            if (!same && o.score == best)
+                otherRunAlike = true;
+            if (!same && o.score < best)
+                otherRunWorse = true;
+        }
+        const qsizetype s = pick->s, e = pick->e;
+        const int to = pick->to;
+        Taken t{{}, {}, {}, {}, m_moves.size()};
+        for (qsizetype p = s; p < e; ++p)
+            t.run.push_back(parts[size_t(look[size_t(p)])]);
+        const QString name = el(c).node.nodeName(), dest = el(to).node.nodeName();
+        const QString span = QStringLiteral("%1 to %2").arg(el(t.run.front()).node.nodeName(), el(t.run.back()).node.nodeName());
+        const bool onePlace = options.size() == 1 || std::all_of(options.begin(), options.end(), [&](const Option& o) { return o.to == to; });
+        if (!pick->few && (placesAlike > 1 || onePlace))
+            t.which = QStringLiteral("with the run of parts it stood in, %1, to the nearest in the file of the many %2s that lack them all, "
+                                     "which the file tells apart no further")
+                          .arg(span, kindName(kind));
+        else if (placesAlike > 1)
+            t.which = QStringLiteral("with the run of parts it stood in, %1, to the nearest in the file of the %2 %3s that lack them all and "
+                                     "that the file tells apart no further")
+                          .arg(span)
+                          .arg(placesAlike)
+                          .arg(kindName(kind));
+        else if (onePlace)
+            t.which = QStringLiteral("with the run of parts it stood in, %1, to the one %2 that lacks them all").arg(span, kindName(kind));
+        else
+            t.which = QStringLiteral("with the run of parts it stood in, %1, to the %2 that lacks them all whose facts they agree with best, by "
+                                     "what the rest of the file says of it")
+                          .arg(span, kindName(kind));
+        // The other run of the names held twice: the parts that stay.
+        QHash<Key, qsizetype> stays;
+        for (qsizetype p = 0; p < qsizetype(look.size()); ++p)
             if (p < s || p >= e)
-                rest += factsOf(parts[p], home);
-        const int restScore = coherence(rest);
-        for (const int d : to) {
-            const There& t = thereOf(d);
-            QList<Fact> with = t.facts;
-            const int dHome = factsHome(d);
-            for (size_t p = s; p < e; ++p)
-                with += factsOf(parts[p], dHome);
-            options.push_back({s, e, d, restScore + coherence(with) - t.alone});
+                stays.insert(keyOf(look[size_t(p)]), look[size_t(p)]);
+        bool runsAlike = true;
+        for (qsizetype p = s; p < e; ++p) {
+            const auto other = stays.constFind(keyOf(look[size_t(p)]));
+            t.others.push_back(other == stays.cend() ? -1 : parts[size_t(*other)]);
+            if (other != stays.cend() && el(t.others.back()).node.text() != el(t.run[size_t(p - s)]).node.text())
+                runsAlike = false;
+        }
+        if (otherRunAlike)
+            t.why = runsAlike ? QStringLiteral("nothing in the file tells the two apart, so the run standing first went")
+                              : QStringLiteral("the two runs of these parts in %1 differ, and what the rest of the file says agrees with each "
+                                               "alike, so the run standing first went, as a run pasted in before the parts of its names stands")
+                                    .arg(name);
+        else if (otherRunWorse)
+            t.why = QStringLiteral("of the runs of these parts in %1, the parts that stayed and those that went agree best with what the rest "
+                                   "of the file says of %1 and of %2")
+                        .arg(name, dest);
+        else
+            t.why = QStringLiteral("of the parts of %1, only this one's run can be taken out whole, to a %2 that lacks it, and leave the "
+                                   "rest in their order")
+                        .arg(name, kindName(kind));
+        // Taken out: its facts leave this one and come to the other; a
+        // name held once now is weighed as this one's own.
+        lookAt(-1);
+        QList<Fact> goes;
+        const int dHome = factsHome(to);
+        for (qsizetype p = s; p < e; ++p) {
+            const int part = parts[size_t(look[size_t(p)])];
+            goes += factsOf(part, dHome);
+            moveTo(part, to, t.which);
+            std::set<qsizetype>& left = named[keyOf(look[size_t(p)])];
+            if (left.size() == 1)
+                here.add(factsOf(part, home), -1);
+            left.erase(look[size_t(p)]);
+            if (left.size() == 1)
+                here.add(factsOf(parts[size_t(*left.begin())], home));
+        }
+        if (const auto d = there.find(to); d != there.end()) {
+            d->second.tally.add(goes);
+            d->second.alone = d->second.tally.score();
+        }
+        const qsizetype resume = s > 0 ? look.front() : prev[size_t(look.front())];
+        for (qsizetype p = s; p < e; ++p) {
+            const qsizetype q = look[size_t(p)];
+            (prev[size_t(q)] >= 0 ? next[size_t(prev[size_t(q)])] : head) = next[size_t(q)];
+            if (next[size_t(q)] >= 0)
+                prev[size_t(next[size_t(q)])] = prev[size_t(q)];
+        }
+        taken.push_back(std::move(t));
+        return resume;
+    };
+    if (one) {
+        look.resize(size_t(n));
+        for (qsizetype p = 0; p < n; ++p)
+            look[size_t(p)] = p;
+        std::vector<std::pair<qsizetype, qsizetype>> stretches;
+        if (breaks.size() == 2) {
+            // The stretch between the two breaks.
+            stretches = stretchesAt(breaks[0]);
+            std::erase_if(stretches, [&](const auto& st) { return st.first != breaks[0] || st.second != breaks[1]; });
+        } else {
+            stretches = stretchesAt(breaks[0]);
+        }
+        lookAt(1);
+        if (const std::vector<Option> options = optionsOf(stretches); !options.empty())
+            take(options);
+    } else {
+        // Each break in turn: the parts in order before it and after it.
+        qsizetype from = head;
+        while (from >= 0) {
+            qsizetype at = next[size_t(from)];
+            while (at >= 0 && inOrder(prev[size_t(at)], at))
+                at = next[size_t(at)];
+            if (at < 0)
+                break;
+            look.clear();
+            qsizetype first = prev[size_t(at)];
+            while (prev[size_t(first)] >= 0 && inOrder(prev[size_t(first)], first))
+                first = prev[size_t(first)];
+            qsizetype fixed = 0;
+            for (qsizetype p = first; p >= 0; p = next[size_t(p)]) {
+                if (p == at)
+                    fixed = qsizetype(look.size());
+                else if (p != first && !inOrder(prev[size_t(p)], p) && fixed > 0)
+                    break;
+                look.push_back(p);
+            }
+            lookAt(1);
+            const std::vector<Option> options = optionsOf(stretchesAt(fixed));
+            if (options.empty())
+                lookAt(-1);
+            if (options.empty()) {
+                from = at;
+                continue;
+            }
+            from = take(options);
+            if (from < 0)
+                from = head;
         }
     }
-    if (options.empty())
-        return;
-    int best = std::numeric_limits<int>::min();
-    for (const Option& o : options)
-        best = std::max(best, o.score);
-    // Of the best, the run standing first, to the nearest place.
-    const Option* pick = nullptr;
-    int placesAlike = 0;
-    bool otherRunAlike = false, otherRunWorse = false;
-    for (const Option& o : options) {
-        if (o.score != best)
-            continue;
-        if (!pick || o.s < pick->s || (o.s == pick->s && o.e < pick->e)
-            || (o.s == pick->s && o.e == pick->e && nearer(o.to, pick->to, c)))
-            pick = &o;
-    }
-    for (const Option& o : options) {
-        const bool same = o.s == pick->s && o.e == pick->e;
-        if (same && o.score == best)
-            ++placesAlike;
-        if (!same && o.score == best)
-            otherRunAlike = true;
-        if (!same && o.score < best)
-            otherRunWorse = true;
-    }
-    const size_t s = pick->s, e = pick->e;
-    const int to = pick->to;
-    const QString here = el(c).node.nodeName(), dest = el(to).node.nodeName();
-    const QString span = e - s == 1 ? el(parts[s]).node.nodeName()
-                                    : QStringLiteral("%1 to %2").arg(el(parts[s]).node.nodeName(), el(parts[e - 1]).node.nodeName());
-    QString which;
-    if (placesAlike > 1)
-        which = QStringLiteral("with the run of parts it stood in, %1, to the nearest in the file of the %2 %3s that lack them all and that "
-                               "the file tells apart no further")
-                    .arg(span)
-                    .arg(placesAlike)
-                    .arg(kindName(kind));
-    else if (options.size() == 1 || std::all_of(options.begin(), options.end(), [&](const Option& o) { return o.to == to; }))
-        which = QStringLiteral("with the run of parts it stood in, %1, to the one %2 that lacks them all").arg(span, kindName(kind));
-    else
-        which = QStringLiteral("with the run of parts it stood in, %1, to the %2 that lacks them all whose facts they agree with best, by "
-                               "what the rest of the file says of it")
-                    .arg(span, kindName(kind));
-    // The other run of the names held twice: the parts that stay.
-    QHash<Key, int> stays;
-    for (size_t p = 0; p < n; ++p)
-        if ((p < s || p >= e) && times.value(keyOf(parts[p])) == 2)
-            stays.insert(keyOf(parts[p]), parts[p]);
-    bool runsAlike = true;
-    for (size_t p = s; p < e; ++p)
-        if (const auto other = stays.constFind(keyOf(parts[p])); other != stays.cend()
-            && el(*other).node.text() != el(parts[p]).node.text())
-            runsAlike = false;
-    QString why;
-    if (otherRunAlike)
-        why = runsAlike ? QStringLiteral("nothing in the file tells the two apart, so the run standing first went")
-                        : QStringLiteral("the two runs of these parts in %1 differ, and what the rest of the file says agrees with each "
-                                         "alike, so the run standing first went, as a run pasted in before the parts of its names stands")
-                              .arg(here);
-    else if (otherRunWorse)
-        why = QStringLiteral("of the runs of these parts in %1, the parts that stayed and those that went agree best with what the rest of "
-                             "the file says of %1 and of %2")
-                  .arg(here, dest);
-    else
-        why = QStringLiteral("of the parts of %1, only this one's run can be taken out whole, to a %2 that lacks it, and leave the rest "
-                             "in their order")
-                  .arg(here, kindName(kind));
-    for (size_t p = s; p < e; ++p) {
-        const int part = parts[p];
-        const auto other = stays.constFind(keyOf(part));
-        moveTo(part, to, which);
-        if (other != stays.cend())
-            m_moves.back().besides = QStringLiteral("%1 held another %2 beside it, %3, which stayed there as its own: %4")
-                                         .arg(here, el(part).node.nodeName(), Quoted(el(*other).node.text()), why);
-    }
+    // The notes: beside each part that went, the one of its name that
+    // stood beside it, where it stayed; where it went too, in its turn.
+    for (const Taken& t : taken)
+        for (size_t p = 0; p < t.run.size(); ++p)
+            if (const int other = t.others[p]; other >= 0)
+                m_moves[t.moves + p].besides = QStringLiteral("%1 held another %2 beside it, %3, which %4: %5")
+                                                   .arg(el(c).node.nodeName(), el(t.run[p]).node.nodeName(), Quoted(el(other).node.text()),
+                                                        m_moving[size_t(other)] ? QStringLiteral("went in its turn")
+                                                                                : QStringLiteral("stayed there as its own"),
+                                                        t.why);
 }
 
 } // namespace proposalfile::walk

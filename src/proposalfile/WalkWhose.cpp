@@ -26,10 +26,12 @@ void Walk::recount(int k, int from, int to)
         const std::optional<qint32> count = stays >= 0 ? valueOf(stays) : std::nullopt;
         m_counts.insert({from, k}, count);
         // The parts it counted there beyond the count left are
-        // doubtful now.
-        for (int i = el(from).firstChild; i >= 0; i = el(i).next)
-            if (el(i).id.known() && entry(el(i).id.entry).count == k && !m_moving[size_t(i)] && (!count || el(i).id.number > *count))
-                m_doubtful.push_back(i);
+        // doubtful now (a count of the same number leaves them as they
+        // were).
+        if (count != wasFrom)
+            for (int i = el(from).firstChild; i >= 0; i = el(i).next)
+                if (el(i).id.known() && entry(el(i).id.entry).count == k && !m_moving[size_t(i)] && (!count || el(i).id.number > *count))
+                    m_doubtful.push_back(i);
     }
     if (!m_counts.contains({to, k}) || !m_counts.value({to, k}))
         for (const int i : m_incoming.value(to))

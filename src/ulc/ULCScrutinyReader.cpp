@@ -1884,7 +1884,7 @@ void readBlock(const xml::XmlNode& section)
 // belong, wherever in the file they stand.
 REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kDocControl});
 REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kNoOfExtract});
-REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kExtract, true, 0, proposalfile::Holds::Block});
+REGISTER_HELD_ONCE({"NTS/ULCORDER-SCRUTINY", "NTS/ULCORDER-SCRUTINY", kExtract, true, 0, proposalfile::Holds::Block, false, kNoOfExtract});
 
 // What a block is made of, in the order the file writes them: the plot
 // rows of the 8(4) order after their count.

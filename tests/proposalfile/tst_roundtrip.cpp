@@ -314,7 +314,13 @@ QByteArray wholeElement(const QByteArray& bytes, const QByteArray& name, int k =
 // - "content:NAME>TARGET/WHERE": all that the element NAME holds cut, the
 //   element left standing empty, and pasted into the element TARGET at
 //   WHERE: "start", "end", "before CHILD" or "after CHILD" (the first child
-//   of that tag in it).
+//   of that tag in it);
+// - "gone:NAME>TARGET/WHERE": the same, the emptied element deleted;
+// - "unwrap:NAME": the element's own start and end tags deleted, what it
+//   holds left standing where it stood;
+// - "orders84:TARGET": every other block's 8(4) order, with its plot count
+//   and rows, cut and pasted before the 8(4) order of TARGET, in the
+//   blocks' order.
 // Empty, or the damage that could not be made.
 QString applyDamages(QByteArray& damaged, const QStringList& damages)
 {
@@ -345,8 +351,9 @@ QString applyDamages(QByteArray& damaged, const QStringList& damages)
                 if ((at = damaged.indexOf(markup, at + 1)) < 0)
                     return d;
             damaged.insert(at + (after ? markup.size() : 0), element);
-        } else if (d.startsWith("content:")) {
-            QByteArray name = d.mid(8).section('>', 0, 0).toLatin1();
+        } else if (d.startsWith("content:") || d.startsWith("gone:")) {
+            const bool gone = d.startsWith("gone:");
+            QByteArray name = d.section(':', 1).section('>', 0, 0).toLatin1();
             QByteArray target = d.section('>', 1).section('/', 0, 0).toLatin1();
             const QString where = d.section('>', 1).section('/', 1);
             const int k = nth(name), m = nth(target);
@@ -356,7 +363,10 @@ QString applyDamages(QByteArray& damaged, const QStringList& damages)
                 return d;
             const qsizetype open = element.indexOf('>') + 1, close = element.lastIndexOf("</");
             const QByteArray content = element.mid(open, close - open);
-            damaged.remove(from + open, content.size());
+            if (gone)
+                damaged.remove(from, element.size());
+            else
+                damaged.remove(from + open, content.size());
             qsizetype at = -1;
             const QByteArray into = wholeElement(damaged, target, m, &at);
             if (into.isEmpty())
@@ -374,6 +384,35 @@ QString applyDamages(QByteArray& damaged, const QStringList& damages)
                 put = at + (where.startsWith("before") ? c : into.indexOf("</" + child + ">", c) + child.size() + 3);
             }
             damaged.insert(put, content);
+        } else if (d.startsWith("unwrap:")) {
+            qsizetype from = -1;
+            const QByteArray element = wholeElement(damaged, d.mid(7).toLatin1(), 1, &from);
+            if (element.isEmpty())
+                return d;
+            const qsizetype open = element.indexOf('>') + 1, close = element.lastIndexOf("</");
+            damaged.replace(from, element.size(), element.mid(open, close - open));
+        } else if (d.startsWith("orders84:")) {
+            const QByteArray target = d.mid(9).toLatin1();
+            QByteArray orders;
+            for (int b = 1;; ++b) {
+                const QByteArray name = "EXTRACT-" + QByteArray::number(b);
+                if (name == target)
+                    continue;
+                qsizetype at = -1;
+                const QByteArray block = wholeElement(damaged, name, 1, &at);
+                if (block.isEmpty())
+                    break;
+                const qsizetype from = block.indexOf("<ULC-US-84>"), to = block.indexOf("<ULC-US-20a1>");
+                if (from < 0 || to < from)
+                    return d;
+                orders += block.mid(from, to - from);
+                damaged.remove(at + from, to - from);
+            }
+            qsizetype at = -1;
+            const QByteArray into = wholeElement(damaged, target, 1, &at);
+            if (into.indexOf("<ULC-US-84>") < 0 || orders.isEmpty())
+                return d;
+            damaged.insert(at + into.indexOf("<ULC-US-84>"), orders);
         } else if (d.startsWith("order84:")) {
             const QByteArray name = d.mid(8).section('>', 0, 0).toLatin1(), target = d.section('>', 1).toLatin1();
             qsizetype at = -1;
@@ -512,6 +551,9 @@ private slots:
         // property cards, their blocks' orders of kinds in common, 8(4)
         // orders of none to three plots, schemes on some blocks.
         QTest::newRow("realistic") << "realistic.xml";
+        // Every block an 8(4) order of one plot or two, each row's area
+        // adding up to its order's.
+        QTest::newRow("filled") << "filled.xml";
     }
     void keptFilesOpenAndSaveUnchanged()
     {
@@ -1953,6 +1995,122 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(!details.contains("nothing else in the file tells") && !details.contains("held it in place of its own"), qPrintable(details));
+    }
+
+    // A record or block whose element is gone takes its content back: all
+    // it held cut and pasted into another of its list and the emptied
+    // element deleted, or its own tags deleted and its parts left standing
+    // between its neighbours. The file's counts, or the plot relation, or
+    // the records a block each, say it holds it: it is made in its place
+    // for its parts, and noted so; the file saves as it was. No note says
+    // that no record or block lacks the parts, nor that an extract has no
+    // block.
+    void aRecordOrBlockWhoseElementIsGoneTakesItsContentBack_data()
+    {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QStringList>("quoted");   // a line of the box quotes each
+        const QString made = "the file holds no %1: %2; %1 was made in its place";
+        const QString blocks = "NTS/ULCORDER-SCRUTINY holds 7 blocks, where NOOFEXTRACT \"8\" and the file's 8 records, a block each, count more";
+        const QString block3 = "NTS/ULCORDER-SCRUTINY/EXTRACT-3";
+        const QStringList parts3{"AREADIVISION \"Land Owner 3A,Land Owner 3B#300.5#1\", was taken to " + block3,
+                                 "ULC-US-22 \"103#53\", was taken to " + block3, made.arg("EXTRACT-3", blocks)};
+        for (const char* where : {"start", "after ULC-US-84", "end"})
+            QTest::addRow("block 3's content into block 5 (%s), block 3 deleted", where)
+                << QStringList{QStringLiteral("gone:EXTRACT-3>EXTRACT-5/%1").arg(where)} << parts3;
+        QTest::newRow("card block 7's content at the start of block 8, block 7 deleted")
+            << QStringList{"gone:EXTRACT-7>EXTRACT-8/start"}
+            << QStringList{"AREADIVISION \"Card Owner 1A,Card Owner 1B#51.25#1\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-7",
+                           made.arg("EXTRACT-7", blocks)};
+        QTest::newRow("block 4's own tags deleted")
+            << QStringList{"unwrap:EXTRACT-4"}
+            << QStringList{"stood in NTS/ULCORDER-SCRUTINY, after EXTRACT-3; this one, AREADIVISION", made.arg("EXTRACT-4", blocks)};
+        const QString records = "NTS/a712Extract holds 5 records, where NoOfExtract \"6\" and the plot relation's 6 count more";
+        QTest::newRow("Extract3's content before Extract5's first owner, Extract3 deleted")
+            << QStringList{"gone:Extract3>Extract5/before OWNER1"}
+            << QStringList{"Static \"S3#H3#13/02/2010#F3#2#300.5#1\", was taken to NTS/a712Extract/Extract3",
+                           "OWNER2 \"Land Owner 3B#PAH#3\", was taken to NTS/a712Extract/Extract3", made.arg("Extract3", records)};
+        QTest::newRow("Extract6's content at the start of Extract1, Extract6 deleted, the count one less")
+            << QStringList{"gone:Extract6>Extract1/start", "raw:<NoOfExtract>6<=><NoOfExtract>5<"}
+            << QStringList{made.arg("Extract6", "NTS/a712Extract holds 5 records, where the plot relation's 6 count more")};
+        QTest::newRow("Extract2's own tags deleted")
+            << QStringList{"unwrap:Extract2"}
+            << QStringList{"stood in NTS/a712Extract, after Extract1; this one, Static", made.arg("Extract2", records)};
+        QTest::newRow("property card 1's content at the end of card 2, card 1 deleted")
+            << QStringList{"gone:PRC1>PRC2/end"}
+            << QStringList{"Static \"CS1#T1#01/03/2011#2#51.25#1\", was taken to NTS/PRC/PRC1",
+                           made.arg("PRC1", "NTS/PRC holds 1 record, where NoOfPRC \"2\" and the plot relation's 2 count more")};
+        QTest::newRow("card 2's own tags deleted")
+            << QStringList{"unwrap:PRC2"} << QStringList{"stood in NTS/PRC, after PRC1; this one, Static"};
+    }
+    void aRecordOrBlockWhoseElementIsGoneTakesItsContentBack()
+    {
+        QFETCH(QStringList, damage);
+        QFETCH(QStringList, quoted);
+        QString details;
+        savesSoundQuoting(damage, quoted, details);
+        if (QTest::currentTestFailed())
+            return;
+        for (const char* untrue : {"lacks one", "lack one", "given empty orders", "agree with what the rest of the file says"})
+            QVERIFY2(!details.contains(untrue), qPrintable(untrue + QString("\n-- among --\n") + details));
+    }
+
+    // Where a record or block is gone and nothing goes to it, none is made:
+    // the whole of the last extract record deleted, a copy of another's
+    // Static pasted beside its own, reads as before, five records.
+    void aRecordNothingGoesToIsNotMade()
+    {
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        QByteArray damaged = plotsProposal();
+        const QByteArray copy = wholeElement(damaged, "Static", 2);
+        QVERIFY(applyDamages(damaged, {"element:Extract6=>", "raw:<Extract2>=><Extract2>" + QString::fromLatin1(copy)}).isEmpty());
+        QByteArray after;
+        openAndSaveAs(damaged, "record gone", dialogs, after);
+        const std::optional<msg::Request> box = readBox(messages);
+        QVERIFY(box);
+        QVERIFY2(!box->details.contains("the file holds no") && !box->details.contains("was made in its place"), qPrintable(box->details));
+        QVERIFY(!after.contains("<Extract6>") && after.contains("<Extract5>"));
+        reopensQuietly(after, "record gone again", messages, dialogs);
+    }
+
+    // In a file whose every block holds an 8(4) order, of one plot or two,
+    // each row's area adding up to its order's, an order cut with its count
+    // and rows and pasted before another block's own goes home; the runs
+    // agree alike with what the file says (however many rows each has), so
+    // the run standing first goes, and the note says so.
+    void anOrderGoesHomeWhereEveryBlockHoldsOne_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("into");
+        for (const auto& [from, into] : {std::pair{1, 4}, {3, 4}, {4, 1}, {4, 3}, {2, 1}, {1, 2}})
+            QTest::addRow("block %d's before block %d's", from, into) << QString("EXTRACT-%1").arg(from) << QString("EXTRACT-%1").arg(into);
+    }
+    void anOrderGoesHomeWhereEveryBlockHoldsOne()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, into);
+        QString details;
+        savesSoundQuoting({"order84:" + from + ">" + into}, {"was taken to NTS/ULCORDER-SCRUTINY/" + from, "the run standing first went"},
+                          details, FileBytes(fixturePath("proposals/filled.xml")));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!details.contains("agree best"), qPrintable(details));
+    }
+
+    // Every block's 8(4) order, with its count and row, pasted into one
+    // block before its own (a block of more than 300 parts): each goes home
+    // whole, the first pasted to the nearest block lacking one, and so on.
+    void everyOrderPastedIntoOneBlockGoesHome()
+    {
+        PlotsShape shape = manyPlots(10, 10);
+        for (int b = 1; b <= 100; ++b)
+            shape.orders84.insert(b, {500 + b % 37});
+        QString details;
+        savesSoundQuoting({"orders84:EXTRACT-1"}, {"was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-100, with the run of parts it stood in"}, details,
+                          plotsProposal(shape));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!details.contains("agrees with what the rest of the file says"), qPrintable(details));
     }
 
     // Where several records or blocks lack a part, each of two of its name
