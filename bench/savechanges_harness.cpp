@@ -952,6 +952,9 @@ struct StructuralDamage {
     // records and blocks differ in their facts each goes home, and the save
     // writes the bytes of the file it was pasted in.
     bool pasteHome = false;
+    // The record or block such a damage deleted, its content pasted into
+    // another or its parts left standing without it ("EXTRACT-1").
+    QString goneName;
 };
 
 // The two readings of a value's escaped text written as UTF-8 bytes.
@@ -1381,6 +1384,18 @@ QList<Piece> movedPieces(const QString& golden, const Element& el, qsizetype at)
     return movedPieces(golden, el.openStart, el.closeEnd, at);
 }
 
+// The pieces of the file with the text from `from` to `to` (all an element
+// holds) put at `at`, and the element that held it, `holder`, deleted,
+// its tags with it: `at` stands outside it.
+QList<Piece> movedOutPieces(const QString& golden, const Element& holder, qsizetype from, qsizetype to, qsizetype at)
+{
+    if (at < holder.openStart)
+        return {Piece{0, at, QString()}, Piece{from, to, QString()}, Piece{at, holder.openStart, QString()},
+                Piece{holder.closeEnd, golden.size(), QString()}};
+    return {Piece{0, holder.openStart, QString()}, Piece{holder.closeEnd, at, QString()}, Piece{from, to, QString()},
+            Piece{at, golden.size(), QString()}};
+}
+
 // The name with its number aside ("OWNER2": "OWNER"; "US-84-PLOT-1":
 // "US-84-PLOT-"); a name without a number as it is.
 QString unnumbered(const QString& name)
@@ -1597,6 +1612,21 @@ QList<StructuralDamage> outOfPlaceDamagesOf(const QString& golden, const QList<E
                     d.newName = last.name;
                     d.pasteHome = whole && elements[t].parent == elements[el.parent].parent;
                     out << d;
+                    // All of it pasted so, and the emptied element deleted
+                    // ("content of EXTRACT-1 into ... middle, EXTRACT-1
+                    // deleted"): the file lacks the record or block its
+                    // counts and lists say it holds, where the content
+                    // belongs.
+                    if (whole) {
+                        const Element& emptied = elements[el.parent];
+                        StructuralDamage g = assembled(QStringLiteral("%1 into %2 %3, %4 deleted").arg(run, elements[t].path, where, emptied.name),
+                                                       golden, elements, movedOutPieces(golden, emptied, el.openStart, last.closeEnd, at));
+                        g.originalName = el.name;
+                        g.newName = last.name;
+                        g.goneName = emptied.name;
+                        g.pasteHome = d.pasteHome;
+                        out << g;
+                    }
                 }
             }
         }
@@ -1663,6 +1693,24 @@ QList<StructuralDamage> twoAtOnceDamagesOf(const QString& golden, const QList<El
         out << d;
     }
     return out;
+}
+
+// A record's or block's own start and end tags deleted, its parts left
+// standing where they were, between the records or blocks of its list
+// ("unwrap"), as an editor's unwrap does: the file lacks the record or
+// block its counts and lists say it holds, where the parts belong.
+QList<StructuralDamage> unwrapDamagesOf(const QString& golden, const QList<Element>& elements, int e)
+{
+    const Element& el = elements[e];
+    if (!(isRecord(elements, e) || isBlock(elements, e)) || el.children.isEmpty())
+        return {};
+    StructuralDamage d = assembled(QStringLiteral("unwrap (its own tags deleted)"), golden, elements,
+                                   {Piece{0, el.openStart, QString()}, Piece{el.openEnd, el.closeStart, QString()},
+                                    Piece{el.closeEnd, golden.size(), QString()}});
+    d.originalName = el.name;
+    d.goneName = el.name;
+    d.pasteHome = true;
+    return {d};
 }
 
 // A block's whole 8(4) order of one plot row or more, its ULC-US-84,
@@ -2012,6 +2060,7 @@ QList<StructuralDamage> structuralDamagesOf(const QString& golden, const QList<E
     out += outOfPlaceDamagesOf(golden, elements, e, plan);
     out += twoAtOnceDamagesOf(golden, elements, e);
     out += orderRunDamagesOf(golden, elements, e);
+    out += unwrapDamagesOf(golden, elements, e);
     return out;
 }
 
@@ -2469,6 +2518,144 @@ QStringList denials(const QStringList& notes, const QList<Element>& elements)
             const QString name = parts.next().captured(1);
             deny(line, inside(place, [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; }));
         }
+    }
+    return out;
+}
+
+// A name with its letter case and the separator before its number aside
+// ("EXTRACT-4", "Extract_4": "extract4").
+QString looseName(const QString& name)
+{
+    return QString(name).remove(QLatin1Char('-')).remove(QLatin1Char('_')).toLower();
+}
+
+// The record or block of the golden file that alone holds an element of
+// the name with the text, or -1.
+int soleHolder(const QList<Element>& golden, const QString& name, const QString& text)
+{
+    int holder = -1;
+    for (const Element& g : golden)
+        if (g.name == name && g.children.isEmpty() && g.text == text && g.parent > 0
+            && (isRecord(golden, g.parent) || isBlock(golden, g.parent))) {
+            if (holder >= 0 && holder != g.parent)
+                return -1;
+            holder = g.parent;
+        }
+    return holder;
+}
+
+// The notes that say of a record or block what the damaged file does not:
+// - "the file holds no EXTRACT-4: NTS/ULCORDER-SCRUTINY holds 11 blocks,
+//   where NOOFEXTRACT \"12\" ... count more; EXTRACT-4 was made in its
+//   place ...": true only where no EXTRACT-4 stands (denials says so where
+//   one does), its list holds as many as it says, and each count it quotes
+//   is one the file gives;
+// and, where the damage deleted a record or block (`gone`: its content
+// pasted into another, or its own tags), whose parts all stand in the
+// file:
+// - "no block lacks one", of a part of a name the deleted one held, while
+//   the save holds no part of that name in it: the file lacks it, whole;
+// - "no block holds the orders of 7/12 extract 4", of the deleted block:
+//   its orders stand in the file;
+// and, where each record and block differs from the others in its facts
+// (`differ`) and the damage pasted a whole content or 8(4) order, a value
+// that only one record or block of the file it was made of holds said to
+// agree with what the rest of the file says of another ("EXTRACT-3 held
+// another AREADIVISION beside it, \"...\", which stayed there as its own:
+// it agrees with what the rest of the file says of EXTRACT-3"; "beside
+// another ULC-US-84, \"...\", which agrees with what the rest of the file
+// says of EXTRACT-3"; "this one, ULC-US-84 \"...\", ...: this one agrees
+// with what the rest of the file says of EXTRACT-3"). For each: the note
+// and what the file holds.
+QStringList unsaidClaims(const QStringList& notes, const QList<Element>& before, const QList<Element>& after, const QList<Element>& golden,
+                         const StructuralDamage& d, bool differ)
+{
+    QStringList out;
+    const auto claim = [&out](const QString& line, const QString& held) { out << QStringLiteral("%1 | %2").arg(line.left(600), held); };
+    // The record or block the damage deleted, in the file it was made of,
+    // and its parts' names.
+    int goneAt = -1;
+    QSet<QString> goneParts;
+    if (!d.goneName.isEmpty()) {
+        for (int g = 0; g < golden.size(); ++g)
+            if (golden[g].name == d.goneName && (isRecord(golden, g) || isBlock(golden, g)))
+                goneAt = g;
+        for (const Element& x : before)
+            if (x.name.compare(d.goneName, Qt::CaseInsensitive) == 0)
+                goneAt = -1;   // it stands in the file
+        if (goneAt >= 0)
+            for (int c : golden[goneAt].children)
+                goneParts.insert(golden[c].name);
+    }
+    static const QRegularExpression lacksNone(QStringLiteral("\\bno (record|block) lacks one\\b"));
+    static const QRegularExpression ordersOf(QStringLiteral("no block holds the orders of ([^;]*)"));
+    static const QRegularExpression title(QStringLiteral("(7/12 extract|property card) (\\d+)"));
+    int extracts712 = 0;
+    {
+        static const QRegularExpression record712(QStringLiteral("^Extract\\d+$"), QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> seen;
+        for (const Element& x : before)
+            if (record712.match(x.name).hasMatch() && !seen.contains(x.name.toLower())) {
+                seen.insert(x.name.toLower());
+                ++extracts712;
+            }
+        // The 7/12 record deleted counts among them as the file's count does.
+        if (goneAt >= 0 && record712.match(d.goneName).hasMatch())
+            ++extracts712;
+    }
+    for (const QString& line : notes) {
+        const QString said = line.section(QStringLiteral(": "), 1);
+        if (const std::optional<savechanges::MadeClaim> m = savechanges::MadeClaimOf(said)) {
+            // The list holds as many of the name as it says, each number
+            // once, the letter case and separator aside.
+            const QString loose = looseName(unnumbered(m->name));
+            QSet<QString> numbers;
+            for (int at : elementsAt(before, m->list))
+                for (int c : before[at].children) {
+                    const QString n = looseName(before[c].name);
+                    if (n.startsWith(loose) && n.size() > loose.size()
+                        && std::all_of(n.cbegin() + loose.size(), n.cend(), [](QChar x) { return x.isDigit(); }))
+                        numbers.insert(n);
+                }
+            if (numbers.size() != m->held)
+                claim(line, QStringLiteral("%1 holds %2 of them").arg(m->list).arg(numbers.size()));
+            // Each count it quotes is one the file gives.
+            for (const auto& [name, quoted] : std::as_const(m->counts))
+                if (std::none_of(before.cbegin(), before.cend(), [&](const Element& x) {
+                        return x.name == name && x.children.isEmpty() && proposalfile::Quoted(x.text) == quoted;
+                    }))
+                    claim(line, QStringLiteral("the file gives no %1 %2").arg(name, quoted));
+        }
+        if (goneAt >= 0) {
+            const QString kind = isBlock(golden, goneAt) ? QStringLiteral("block") : QStringLiteral("record");
+            const QString place = line.section(QStringLiteral(": "), 0, 0);
+            const QString part = place.section(QLatin1Char('/'), -1).section(QLatin1Char(' '), 0, 0);
+            if (const QRegularExpressionMatch m = lacksNone.match(said); m.hasMatch() && m.captured(1) == kind && goneParts.contains(part)) {
+                bool kept = false;
+                for (const Element& a : after)
+                    if (a.name == d.goneName)
+                        for (int c : a.children)
+                            kept = kept || after[c].name == part;
+                if (!kept)
+                    claim(line, QStringLiteral("the file holds no %1, and the save none of its %2").arg(d.goneName, part));
+            }
+            if (const QRegularExpressionMatch m = ordersOf.match(said); m.hasMatch())
+                for (auto it = title.globalMatch(m.captured(1)); it.hasNext();) {
+                    const QRegularExpressionMatch t = it.next();
+                    const int n = t.captured(2).toInt() + (t.captured(1) == QLatin1String("property card") ? extracts712 : 0);
+                    if (QStringLiteral("EXTRACT-%1").arg(n) == d.goneName)
+                        claim(line, QStringLiteral("the parts of %1 stand in the file").arg(d.goneName));
+                }
+        }
+        if (differ && d.pasteHome)
+            for (const savechanges::AgreeClaim& a : savechanges::AgreeClaimsOf(said)) {
+                int holder = -1;
+                for (const Element& g : golden)
+                    if (holder < 0 && g.name == a.part && g.children.isEmpty() && proposalfile::Quoted(g.text) == a.quoted)
+                        holder = soleHolder(golden, a.part, g.text);
+                if (holder >= 0 && golden[holder].name != a.of)
+                    claim(line, QStringLiteral("%1 %2 is %3's").arg(a.part, a.quoted, golden[holder].name));
+            }
     }
     return out;
 }
@@ -2975,6 +3162,7 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 if (e > 0) {
                     damages = outOfPlaceDamagesOf(golden, elements, e, plan);
                     damages += orderRunDamagesOf(golden, elements, e);
+                    damages += unwrapDamagesOf(golden, elements, e);
                 }
                 const QString scheme = QStringLiteral("content of %1 into ").arg(base.block);
                 damages.removeIf([&](const StructuralDamage& d) {
@@ -2995,6 +3183,8 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 const int p = elements[e].parent;
                 const bool part = e > 0 && p > 0 && (isRecord(elements, p) || isBlock(elements, p));
                 damages.removeIf([part](const StructuralDamage& d) {
+                    if (d.kind.startsWith(QLatin1String("unwrap")))
+                        return false;
                     return !part || !(d.orderOnly || d.kind.startsWith(QLatin1String("run of "))
                                       || d.kind.startsWith(QLatin1String("content of "))
                                       || (d.kind.startsWith(QLatin1String("part into ")) && !d.kind.endsWith(QLatin1String(" text"))));
@@ -3473,6 +3663,9 @@ int runStructural(QWidget* window, ScriptedMessages& messages, const QString& fo
                 // No note denies an element the damaged file holds.
                 for (const QString& line : denials(notes, before))
                     finding(QStringLiteral("DENIES"), line);
+                // Nor says of a record or block what the file does not.
+                for (const QString& line : unsaidClaims(notes, before, after, elements, d, differ))
+                    finding(QStringLiteral("CLAIMS"), line);
                 // A note says that nothing tells two parts apart only of two
                 // alike.
                 for (const QString& line : notes) {

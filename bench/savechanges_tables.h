@@ -11,7 +11,10 @@
 //   around it, which are blanks (CellForms);
 // - the facts by which the records and blocks of a file tell themselves
 //   apart (DifferInFacts): where they all differ, a record's or block's
-//   whole content or a block's 8(4) order pasted into another goes home.
+//   whole content or a block's 8(4) order pasted into another goes home;
+// - what a note says of a record or block: that one the file lacks was
+//   made, with the counts it quotes (MadeClaimOf), and that a part agrees
+//   with what the rest of the file says of one (AgreeClaimsOf).
 #pragma once
 
 #include "platform/Convert.h"
@@ -324,6 +327,80 @@ inline bool DifferInFacts(const QString& text)
         ++blocks;
     }
     return records + blocks > 0 && seen.size() == records + blocks;
+}
+
+// ---- what a note says of a record or block ---------------------------------------
+
+// A note on a record or block the file's counts and lists say it holds
+// but whose element is gone, made for the parts that belong there ("the
+// file holds no EXTRACT-4: NTS/ULCORDER-SCRUTINY holds 11 blocks, where
+// NOOFEXTRACT \"12\" and the file's 12 records, a block each, count more;
+// EXTRACT-4 was made in its place ..."): the one made, the list, how many
+// the list holds, and each count of the file it quotes (its element's
+// name and its value as quoted).
+struct MadeClaim {
+    QString name, list;
+    int held = -1;
+    QList<std::pair<QString, QString>> counts;
+};
+
+inline std::optional<MadeClaim> MadeClaimOf(const QString& said)
+{
+    static const QRegularExpression made(QStringLiteral("^the file holds no (\\S+): (\\S+) holds (\\d+) (?:record|block)s?, where (.*) count more; "
+                                                        "\\1 was made in its place"));
+    static const QRegularExpression count(QStringLiteral("([A-Za-z_][\\w.\\-]*) (\"[^\"]*\")(?= and |$)"));
+    const QRegularExpressionMatch m = made.match(said);
+    if (!m.hasMatch())
+        return std::nullopt;
+    MadeClaim out{m.captured(1), m.captured(2), m.captured(3).toInt(), {}};
+    for (auto it = count.globalMatch(m.captured(4)); it.hasNext();) {
+        const QRegularExpressionMatch c = it.next();
+        out.counts.append({c.captured(1), c.captured(2)});
+    }
+    return out;
+}
+
+// A part's value a note says agrees with what the rest of the file says of
+// a record or block: the part's name, its value as quoted, and the record
+// or block. Of the one that stayed beside the one taken ("EXTRACT-3 held
+// another AREADIVISION beside it, \"...\", which stayed there as its own:
+// it agrees with what the rest of the file says of EXTRACT-3", "... of the
+// runs of these parts in EXTRACT-3, the parts that stayed and those that
+// went agree best with what the rest of the file says of EXTRACT-3 and of
+// EXTRACT-4"), of the one read beside one left out ("beside another
+// ULC-US-84, \"...\", which agrees with what the rest of the file says of
+// EXTRACT-3 and was read as its own"), and of the one taken ("this one,
+// ULC-US-84 \"...\", was taken to ...: this one agrees with what the rest of
+// the file says of EXTRACT-4", "...: it agrees with what the rest of the
+// file says of EXTRACT-3, and this one with what it says of EXTRACT-4",
+// "... agree best with what the rest of the file says of EXTRACT-3 and of
+// EXTRACT-4").
+struct AgreeClaim {
+    QString part, quoted, of;
+};
+
+inline QList<AgreeClaim> AgreeClaimsOf(const QString& said)
+{
+    static const QString stayed = QStringLiteral("held another (\\S+) beside it, (\".*?\"), which stayed there as its own: ");
+    static const QString taken = QStringLiteral("this one, (\\S+) (\".*?\"), was taken to .*: ");
+    static const QString rest = QStringLiteral("what the rest of the file says of ");
+    static const QString runs = QStringLiteral("of the runs of these parts in \\S+, the parts that stayed and those that went agree best with ");
+    static const QString record = QStringLiteral("([^\\s,;]+)");
+    static const QList<QRegularExpression> claims{
+        QRegularExpression(stayed + QStringLiteral("it agrees with ") + rest + record),
+        QRegularExpression(stayed + runs + rest + record + QStringLiteral(" and of")),
+        QRegularExpression(QStringLiteral("beside another (\\S+), (\".*?\"), which agrees with ") + rest + record + QStringLiteral(" and was read")),
+        QRegularExpression(taken + QStringLiteral("this one agrees with ") + rest + record),
+        QRegularExpression(taken + QStringLiteral("it agrees with ") + rest + QStringLiteral("[^\\s,;]+, and this one with what it says of ") + record),
+        QRegularExpression(taken + runs + rest + QStringLiteral("\\S+ and of ") + record),
+    };
+    QList<AgreeClaim> out;
+    for (const QRegularExpression& rx : claims)
+        for (auto it = rx.globalMatch(said); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out.append({m.captured(1), m.captured(2), m.captured(3)});
+        }
+    return out;
 }
 
 } // namespace savechanges

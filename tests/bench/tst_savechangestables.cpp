@@ -1,7 +1,9 @@
 // The tables the save-changes harness judges saves by (bench/savechanges_tables.h):
 // each example of the encoding table read as its row says, a value's two
 // readings, the dates with their month by name, the tabs and line breaks
-// around a value, and which files' records and blocks differ in their facts.
+// around a value, which files' records and blocks differ in their facts, and
+// what the notes on a record or block the file lacks, or on a part said to
+// agree with one, claim.
 #include "../../bench/savechanges_tables.h"
 
 #include "ProposalDocs.h"
@@ -182,12 +184,118 @@ private slots:
             << convert::DecodeWindows1252(testsupport::FileBytes(testsupport::fixturePath("proposals/full.xml"))) << true;
         QTest::newRow("the golden file of the shape real ones have")
             << convert::DecodeWindows1252(testsupport::FileBytes(testsupport::fixturePath("proposals/realistic.xml"))) << true;
+        QTest::newRow("the golden file whose every block holds an 8(4) order")
+            << convert::DecodeWindows1252(testsupport::FileBytes(testsupport::fixturePath("proposals/filled.xml"))) << true;
     }
     void differInFacts()
     {
         QFETCH(QString, text);
         QFETCH(bool, differ);
         QCOMPARE(DifferInFacts(text), differ);
+    }
+
+    // A note on a record or block the file lacks, made for its parts: the
+    // one made, its list, how many the list holds, the counts quoted.
+    void madeClaim_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QStringList>("counts");
+        const QString made = QStringLiteral("; %1 was made in its place for the parts taken there, as the notes on them say; the next save writes it");
+        QTest::newRow("a block, by the section's count and the records")
+            << QStringLiteral("the file holds no EXTRACT-4: NTS/ULCORDER-SCRUTINY holds 11 blocks, where NOOFEXTRACT \"12\" and the file's 12 "
+                              "records, a block each, count more")
+                   + made.arg("EXTRACT-4")
+            << "EXTRACT-4" << "NTS/ULCORDER-SCRUTINY" << 11 << QStringList{"NOOFEXTRACT=\"12\""};
+        QTest::newRow("a record, by its list's count and the plot relation")
+            << QStringLiteral("the file holds no Extract2: NTS/a712Extract holds 8 records, where NoOfExtract \"9\" and the plot relation's 9 "
+                              "count more")
+                   + made.arg("Extract2")
+            << "Extract2" << "NTS/a712Extract" << 8 << QStringList{"NoOfExtract=\"9\""};
+        QTest::newRow("one block, by the records alone")
+            << QStringLiteral("the file holds no EXTRACT-2: NTS/ULCORDER-SCRUTINY holds 1 block, where the file's 2 records, a block each, count more")
+                   + made.arg("EXTRACT-2")
+            << "EXTRACT-2" << "NTS/ULCORDER-SCRUTINY" << 1 << QStringList();
+        QTest::newRow("a count written with blanks")
+            << QStringLiteral("the file holds no PRC3: NTS/PRC holds 2 records, where NoOfPRC \" 3\" count more") + made.arg("PRC3") << "PRC3"
+            << "NTS/PRC" << 2 << QStringList{"NoOfPRC=\" 3\""};
+        QTest::newRow("another record's name after the first")
+            << QStringLiteral("the file holds no Extract2: NTS/a712Extract holds 8 records, where NoOfExtract \"9\" count more") + made.arg("Extract3")
+            << QString() << QString() << -1 << QStringList();
+        QTest::newRow("a denial, no record made") << QStringLiteral("the file holds no Extract3; the next save leaves it out") << QString() << QString()
+                                                  << -1 << QStringList();
+    }
+    void madeClaim()
+    {
+        QFETCH(QString, said);
+        QFETCH(QString, name);
+        QFETCH(QString, list);
+        QFETCH(int, held);
+        QFETCH(QStringList, counts);
+        const std::optional<MadeClaim> claim = MadeClaimOf(said);
+        QCOMPARE(claim.has_value(), !name.isEmpty());
+        if (!claim)
+            return;
+        QCOMPARE(claim->name, name);
+        QCOMPARE(claim->list, list);
+        QCOMPARE(claim->held, held);
+        QStringList got;
+        for (const auto& [element, quoted] : claim->counts)
+            got << element + QLatin1Char('=') + quoted;
+        QCOMPARE(got, counts);
+    }
+
+    // A note saying a part agrees with what the rest of the file says of a
+    // record or block: each part, as quoted, and the one it is said to
+    // agree with.
+    void agreeClaims_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("claims");
+        const QString taken = QStringLiteral("stood in NTS/ULCORDER-SCRUTINY/EXTRACT-3, after ULCORDER; this one, ULC-US-84 \"ULC/84/4#01/02/2003#Holder "
+                                             "4\", was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-4, %1, and read there; EXTRACT-3 held another ULC-US-84 "
+                                             "beside it, \"ULC/84/3#01/02/2003#Holder 3\", which stayed there as its own: %2");
+        const QString went = QStringLiteral("ULC-US-84|\"ULC/84/4#01/02/2003#Holder 4\"|");
+        const QString stayed = QStringLiteral("ULC-US-84|\"ULC/84/3#01/02/2003#Holder 3\"|");
+        QTest::newRow("the one that stayed")
+            << taken.arg("the one block that lacks it", "it agrees with what the rest of the file says of EXTRACT-3")
+            << QStringList{stayed + "EXTRACT-3"};
+        QTest::newRow("the one taken, by the block it went to")
+            << taken.arg("the block it agrees with, by what the rest of the file says of it",
+                         "this one agrees with what the rest of the file says of EXTRACT-4")
+            << QStringList{went + "EXTRACT-4"};
+        QTest::newRow("both, each of its own")
+            << taken.arg("the one block that lacks it",
+                         "it agrees with what the rest of the file says of EXTRACT-3, and this one with what it says of EXTRACT-4")
+            << QStringList{stayed + "EXTRACT-3", went + "EXTRACT-4"};
+        QTest::newRow("runs that stayed and went")
+            << taken.arg("with the run of parts it stood in, ULC-US-84 to US-84-PLOT-2, to the block that lacks them all whose facts they agree "
+                         "with best, by what the rest of the file says of it",
+                         "of the runs of these parts in EXTRACT-3, the parts that stayed and those that went agree best with what the rest of "
+                         "the file says of EXTRACT-3 and of EXTRACT-4")
+            << QStringList{stayed + "EXTRACT-3", went + "EXTRACT-4"};
+        QTest::newRow("read beside one left out")
+            << QStringLiteral("stood in NTS/ULCORDER-SCRUTINY/EXTRACT-3, after ULCORDER, beside another ULC-US-84, \"ULC/84/3#01/02/2003#Holder "
+                              "3\", which agrees with what the rest of the file says of EXTRACT-3 and was read as its own; no block lacks one, "
+                              "so this one, ULC-US-84 \"ULC/84/4#01/02/2003#Holder 4\", was left out; the next save leaves it out")
+            << QStringList{stayed + "EXTRACT-3"};
+        QTest::newRow("placed otherwise")
+            << taken.arg("the one block that lacks it", "of the parts of EXTRACT-3, only this one's run can be taken out whole, to a block that "
+                                                        "lacks it, and leave the rest in their order")
+            << QStringList();
+    }
+    void agreeClaims()
+    {
+        QFETCH(QString, said);
+        QFETCH(QStringList, claims);
+        QStringList got;
+        for (const AgreeClaim& c : AgreeClaimsOf(said))
+            got << c.part + QLatin1Char('|') + c.quoted + QLatin1Char('|') + c.of;
+        std::sort(got.begin(), got.end());
+        std::sort(claims.begin(), claims.end());
+        QCOMPARE(got, claims);
     }
 };
 
