@@ -23,11 +23,11 @@
 # the table says, a box where the table says none, a value that reads
 # otherwise the other way without a note quoting both true readings, a box
 # that does not say the reading taken, are ENCODING. A file of more than
-# three records or blocks of a kind (realistic.xml) gets the tables' forms
+# three records or blocks of a kind (realistic.xml, filled.xml) gets the tables' forms
 # alone. In either mode a harness process that ends otherwise than done (a
 # crash, a harness that does not start) is a finding (ENDED). Usage:
 # bench/savechanges.sh [workers] [files...]; the files default to
-# tests/fixtures/proposals/{minimal,full,realistic}.xml. SAVECHANGES_STRUCTURE=1 damages
+# tests/fixtures/proposals/{minimal,full,realistic,filled}.xml. SAVECHANGES_STRUCTURE=1 damages
 # the elements instead (tags changed, elements doubled, moved, left out, an
 # unknown sibling or child put in; a child of Annexure B put in front of the
 # answer before it, and children read by their names moved within their
@@ -46,13 +46,16 @@
 # also on the file with every record and block filled in; on that file with
 # its extracts and blocks given twice, two parts of one name moved at once
 # into two others; every block's whole 8(4) order pasted before every other
-# block's own, and every record's and block's whole content into every
-# other of its list: where the file's records and blocks differ in their
+# block's own, every record's and block's whole content into every
+# other of its list, also with the emptied one deleted, and every record's
+# and block's own tags deleted, its parts left standing (unwrap): where the
+# file's records and blocks differ in their
 # facts, a save of other bytes than the file pasted in is ELSEWHERE; on the
 # file with one of two blocks whose orders share a kind holding a 20(a)(1)
 # scheme and the other none ("scheme:"), that one's content pasted into
 # every other block; a file of more than three records or blocks of a kind
-# (realistic.xml) runs these pastes alone; the root's DEPARTMENT and each block's DOCTYPE in another letter
+# (realistic.xml; filled.xml, whose every block holds an 8(4) order) runs
+# these pastes alone; the root's DEPARTMENT and each block's DOCTYPE in another letter
 # case, with blanks, left out, in other digits, with a character that cannot
 # be seen; the whole file in UTF-8 with and without a mark or a declaration
 # and as Windows-1252 under a UTF-8 declaration; each text value retyped in
@@ -62,7 +65,11 @@
 # note giving both values, a file in another encoding that does not save as
 # the golden one or was read as UTF-8 unsaid, a value its bytes give
 # otherwise read the other way that no note quotes both ways, the notes that deny an element
-# the file holds, and those that say nothing tells two parts apart of two
+# the file holds, those that claim of a record or block what the file does
+# not hold (one made where it stands or by counts the file does not give,
+# none lacking a part of the one deleted, its orders held by no block, a
+# part agreeing with another's facts than its own: CLAIMS), and those that
+# say nothing tells two parts apart of two
 # that differ (or of any two, where a whole content or 8(4) order was pasted
 # among records and blocks that differ in their facts), in
 # build/bench/savechanges-structure/.
@@ -71,7 +78,8 @@ cd "$(dirname "$0")/.."
 workers="${1:-$(nproc)}"
 shift || true
 files=("$@")
-[ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml tests/fixtures/proposals/realistic.xml)
+[ ${#files[@]} -gt 0 ] || files=(tests/fixtures/proposals/minimal.xml tests/fixtures/proposals/full.xml tests/fixtures/proposals/realistic.xml
+  tests/fixtures/proposals/filled.xml)
 cmake --build build --target savechanges_harness -j4 >/dev/null
 structure=0
 [ "${SAVECHANGES_STRUCTURE:-0}" = 0 ] || structure=1

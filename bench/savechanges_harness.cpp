@@ -134,10 +134,14 @@
 // block's whole 8(4) order, its count and rows, is pasted before every other
 // block's own ("| 8(4) order of EXTRACT-1 into ..."). All a record or block
 // holds goes to every other one of its list too (every other block), also
-// before its 8(4) order or first owner. In a file whose records and blocks
-// differ in their facts (savechanges::DifferInFacts) each such whole content
-// and 8(4) order goes home: a save of other bytes than the file pasted in
-// is ELSEWHERE. The file with one of two blocks whose orders share a kind
+// before its 8(4) order or first owner; each such paste also with the
+// emptied element deleted ("| content of EXTRACT-1 into ... middle,
+// EXTRACT-1 deleted"); and each record's and block's own start and end tags
+// are deleted, its parts left standing where they were ("| unwrap"). In a
+// file whose records and blocks differ in their facts
+// (savechanges::DifferInFacts) each such whole content, 8(4) order and
+// record or block without its element goes home: a save of other bytes
+// than the file pasted in is ELSEWHERE. The file with one of two blocks whose orders share a kind
 // holding a 20(a)(1) scheme and the other none ("scheme:", schemeVariant)
 // has the whole content of the one with the scheme pasted into every other
 // block. A file of more than three records or blocks of a kind runs these
@@ -182,7 +186,14 @@
 // holds no Extract3", "no block holds the orders of 7/12 extract 2", "the
 // block holds no Extract record", "holds no part of a block", "ULCORDER is
 // missing" while the element stands in the file, or inside the element the
-// note's place names, nested or wrapped there too), every note that says
+// note's place names, nested or wrapped there too), every note that claims
+// of a record or block what the file does not hold (CLAIMS: one made in
+// its place by counts the file does not give or of a list holding more or
+// fewer than it says; after a record or block was deleted, that no record
+// or block lacks a part of its name, or that no block holds its orders;
+// after a whole content or 8(4) order was pasted among records and blocks
+// that differ in their facts, that a value only one of them holds agrees
+// with what the rest of the file says of another), every note that says
 // nothing in the file tells two parts apart while the two it quotes differ,
 // or, after a whole content or 8(4) order pasted among records and blocks
 // that differ in their facts, at all (APART), and a saved file that
