@@ -1715,7 +1715,7 @@ QList<StructuralDamage> unwrapDamagesOf(const QString& golden, const QList<Eleme
     const Element& el = elements[e];
     if (!(isRecord(elements, e) || isBlock(elements, e)) || el.children.isEmpty())
         return {};
-    StructuralDamage d = assembled(QStringLiteral("unwrap (its own tags deleted)"), golden, elements,
+    StructuralDamage d = assembled(QStringLiteral("unwrap (its own tags taken away)"), golden, elements,
                                    {Piece{0, el.openStart, QString()}, Piece{el.openEnd, el.closeStart, QString()},
                                     Piece{el.closeEnd, golden.size(), QString()}});
     d.originalName = el.name;
@@ -2582,7 +2582,7 @@ QStringList unsaidClaims(const QStringList& notes, const QList<Element>& before,
                          const StructuralDamage& d, bool differ)
 {
     QStringList out;
-    const auto claim = [&out](const QString& line, const QString& held) { out << QStringLiteral("%1 | %2").arg(line.left(600), held); };
+    const auto claim = [&out](const QString& line, const QString& held) { out << QStringLiteral("%1 | %2").arg(line.left(900), held); };
     // The record or block the damage deleted, in the file it was made of,
     // and its parts' names.
     int goneAt = -1;
