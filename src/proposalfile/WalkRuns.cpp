@@ -188,7 +188,10 @@ void Walk::decideRun(int c)
     };
     std::vector<Option> options;
     std::map<int, std::vector<int>> saying;   // each part: the records or blocks saying a fact of it few say
-    for (const auto& [s, e] : stretches) {
+    for (const auto& stretch : stretches) {
+        // Its ends by name, not bound: a lambda below takes them, and
+        // clang 14 takes no structured binding into a lambda.
+        const size_t s = stretch.first, e = stretch.second;
         // Those lacking every part of the run: where few lack one of its
         // names, each of those; else the nearest of them, those saying a
         // fact of it few say and the nearest saying all its facts.
