@@ -311,7 +311,7 @@ void Walk::decideRun(int c)
         std::vector<int> run;
         QString which, why;
         std::vector<int> others;   // of each part, the one of its name that stood beside it among those looked at (-1: none)
-        size_t moves = 0;          // its parts' moves, from this one on
+        std::vector<qsizetype> moves;   // of each part, its move (-1: none was made)
     };
     std::vector<Taken> taken;
     // Of the options, the best goes: the run standing first, to the
@@ -340,7 +340,7 @@ void Walk::decideRun(int c)
         }
         const qsizetype s = pick->s, e = pick->e;
         const int to = pick->to;
-        Taken t{{}, {}, {}, {}, m_moves.size()};
+        Taken t{{}, {}, {}, {}, {}};
         for (qsizetype p = s; p < e; ++p)
             t.run.push_back(parts[size_t(look[size_t(p)])]);
         const QString name = el(c).node.nodeName(), dest = el(to).node.nodeName();
@@ -395,7 +395,9 @@ void Walk::decideRun(int c)
         for (qsizetype p = s; p < e; ++p) {
             const int part = parts[size_t(look[size_t(p)])];
             goes += factsOf(part, dHome);
+            const size_t made = m_moves.size();
             moveTo(part, to, t.which);
+            t.moves.push_back(m_moves.size() > made ? qsizetype(made) : -1);
             std::set<qsizetype>& left = named[keyOf(look[size_t(p)])];
             if (left.size() == 1)
                 here.add(factsOf(part, home), -1);
@@ -470,8 +472,8 @@ void Walk::decideRun(int c)
     // stood beside it, where it stayed; where it went too, in its turn.
     for (const Taken& t : taken)
         for (size_t p = 0; p < t.run.size(); ++p)
-            if (const int other = t.others[p]; other >= 0)
-                m_moves[t.moves + p].besides = QStringLiteral("%1 held another %2 beside it, %3, which %4: %5")
+            if (const int other = t.others[p]; other >= 0 && t.moves[p] >= 0)
+                m_moves[size_t(t.moves[p])].besides = QStringLiteral("%1 held another %2 beside it, %3, which %4: %5")
                                                    .arg(el(c).node.nodeName(), el(t.run[p]).node.nodeName(), Quoted(el(other).node.text()),
                                                         m_moving[size_t(other)] ? QStringLiteral("went in its turn")
                                                                                 : QStringLiteral("stayed there as its own"),
