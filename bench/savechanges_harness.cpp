@@ -2860,7 +2860,10 @@ int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& 
     }
     // The box says which reading was taken, and what decided it.
     if (toldSome) {
-        const bool saysReading = std::any_of(box.cbegin(), box.cend(), [&](const QString& line) { return line.contains(name(taken)); });
+        // "read as UTF-8": the head names both readings ("read otherwise as
+        // Windows-1252").
+        const bool saysReading = std::any_of(box.cbegin(), box.cend(),
+                                             [&](const QString& line) { return line.contains(QStringLiteral("read as ") + name(taken)); });
         bool namesCharacter = (taken != Reading::Utf8 && row.row != 4) || row.deciding.isEmpty();
         for (const char32_t c : row.deciding)
             namesCharacter = namesCharacter || std::any_of(box.cbegin(), box.cend(), [&](const QString& line) {
