@@ -48,9 +48,10 @@
 // the text as written, where a text box keeps it) or is refused is CELL.
 // The encoding table ("] encoding table"): the file with every character
 // beyond ASCII a reference and texts put into its free texts retyped in
-// UTF-8, the old program's Windows-1252 in the first owner's name, a value
-// UTF-8 in part; the whole file in UTF-8; the file as written with one
-// value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
+// UTF-8 (each kind of character of two bytes among them), the old
+// program's Windows-1252 in the first owner's name, both kinds at once, a
+// value UTF-8 in part; the whole file in UTF-8; the file as written with
+// one value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
 // (savechanges::ReadingByTable, runEncodingCase): read otherwise than the
 // table says, a value saved otherwise than that reading gives it, a box on
 // a file the table reads as written, a value whose bytes read otherwise
