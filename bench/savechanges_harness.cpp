@@ -48,9 +48,10 @@
 // the text as written, where a text box keeps it) or is refused is CELL.
 // The encoding table ("] encoding table"): the file with every character
 // beyond ASCII a reference and texts put into its free texts retyped in
-// UTF-8, the old program's Windows-1252 in the first owner's name, a value
-// UTF-8 in part; the whole file in UTF-8; the file as written with one
-// value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
+// UTF-8 (each kind of character of two bytes among them), the old
+// program's Windows-1252 in the first owner's name, both kinds at once, a
+// value UTF-8 in part; the whole file in UTF-8; the file as written with
+// one value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
 // (savechanges::ReadingByTable, runEncodingCase): read otherwise than the
 // table says, a value saved otherwise than that reading gives it, a box on
 // a file the table reads as written, a value whose bytes read otherwise
@@ -2600,13 +2601,18 @@ struct EncodingCase {
 // In the file with every character beyond ASCII a reference: one value
 // retyped in UTF-8 ("≤ 15 m", "25 μm", "→ East", "2 Ω", "Жилой", "Docs ✓",
 // a Devanagari name, an emoji; "Café" and "£ 500", whose UTF-8 reads in
-// Windows-1252 as "Ã©" and "Â£"), the old program's Windows-1252 in the
-// first owner's name wherever the file gives it ("CAFÉ…", "ANDRÉ„",
-// "FRANÇ–", "KALÉ…", "JOSÉ’S", "DRÄ”", "Hauptstraß–Nord"), a value retyped
-// in part ("Café 25 μm"). The whole proposal re-saved in UTF-8 holding
-// "José Müller", "Rue de l’Église", "₹ 500 paid" and "Soil 25 μm", and
-// with "Docs ✓" or the old program's "KALÉ…" in the owner's name. The file
-// as written in Windows-1252 with one value retyped in UTF-8. The values
+// Windows-1252 as "Ã©" and "Â£"; each kind of character of two bytes that
+// counts for UTF-8: "Soil Δ 5 sq m", "Area 2πr", Polish, "Cœur de ville",
+// Cyrillic, Arabic, "José" in decomposed form), the old program's
+// Windows-1252 in the first owner's name wherever the file gives it
+// ("CAFÉ…", "ANDRÉ„", "FRANÇ–", "KALÉ…", "JOSÉ’S", "NESTLÉ® Store",
+// "ZOË’S", "DÜ’S", "DRÄ”", "Hauptstraß–Nord"), both kinds in two values, a
+// value retyped in part ("Café 25 μm"). The whole proposal re-saved in UTF-8
+// holding "José Müller", "Rue de l’Église", "₹ 500 paid" and "Soil 25 μm",
+// and with "Docs ✓", each kind of character of two bytes or the old
+// program's pairs in the owner's name. The file as written in Windows-1252
+// with one value retyped in UTF-8 (each kind of character of two bytes
+// among them), or the old program's pairs in the owner's name. The values
 // take turns over the free texts (a first part of two letters or more that
 // is no code; not an owner's name, which the ULC blocks repeat).
 QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& tail)
@@ -2677,9 +2683,29 @@ QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& 
                               u"\u20B9 500 paid", u"Rue de l\u2019\u00C9glise", u"Jos\u00E9 M\u00FCller", u"\u0928\u093F\u0924\u093F\u0928 \u091C\u094B\u0936\u0940",
                               u"Plot \U0001F3E0", u"Caf\u00E9", u"\u00A3 500", u"it\u2019s \u2026 \u20AC 5"})
         make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
-    for (const char16_t* t : {u"CAF\u00C9\u2026", u"ANDR\u00C9\u201E", u"FRAN\u00C7\u2013", u"KAL\u00C9\u2026", u"JOS\u00C9\u2019S", u"DR\u00C4\u201D",
-                              u"Hauptstra\u00DF\u2013Nord"})
+    // Each kind of character of two bytes: those that count for UTF-8
+    // (Greek, Latin Extended-A, Cyrillic, Arabic, a letter in decomposed
+    // form) retyped in UTF-8, and the old program's accented capitals and
+    // "\u00DF" before a sign, whose bytes are UTF-8 of Latin Extended-B
+    // (U+0245, U+0244, U+01D6), IPA (U+0252, U+026E), the spacing modifiers
+    // (U+02D2), Syriac (U+0712), NKo (U+07D6), and Latin Extended-A (U+0114,
+    // "DR\u00C4\u201D", which counts for UTF-8).
+    const QList<const char16_t*> twoByteTexts{u"Soil \u0394 5 sq m", u"Area 2\u03C0r", u"Wroc\u0142aw, \u015Aw. Cz\u0119stochowa",
+                                              u"C\u0153ur de ville", u"\u041F\u0440\u043E\u0441\u043F\u0435\u043A\u0442 \u041C\u0438\u0440\u0430",
+                                              u"\u0634\u0627\u0631\u0639 5", u"Jose\u0301 Cafe\u0301"};
+    const QList<const char16_t*> oldPairs{u"CAF\u00C9\u2026", u"ANDR\u00C9\u201E", u"FRAN\u00C7\u2013", u"KAL\u00C9\u2026",
+                                          u"JOS\u00C9\u2019S", u"NESTL\u00C9\u00AE Store", u"ZO\u00CB\u2019S", u"D\u00DC\u2019S",
+                                          u"DR\u00C4\u201D", u"Hauptstra\u00DF\u2013Nord"};
+    for (const char16_t* t : twoByteTexts)
+        make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+    for (const char16_t* t : oldPairs)
         make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+    // Both kinds: more for Windows-1252, and as many of each.
+    make(FileForm::Ascii, ascii,
+         {{QString::fromUtf16(u"CAF\u00C9\u2026 JOS\u00C9\u2019S"), ByteForm::Windows1252}, {QString::fromUtf16(u"Soil \u0394"), ByteForm::Utf8}},
+         false);
+    make(FileForm::Ascii, ascii,
+         {{QString::fromUtf16(u"NESTL\u00C9\u00AE"), ByteForm::Windows1252}, {QString::fromUtf16(u"C\u0153ur"), ByteForm::Utf8}}, false);
     make(FileForm::Ascii, ascii, {{QString::fromUtf16(u"Caf\u00E9 25 \u03BCm"), ByteForm::Mixed}}, false);
     const QString resaved = QStringLiteral("the whole file in UTF-8");
     make(FileForm::Utf8, resaved,
@@ -2688,11 +2714,20 @@ QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& 
          false);
     if (beyond) {
         make(FileForm::Utf8, resaved, {{QString::fromUtf16(u"Docs \u2713"), ByteForm::Utf8}}, false);
-        make(FileForm::Utf8, resaved, {{QString::fromUtf16(u"KAL\u00C9\u2026"), ByteForm::Windows1252}}, true);
         const QString written = QStringLiteral("the file as written, in Windows-1252");
         for (const char16_t* t : {u"\u2264 15 m", u"25 \u03BCm", u"\u0416\u0438\u043B\u043E\u0439", u"Jos\u00E9 M\u00FCller", u"Caf\u00E9"})
             make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
         make(FileForm::Written, written, {{QString::fromUtf16(u"Caf\u00E9 25 \u03BCm"), ByteForm::Mixed}}, false);
+        // Each kind of character of two bytes in the whole file in UTF-8 and
+        // retyped into the file as written; the old program's pairs in both.
+        for (const char16_t* t : twoByteTexts) {
+            make(FileForm::Utf8, resaved, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+            make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+        }
+        for (const char16_t* t : oldPairs) {
+            make(FileForm::Utf8, resaved, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+            make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+        }
     }
     return out;
 }
@@ -2718,13 +2753,14 @@ std::optional<QString> unsettled(QWidget* window, ScriptedMessages& messages, co
 // Opens and saves a file of the encoding table and judges it by the table
 // (savechanges::ReadingByTable): it is read as the table says (a file the
 // table lets read either way, one way for every value), every value saved
-// as that reading gives it; a file of the old program's text opens without
-// a box; elsewhere each value whose bytes read otherwise the other way is
-// quoted both ways in a note, with its true other reading (its bytes read
-// strictly as UTF-8, or words that they are not UTF-8), the old program's
-// text read as Windows-1252 aside, and a line of the box says which reading
-// was taken (where UTF-8 was, one of the characters that decide it, itself
-// or by its code). Each finding is ENCODING; the save opens again without a
+// as that reading gives it; a file whose characters of two bytes all count
+// for Windows-1252 opens without a box; elsewhere each value whose bytes
+// read otherwise the other way is quoted both ways in a note, with its true
+// other reading (its bytes read strictly as UTF-8, or words that they are
+// not UTF-8), in a file that is not UTF-8 those with no character that
+// counts for UTF-8 aside, and a line of the box says which reading was
+// taken (where UTF-8 was, or both kinds stand, one of the characters that
+// decide it, itself or by its code). Each finding is ENCODING; the save opens again without a
 // note and saves to the same bytes. Returns the findings.
 int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& head, const QByteArray& bytes)
 {
@@ -2801,8 +2837,10 @@ int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& 
                                          relevantNotes(notes, {v.leaf.name})));
             continue;
         }
+        // A file that is not UTF-8 quotes a value only where some character
+        // of it counts for UTF-8.
         const bool otherwise = v.utf8 ? *v.utf8 != v.w1252 : v.readings.sequence;
-        if (!otherwise || !row.box || (taken == Reading::Windows1252 && v.readings.oldProgram))
+        if (!otherwise || !row.box || (row.row == 5 && v.readings.oldProgram))
             continue;
         toldSome = true;
         const QString readQuoted = proposalfile::Quoted(*read);
@@ -2823,8 +2861,11 @@ int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& 
     }
     // The box says which reading was taken, and what decided it.
     if (toldSome) {
-        const bool saysReading = std::any_of(box.cbegin(), box.cend(), [&](const QString& line) { return line.contains(name(taken)); });
-        bool namesCharacter = taken != Reading::Utf8 || row.deciding.isEmpty();
+        // "read as UTF-8": the head names both readings ("read otherwise as
+        // Windows-1252").
+        const bool saysReading = std::any_of(box.cbegin(), box.cend(),
+                                             [&](const QString& line) { return line.contains(QStringLiteral("read as ") + name(taken)); });
+        bool namesCharacter = (taken != Reading::Utf8 && row.row != 4) || row.deciding.isEmpty();
         for (const char32_t c : row.deciding)
             namesCharacter = namesCharacter || std::any_of(box.cbegin(), box.cend(), [&](const QString& line) {
                                  return line.contains(ucs4(c)) || line.contains(codeOf(c));

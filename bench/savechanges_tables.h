@@ -89,74 +89,89 @@ inline std::optional<QString> StrictUtf8(const QByteArray& bytes)
     return out;
 }
 
-// The character one byte gives in Windows-1252.
-inline QChar Windows1252Char(unsigned char byte)
+// How a character of two bytes in UTF-8 counts, by the Unicode block its
+// UTF-8 reading is of: for UTF-8, the blocks UTF-8 text writes (Latin-1's
+// letters and signs, "\u00E9" "\u00A3", which read in Windows-1252 as
+// "\u00C3\u00A9" "\u00C2\u00A3"; Latin Extended-A, "\u0142" "\u0153"; Greek,
+// "\u0394" as "\u00CE\u201D"; Cyrillic and its supplement; Armenian; Hebrew;
+// Arabic and its supplement), or for Windows-1252, the blocks the old
+// program's accented capitals and "\u00DF" before a sign fall in (Latin
+// Extended-B, "\u00C9\u2026" of "CAF\u00C9\u2026" as U+0245; IPA,
+// "\u00C9\u00AE" of "NESTL\u00C9\u00AE" as U+026E; the spacing modifiers;
+// Syriac; Thaana; NKo, "\u00DF\u2013" as U+07D6) and the C1 controls
+// ("\u00C2\u2026"). A combining mark (U+0300 to U+036F) counts for UTF-8
+// after a letter, or after a mark that stands on one (a letter in decomposed
+// form), and for Windows-1252 after anything else.
+inline bool CountsForUtf8(char32_t cp, bool afterLetter)
 {
-    const QString s = convert::DecodeWindows1252(QByteArray(1, char(byte)));
-    return s.isEmpty() ? QChar() : s[0];
+    struct Block {
+        char32_t first, last;
+        bool utf8;
+    };
+    static const Block blocks[] = {
+        {0x0080, 0x009F, false}, // C1 controls
+        {0x00A0, 0x00FF, true},  // Latin-1 Supplement
+        {0x0100, 0x017F, true},  // Latin Extended-A
+        {0x0180, 0x024F, false}, // Latin Extended-B
+        {0x0250, 0x02AF, false}, // IPA Extensions
+        {0x02B0, 0x02FF, false}, // Spacing Modifier Letters
+        {0x0370, 0x03FF, true},  // Greek and Coptic
+        {0x0400, 0x04FF, true},  // Cyrillic
+        {0x0500, 0x052F, true},  // Cyrillic Supplement
+        {0x0530, 0x058F, true},  // Armenian
+        {0x0590, 0x05FF, true},  // Hebrew
+        {0x0600, 0x06FF, true},  // Arabic
+        {0x0700, 0x074F, false}, // Syriac
+        {0x0750, 0x077F, true},  // Arabic Supplement
+        {0x0780, 0x07BF, false}, // Thaana
+        {0x07C0, 0x07FF, false}, // NKo
+    };
+    if (cp >= 0x0300 && cp <= 0x036F)
+        return afterLetter;
+    for (const Block& b : blocks)
+        if (cp >= b.first && cp <= b.last)
+            return b.utf8;
+    return false;
 }
 
-// A character of two bytes in UTF-8 whose bytes read in Windows-1252 as an
-// accented capital or "ß" before punctuation or a symbol of those
-// Windows-1252 adds to Latin-1 ("\u00C9\u2026", C9 85): the text the old
-// program wrote ("CAF\u00C9\u2026", "ANDR\u00C9\u201E", "FRAN\u00C7\u2013",
-// "Hauptstra\u00DF\u2013Nord"). Not a Latin-1 symbol after it: "\u03A9",
-// CE A9, reads "\u00CE\u00A9".
-inline bool OldProgramPair(unsigned char lead, unsigned char next)
+// Walks the UTF-8 characters of two bytes of `bytes` from `from` to `to`,
+// each with whether it counts for UTF-8 (CountsForUtf8, a combining mark by
+// what stands before it there), until one that is not UTF-8: f(code point).
+// Returns whether the bytes there are UTF-8 throughout.
+template <typename F>
+bool ForEachTwoByte(const QByteArray& bytes, qsizetype from, qsizetype to, F f)
 {
-    // À to ß, not ×, Ð or Þ.
-    if (lead < 0xC0 || lead > 0xDF || lead == 0xD7 || lead == 0xD0 || lead == 0xDE || next > 0x9F)
-        return false;
-    switch (Windows1252Char(next).category()) {
-    case QChar::Punctuation_Connector:
-    case QChar::Punctuation_Dash:
-    case QChar::Punctuation_Open:
-    case QChar::Punctuation_Close:
-    case QChar::Punctuation_InitialQuote:
-    case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-    case QChar::Symbol_Math:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Modifier:
-    case QChar::Symbol_Other:
-        return true;
-    default:
-        return false;
+    bool letter = false, markOnLetter = false;
+    for (qsizetype i = from; i < to;) {
+        char32_t cp = 0;
+        const int n = Utf8At(bytes, i, &cp);
+        if (n == 0 || i + n > to)
+            return false;
+        const bool afterLetter = letter || markOnLetter;
+        if (n == 2)
+            f(cp, CountsForUtf8(cp, afterLetter));
+        markOnLetter = QChar::isMark(cp) && afterLetter;
+        letter = QChar::isLetter(cp);
+        i += n;
     }
-}
-
-// A character of two bytes in UTF-8 whose bytes read in Windows-1252 as
-// "Ã" or "Â" before a symbol ("\u00C3\u00A9" for "\u00E9", "\u00C2\u00A3"
-// for "\u00A3"): UTF-8 text, not the old program's.
-inline bool MisreadUtf8Pair(unsigned char lead, unsigned char next)
-{
-    if (lead != 0xC2 && lead != 0xC3)
-        return false;
-    switch (Windows1252Char(next).category()) {
-    case QChar::Symbol_Math:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Modifier:
-    case QChar::Symbol_Other:
-        return true;
-    default:
-        return false;
-    }
+    return true;
 }
 
 enum class Reading { Either, Utf8, Windows1252 };
 
 // How a file with no byte-order mark and no encoding named is read:
 //   row 1: valid UTF-8 holding a character of three or four bytes: UTF-8;
-//   row 2: valid UTF-8 holding a character of two whose bytes read in
-//          Windows-1252 as "Ã" or "Â" before a symbol: UTF-8;
-//   row 3: valid UTF-8 whose every character beyond ASCII is an accented
-//          capital or "ß" before punctuation or a symbol in Windows-1252:
-//          Windows-1252, as written, with no box;
-//   row 4: any other valid UTF-8 beyond ASCII: either way;
-//   row 5: not valid UTF-8: Windows-1252;
+//   row 2: valid UTF-8 whose characters of two bytes all count for UTF-8
+//          (CountsForUtf8): UTF-8;
+//   row 3: valid UTF-8 whose characters of two bytes all count for
+//          Windows-1252: Windows-1252, as written, with no box;
+//   row 4: valid UTF-8 holding both kinds: either way, each value one way,
+//          every value that reads otherwise quoted both ways;
+//   row 5: not valid UTF-8: Windows-1252, each value that holds a
+//          character counting for UTF-8 quoted both ways;
 //   row 0: ASCII alone, the same either way.
-// Wherever a value reads otherwise the other way (but in row 3) a note
-// quotes it both ways. `deciding`: the characters that decide rows 1 and 2.
+// `deciding`: the characters that decide rows 1 and 2, and in row 4 those
+// of both kinds (the box names one of each).
 struct TableRow {
     int row = 0;
     Reading reading = Reading::Either;
@@ -166,44 +181,37 @@ struct TableRow {
 
 inline TableRow ReadingByTable(const QByteArray& bytes)
 {
-    bool beyond = false, long_ = false, misread = false, oldOnly = true;
-    QList<char32_t> longs, pairs;
+    QList<char32_t> longs, forUtf8, forWindows1252;
+    bool beyond = false;
     for (qsizetype i = 0; i < bytes.size();) {
         char32_t cp = 0;
         const int n = Utf8At(bytes, i, &cp);
         if (n == 0)
             return TableRow{5, Reading::Windows1252, true, {}};
-        if (n > 1) {
-            beyond = true;
-            const auto lead = static_cast<unsigned char>(bytes[i]), next = static_cast<unsigned char>(bytes[i + 1]);
-            if (n > 2) {
-                long_ = true;
-                longs << cp;
-            } else if (MisreadUtf8Pair(lead, next)) {
-                misread = true;
-                pairs << cp;
-            }
-            oldOnly = oldOnly && n == 2 && OldProgramPair(lead, next);
-        }
+        beyond = beyond || n > 1;
+        if (n > 2)
+            longs << cp;
         i += n;
     }
     if (!beyond)
         return TableRow{0, Reading::Either, false, {}};
-    if (long_)
+    if (!longs.isEmpty())
         return TableRow{1, Reading::Utf8, true, longs};
-    if (misread)
-        return TableRow{2, Reading::Utf8, true, pairs};
-    if (oldOnly)
+    ForEachTwoByte(bytes, 0, bytes.size(), [&](char32_t cp, bool utf8) { (utf8 ? forUtf8 : forWindows1252) << cp; });
+    if (forWindows1252.isEmpty())
+        return TableRow{2, Reading::Utf8, true, forUtf8};
+    if (forUtf8.isEmpty())
         return TableRow{3, Reading::Windows1252, false, {}};
-    return TableRow{4, Reading::Either, true, {}};
+    return TableRow{4, Reading::Either, true, forUtf8 + forWindows1252};
 }
 
 // The two readings of a value's bytes: Windows-1252, every byte; UTF-8,
 // strictly (nothing where they are not UTF-8). `sequence`: the bytes hold
 // a character of two bytes or more that is UTF-8, so that they read
-// otherwise as UTF-8, or are UTF-8 only in part; `oldProgram`: each such
-// character is the old program's Windows-1252 (OldProgramPair), which is
-// read as written.
+// otherwise as UTF-8, or are UTF-8 only in part; `oldProgram`: no such
+// character counts for UTF-8 (each is of two bytes and counts for
+// Windows-1252, as the old program's accented capitals before a sign do),
+// so that in a file that is not UTF-8 the value is read as written.
 struct ValueReadings {
     QString windows1252;
     std::optional<QString> utf8;
@@ -214,13 +222,19 @@ struct ValueReadings {
 inline ValueReadings ReadingsOf(const QByteArray& bytes)
 {
     ValueReadings out{convert::DecodeWindows1252(bytes), StrictUtf8(bytes), false, true};
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const int n = Utf8At(bytes, i);
-        if (n > 1) {
-            out.sequence = true;
-            out.oldProgram = out.oldProgram && n == 2 && OldProgramPair(bytes[i], bytes[i + 1]);
-            i += n - 1;
+    // Each run of bytes that are UTF-8, weighed as it stands.
+    for (qsizetype i = 0; i < bytes.size();) {
+        qsizetype end = i;
+        while (end < bytes.size() && Utf8At(bytes, end) > 0)
+            end += Utf8At(bytes, end);
+        for (qsizetype k = i; k < end;) {
+            const int n = Utf8At(bytes, k);
+            out.sequence = out.sequence || n > 1;
+            out.oldProgram = out.oldProgram && n < 3;
+            k += n;
         }
+        ForEachTwoByte(bytes, i, end, [&out](char32_t, bool utf8) { out.oldProgram = out.oldProgram && !utf8; });
+        i = end + 1;
     }
     if (!out.sequence)
         out.oldProgram = false;
