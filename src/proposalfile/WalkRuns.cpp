@@ -43,7 +43,7 @@ void Walk::Tally::add(const Fact& f, int sign)
 int Walk::Tally::scoreOf(const Key& k)
 {
     int score = 0;
-    if (k.shares > 0)
+    if (k.shares > 0 && k.said > 0)
         score += 2 * k.wholes.value(numberText(k.sum)) - k.said;
     if (k.said >= 2)
         score += k.wholes.size() == 1 ? 1 : -int(k.wholes.size() - 1);
