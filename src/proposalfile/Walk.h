@@ -410,7 +410,7 @@ private:
             for (const Fact& f : facts)
                 add(f, sign);
         }
-        int score() const { return m_score; }
+        int score();
 
     private:
         struct Key {
@@ -418,9 +418,12 @@ private:
             int said = 0;                 // how many say it whole
             int shares = 0;
             double sum = 0;
+            int score = 0;                // as last weighed
+            bool changed = false;         // since
         };
         static int scoreOf(const Key& k);
         QHash<QString, Key> m_keys;
+        QStringList m_changed;            // the keys said or unsaid since the score was last asked
         int m_score = 0;
     };
     QList<Fact> partnerFacts(int container);

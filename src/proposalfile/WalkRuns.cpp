@@ -21,10 +21,15 @@ std::pair<int, qint64> Walk::orderKey(int i) const
     return {n.rank, n.numbered ? el(i).id.number : 0};
 }
 
+// A key is weighed again when the score is asked, once however many of
+// its facts came and went since.
 void Walk::Tally::add(const Fact& f, int sign)
 {
     Key& k = m_keys[f.key];
-    m_score -= scoreOf(k);
+    if (!k.changed) {
+        k.changed = true;
+        m_changed.append(f.key);
+    }
     if (f.share) {
         k.shares += sign;
         k.sum = k.shares == 0 ? 0 : k.sum + sign * f.number.value_or(0);
@@ -35,9 +40,23 @@ void Walk::Tally::add(const Fact& f, int sign)
         if (times == 0)
             k.wholes.remove(f.compared);
     }
-    m_score += scoreOf(k);
-    if (k.said == 0 && k.shares == 0)
-        m_keys.remove(f.key);
+}
+
+int Walk::Tally::score()
+{
+    for (const QString& key : std::as_const(m_changed)) {
+        const auto k = m_keys.find(key);
+        if (k == m_keys.end())
+            continue;
+        const int now = scoreOf(*k);
+        m_score += now - k->score;
+        k->score = now;
+        k->changed = false;
+        if (k->said == 0 && k->shares == 0)
+            m_keys.erase(k);
+    }
+    m_changed.clear();
+    return m_score;
 }
 
 int Walk::Tally::scoreOf(const Key& k)
