@@ -116,9 +116,10 @@ std::optional<QString> FormatRegional(const QString& numberText);
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
 // dd-MM-yyyy, two-digit years, yyyy-MM-dd; the month by its English name
 // before or after the day or after a year first, as in 05-JUL-14,
-// 5th Jul, 2014, July 5, 2014 or 2014-Jul-05, with or without the weekday;
-// an optional time after the date). The rules and what is not read are
-// told above ParseDate in Convert.cpp.
+// 5th Jul, 2014, 21st of July 2014, July 5, 2014, 21 Jul '14 or
+// 2014-Jul-05, with or without the weekday; an optional time after the
+// date). The rules and what is not read are told above ParseDate in
+// Convert.cpp.
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 

@@ -3327,13 +3327,17 @@ private slots:
             {"05-JUL-14", "05/07/2014"}, {"5-July-14", "05/07/2014"}, {"5th July 2014", "05/07/2014"},
             {"5th Jul, 2014", "05/07/2014"}, {"July 5, 2014", "05/07/2014"}, {"Jul 5 2014", "05/07/2014"},
             {"Sept 5, 2014", "05/09/2014"}, {"5 Sept 2014", "05/09/2014"}, {"5 July, 2014", "05/07/2014"},
-            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"}};
+            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"},
+            // A year with its apostrophe, "of" before the month.
+            {"21 Jul '14", "21/07/2014"}, {"21st of July 2014", "21/07/2014"}, {"21st of Jul, 2014", "21/07/2014"},
+            {"July 21st, '14", "21/07/2014"}, {"Jul 21 '14", "21/07/2014"}};
         for (const Dated& d : dated) {
             const QString element = QString::fromLatin1(d.element).section(':', 1);
             for (const auto& [written, date] : byName) {
                 // Every form at the proposal's date, four at each other place.
                 if (QLatin1String(d.element) != QLatin1String("SECTION-I:PROPOSALDATE") && written != byName[0].first
-                    && written != byName[2].first && written != byName[8].first && written != byName[12].first)
+                    && written != byName[2].first && written != byName[8].first && written != byName[12].first
+                    && written != byName[20].first && written != byName[21].first)
                     continue;
                 QTest::addRow("%s by month name: %s", qPrintable(element), written)
                     << QStringList{QStringLiteral("file:") + d.file, QString::fromLatin1(d.element) + "=" + d.before + written}
@@ -3346,9 +3350,19 @@ private slots:
             << QStringList{"file:full.xml", "Extract1:Static=45#2/B#05-JUL-14#F-100#2#1250.5#1"}
             << QStringList{"a712Extract/Extract1/Static value 3: \"05-JUL-14\" was read; the next save writes \"05/07/2014\""}
             << QStringList{"Static=45#2/B#05/07/2014#F-100#2#1250.5#1"};
+        // Where a date the file does not give is today's (a 7/12 record's),
+        // the new forms are the dates they name.
+        QTest::newRow("a 7/12 record's date with the year's apostrophe")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#21 Jul '14#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21 Jul '14\" was read; the next save writes \"21/07/2014\""}
+            << QStringList{"Static=45#2/B#21/07/2014#F-100#2#1250.5#1"};
+        QTest::newRow("a 7/12 record's date with of")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#21st of July 2014#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21st of July 2014\" was read; the next save writes \"21/07/2014\""}
+            << QStringList{"Static=45#2/B#21/07/2014#F-100#2#1250.5#1"};
         // A date that gives no day, or that could be read two ways, is no
         // date: the save writes the day of the Open, as for any other.
-        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014"})
+        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014", "21 Jul '2014", "21st of July"})
             QTest::addRow("no date: %s", noDate)
                 << QStringList{QStringLiteral("SECTION-I:PROPOSALDATE=") + noDate}
                 << QStringList{"SECTION-I/PROPOSALDATE: " + proposalfile::Quoted(QLatin1String(noDate))
