@@ -224,6 +224,12 @@ QString TrimValueBlanks(const QString& text)
     return trimmed(text, isValueBlank);
 }
 
+QString TrimCellBlanks(const QString& text)
+{
+    const QString alone = TrimValueBlanks(text);
+    return alone == TrimBlanks(text) ? text : alone;
+}
+
 double LeadingNumber(const QString& text)
 {
     qsizetype i = 0;

@@ -20,6 +20,13 @@ QString TrimBlanks(const QString& text);
 // (TrimBlanks). Tabs and line breaks inside a value stay.
 QString TrimValueBlanks(const QString& text);
 
+// The value a box keeps of a number, count, code or date a file gives:
+// with a tab or line break among the blanks at its ends (a cell pasted from
+// a sheet, Enter pressed before a closing tag), the value alone
+// (TrimValueBlanks); with blanks alone there, or none, the text as it is,
+// which the box holds and a save writes again (" 4259").
+QString TrimCellBlanks(const QString& text);
+
 // The number at the start of a text: leading blanks, tabs and line breaks
 // skipped, an optional sign, digits with at most one "."; 0 when there is
 // none. Never fails.

@@ -47,24 +47,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("value");
-        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c";
-        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x";
-        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x";
-        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2";
-        QTest::newRow("only blanks") << "   " << "" << "";
-        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "";
-        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::addColumn<QString>("cell");   // what a box keeps
+        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c" << "  ab c  ";
+        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x" << "x";
+        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x" << "x";
+        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2" << "1\t2";
+        QTest::newRow("a blank and a tab") << " 4259\t" << "4259\t" << "4259" << "4259";
+        QTest::newRow("only blanks") << "   " << "" << "" << "   ";
+        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "" << "";
+        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05" << "\u00A05 ";
+        QTest::newRow("empty") << "" << "" << "" << "";
     }
     // A text keeps its tabs and line breaks; the blanks around a value
-    // (number, count, date, answer, tick) include them.
+    // (number, count, date, answer, tick) include them; a box keeps a
+    // value as written unless a tab or line break stands around it.
     void trimBlanks()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QFETCH(QString, value);
+        QFETCH(QString, cell);
         QCOMPARE(TrimBlanks(text), expected);
         QCOMPARE(TrimValueBlanks(text), value);
+        QCOMPARE(TrimCellBlanks(text), cell);
     }
 
     void leadingNumber_data()

@@ -3193,10 +3193,60 @@ private slots:
             << QStringList{QString::fromUtf8("SECTION-I/THREE-RAD value 1: \"1\u21B5\" was read; the next save writes \"1\"")}
             << QStringList{"THREE-RAD=1#1"};
         // A number the box takes as the file holds it keeps its blanks, so
-        // the save writes what was read.
+        // the save writes what was read; a tab or a line break around it is
+        // none of it: the box takes the number alone.
+        QTest::newRow("cell: blanks around a payment's area")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI= 4259 "} << QStringList{}
+            << QStringList{"AREADEVRESI= 4259 "};
         QTest::newRow("cell: a tab before a payment's area")
-            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"} << QStringList{}
-            << QStringList{"AREADEVRESI=\t4259"};
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/AREADEVRESI: \"\u21924259\" was read; the next save writes \"4259\"")}
+            << QStringList{"AREADEVRESI=4259"};
+        QTest::newRow("cell: a line break after a height, a tab before a count of lifts")
+            << QStringList{"file:full.xml", "SECTION-V:TWOTHREE-TEXT=12.5\n", "SECTION-IV:ONESEVEN-TEXT=Passenger##\t3##"}
+            << QStringList{QString::fromUtf8("SECTION-IV/ONESEVEN-TEXT value 3: \"\u21923\" was read; the next save writes \"3\""),
+                           QString::fromUtf8("SECTION-V/TWOTHREE-TEXT: \"12.5\u21B5\" was read; the next save writes \"12.5\"")}
+            << QStringList{"TWOTHREE-TEXT=12.5", "ONESEVEN-TEXT=Passenger##3##"};
+        // A rule's copy of such a value copies the value alone: the ULC
+        // clearance's area allowed, the smaller area; Annexure B's Average
+        // into section II's box.
+        QTest::newRow("cell: a tab before the plot area the area allowed copies")
+            << QStringList{"file:full.xml", "SECTION-I:THREE-TEXT=\t400#450#450"}
+            << QStringList{QString::fromUtf8("SECTION-I/THREE-TEXT value 1: \"\u2192400\" was read; the next save writes \"400\""),
+                           "SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save writes \"400\": SECTION-I/THREE-RAD value 2, "
+                           "read after it as \"1\", changes it"}
+            << QStringList{"THREE-TEXT=400#450#400"};
+        QTest::newRow("cell: a line break after Annexure B's Average, which section II's box holds")
+            << QStringList{"file:full.xml", "ANNEXUREB:Average=12.5\n"}
+            << QStringList{QString::fromUtf8("ANNEXUREB/Average: \"12.5\u21B5\" was read; the next save writes \"12.5\"")}
+            << QStringList{"Average=12.5", "NINE-TEXT=12.5###"};
+        // A code of a list, an answer a hidden box carries: the code alone.
+        QTest::newRow("cell: a blank after the mode of payment")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:PAYMODE=PAYORDER "}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/PAYMODE: \"PAYORDER\u00B7\" was read; the next save writes \"PAYORDER\"")}
+            << QStringList{"PAYMODE=PAYORDER"};
+        QTest::newRow("cell: tabs and line breaks around the codes of section I")
+            << QStringList{"file:full.xml", "SECTION-I:CASETYPE=\tREV\r\n", "SECTION-I:PROPOSALTYPE=\tEducational ",
+                           "SECTION-I:PROPOSEDPROJECT=AMLG + Development \n", "SECTION-I:ARCHINFO=\tSE#Joshi#Anil##CA/1234"}
+            << QStringList{QString::fromUtf8("SECTION-I/CASETYPE: \"\u2192REV\u21B5\" was read; the next save writes \"REV\""),
+                           QString::fromUtf8("SECTION-I/PROPOSALTYPE: \"\u2192Educational\u00B7\" was read; the next save writes "
+                                             "\"Educational\u00B7\""),
+                           QString::fromUtf8("SECTION-I/PROPOSEDPROJECT: \"AMLG + Development \u21B5\" was read; the next save "
+                                             "writes \"AMLG + Development\""),
+                           QString::fromUtf8("SECTION-I/ARCHINFO value 1: \"\u2192SE\" was read; the next save writes \"SE\"")}
+            << QStringList{"CASETYPE=REV", "PROPOSALTYPE=Educational ", "PROPOSEDPROJECT=AMLG + Development", "ARCHINFO=SE#Joshi#Anil##CA/1234"};
+        QTest::newRow("cell: a tab before the zone")
+            << QStringList{"file:full.xml", "SECTION-II:SIX-A=\tG1"}
+            << QStringList{QString::fromUtf8("SECTION-II/SIX-A: \"\u2192G1\" was read; the next save writes \"G1\"")}
+            << QStringList{"SIX-A=G1"};
+        QTest::newRow("cell: tabs and line breaks around the answers 19 b's boxes carry")
+            << QStringList{"file:full.xml", "SECTION-V:TWOONE-TEXT=#\t1#0\r\n#"}
+            << QStringList{QString::fromUtf8("SECTION-V/TWOONE-TEXT value 2: \"\u21921\" was read; the next save writes \"1\""),
+                           QString::fromUtf8("SECTION-V/TWOONE-TEXT value 3: \"0\u21B5\" was read; the next save writes \"0\"")}
+            << QStringList{"TWOONE-TEXT=#1#0#"};
+        // Free text keeps them: a plot number is any text.
+        QTest::newRow("cell: a tab before a plot number, which is text")
+            << QStringList{"file:full.xml", "SECTION-I:FPNO=\t4"} << QStringList{} << QStringList{"FPNO=\t4"};
         QTest::newRow("cell: a tab before an amount the total sums, CR LF after the total")
             << QStringList{"file:full.xml", "PAYMENTDETAIL:AMTSCRUTINYRESI=\t1875.00", "PAYMENTDETAIL:TOTALAMOUNT=1955.00\r\n"}
             << QStringList{QString::fromUtf8("PAYMENTDETAIL/AMTSCRUTINYRESI: \"\u21921875.00\" was read; the next save writes "
@@ -3271,8 +3321,8 @@ private slots:
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=1-1-4#0-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0"}
             << QStringList{QString::fromUtf8("DOCCHKLIST item 2: \"0-\u21922-\u21923\": the flag 0 leaves the document unticked, but it "
-                                             "has pages; the document is ticked by its pages; the next save writes \"1-\u21922-\u21923\"")}
-            << QStringList{"DOCCHKLIST=1-1-4#1-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
+                                             "has pages; the document is ticked by its pages; the next save writes \"1-2-3\"")}
+            << QStringList{"DOCCHKLIST=1-1-4#1-2-3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
         QTest::newRow("cell: a line break after a ULC plot count and around a plot row's numbers")
             << QStringList{"file:full.xml", "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1&#xA;</NO-OF-PLOT>"
                                             "<US-84-PLOT-1>V#T#7#\t120.5&#xD;&#xA;###########</US-84-PLOT-1>"}
