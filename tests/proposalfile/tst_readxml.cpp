@@ -3311,6 +3311,19 @@ private slots:
             << QStringList{QString::fromUtf8("PLOT-REL: the total \"2\u2192\" was read; the next save writes \"2\""),
                            QString::fromUtf8("PLOT-PRCDETAILS: the total \"0\u21B5\" was read; the next save writes \"0\"")}
             << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
+        QTest::newRow("cell: a line break after the relation, a tab after the cards' relation of no plot")
+            << QStringList{"file:full.xml", "PLOT-REL:PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->\r\n",
+                           "PLOT-PRCDETAILS:PLOT-PRCDETAILS=0^#^0^#^\t"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the blanks after the plot records are no record: \"1$-$North <A>$-$1@->2$-$South"
+                                             "$-$1@->\u21B5\" was read; the next save writes \"1$-$North <A>$-$1@->2$-$South$-$1@->\""),
+                           QString::fromUtf8("PLOT-PRCDETAILS: the blanks after the plot records are no record: \"\u2192\" was read; "
+                                             "the next save writes it empty")}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
+        QTest::newRow("cell: a tab and a line break around a property card owner's type")
+            << QStringList{"file:realistic.xml", "PRC1:OWNER1=Meena Kulkarni x > y#Sign#8#\tE - Easement\r\n"}
+            << QStringList{QString::fromUtf8("PRC/PRC1/OWNER1 value 4: \"\u2192E - Easement\u21B5\" was read; the next save writes "
+                                             "\"E - Easement\"")}
+            << QStringList{};
         QTest::newRow("cell: tabs and line breaks around checklist ticks")
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=\t1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0\r\n"}
