@@ -3340,8 +3340,38 @@ private slots:
             << QStringList{"file:full.xml", "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1&#xA;</NO-OF-PLOT>"
                                             "<US-84-PLOT-1>V#T#7#\t120.5&#xD;&#xA;###########</US-84-PLOT-1>"}
             << QStringList{QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
-                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2)}
-            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#\t120.5\r\n###########"};
+                           QString::fromUtf8("%1US-84-PLOT-1 value 4: \"\u2192120.5\u21B5\" was read; the next save writes \"120.5\"")
+                               .arg(block1),
+                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1US-84-PLOT-1 value 4: \"\u2192120.5\u21B5\" was read; the next save writes \"120.5\"")
+                               .arg(block2)}
+            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#120.5###########"};
+        // A code, an answer and a date of the ULC orders, and the figures of
+        // a scheme: the value alone; the plot row's other figures are stored
+        // as typed, text.
+        QTest::newRow("cell: a tab before a ULC order's kind and its document status")
+            << QStringList{"file:full.xml", "raw:<ULCORDER>Owner A &amp; Sons,Owner B###</ULCORDER>=><ULCORDER>Owner A &amp; Sons,"
+                                            "Owner B#\t3##</ULCORDER>",
+                           "raw:Owner B#1250.5#0</AREADIVISION>=>Owner B#1250.5#0&#xA;</AREADIVISION>"}
+            << QStringList{QString::fromUtf8("%1AREADIVISION value 3: \"0\u21B5\" was read; the next save writes \"0\"").arg(block1),
+                           QString::fromUtf8("%1ULCORDER value 2: \"\u21923\" was read; the next save writes \"3\"").arg(block1)}
+            << QStringList{"AREADIVISION=Owner A & Sons,Owner B#1250.5#0", "ULCORDER=Owner A & Sons,Owner B#3##"};
+        QTest::newRow("cell: tabs and line breaks around a scheme's kind, answers, date and figures")
+            << QStringList{"file:full.xml", "raw:<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>=><ULC-US-20a1>\t2#1&#xA;##"
+                                            "IN1#05/03/2009&#xD;&#xA;#V1#12#270#vi#vii#viii#ix#x#xi#xii#\t1#500#\t11^5#20^6#30^#^#^#^#^</ULC-US-20a1>"}
+            << QStringList{QString::fromUtf8("%1ULC-US-20a1 value 1: \"\u21922\" was read; the next save writes \"2\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 2: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 5: \"05/03/2009\u21B5\" was read; the next save writes \"05/03/2009\"")
+                               .arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 16: \"\u21921\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 scheme row 1: \"\u219211\" was read; the next save writes \"11\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 1: \"\u21922\" was read; the next save writes \"2\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 2: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 5: \"05/03/2009\u21B5\" was read; the next save writes \"05/03/2009\"")
+                               .arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 16: \"\u21921\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 scheme row 1: \"\u219211\" was read; the next save writes \"11\"").arg(block2)}
+            << QStringList{"ULC-US-20a1=2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#11^5#20^6#30^#^#^#^#^"};
         // Inside a value a tab or a line break stays what it is.
         QTest::newRow("cell: a tab inside a date")
             << QStringList{"SECTION-I:PROPOSALDATE=21/07\t/2014"}
