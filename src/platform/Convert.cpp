@@ -625,7 +625,8 @@ bool isYearMark(QChar c)
 }
 
 // The parts of a text, each two apart by blanks, by one "/", "-", "." or
-// "," with or without blanks around it; nothing where anything else stands
+// "," with or without blanks around it, or by a year's apostrophe alone;
+// nothing where anything else stands
 // between them or a part mixes digits and letters otherwise than a day's
 // "5th" does, or an apostrophe stands before anything but two digits.
 std::optional<QList<DatePart>> datePartsOf(QStringView text)
@@ -642,7 +643,9 @@ std::optional<QList<DatePart>> datePartsOf(QStringView text)
                 while (i < n && text[i] == QLatin1Char(' '))
                     ++i;
             }
-            if (i == from || i == n)
+            // The apostrophe of a year parts it from what stands before
+            // ("21 Jul'14").
+            if ((i == from && !isYearMark(text[i])) || i == n)
                 return std::nullopt;
         }
         const bool marked = isYearMark(text[i]);

@@ -610,6 +610,7 @@ private slots:
         // between the day and the name.
         QTest::newRow("21 Jul '14") << "21 Jul '14" << QDate(2014, 7, 21);
         QTest::newRow("21-Jul-'14") << "21-Jul-'14" << QDate(2014, 7, 21);
+        QTest::newRow("the apostrophe right after the name") << "21 Jul'14" << QDate(2014, 7, 21);
         QTest::newRow("a word processor's apostrophe") << QString::fromUtf16(u"21 Jul \u201914") << QDate(2014, 7, 21);
         QTest::newRow("its opening quote") << QString::fromUtf16(u"21 Jul \u201814") << QDate(2014, 7, 21);
         QTest::newRow("July 21st, '14") << "July 21st, '14" << QDate(2014, 7, 21);
