@@ -15,8 +15,9 @@
 # written. Every date part also gets the forms of the date table (5th July
 # 2014, July 5, 2014, 05-JUL-14, ...): one read saved as another date, or
 # one that gives no day saved as a date of its month, is DATE; every number,
-# count, date, answer or tick gets tabs and line breaks around it, which are
-# blanks: saved as anything but the value, or as written, is CELL. The
+# count, date, answer, tick, code of a list and the whole plot relation gets
+# blanks, tabs and line breaks around it, which are blanks: saved as
+# anything but the value, or as written where it is no free text, is CELL. The
 # encoding table: values retyped in UTF-8 (each kind of character of two
 # bytes among them: Greek, Latin Extended-A, Cyrillic, Arabic, a letter in
 # decomposed form), the old program's Windows-1252 accented capitals (whose

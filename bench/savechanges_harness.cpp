@@ -42,10 +42,13 @@
 // table (savechanges::DateForms: "5th July 2014", "July 5, 2014",
 // "05-JUL-14", ...): saved as another date than it gives, or neither as
 // that date nor as written, it is DATE, and so is a form that gives no day
-// ("Jul 2014") saved as a date of its month; a number, count, date, answer
-// or tick gets tabs and line breaks around it ("cell-tab", "cell-crlf",
-// "cell-lf-tab"), blanks: a save that writes anything but the value (or
-// the text as written, where a text box keeps it) or is refused is CELL.
+// ("Jul 2014") saved as a date of its month, or one read two ways ("Jul 5
+// 14"); a number, count, date, answer, tick, code of a list, and the whole
+// plot relation, gets blanks, tabs and line breaks around it ("cell-tab",
+// "cell-crlf", "cell-lf-tab", "cell-lf", "cell-blank"), blanks: a save
+// that writes anything but the value, or the text as written where it is
+// no free text (savechanges::FreeText; a number with a blank alone after
+// it, which its box keeps, aside), or is refused is CELL.
 // The encoding table ("] encoding table"): the file with every character
 // beyond ASCII a reference and texts put into its free texts retyped in
 // UTF-8 (each kind of character of two bytes among them), the old
@@ -580,16 +583,28 @@ const QStringList& utf8LikeTexts()
     return texts;
 }
 
+// A word of a list the program reads as a code: the lists otherAnswers
+// knows, and a property-card owner's type (not a digit, which may as well
+// be a number).
+bool codeLike(const QString& x)
+{
+    static const QStringList ownerTypes{QStringLiteral("H - Holder"), QStringLiteral("L - Lease"), QStringLiteral("E - Easement")};
+    return (!choiceDigit(x) && !otherAnswers(x).isEmpty()) || ownerTypes.contains(x);
+}
+
 // The forms of the tables a part is given: a date part each date with its
-// month by name ("month 5th July 2014"), a number, count, date, answer or
-// tick the tabs and line breaks around it ("cell-tab").
-QList<QPair<QString, QString>> tableForms(const QString& x)
+// month by name ("month 5th July 2014"), a number, count, date, answer,
+// tick or code of a list, and the whole plot relation, the blanks, tabs and
+// line breaks around it ("cell-tab", "cell-blank"). `name`: the leaf's
+// element; `part`: the part's path, "" for the whole value.
+QList<QPair<QString, QString>> tableForms(const QString& x, const QString& name, const QString& part)
 {
     QList<QPair<QString, QString>> m;
     if (dateLike(x))
         for (const savechanges::DateForm& f : savechanges::DateForms())
             m.append({QStringLiteral("month ") + f.written, f.written});
-    if (dateLike(x) || numberLike(x))
+    const bool relation = part.isEmpty() && (name == QLatin1String("PLOT-REL") || name == QLatin1String("PLOT-PRCDETAILS"));
+    if (dateLike(x) || numberLike(x) || codeLike(x) || relation)
         for (const auto& [kind, text] : savechanges::CellForms(x))
             m.append({kind, text});
     return m;
@@ -597,7 +612,7 @@ QList<QPair<QString, QString>> tableForms(const QString& x)
 
 // `serial` counts the parts damaged so far: the characters that cannot be
 // seen put into a part take turns over the parts.
-QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
+QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial, const QString& name, const QString& part)
 {
     QList<QPair<QString, QString>> m;
     for (const QString& other : otherAnswers(x))
@@ -646,7 +661,7 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
     // A date written with its month by name, as offices write it, and a
     // number, count, date, answer or tick with tabs and line breaks around
     // it, as a cell copied from a sheet brings them.
-    m += tableForms(x);
+    m += tableForms(x, name, part);
     // A character that cannot be seen inside the part (in its middle, never
     // between the halves of a pair) and another one at both its ends.
     const QList<char32_t>& chars = unseenCharacters();
@@ -3655,9 +3670,9 @@ int main(int argc, char** argv)
                         for (const savechanges::DateForm& f : savechanges::DateForms())
                             mutations.append({QStringLiteral("month ") + f.written, f.written});
                 } else if (base.tableOnly) {
-                    mutations = tableForms(x);
+                    mutations = tableForms(x, leaf.name, part);
                 } else {
-                    mutations = mutationsOf(x, serial++);
+                    mutations = mutationsOf(x, serial++, leaf.name, part);
                 }
                 for (const auto& [kind, mutated] : mutations) {
                     if (base.answersOnly && kind != QLatin1String("answer"))
@@ -3731,13 +3746,20 @@ int main(int argc, char** argv)
                             ++findings;
                         }
                     }
-                    // Tabs and line breaks around a number, count, date, answer
-                    // or tick are blanks: the save writes the value without them
-                    // (a text box keeps them as written, its line breaks as LF).
+                    // Blanks, tabs and line breaks around a number, count, date,
+                    // answer, tick, code or the plot relation are blanks: the save
+                    // writes the value without them. A free text keeps them as
+                    // written (its line breaks as LF), and a box keeps a number
+                    // with blanks alone around it as written; a code of a list is
+                    // the code.
                     if (kind.startsWith(QLatin1String("cell-"))) {
                         const QString savedPart =
                             after.contains(leaf.path) ? partAt(after.value(leaf.path), seps, path) : QStringLiteral("<none>");
-                        if (savedPart != x && savedPart != mutated && savedPart != QString(mutated).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
+                        const bool asWritten =
+                            savedPart == mutated || savedPart == QString(mutated).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                        const bool keeps = savechanges::FreeText(leaf.path, part, value)
+                                           || (kind == QLatin1String("cell-blank") && !codeLike(x));
+                        if (savedPart != x && !(asWritten && keeps)) {
                             std::printf("CELL %s | saved %s, not %s | notes: %s\n", qPrintable(head), qPrintable(shown(savedPart)),
                                         qPrintable(shown(x)), qPrintable(printable(notes.join(QStringLiteral(" || ")))));
                             ++findings;

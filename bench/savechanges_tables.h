@@ -7,8 +7,9 @@
 // - the dates written with their month by name, each with the date the save
 //   writes, or none where the form gives no day or may be read two ways
 //   (DateForms);
-// - the tabs and line breaks a number, count, date, answer or tick is given
-//   around it, which are blanks (CellForms);
+// - the blanks, tabs and line breaks a number, count, date, answer, tick,
+//   code or the plot relation is given around it, which are blanks
+//   (CellForms), and the free texts, which keep them (FreeText);
 // - the facts by which the records and blocks of a file tell themselves
 //   apart (DifferInFacts): where they all differ, a record's or block's
 //   whole content or a block's 8(4) order pasted into another goes home.
@@ -25,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -270,10 +273,22 @@ inline const QList<DateForm>& DateForms()
         {QStringLiteral("Saturday, 5 July 2014"), QStringLiteral("05/07/2014")},
         {QStringLiteral("5-Jul-2014 (Sat)"), QStringLiteral("05/07/2014")},
         {QStringLiteral("2014-Jul-05"), QStringLiteral("05/07/2014")},
+        // A year after an apostrophe, "of" before the month's name.
+        {QStringLiteral("21 Jul '14"), QStringLiteral("21/07/2014")},
+        {QStringLiteral("21-Jul-'14"), QStringLiteral("21/07/2014")},
+        {QStringLiteral("July 21st, '14"), QStringLiteral("21/07/2014")},
+        {QStringLiteral("Jul 21 '14"), QStringLiteral("21/07/2014")},
+        {QStringLiteral("21st of July 2014"), QStringLiteral("21/07/2014")},
+        {QStringLiteral("21st of Jul, 2014"), QStringLiteral("21/07/2014")},
+        {QStringLiteral("21st of July '14"), QStringLiteral("21/07/2014")},
         // No day: not read.
         {QStringLiteral("Jul 2014"), QString()},
         {QStringLiteral("July 2014"), QString()},
         {QStringLiteral("Jul-14"), QString()},
+        // Read two ways, or an apostrophe before a year of four digits: not
+        // read.
+        {QStringLiteral("Jul 5 14"), QString()},
+        {QStringLiteral("21 Jul '2014"), QString()},
     };
     return forms;
 }
@@ -297,16 +312,99 @@ inline bool WrongDate(const DateForm& form, const QString& saved)
     return !named.isEmpty() && form.written.contains(named, Qt::CaseInsensitive);
 }
 
-// ---- tabs and line breaks around a value --------------------------------------
+// ---- blanks, tabs and line breaks around a value --------------------------------
 
-// A number, count, date, answer or tick with tabs and line breaks around
-// it, as a cell copied from a sheet brings them ("\t21/07/2014", "1\r\n",
-// "\t4259"): blanks, the value read as without them.
+// A number, count, date, answer, tick, code of a list or the plot relation
+// with blanks, tabs and line breaks around it, as a cell copied from a
+// sheet brings them ("\t21/07/2014", "1\r\n", "\t4259") or Enter pressed
+// before the closing tag leaves ("12.5\n"), or a blank typed after it
+// ("PAYORDER "): blanks, the value read as without them. `blanks`: the
+// form has blanks alone around the value ("cell-blank").
 inline QList<std::pair<QString, QString>> CellForms(const QString& x)
 {
     return {{QStringLiteral("cell-tab"), QLatin1Char('\t') + x},
             {QStringLiteral("cell-crlf"), x + QStringLiteral("\r\n")},
-            {QStringLiteral("cell-lf-tab"), QLatin1Char('\n') + x + QLatin1Char('\t')}};
+            {QStringLiteral("cell-lf-tab"), QLatin1Char('\n') + x + QLatin1Char('\t')},
+            {QStringLiteral("cell-lf"), x + QLatin1Char('\n')},
+            {QStringLiteral("cell-blank"), x + QLatin1Char(' ')}};
+}
+
+// The free texts of a proposal that digits, a date or a word of a list may
+// stand in (a plot number "12", a survey number, a remark, an 8(4) plot
+// row's figures, which its grid stores as typed, the 20(a)(1) items, the
+// N.A. order's area, whose list takes a typed text too): a text keeps the
+// tabs and line breaks around it, so a save may write it as written. Every
+// other value (a number of a box whose keys are digits, one the program
+// computes with, a count, a date, an answer, a tick, a code of a list, the
+// plot relation and its counts) takes them for blanks. `path`: the leaf's
+// path in the file ("INWARDINFO/SECTION-I/FPNO", "INWARDINFO/NTS/PRC/PRC2/
+// Static"); `part`: the part as the harness numbers them ("" the whole
+// value, "3" its fourth "#"-part, "2.1.1" the name of a plot relation's
+// second record); `value`: the leaf's whole value (a 20(a)(1) order's
+// figure is a count for a plotting scheme only).
+inline bool FreeText(const QString& path, const QString& part, const QString& value)
+{
+    const QString name = path.section(QLatin1Char('/'), -1);
+    const QString parent = path.section(QLatin1Char('/'), -2, -2);
+    static const QRegularExpression numbered(QStringLiteral("^(.*?)-?\\d+$"));
+    const QString kind = name.contains(numbered) ? numbered.match(name).captured(1) : name;
+    const int at = part.isEmpty() ? -1 : part.section(QLatin1Char('.'), 0, 0).toInt();
+    const auto among = [at](std::initializer_list<int> parts) { return std::find(parts.begin(), parts.end(), at) != parts.end(); };
+    // Texts whole, whatever their parts.
+    static const QSet<QString> texts{
+        // SECTION-I to V
+        QStringLiteral("TITLE"), QStringLiteral("PLOTNO"), QStringLiteral("FPNO"), QStringLiteral("HISSANO"),
+        QStringLiteral("CTSNO"), QStringLiteral("GUTNO"), QStringLiteral("APPLICANTNM"), QStringLiteral("APPLICANTADDR"),
+        QStringLiteral("REMARK1"), QStringLiteral("FILENO"), QStringLiteral("REVNO"), QStringLiteral("ReservationType"),
+        QStringLiteral("REMARK2"), QStringLiteral("REMARK3"), QStringLiteral("REMARK4"), QStringLiteral("TWOSIX-TEXT"),
+        QStringLiteral("TWOEIGHT-TEXT"), QStringLiteral("TWONINE-TEXT"), QStringLiteral("THREEZERO-TEXT"),
+        QStringLiteral("THREETWO-TEXT"), QStringLiteral("THREETHREE-TEXT"), QStringLiteral("THREEFOUR-TEXT"), QStringLiteral("REMARK5"),
+        // the payment's bank details
+        QStringLiteral("DRAFTCHQNO"), QStringLiteral("BANKNAME"), QStringLiteral("BRANCHNM"),
+        // Annexure B
+        QStringLiteral("WhyNot"), QStringLiteral("RequirmentForParking"), QStringLiteral("ParkingSpaceProposed"),
+        QStringLiteral("LockUpGaragesProposed"), QStringLiteral("Requirement"), QStringLiteral("ProposedSpaceForLoadUnLoading"),
+        QStringLiteral("PurposeAccessoryBldg"), QStringLiteral("SectionRemark4"),
+        // the N.A. order
+        QStringLiteral("OrderNo"), QStringLiteral("AreaForNAOrder"), QStringLiteral("Remark"),
+        // the land records' remarks, the discretion's new case, the
+        // development-rights sections (kept as read)
+        QStringLiteral("Remark712"), QStringLiteral("RemarkPRC"), QStringLiteral("DISC-NEW"), QStringLiteral("ISSUEOFDRC"),
+        QStringLiteral("TRANSFERDRC"), QStringLiteral("UTILIZATIONDRC")};
+    if (texts.contains(name))
+        return true;
+    if (name == QLatin1String("ARCHINFO"))
+        return at >= 1;   // the professional's names and registration; part 0 is the code
+    if (name == QLatin1String("EIGHT-TEXT"))
+        return at != 1;   // the workmen are a number
+    if (name == QLatin1String("ELEVEN-TEXT"))
+        return at == 2;   // the development rights
+    if (name == QLatin1String("ONESEVEN-TEXT"))
+        return at != 2;   // the number of lifts is a count
+    if (name == QLatin1String("Section9a3536"))
+        return among({3, 4});   // the trees, counted as typed
+    if (name == QLatin1String("Static"))
+        return parent.startsWith(QLatin1String("PRC")) ? among({0, 1}) : among({0, 1, 3});   // survey, hissa (tika), ferfar numbers
+    if (kind == QLatin1String("OWNER") || kind == QLatin1String("PAH"))
+        return at == 0;   // the name
+    if (kind == QLatin1String("RULE"))
+        return at == 2;   // column D of the revised case
+    if (name == QLatin1String("AREADIVISION"))
+        return at == 0;
+    if (name == QLatin1String("ULCORDER"))
+        return among({0, 2, 3});   // the names, the order's number, the remarks
+    if (name == QLatin1String("ULC-US-84"))
+        return among({0, 2, 3, 8});   // the case number, the applicant, the survey number
+    if (kind == QLatin1String("US-84-PLOT"))
+        return at != 3;   // the total area alone is computed with
+    if (name == QLatin1String("ULC-US-20a1")) {
+        if (at == 16)   // the scheme's figure: the number of plots of a plotting scheme
+            return value.section(QLatin1Char('#'), 0, 0).trimmed() != QLatin1String("1");
+        return at == 2 || at == 3 || (at >= 5 && at <= 14);   // the details, items i and iii to xii
+    }
+    if (name == QLatin1String("PLOT-REL") || name == QLatin1String("PLOT-PRCDETAILS"))
+        return part.count(QLatin1Char('.')) == 2 && part.endsWith(QLatin1String(".1"));   // a plot's name
+    return false;
 }
 
 // ---- records and blocks that differ in their facts ------------------------------

@@ -224,6 +224,12 @@ QString TrimValueBlanks(const QString& text)
     return trimmed(text, isValueBlank);
 }
 
+QString TrimCellBlanks(const QString& text)
+{
+    const QString alone = TrimValueBlanks(text);
+    return alone == TrimBlanks(text) ? text : alone;
+}
+
 double LeadingNumber(const QString& text)
 {
     qsizetype i = 0;
@@ -602,17 +608,27 @@ bool isAsciiLetter(QChar c)
 }
 
 // One part of a date that gives its month by name: digits (a day's may
-// carry "st", "nd", "rd" or "th", `ordinal`) or a word.
+// carry "st", "nd", "rd" or "th", `ordinal`; a year of two digits may
+// follow an apostrophe, `marked`, as in "'14") or a word.
 struct DatePart {
     QStringView text;   // the digits, or the word
     bool number = false;
     bool ordinal = false;
+    bool marked = false;
 };
 
+// The apostrophe before a year of two digits: typed ("'14") or as a word
+// processor turns it ("\u201914", "\u201814").
+bool isYearMark(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2018);
+}
+
 // The parts of a text, each two apart by blanks, by one "/", "-", "." or
-// "," with or without blanks around it; nothing where anything else stands
+// "," with or without blanks around it, or by a year's apostrophe alone;
+// nothing where anything else stands
 // between them or a part mixes digits and letters otherwise than a day's
-// "5th" does.
+// "5th" does, or an apostrophe stands before anything but two digits.
 std::optional<QList<DatePart>> datePartsOf(QStringView text)
 {
     QList<DatePart> parts;
@@ -627,18 +643,23 @@ std::optional<QList<DatePart>> datePartsOf(QStringView text)
                 while (i < n && text[i] == QLatin1Char(' '))
                     ++i;
             }
-            if (i == from || i == n)
+            // The apostrophe of a year parts it from what stands before
+            // ("21 Jul'14").
+            if ((i == from && !isYearMark(text[i])) || i == n)
                 return std::nullopt;
         }
+        const bool marked = isYearMark(text[i]);
+        if (marked)
+            ++i;
         const qsizetype start = i;
         while (i < n && isDigit(text[i]))
             ++i;
         const qsizetype digits = i - start;
         while (i < n && isAsciiLetter(text[i]))
             ++i;
-        if (i == start)
+        if (i == start || (marked && (digits != 2 || i > start + digits)))
             return std::nullopt;
-        DatePart part{text.sliced(start, digits > 0 ? digits : i - start), digits > 0, false};
+        DatePart part{text.sliced(start, digits > 0 ? digits : i - start), digits > 0, false, marked};
         if (digits > 0 && i > start + digits) {
             const QStringView suffix = text.sliced(start + digits, i - start - digits);
             for (const char* ordinal : {"st", "nd", "rd", "th"})
@@ -648,6 +669,13 @@ std::optional<QList<DatePart>> datePartsOf(QStringView text)
         }
         parts.append(part);
     }
+    // "of" between the day and the month's name: "21st of July 2014".
+    for (qsizetype k = 1; k + 1 < parts.size(); ++k)
+        if (!parts[k].number && parts[k].text.compare(QLatin1String("of"), Qt::CaseInsensitive) == 0 && parts[k - 1].number
+            && !parts[k + 1].number && monthByName(parts[k + 1].text) != 0) {
+            parts.removeAt(k);
+            break;
+        }
     return parts;
 }
 
@@ -688,20 +716,22 @@ std::optional<QDate> dateByName(QStringView text)
     const DatePart* year = &c;
     if (!b.number && a.number && c.number) {
         // The name between: the day first ("05-JUL-14"), unless four
-        // digits put the year first ("2014-Jul-05").
+        // digits or an apostrophe put the year first ("2014-Jul-05",
+        // "'14-Jul-05").
         month = monthByName(b.text);
-        if (a.text.size() == 4 && !a.ordinal)
+        if ((a.text.size() == 4 && !a.ordinal) || a.marked)
             std::swap(day, year);
     } else if (!a.number && b.number && c.number) {
         // The name first: the day, then the year ("July 5, 2014"). With
         // a year of two digits ("Jul 5 14") the day and the year could
-        // swap, unless "st", "nd", "rd" or "th" marks the day.
+        // swap, unless "st", "nd", "rd" or "th" marks the day or an
+        // apostrophe the year ("July 5th, '14", "Jul 5 '14").
         month = monthByName(a.text);
         day = &b;
-        if (c.text.size() == 2 && !b.ordinal)
+        if (c.text.size() == 2 && !b.ordinal && !c.marked)
             return std::nullopt;
     }
-    if (month == 0 || day->text.size() > 2 || year->ordinal || (year->text.size() != 2 && year->text.size() != 4))
+    if (month == 0 || day->text.size() > 2 || day->marked || year->ordinal || (year->text.size() != 2 && year->text.size() != 4))
         return std::nullopt;
     const QDate date(fullYear(year->text), month, day->text.toInt());
     // A weekday that is not the date's: either could be wrong.
@@ -722,19 +752,24 @@ std::optional<QDate> dateByName(QStringView text)
 // - The month by its English name: the whole name, its first three letters
 //   or "Sept", in any letter case; the day of one or two digits, with or
 //   without "st", "nd", "rd" or "th"; the year of two digits (read as
-//   above) or four. Each two parts separated by blanks or by one "/", "-",
-//   "." or "," with or without blanks around it ("21-Jul-2014", "5th Jul,
-//   2014", "21 - JUL - 2014"; the name tells the month, so the separators
-//   need not be the same). The parts stand in one of three orders:
+//   above), also after an apostrophe ("'14", or the word processors'
+//   "\u201914"), or four. Each two parts separated by blanks or by one "/",
+//   "-", "." or "," with or without blanks around it ("21-Jul-2014", "5th
+//   Jul, 2014", "21 - JUL - 2014", "21 Jul '14"; the name tells the month,
+//   so the separators need not be the same); "of" may stand between the
+//   day and the name ("21st of July 2014"). The parts stand in one of
+//   three orders:
 //     day, month, year      "05-JUL-14", "5 July, 2014" (two digits
 //                           before the name are the day: a year is put
 //                           first only in four digits, so "14 Jul 05" is
 //                           14 July 2005, as a spreadsheet's dd-mmm-yy);
 //     month, day, year      "July 5, 2014", "Sept 5 2014"; a year of two
-//                           digits only after a day marked "5th": in
-//                           "Jul 5 14" the day and the year could swap, so
-//                           it is not read;
-//     year, month, day      "2014-Jul-05", the year in four digits.
+//                           digits only after a day marked "5th" or with
+//                           its apostrophe ("July 21st, '14", "Jul 5
+//                           '14"): in "Jul 5 14" the day and the year
+//                           could swap, so it is not read;
+//     year, month, day      "2014-Jul-05", the year in four digits or
+//                           with its apostrophe ("'14-Jul-05").
 //   The weekday may stand before or after, by its whole name or its first
 //   three letters ("Saturday, 5 July 2014", "5-Jul-2014 (Sat)"); one that is
 //   not the date's makes it no date, as either may be the wrong one.
@@ -744,7 +779,9 @@ std::optional<QDate> dateByName(QStringView text)
 //
 // Not read: a date without a day ("July 2014", "Jul-14"), a month name
 // last, two month names, a part of three digits, words other than these,
-// parts written together ("21Jul2014").
+// parts written together ("21Jul2014"), an apostrophe before a day or
+// before other than two digits ("'2014"), "of" anywhere but between the
+// day and the name.
 std::optional<QDate> ParseDate(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral(

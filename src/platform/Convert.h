@@ -20,6 +20,13 @@ QString TrimBlanks(const QString& text);
 // (TrimBlanks). Tabs and line breaks inside a value stay.
 QString TrimValueBlanks(const QString& text);
 
+// The value a box keeps of a number, count, code or date a file gives:
+// with a tab or line break among the blanks at its ends (a cell pasted from
+// a sheet, Enter pressed before a closing tag), the value alone
+// (TrimValueBlanks); with blanks alone there, or none, the text as it is,
+// which the box holds and a save writes again (" 4259").
+QString TrimCellBlanks(const QString& text);
+
 // The number at the start of a text: leading blanks, tabs and line breaks
 // skipped, an optional sign, digits with at most one "."; 0 when there is
 // none. Never fails.
@@ -116,9 +123,10 @@ std::optional<QString> FormatRegional(const QString& numberText);
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
 // dd-MM-yyyy, two-digit years, yyyy-MM-dd; the month by its English name
 // before or after the day or after a year first, as in 05-JUL-14,
-// 5th Jul, 2014, July 5, 2014 or 2014-Jul-05, with or without the weekday;
-// an optional time after the date). The rules and what is not read are
-// told above ParseDate in Convert.cpp.
+// 5th Jul, 2014, 21st of July 2014, July 5, 2014, 21 Jul '14 or
+// 2014-Jul-05, with or without the weekday; an optional time after the
+// date). The rules and what is not read are told above ParseDate in
+// Convert.cpp.
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 

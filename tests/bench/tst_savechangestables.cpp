@@ -177,15 +177,65 @@ private slots:
         QCOMPARE(WrongDate(form, saved), wrong);
     }
 
-    // Each cell form is the value with tabs and line breaks around it.
+    // Each cell form is the value with blanks, tabs and line breaks around
+    // it; one has a blank alone after it, as "PAYORDER " has.
     void cellForms()
     {
-        for (const QString& x : {QStringLiteral("4259"), QStringLiteral("21/07/2014"), QStringLiteral("1")})
+        for (const QString& x : {QStringLiteral("4259"), QStringLiteral("21/07/2014"), QStringLiteral("1"), QStringLiteral("PAYORDER")}) {
+            bool blankAfter = false;
             for (const auto& [kind, text] : CellForms(x)) {
-                QVERIFY2(text != x && text.contains(x), qPrintable(kind));
-                QVERIFY2(QString(text).remove(x).remove(QLatin1Char('\t')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).isEmpty(),
-                         qPrintable(kind));
+                QVERIFY2(text != x, qPrintable(kind));
+                QCOMPARE(convert::TrimValueBlanks(text), x);
+                blankAfter = blankAfter || text == x + QLatin1Char(' ');
             }
+            QVERIFY(blankAfter);
+        }
+    }
+
+    // The free texts keep the tabs and line breaks around them; every value
+    // the program reads otherwise takes them for blanks.
+    void freeText_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("free");
+        const QString section = "INWARDINFO/SECTION-";
+        QTest::newRow("a plot number") << section + "I/FPNO" << "" << "4" << true;
+        QTest::newRow("the village number") << section + "I/SECTOR" << "" << "103" << false;
+        QTest::newRow("the professional's code") << section + "I/ARCHINFO" << "0" << "LE#Joshi#Anil##CA/1234" << false;
+        QTest::newRow("the professional's registration") << section + "I/ARCHINFO" << "4" << "LE#Joshi#Anil##CA/1234" << true;
+        QTest::newRow("the plot area") << section + "I/THREE-TEXT" << "0" << "500#450#450" << false;
+        QTest::newRow("19 b's carried answer") << section + "V/TWOONE-TEXT" << "1" << "14#2#2#5" << false;
+        QTest::newRow("the development rights") << section + "III/ELEVEN-TEXT" << "2" << "396#1548#40#38" << true;
+        QTest::newRow("a payment's area") << "INWARDINFO/PAYMENTDETAIL/AREADEVRESI" << "" << "0" << false;
+        QTest::newRow("a cheque's number") << "INWARDINFO/PAYMENTDETAIL/DRAFTCHQNO" << "" << "843190" << true;
+        QTest::newRow("the trees of 9 a") << "INWARDINFO/ANNEXUREB/Section9a3536" << "3" << "2###3#1" << true;
+        QTest::newRow("a 7/12 survey number") << "INWARDINFO/NTS/a712Extract/Extract1/Static" << "0" << "45#2/B#12/03/2009" << true;
+        QTest::newRow("a 7/12 ferfar number") << "INWARDINFO/NTS/a712Extract/Extract1/Static" << "3" << "45#2/B#12/03/2009#F-100" << true;
+        QTest::newRow("a property card's count of owners") << "INWARDINFO/NTS/PRC/PRC1/Static" << "3" << "2274#60#27/02/2008#2" << false;
+        QTest::newRow("an owner's status") << "INWARDINFO/NTS/PRC/PRC1/OWNER2" << "1" << "Yogesh#PAH#3#H - Holder" << false;
+        QTest::newRow("a ULC order's kind") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULCORDER" << "1" << "A#1#ULC/1#R" << false;
+        QTest::newRow("a ULC order's number") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULCORDER" << "2" << "A#1#ULC/1#R" << true;
+        QTest::newRow("an 8(4) plot's area") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/US-84-PLOT-2" << "3" << "V#T#7#120" << false;
+        QTest::newRow("an 8(4) plot's green belt") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/US-84-PLOT-2" << "6" << "V#T#7#120" << true;
+        QTest::newRow("the plots of a plotting scheme")
+            << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULC-US-20a1" << "16" << "1#1##IN1#05/03/2009" << false;
+        QTest::newRow("the figure of another scheme")
+            << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULC-US-20a1" << "16" << "2#1##IN1#05/03/2009" << true;
+        QTest::newRow("a relation's plot name") << "INWARDINFO/PLOT-REL" << "2.0.1" << "2^#^2^#^1$-$North$-$1@->" << true;
+        QTest::newRow("a relation's plot count") << "INWARDINFO/PLOT-REL" << "2.0.2" << "2^#^2^#^1$-$North$-$1@->" << false;
+        QTest::newRow("the whole relation") << "INWARDINFO/PLOT-REL" << "" << "2^#^2^#^1$-$North$-$1@->" << false;
+        QTest::newRow("a revised rule's figure") << "INWARDINFO/DISC-REV/RULE-3" << "1" << "1212.00#1117.00#x" << false;
+        QTest::newRow("a revised rule's text") << "INWARDINFO/DISC-REV/RULE-3" << "2" << "1212.00#1117.00#x" << true;
+    }
+    void freeText()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, part);
+        QFETCH(QString, value);
+        QFETCH(bool, free);
+        QCOMPARE(FreeText(path, part, value), free);
     }
 
     void differInFacts_data()

@@ -47,24 +47,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("value");
-        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c";
-        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x";
-        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x";
-        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2";
-        QTest::newRow("only blanks") << "   " << "" << "";
-        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "";
-        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::addColumn<QString>("cell");   // what a box keeps
+        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c" << "  ab c  ";
+        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x" << "x";
+        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x" << "x";
+        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2" << "1\t2";
+        QTest::newRow("a blank and a tab") << " 4259\t" << "4259\t" << "4259" << "4259";
+        QTest::newRow("only blanks") << "   " << "" << "" << "   ";
+        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "" << "";
+        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05" << "\u00A05 ";
+        QTest::newRow("empty") << "" << "" << "" << "";
     }
     // A text keeps its tabs and line breaks; the blanks around a value
-    // (number, count, date, answer, tick) include them.
+    // (number, count, date, answer, tick) include them; a box keeps a
+    // value as written unless a tab or line break stands around it.
     void trimBlanks()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QFETCH(QString, value);
+        QFETCH(QString, cell);
         QCOMPARE(TrimBlanks(text), expected);
         QCOMPARE(TrimValueBlanks(text), value);
+        QCOMPARE(TrimCellBlanks(text), cell);
     }
 
     void leadingNumber_data()
@@ -600,6 +605,31 @@ private slots:
         QTest::newRow("the name first, a two-digit year after a comma: could swap") << "July 5, 14" << QDate();
         QTest::newRow("the name first, the day marked") << "Jul 5th 14" << QDate(2014, 7, 5);
         QTest::newRow("two digits first, four last: the day first") << "14-Jul-2005" << QDate(2005, 7, 14);
+        // A year of two digits after an apostrophe is the year wherever
+        // it stands, so the day and the year cannot swap; "of" may stand
+        // between the day and the name.
+        QTest::newRow("21 Jul '14") << "21 Jul '14" << QDate(2014, 7, 21);
+        QTest::newRow("21-Jul-'14") << "21-Jul-'14" << QDate(2014, 7, 21);
+        QTest::newRow("the apostrophe right after the name") << "21 Jul'14" << QDate(2014, 7, 21);
+        QTest::newRow("a word processor's apostrophe") << QString::fromUtf16(u"21 Jul \u201914") << QDate(2014, 7, 21);
+        QTest::newRow("its opening quote") << QString::fromUtf16(u"21 Jul \u201814") << QDate(2014, 7, 21);
+        QTest::newRow("July 21st, '14") << "July 21st, '14" << QDate(2014, 7, 21);
+        QTest::newRow("the name first, the year marked") << "Jul 5 '14" << QDate(2014, 7, 5);
+        QTest::newRow("the year marked first") << "'14-Jul-05" << QDate(2014, 7, 5);
+        QTest::newRow("'99: the 1900s") << "5 Jul '99" << QDate(1999, 7, 5);
+        QTest::newRow("21st of July 2014") << "21st of July 2014" << QDate(2014, 7, 21);
+        QTest::newRow("21st of Jul, 2014") << "21st of Jul, 2014" << QDate(2014, 7, 21);
+        QTest::newRow("21 OF JULY 2014") << "21 OF JULY 2014" << QDate(2014, 7, 21);
+        QTest::newRow("of and the year marked") << "21st of July '14" << QDate(2014, 7, 21);
+        QTest::newRow("weekday, of") << "Monday, 21st of July 2014" << QDate(2014, 7, 21);
+        QTest::newRow("of, blanks and a tab around") << "\t21st of July 2014 \r\n" << QDate(2014, 7, 21);
+        QTest::newRow("an apostrophe before four digits") << "21 Jul '2014" << QDate();
+        QTest::newRow("an apostrophe before the day") << "Jul '21 2014" << QDate();
+        QTest::newRow("two years marked") << "'14 Jul '05" << QDate();
+        QTest::newRow("an apostrophe alone") << "21 Jul ' 14" << QDate();
+        QTest::newRow("of after the name") << "July of 21st 2014" << QDate();
+        QTest::newRow("of and no day") << "of July 2014" << QDate();
+        QTest::newRow("of and no year") << "21st of July" << QDate();
         // A weekday that is not the date's: either may be wrong.
         QTest::newRow("the wrong weekday before") << "Friday, 5 July 2014" << QDate();
         QTest::newRow("the wrong weekday in brackets") << "5-Jul-2014 (Sun)" << QDate();

@@ -3299,10 +3299,60 @@ private slots:
             << QStringList{QString::fromUtf8("SECTION-I/THREE-RAD value 1: \"1\u21B5\" was read; the next save writes \"1\"")}
             << QStringList{"THREE-RAD=1#1"};
         // A number the box takes as the file holds it keeps its blanks, so
-        // the save writes what was read.
+        // the save writes what was read; a tab or a line break around it is
+        // none of it: the box takes the number alone.
+        QTest::newRow("cell: blanks around a payment's area")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI= 4259 "} << QStringList{}
+            << QStringList{"AREADEVRESI= 4259 "};
         QTest::newRow("cell: a tab before a payment's area")
-            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"} << QStringList{}
-            << QStringList{"AREADEVRESI=\t4259"};
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/AREADEVRESI: \"\u21924259\" was read; the next save writes \"4259\"")}
+            << QStringList{"AREADEVRESI=4259"};
+        QTest::newRow("cell: a line break after a height, a tab before a count of lifts")
+            << QStringList{"file:full.xml", "SECTION-V:TWOTHREE-TEXT=12.5\n", "SECTION-IV:ONESEVEN-TEXT=Passenger##\t3##"}
+            << QStringList{QString::fromUtf8("SECTION-IV/ONESEVEN-TEXT value 3: \"\u21923\" was read; the next save writes \"3\""),
+                           QString::fromUtf8("SECTION-V/TWOTHREE-TEXT: \"12.5\u21B5\" was read; the next save writes \"12.5\"")}
+            << QStringList{"TWOTHREE-TEXT=12.5", "ONESEVEN-TEXT=Passenger##3##"};
+        // A rule's copy of such a value copies the value alone: the ULC
+        // clearance's area allowed, the smaller area; Annexure B's Average
+        // into section II's box.
+        QTest::newRow("cell: a tab before the plot area the area allowed copies")
+            << QStringList{"file:full.xml", "SECTION-I:THREE-TEXT=\t400#450#450"}
+            << QStringList{QString::fromUtf8("SECTION-I/THREE-TEXT value 1: \"\u2192400\" was read; the next save writes \"400\""),
+                           "SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save writes \"400\": SECTION-I/THREE-RAD value 2, "
+                           "read after it as \"1\", changes it"}
+            << QStringList{"THREE-TEXT=400#450#400"};
+        QTest::newRow("cell: a line break after Annexure B's Average, which section II's box holds")
+            << QStringList{"file:full.xml", "ANNEXUREB:Average=12.5\n"}
+            << QStringList{QString::fromUtf8("ANNEXUREB/Average: \"12.5\u21B5\" was read; the next save writes \"12.5\"")}
+            << QStringList{"Average=12.5", "NINE-TEXT=12.5###"};
+        // A code of a list, an answer a hidden box carries: the code alone.
+        QTest::newRow("cell: a blank after the mode of payment")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:PAYMODE=PAYORDER "}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/PAYMODE: \"PAYORDER\u00B7\" was read; the next save writes \"PAYORDER\"")}
+            << QStringList{"PAYMODE=PAYORDER"};
+        QTest::newRow("cell: tabs and line breaks around the codes of section I")
+            << QStringList{"file:full.xml", "SECTION-I:CASETYPE=\tREV\r\n", "SECTION-I:PROPOSALTYPE=\tEducational ",
+                           "SECTION-I:PROPOSEDPROJECT=AMLG + Development \n", "SECTION-I:ARCHINFO=\tSE#Joshi#Anil##CA/1234"}
+            << QStringList{QString::fromUtf8("SECTION-I/CASETYPE: \"\u2192REV\u21B5\" was read; the next save writes \"REV\""),
+                           QString::fromUtf8("SECTION-I/PROPOSALTYPE: \"\u2192Educational\u00B7\" was read; the next save writes "
+                                             "\"Educational\u00B7\""),
+                           QString::fromUtf8("SECTION-I/PROPOSEDPROJECT: \"AMLG + Development \u21B5\" was read; the next save "
+                                             "writes \"AMLG + Development\""),
+                           QString::fromUtf8("SECTION-I/ARCHINFO value 1: \"\u2192SE\" was read; the next save writes \"SE\"")}
+            << QStringList{"CASETYPE=REV", "PROPOSALTYPE=Educational ", "PROPOSEDPROJECT=AMLG + Development", "ARCHINFO=SE#Joshi#Anil##CA/1234"};
+        QTest::newRow("cell: a tab before the zone")
+            << QStringList{"file:full.xml", "SECTION-II:SIX-A=\tG1"}
+            << QStringList{QString::fromUtf8("SECTION-II/SIX-A: \"\u2192G1\" was read; the next save writes \"G1\"")}
+            << QStringList{"SIX-A=G1"};
+        QTest::newRow("cell: tabs and line breaks around the answers 19 b's boxes carry")
+            << QStringList{"file:full.xml", "SECTION-V:TWOONE-TEXT=#\t1#0\r\n#"}
+            << QStringList{QString::fromUtf8("SECTION-V/TWOONE-TEXT value 2: \"\u21921\" was read; the next save writes \"1\""),
+                           QString::fromUtf8("SECTION-V/TWOONE-TEXT value 3: \"0\u21B5\" was read; the next save writes \"0\"")}
+            << QStringList{"TWOONE-TEXT=#1#0#"};
+        // Free text keeps them: a plot number is any text.
+        QTest::newRow("cell: a tab before a plot number, which is text")
+            << QStringList{"file:full.xml", "SECTION-I:FPNO=\t4"} << QStringList{} << QStringList{"FPNO=\t4"};
         QTest::newRow("cell: a tab before an amount the total sums, CR LF after the total")
             << QStringList{"file:full.xml", "PAYMENTDETAIL:AMTSCRUTINYRESI=\t1875.00", "PAYMENTDETAIL:TOTALAMOUNT=1955.00\r\n"}
             << QStringList{QString::fromUtf8("PAYMENTDETAIL/AMTSCRUTINYRESI: \"\u21921875.00\" was read; the next save writes "
@@ -3367,6 +3417,19 @@ private slots:
             << QStringList{QString::fromUtf8("PLOT-REL: the total \"2\u2192\" was read; the next save writes \"2\""),
                            QString::fromUtf8("PLOT-PRCDETAILS: the total \"0\u21B5\" was read; the next save writes \"0\"")}
             << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
+        QTest::newRow("cell: a line break after the relation, a tab after the cards' relation of no plot")
+            << QStringList{"file:full.xml", "PLOT-REL:PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->\r\n",
+                           "PLOT-PRCDETAILS:PLOT-PRCDETAILS=0^#^0^#^\t"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the blanks after the plot records are no record: \"1$-$North <A>$-$1@->2$-$South"
+                                             "$-$1@->\u21B5\" was read; the next save writes \"1$-$North <A>$-$1@->2$-$South$-$1@->\""),
+                           QString::fromUtf8("PLOT-PRCDETAILS: the blanks after the plot records are no record: \"\u2192\" was read; "
+                                             "the next save writes it empty")}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
+        QTest::newRow("cell: a tab and a line break around a property card owner's type")
+            << QStringList{"file:realistic.xml", "PRC1:OWNER1=Meena Kulkarni x > y#Sign#8#\tE - Easement\r\n"}
+            << QStringList{QString::fromUtf8("PRC/PRC1/OWNER1 value 4: \"\u2192E - Easement\u21B5\" was read; the next save writes "
+                                             "\"E - Easement\"")}
+            << QStringList{};
         QTest::newRow("cell: tabs and line breaks around checklist ticks")
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=\t1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0\r\n"}
@@ -3377,14 +3440,44 @@ private slots:
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=1-1-4#0-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0"}
             << QStringList{QString::fromUtf8("DOCCHKLIST item 2: \"0-\u21922-\u21923\": the flag 0 leaves the document unticked, but it "
-                                             "has pages; the document is ticked by its pages; the next save writes \"1-\u21922-\u21923\"")}
-            << QStringList{"DOCCHKLIST=1-1-4#1-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
+                                             "has pages; the document is ticked by its pages; the next save writes \"1-2-3\"")}
+            << QStringList{"DOCCHKLIST=1-1-4#1-2-3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
         QTest::newRow("cell: a line break after a ULC plot count and around a plot row's numbers")
             << QStringList{"file:full.xml", "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1&#xA;</NO-OF-PLOT>"
                                             "<US-84-PLOT-1>V#T#7#\t120.5&#xD;&#xA;###########</US-84-PLOT-1>"}
             << QStringList{QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
-                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2)}
-            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#\t120.5\r\n###########"};
+                           QString::fromUtf8("%1US-84-PLOT-1 value 4: \"\u2192120.5\u21B5\" was read; the next save writes \"120.5\"")
+                               .arg(block1),
+                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1US-84-PLOT-1 value 4: \"\u2192120.5\u21B5\" was read; the next save writes \"120.5\"")
+                               .arg(block2)}
+            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#120.5###########"};
+        // A code, an answer and a date of the ULC orders, and the figures of
+        // a scheme: the value alone; the plot row's other figures are stored
+        // as typed, text.
+        QTest::newRow("cell: a tab before a ULC order's kind and its document status")
+            << QStringList{"file:full.xml", "raw:<ULCORDER>Owner A &amp; Sons,Owner B###</ULCORDER>=><ULCORDER>Owner A &amp; Sons,"
+                                            "Owner B#\t3##</ULCORDER>",
+                           "raw:Owner B#1250.5#0</AREADIVISION>=>Owner B#1250.5#0&#xA;</AREADIVISION>"}
+            << QStringList{QString::fromUtf8("%1AREADIVISION value 3: \"0\u21B5\" was read; the next save writes \"0\"").arg(block1),
+                           QString::fromUtf8("%1ULCORDER value 2: \"\u21923\" was read; the next save writes \"3\"").arg(block1)}
+            << QStringList{"AREADIVISION=Owner A & Sons,Owner B#1250.5#0", "ULCORDER=Owner A & Sons,Owner B#3##"};
+        QTest::newRow("cell: tabs and line breaks around a scheme's kind, answers, date and figures")
+            << QStringList{"file:full.xml", "raw:<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>=><ULC-US-20a1>\t2#1&#xA;##"
+                                            "IN1#05/03/2009&#xD;&#xA;#V1#12#270#vi#vii#viii#ix#x#xi#xii#\t1#500#\t11^5#20^6#30^#^#^#^#^</ULC-US-20a1>"}
+            << QStringList{QString::fromUtf8("%1ULC-US-20a1 value 1: \"\u21922\" was read; the next save writes \"2\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 2: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 5: \"05/03/2009\u21B5\" was read; the next save writes \"05/03/2009\"")
+                               .arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 16: \"\u21921\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 scheme row 1: \"\u219211\" was read; the next save writes \"11\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 1: \"\u21922\" was read; the next save writes \"2\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 2: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 5: \"05/03/2009\u21B5\" was read; the next save writes \"05/03/2009\"")
+                               .arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 16: \"\u21921\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 scheme row 1: \"\u219211\" was read; the next save writes \"11\"").arg(block2)}
+            << QStringList{"ULC-US-20a1=2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#11^5#20^6#30^#^#^#^#^"};
         // Inside a value a tab or a line break stays what it is.
         QTest::newRow("cell: a tab inside a date")
             << QStringList{"SECTION-I:PROPOSALDATE=21/07\t/2014"}
@@ -3433,13 +3526,17 @@ private slots:
             {"05-JUL-14", "05/07/2014"}, {"5-July-14", "05/07/2014"}, {"5th July 2014", "05/07/2014"},
             {"5th Jul, 2014", "05/07/2014"}, {"July 5, 2014", "05/07/2014"}, {"Jul 5 2014", "05/07/2014"},
             {"Sept 5, 2014", "05/09/2014"}, {"5 Sept 2014", "05/09/2014"}, {"5 July, 2014", "05/07/2014"},
-            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"}};
+            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"},
+            // A year with its apostrophe, "of" before the month.
+            {"21 Jul '14", "21/07/2014"}, {"21st of July 2014", "21/07/2014"}, {"21st of Jul, 2014", "21/07/2014"},
+            {"July 21st, '14", "21/07/2014"}, {"Jul 21 '14", "21/07/2014"}};
         for (const Dated& d : dated) {
             const QString element = QString::fromLatin1(d.element).section(':', 1);
             for (const auto& [written, date] : byName) {
                 // Every form at the proposal's date, four at each other place.
                 if (QLatin1String(d.element) != QLatin1String("SECTION-I:PROPOSALDATE") && written != byName[0].first
-                    && written != byName[2].first && written != byName[8].first && written != byName[12].first)
+                    && written != byName[2].first && written != byName[8].first && written != byName[12].first
+                    && written != byName[20].first && written != byName[21].first)
                     continue;
                 QTest::addRow("%s by month name: %s", qPrintable(element), written)
                     << QStringList{QStringLiteral("file:") + d.file, QString::fromLatin1(d.element) + "=" + d.before + written}
@@ -3452,9 +3549,19 @@ private slots:
             << QStringList{"file:full.xml", "Extract1:Static=45#2/B#05-JUL-14#F-100#2#1250.5#1"}
             << QStringList{"a712Extract/Extract1/Static value 3: \"05-JUL-14\" was read; the next save writes \"05/07/2014\""}
             << QStringList{"Static=45#2/B#05/07/2014#F-100#2#1250.5#1"};
+        // Where a date the file does not give is today's (a 7/12 record's),
+        // the new forms are the dates they name.
+        QTest::newRow("a 7/12 record's date with the year's apostrophe")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#21 Jul '14#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21 Jul '14\" was read; the next save writes \"21/07/2014\""}
+            << QStringList{"Static=45#2/B#21/07/2014#F-100#2#1250.5#1"};
+        QTest::newRow("a 7/12 record's date with of")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#21st of July 2014#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21st of July 2014\" was read; the next save writes \"21/07/2014\""}
+            << QStringList{"Static=45#2/B#21/07/2014#F-100#2#1250.5#1"};
         // A date that gives no day, or that could be read two ways, is no
         // date: the save writes the day of the Open, as for any other.
-        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014"})
+        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014", "21 Jul '2014", "21st of July"})
             QTest::addRow("no date: %s", noDate)
                 << QStringList{QStringLiteral("SECTION-I:PROPOSALDATE=") + noDate}
                 << QStringList{"SECTION-I/PROPOSALDATE: " + proposalfile::Quoted(QLatin1String(noDate))

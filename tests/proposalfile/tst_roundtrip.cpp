@@ -672,7 +672,8 @@ private slots:
                 if (f.parts.size() != 1)
                     continue;
                 const Slot& slot = f.parts.front();
-                if (slot.coding != Coding::Text && slot.coding != Coding::Trimmed && slot.coding != Coding::Applicant)
+                if (slot.coding != Coding::Text && slot.coding != Coding::Trimmed && slot.coding != Coding::Applicant
+                    && slot.coding != Coding::Carrier)
                     continue;
                 const QString window = QLatin1String(slot.window ? slot.window : s->window);
                 Control& c = forms::ControlOf(window, QLatin1String(slot.control));
