@@ -21,6 +21,54 @@ std::pair<int, qint64> Walk::orderKey(int i) const
     return {n.rank, n.numbered ? el(i).id.number : 0};
 }
 
+template <typename T>
+T* Walk::Tally::Few<T>::find(const QString& name)
+{
+    if (!m_at.isEmpty()) {
+        const auto at = m_at.constFind(name);
+        return at == m_at.cend() ? nullptr : &m_items[*at].second;
+    }
+    for (auto& [text, value] : m_items)
+        if (text == name)
+            return &value;
+    return nullptr;
+}
+
+template <typename T>
+T& Walk::Tally::Few<T>::operator[](const QString& name)
+{
+    if (T* found = find(name))
+        return *found;
+    m_items.push_back({name, T()});
+    if (!m_at.isEmpty())
+        m_at.insert(name, m_items.size() - 1);
+    else if (m_items.size() > kMany)
+        for (size_t i = 0; i < m_items.size(); ++i)
+            m_at.insert(m_items[i].first, i);
+    return m_items.back().second;
+}
+
+template <typename T>
+void Walk::Tally::Few<T>::erase(const QString& name)
+{
+    size_t i = 0;
+    if (!m_at.isEmpty())
+        i = m_at.value(name, m_items.size());
+    else
+        while (i < m_items.size() && m_items[i].first != name)
+            ++i;
+    if (i >= m_items.size())
+        return;
+    if (!m_at.isEmpty()) {
+        m_at.remove(name);
+        if (i + 1 < m_items.size())
+            m_at.insert(m_items.back().first, i);
+    }
+    if (i + 1 < m_items.size())
+        m_items[i] = std::move(m_items.back());
+    m_items.pop_back();
+}
+
 // A key is weighed again when the score is asked, once however many of
 // its facts came and went since.
 void Walk::Tally::add(const Fact& f, int sign)
@@ -38,32 +86,34 @@ void Walk::Tally::add(const Fact& f, int sign)
         int& times = k.wholes[f.compared];
         times += sign;
         if (times == 0)
-            k.wholes.remove(f.compared);
+            k.wholes.erase(f.compared);
     }
 }
 
 int Walk::Tally::score()
 {
     for (const QString& key : std::as_const(m_changed)) {
-        const auto k = m_keys.find(key);
-        if (k == m_keys.end())
+        Key* k = m_keys.find(key);
+        if (!k)
             continue;
         const int now = scoreOf(*k);
         m_score += now - k->score;
         k->score = now;
         k->changed = false;
         if (k->said == 0 && k->shares == 0)
-            m_keys.erase(k);
+            m_keys.erase(key);
     }
     m_changed.clear();
     return m_score;
 }
 
-int Walk::Tally::scoreOf(const Key& k)
+int Walk::Tally::scoreOf(Key& k)
 {
     int score = 0;
-    if (k.shares > 0 && k.said > 0)
-        score += 2 * k.wholes.value(numberText(k.sum)) - k.said;
+    if (k.shares > 0 && k.said > 0) {
+        const int* same = k.wholes.find(numberText(k.sum));
+        score += 2 * (same ? *same : 0) - k.said;
+    }
     if (k.said >= 2)
         score += k.wholes.size() == 1 ? 1 : -int(k.wholes.size() - 1);
     return score;
