@@ -7,7 +7,7 @@
 # most 4.5 for four times the plots), so that a busy machine, which delays a
 # run but adds no work to it, does not put a row past its aim (the runs of
 # the two sizes take turns, so that a spell of a slower machine falls on
-# both); the wall times follow. Each extract has its ULC block. Six rows: the sound
+# both); the wall times follow. Each extract has its ULC block. Eight rows: the sound
 # files; the same files with a blank after every plot name of PLOT-REL,
 # which Open notes plot by plot; with the whole ULC section at the end of
 # the 7/12 list (one edit); with every tenth extract record standing in the
@@ -15,8 +15,12 @@
 # the owners' names repeating and every block's ULCORDER in the next block
 # (every order away from home, each told by its facts together); with every
 # block holding an 8(4) order of one plot row and every other block's order,
-# its count and row, pasted before the next block's own. Open takes
-# each record, block and part standing away home and notes it.
+# its count and row, pasted before the next block's own; with every
+# block's 8(4) order, its count and row, pasted into the first block
+# before its own (one block of three parts a plot); and with every other
+# block's order filled in, the others empty, and only the filled ones
+# pasted so. Open takes each record, block and part standing away home
+# and notes it.
 # Usage: bash bench/plots.sh [runs] [small] [large]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +36,8 @@ trap 'rm -rf "$work"' EXIT
 # ("cpu-min cpu-median wall-min wall-median"), one line per size. The runs
 # of the two sizes take turns, so that a spell of a slower machine falls on
 # both alike. The argument names the damage (proposal_bench plots: blank,
-# ulc-in-list, tenth-in-ulc, orders-next, orders84-next).
+# ulc-in-list, tenth-in-ulc, orders-next, orders84-next, orders84-one,
+# orders84-one-filled).
 summary() {
   sort -n | awk '{ v[NR] = $1 } END { printf "%s %s ", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
@@ -53,7 +58,7 @@ open_times() {
     echo "$(awk '{print $1}' "$work/times-$n" | summary)$(awk '{print $2}' "$work/times-$n" | summary)"
   done
 }
-for row in sound blank ulc-in-list tenth-in-ulc orders-next orders84-next; do
+for row in sound blank ulc-in-list tenth-in-ulc orders-next orders84-next orders84-one orders84-one-filled; do
   damage=""
   [ "$row" = sound ] || damage="$row"
   { read -r acpu acpumed a amed; read -r bcpu bcpumed b bmed; } <<<"$(open_times $damage)"
@@ -64,6 +69,8 @@ for row in sound blank ulc-in-list tenth-in-ulc orders-next orders84-next; do
     tenth-in-ulc) label="every tenth extract in the ULC section" ;;
     orders-next) label="every block's order in the next block" ;;
     orders84-next) label="every other block's 8(4) order before the next block's own" ;;
+    orders84-one) label="every block's 8(4) order pasted into the first block" ;;
+    orders84-one-filled) label="every filled 8(4) order pasted into the first block" ;;
   esac
   echo "$label: CPU time, quickest of $runs runs: Open of $small plots $acpu ms, of $large plots $bcpu ms (medians $acpumed, $bcpumed ms)"
   echo "$label: wall time, quickest of $runs runs: Open of $small plots $a ms, of $large plots $b ms (medians $amed, $bmed ms)"

@@ -112,6 +112,14 @@ int generatePlots(const QString& path, int n, const QString& damage)
     const bool blank = damage == QLatin1String("blank");
     const bool ordersNext = damage == QLatin1String("orders-next");
     const bool orders84 = damage == QLatin1String("orders84-next");
+    // Every block's 8(4) order, with its count and row, pasted into the
+    // first block before its own ("orders84-one"); or every other block's
+    // order filled, the others empty, and only the filled ones pasted so
+    // ("orders84-one-filled").
+    const bool intoOne = damage == QLatin1String("orders84-one") || damage == QLatin1String("orders84-one-filled");
+    const bool filledOnly = damage == QLatin1String("orders84-one-filled");
+    QString pastedIntoOne;   // the orders pasted into the first block
+    int firstBlockAt = -1;   // where in the ULC section the first block's own 8(4) order begins
     QString order;   // the order of the block before, moved into this one
     QString order84;   // the 8(4) order of the block before, pasted before this one's
     QString text = QStringLiteral("%1^#^%1^#^").arg(n);
@@ -119,21 +127,27 @@ int generatePlots(const QString& path, int n, const QString& damage)
     QString ulc = Element("DOCCONTROLLINGOWNERSHIP", "1") + Element("NOOFEXTRACT", QString::number(n));
     for (int p = 1; p <= n; ++p) {
         text += QStringLiteral("%1$-$Plot %1%2$-$1@->").arg(p).arg(blank ? QStringLiteral(" ") : QString());
-        const int owner = ordersNext || orders84 ? p % 97 : p;
+        const int owner = ordersNext || orders84 || intoOne ? p % 97 : p;
         const QString record = Element("Static", QStringLiteral("%1#%2#12/03/2009#F-%1#1#%1.5#0").arg(p).arg(p % 7))
                                + Element("NoOfOwner", "1") + Element("OWNER1", QStringLiteral("Owner %1#Sign#0").arg(owner))
                                + Element("NoOfPAH", "0");
         const QString extract = Element(QStringLiteral("Extract%1").arg(p), record);
-        const QString own = Element("ULCORDER", QStringLiteral("Owner %1#%2##").arg(owner).arg(orders84 ? "1" : ""));
+        const bool filled84 = orders84 || (intoOne && (!filledOnly || p % 2 == 1));
+        const QString own = Element("ULCORDER", QStringLiteral("Owner %1#%2##").arg(owner).arg(filled84 ? "1" : ""));
         // An 8(4) order of one plot row, its total the row's area.
         const int area = 100 + p % 89;
-        const QString own84 = orders84 ? Element("ULC-US-84", QStringLiteral("C-%1#01/02/2020#Holder %2#Road#%3.00#0#0#%3#S%1").arg(p).arg(owner).arg(area))
+        const QString own84 = filled84 ? Element("ULC-US-84", QStringLiteral("C-%1#01/02/2020#Holder %2#Road#%3.00#0#0#%3#S%1").arg(p).arg(owner).arg(area))
                                              + Element("NO-OF-PLOT", "1")
                                              + Element("US-84-PLOT-1", QStringLiteral("Village#Taluka#%1/1#%2#R#1#2#3#4#5#6#7#8#9#10").arg(p).arg(area))
                                        : Element("ULC-US-84", "########") + Element("NO-OF-PLOT", "0");
         ulc += QStringLiteral("<EXTRACT-%1 DOCTYPE = '712' >").arg(p) + Element("AREADIVISION", QStringLiteral("Owner %1#%2.5#0").arg(owner).arg(p))
-               + (ordersNext ? std::exchange(order, own) + (p == n ? own : QString()) : own)
-               + (orders84 ? std::exchange(order84, p % 2 == 1 && p < n ? own84 : QString()) + (p % 2 == 1 && p < n ? QString() : own84) : own84)
+               + (ordersNext ? std::exchange(order, own) + (p == n ? own : QString()) : own);
+        if (intoOne && p == 1)
+            firstBlockAt = int(ulc.size());
+        if (intoOne && p > 1 && filled84)
+            pastedIntoOne += own84;
+        ulc += (orders84 ? std::exchange(order84, p % 2 == 1 && p < n ? own84 : QString()) + (p % 2 == 1 && p < n ? QString() : own84)
+                         : intoOne && p > 1 && filled84 ? QString() : own84)
                + Element("ULC-US-20a1", "#################^#^#^#^#^#^#^") + Element("ULC-US-22", "#")
                + QStringLiteral("</EXTRACT-%1>").arg(p);
         if (damage == QLatin1String("tenth-in-ulc") && p % 10 == 0)
@@ -142,6 +156,8 @@ int generatePlots(const QString& path, int n, const QString& damage)
             block += extract;
     }
     block += Element("Remark712", QString());
+    if (firstBlockAt >= 0)
+        ulc.insert(firstBlockAt, pastedIntoOne);
     ulc = Element("ULCORDER-SCRUTINY", ulc);
     QStringList sections = testsupport::MinimalSections();
     // The N.A. order of the minimal proposal, between the list and the ULC
@@ -236,7 +252,8 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args[1] == QLatin1String("generate"))
         return generate(args[2]);
     static const QStringList damages{QStringLiteral("blank"), QStringLiteral("ulc-in-list"), QStringLiteral("tenth-in-ulc"),
-                                     QStringLiteral("orders-next"), QStringLiteral("orders84-next")};
+                                     QStringLiteral("orders-next"), QStringLiteral("orders84-next"), QStringLiteral("orders84-one"),
+                                     QStringLiteral("orders84-one-filled")};
     if ((args.size() == 4 || (args.size() == 5 && damages.contains(args[4]))) && args[1] == QLatin1String("plots"))
         return generatePlots(args[2], args[3].toInt(), args.value(4));
     if (args.size() == 4 && args[1] == QLatin1String("run")) {
@@ -244,6 +261,6 @@ int main(int argc, char** argv)
         Form::unloadAll();
         return rc;
     }
-    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc|orders-next|orders84-next] | run <file> <out>\n");
+    std::fprintf(stderr, "usage: proposal_bench generate <file> | plots <file> <n> [blank|ulc-in-list|tenth-in-ulc|orders-next|orders84-next|orders84-one|orders84-one-filled] | run <file> <out>\n");
     return 2;
 }

@@ -15,10 +15,14 @@
 # written. Every date part also gets the forms of the date table (5th July
 # 2014, July 5, 2014, 05-JUL-14, ...): one read saved as another date, or
 # one that gives no day saved as a date of its month, is DATE; every number,
-# count, date, answer or tick gets tabs and line breaks around it, which are
-# blanks: saved as anything but the value, or as written, is CELL. The
-# encoding table: values retyped in UTF-8, the old program's Windows-1252
-# accented capitals, a value UTF-8 in part, the whole file in UTF-8, each
+# count, date, answer, tick, code of a list and the whole plot relation gets
+# blanks, tabs and line breaks around it, which are blanks: saved as
+# anything but the value, or as written where it is no free text, is CELL. The
+# encoding table: values retyped in UTF-8 (each kind of character of two
+# bytes among them: Greek, Latin Extended-A, Cyrillic, Arabic, a letter in
+# decomposed form), the old program's Windows-1252 accented capitals (whose
+# bytes are UTF-8 of Latin Extended-B, IPA, a spacing modifier, Syriac, NKo),
+# both kinds at once, a value UTF-8 in part, the whole file in UTF-8, each
 # file judged by its bytes (bench/savechanges_tables.h): read otherwise than
 # the table says, a box where the table says none, a value that reads
 # otherwise the other way without a note quoting both true readings, a box

@@ -42,15 +42,19 @@
 // table (savechanges::DateForms: "5th July 2014", "July 5, 2014",
 // "05-JUL-14", ...): saved as another date than it gives, or neither as
 // that date nor as written, it is DATE, and so is a form that gives no day
-// ("Jul 2014") saved as a date of its month; a number, count, date, answer
-// or tick gets tabs and line breaks around it ("cell-tab", "cell-crlf",
-// "cell-lf-tab"), blanks: a save that writes anything but the value (or
-// the text as written, where a text box keeps it) or is refused is CELL.
+// ("Jul 2014") saved as a date of its month, or one read two ways ("Jul 5
+// 14"); a number, count, date, answer, tick, code of a list, and the whole
+// plot relation, gets blanks, tabs and line breaks around it ("cell-tab",
+// "cell-crlf", "cell-lf-tab", "cell-lf", "cell-blank"), blanks: a save
+// that writes anything but the value, or the text as written where it is
+// no free text (savechanges::FreeText; a number with a blank alone after
+// it, which its box keeps, aside), or is refused is CELL.
 // The encoding table ("] encoding table"): the file with every character
 // beyond ASCII a reference and texts put into its free texts retyped in
-// UTF-8, the old program's Windows-1252 in the first owner's name, a value
-// UTF-8 in part; the whole file in UTF-8; the file as written with one
-// value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
+// UTF-8 (each kind of character of two bytes among them), the old
+// program's Windows-1252 in the first owner's name, both kinds at once, a
+// value UTF-8 in part; the whole file in UTF-8; the file as written with
+// one value retyped in UTF-8 (see encodingTableCases), each judged by its bytes
 // (savechanges::ReadingByTable, runEncodingCase): read otherwise than the
 // table says, a value saved otherwise than that reading gives it, a box on
 // a file the table reads as written, a value whose bytes read otherwise
@@ -590,16 +594,28 @@ const QStringList& utf8LikeTexts()
     return texts;
 }
 
+// A word of a list the program reads as a code: the lists otherAnswers
+// knows, and a property-card owner's type (not a digit, which may as well
+// be a number).
+bool codeLike(const QString& x)
+{
+    static const QStringList ownerTypes{QStringLiteral("H - Holder"), QStringLiteral("L - Lease"), QStringLiteral("E - Easement")};
+    return (!choiceDigit(x) && !otherAnswers(x).isEmpty()) || ownerTypes.contains(x);
+}
+
 // The forms of the tables a part is given: a date part each date with its
-// month by name ("month 5th July 2014"), a number, count, date, answer or
-// tick the tabs and line breaks around it ("cell-tab").
-QList<QPair<QString, QString>> tableForms(const QString& x)
+// month by name ("month 5th July 2014"), a number, count, date, answer,
+// tick or code of a list, and the whole plot relation, the blanks, tabs and
+// line breaks around it ("cell-tab", "cell-blank"). `name`: the leaf's
+// element; `part`: the part's path, "" for the whole value.
+QList<QPair<QString, QString>> tableForms(const QString& x, const QString& name, const QString& part)
 {
     QList<QPair<QString, QString>> m;
     if (dateLike(x))
         for (const savechanges::DateForm& f : savechanges::DateForms())
             m.append({QStringLiteral("month ") + f.written, f.written});
-    if (dateLike(x) || numberLike(x))
+    const bool relation = part.isEmpty() && (name == QLatin1String("PLOT-REL") || name == QLatin1String("PLOT-PRCDETAILS"));
+    if (dateLike(x) || numberLike(x) || codeLike(x) || relation)
         for (const auto& [kind, text] : savechanges::CellForms(x))
             m.append({kind, text});
     return m;
@@ -607,7 +623,7 @@ QList<QPair<QString, QString>> tableForms(const QString& x)
 
 // `serial` counts the parts damaged so far: the characters that cannot be
 // seen put into a part take turns over the parts.
-QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
+QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial, const QString& name, const QString& part)
 {
     QList<QPair<QString, QString>> m;
     for (const QString& other : otherAnswers(x))
@@ -656,7 +672,7 @@ QList<QPair<QString, QString>> mutationsOf(const QString& x, int serial)
     // A date written with its month by name, as offices write it, and a
     // number, count, date, answer or tick with tabs and line breaks around
     // it, as a cell copied from a sheet brings them.
-    m += tableForms(x);
+    m += tableForms(x, name, part);
     // A character that cannot be seen inside the part (in its middle, never
     // between the halves of a pair) and another one at both its ends.
     const QList<char32_t>& chars = unseenCharacters();
@@ -2798,13 +2814,18 @@ struct EncodingCase {
 // In the file with every character beyond ASCII a reference: one value
 // retyped in UTF-8 ("≤ 15 m", "25 μm", "→ East", "2 Ω", "Жилой", "Docs ✓",
 // a Devanagari name, an emoji; "Café" and "£ 500", whose UTF-8 reads in
-// Windows-1252 as "Ã©" and "Â£"), the old program's Windows-1252 in the
-// first owner's name wherever the file gives it ("CAFÉ…", "ANDRÉ„",
-// "FRANÇ–", "KALÉ…", "JOSÉ’S", "DRÄ”", "Hauptstraß–Nord"), a value retyped
-// in part ("Café 25 μm"). The whole proposal re-saved in UTF-8 holding
-// "José Müller", "Rue de l’Église", "₹ 500 paid" and "Soil 25 μm", and
-// with "Docs ✓" or the old program's "KALÉ…" in the owner's name. The file
-// as written in Windows-1252 with one value retyped in UTF-8. The values
+// Windows-1252 as "Ã©" and "Â£"; each kind of character of two bytes that
+// counts for UTF-8: "Soil Δ 5 sq m", "Area 2πr", Polish, "Cœur de ville",
+// Cyrillic, Arabic, "José" in decomposed form), the old program's
+// Windows-1252 in the first owner's name wherever the file gives it
+// ("CAFÉ…", "ANDRÉ„", "FRANÇ–", "KALÉ…", "JOSÉ’S", "NESTLÉ® Store",
+// "ZOË’S", "DÜ’S", "DRÄ”", "Hauptstraß–Nord"), both kinds in two values, a
+// value retyped in part ("Café 25 μm"). The whole proposal re-saved in UTF-8
+// holding "José Müller", "Rue de l’Église", "₹ 500 paid" and "Soil 25 μm",
+// and with "Docs ✓", each kind of character of two bytes or the old
+// program's pairs in the owner's name. The file as written in Windows-1252
+// with one value retyped in UTF-8 (each kind of character of two bytes
+// among them), or the old program's pairs in the owner's name. The values
 // take turns over the free texts (a first part of two letters or more that
 // is no code; not an owner's name, which the ULC blocks repeat).
 QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& tail)
@@ -2875,9 +2896,29 @@ QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& 
                               u"\u20B9 500 paid", u"Rue de l\u2019\u00C9glise", u"Jos\u00E9 M\u00FCller", u"\u0928\u093F\u0924\u093F\u0928 \u091C\u094B\u0936\u0940",
                               u"Plot \U0001F3E0", u"Caf\u00E9", u"\u00A3 500", u"it\u2019s \u2026 \u20AC 5"})
         make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
-    for (const char16_t* t : {u"CAF\u00C9\u2026", u"ANDR\u00C9\u201E", u"FRAN\u00C7\u2013", u"KAL\u00C9\u2026", u"JOS\u00C9\u2019S", u"DR\u00C4\u201D",
-                              u"Hauptstra\u00DF\u2013Nord"})
+    // Each kind of character of two bytes: those that count for UTF-8
+    // (Greek, Latin Extended-A, Cyrillic, Arabic, a letter in decomposed
+    // form) retyped in UTF-8, and the old program's accented capitals and
+    // "\u00DF" before a sign, whose bytes are UTF-8 of Latin Extended-B
+    // (U+0245, U+0244, U+01D6), IPA (U+0252, U+026E), the spacing modifiers
+    // (U+02D2), Syriac (U+0712), NKo (U+07D6), and Latin Extended-A (U+0114,
+    // "DR\u00C4\u201D", which counts for UTF-8).
+    const QList<const char16_t*> twoByteTexts{u"Soil \u0394 5 sq m", u"Area 2\u03C0r", u"Wroc\u0142aw, \u015Aw. Cz\u0119stochowa",
+                                              u"C\u0153ur de ville", u"\u041F\u0440\u043E\u0441\u043F\u0435\u043A\u0442 \u041C\u0438\u0440\u0430",
+                                              u"\u0634\u0627\u0631\u0639 5", u"Jose\u0301 Cafe\u0301"};
+    const QList<const char16_t*> oldPairs{u"CAF\u00C9\u2026", u"ANDR\u00C9\u201E", u"FRAN\u00C7\u2013", u"KAL\u00C9\u2026",
+                                          u"JOS\u00C9\u2019S", u"NESTL\u00C9\u00AE Store", u"ZO\u00CB\u2019S", u"D\u00DC\u2019S",
+                                          u"DR\u00C4\u201D", u"Hauptstra\u00DF\u2013Nord"};
+    for (const char16_t* t : twoByteTexts)
+        make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+    for (const char16_t* t : oldPairs)
         make(FileForm::Ascii, ascii, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+    // Both kinds: more for Windows-1252, and as many of each.
+    make(FileForm::Ascii, ascii,
+         {{QString::fromUtf16(u"CAF\u00C9\u2026 JOS\u00C9\u2019S"), ByteForm::Windows1252}, {QString::fromUtf16(u"Soil \u0394"), ByteForm::Utf8}},
+         false);
+    make(FileForm::Ascii, ascii,
+         {{QString::fromUtf16(u"NESTL\u00C9\u00AE"), ByteForm::Windows1252}, {QString::fromUtf16(u"C\u0153ur"), ByteForm::Utf8}}, false);
     make(FileForm::Ascii, ascii, {{QString::fromUtf16(u"Caf\u00E9 25 \u03BCm"), ByteForm::Mixed}}, false);
     const QString resaved = QStringLiteral("the whole file in UTF-8");
     make(FileForm::Utf8, resaved,
@@ -2886,11 +2927,20 @@ QList<EncodingCase> encodingTableCases(const QString& golden, const QByteArray& 
          false);
     if (beyond) {
         make(FileForm::Utf8, resaved, {{QString::fromUtf16(u"Docs \u2713"), ByteForm::Utf8}}, false);
-        make(FileForm::Utf8, resaved, {{QString::fromUtf16(u"KAL\u00C9\u2026"), ByteForm::Windows1252}}, true);
         const QString written = QStringLiteral("the file as written, in Windows-1252");
         for (const char16_t* t : {u"\u2264 15 m", u"25 \u03BCm", u"\u0416\u0438\u043B\u043E\u0439", u"Jos\u00E9 M\u00FCller", u"Caf\u00E9"})
             make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
         make(FileForm::Written, written, {{QString::fromUtf16(u"Caf\u00E9 25 \u03BCm"), ByteForm::Mixed}}, false);
+        // Each kind of character of two bytes in the whole file in UTF-8 and
+        // retyped into the file as written; the old program's pairs in both.
+        for (const char16_t* t : twoByteTexts) {
+            make(FileForm::Utf8, resaved, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+            make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Utf8}}, false);
+        }
+        for (const char16_t* t : oldPairs) {
+            make(FileForm::Utf8, resaved, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+            make(FileForm::Written, written, {{QString::fromUtf16(t), ByteForm::Windows1252}}, true);
+        }
     }
     return out;
 }
@@ -2916,13 +2966,14 @@ std::optional<QString> unsettled(QWidget* window, ScriptedMessages& messages, co
 // Opens and saves a file of the encoding table and judges it by the table
 // (savechanges::ReadingByTable): it is read as the table says (a file the
 // table lets read either way, one way for every value), every value saved
-// as that reading gives it; a file of the old program's text opens without
-// a box; elsewhere each value whose bytes read otherwise the other way is
-// quoted both ways in a note, with its true other reading (its bytes read
-// strictly as UTF-8, or words that they are not UTF-8), the old program's
-// text read as Windows-1252 aside, and a line of the box says which reading
-// was taken (where UTF-8 was, one of the characters that decide it, itself
-// or by its code). Each finding is ENCODING; the save opens again without a
+// as that reading gives it; a file whose characters of two bytes all count
+// for Windows-1252 opens without a box; elsewhere each value whose bytes
+// read otherwise the other way is quoted both ways in a note, with its true
+// other reading (its bytes read strictly as UTF-8, or words that they are
+// not UTF-8), in a file that is not UTF-8 those with no character that
+// counts for UTF-8 aside, and a line of the box says which reading was
+// taken (where UTF-8 was, or both kinds stand, one of the characters that
+// decide it, itself or by its code). Each finding is ENCODING; the save opens again without a
 // note and saves to the same bytes. Returns the findings.
 int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& folder, const QString& head, const QByteArray& bytes)
 {
@@ -2999,8 +3050,10 @@ int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& 
                                          relevantNotes(notes, {v.leaf.name})));
             continue;
         }
+        // A file that is not UTF-8 quotes a value only where some character
+        // of it counts for UTF-8.
         const bool otherwise = v.utf8 ? *v.utf8 != v.w1252 : v.readings.sequence;
-        if (!otherwise || !row.box || (taken == Reading::Windows1252 && v.readings.oldProgram))
+        if (!otherwise || !row.box || (row.row == 5 && v.readings.oldProgram))
             continue;
         toldSome = true;
         const QString readQuoted = proposalfile::Quoted(*read);
@@ -3021,8 +3074,11 @@ int runEncodingCase(QWidget* window, ScriptedMessages& messages, const QString& 
     }
     // The box says which reading was taken, and what decided it.
     if (toldSome) {
-        const bool saysReading = std::any_of(box.cbegin(), box.cend(), [&](const QString& line) { return line.contains(name(taken)); });
-        bool namesCharacter = taken != Reading::Utf8 || row.deciding.isEmpty();
+        // "read as UTF-8": the head names both readings ("read otherwise as
+        // Windows-1252").
+        const bool saysReading = std::any_of(box.cbegin(), box.cend(),
+                                             [&](const QString& line) { return line.contains(QStringLiteral("read as ") + name(taken)); });
+        bool namesCharacter = (taken != Reading::Utf8 && row.row != 4) || row.deciding.isEmpty();
         for (const char32_t c : row.deciding)
             namesCharacter = namesCharacter || std::any_of(box.cbegin(), box.cend(), [&](const QString& line) {
                                  return line.contains(ucs4(c)) || line.contains(codeOf(c));
@@ -3818,9 +3874,9 @@ int main(int argc, char** argv)
                         for (const savechanges::DateForm& f : savechanges::DateForms())
                             mutations.append({QStringLiteral("month ") + f.written, f.written});
                 } else if (base.tableOnly) {
-                    mutations = tableForms(x);
+                    mutations = tableForms(x, leaf.name, part);
                 } else {
-                    mutations = mutationsOf(x, serial++);
+                    mutations = mutationsOf(x, serial++, leaf.name, part);
                 }
                 for (const auto& [kind, mutated] : mutations) {
                     if (base.answersOnly && kind != QLatin1String("answer"))
@@ -3894,13 +3950,20 @@ int main(int argc, char** argv)
                             ++findings;
                         }
                     }
-                    // Tabs and line breaks around a number, count, date, answer
-                    // or tick are blanks: the save writes the value without them
-                    // (a text box keeps them as written, its line breaks as LF).
+                    // Blanks, tabs and line breaks around a number, count, date,
+                    // answer, tick, code or the plot relation are blanks: the save
+                    // writes the value without them. A free text keeps them as
+                    // written (its line breaks as LF), and a box keeps a number
+                    // with blanks alone around it as written; a code of a list is
+                    // the code.
                     if (kind.startsWith(QLatin1String("cell-"))) {
                         const QString savedPart =
                             after.contains(leaf.path) ? partAt(after.value(leaf.path), seps, path) : QStringLiteral("<none>");
-                        if (savedPart != x && savedPart != mutated && savedPart != QString(mutated).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
+                        const bool asWritten =
+                            savedPart == mutated || savedPart == QString(mutated).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                        const bool keeps = savechanges::FreeText(leaf.path, part, value)
+                                           || (kind == QLatin1String("cell-blank") && !codeLike(x));
+                        if (savedPart != x && !(asWritten && keeps)) {
                             std::printf("CELL %s | saved %s, not %s | notes: %s\n", qPrintable(head), qPrintable(shown(savedPart)),
                                         qPrintable(shown(x)), qPrintable(printable(notes.join(QStringLiteral(" || ")))));
                             ++findings;

@@ -5,7 +5,9 @@ set -euo pipefail
 # DejaVu Sans (of nearly the same widths), so layouts keep their widths.
 # Names and addresses typed in Marathi or Hindi show and print in Lohit
 # Devanagari, which neither of those two fonts covers.
-packages=(cmake make g++ qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-lohit-deva)
+# The proposal reader's fuzz target is built with clang (bench/fuzz.sh); a
+# test compiles its sources with clang++ too (tests/check_clang.sh).
+packages=(cmake make g++ clang qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-lohit-deva)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

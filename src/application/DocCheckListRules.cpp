@@ -127,13 +127,14 @@ ItemParts ParseItem(const QString& item)
     for (qsizetype p = 1; p < read.parts.size(); ++p) {
         // A page box takes digits only: a page is a whole number, plain or
         // grouped in thousands; a sign, a fraction or an exponent is none.
+        // A tab or line break around it is none of its digits.
         const convert::CountRead page = convert::ReadCount(read.parts[p]);
         if (!page.value)
             read.pages.append(std::nullopt);
         else
             read.pages.append(*page.value == 0 ? QString()
                               : page.grouped   ? QString::number(*page.value)
-                                               : convert::AsciiDigits(read.parts[p]));
+                                               : convert::TrimCellBlanks(convert::AsciiDigits(read.parts[p])));
         read.grouped.append(page.value && page.grouped);
     }
     return read;

@@ -173,7 +173,8 @@ const FieldSection& SectionV()
             one("TWOZERO", yesNo("Opt29Y", "Opt29N")),
             one("TWOONE-RAD", yesNo("Opt30Y", "Opt30N")),
             // 19 b's answers ride in the two carriers between the width and the height.
-            {"TWOONE-TEXT", {decimal("txtWidthMeanAccess"), trimmed("txtRightWay"), trimmed("txtAttachDoc"), decimal("txtClearHgt")}},
+            {"TWOONE-TEXT",
+             {decimal("txtWidthMeanAccess"), {"txtRightWay", C::Carrier}, {"txtAttachDoc", C::Carrier}, decimal("txtClearHgt")}},
             one("TWOTHREE-RAD", yesNo("Opt31Y", "Opt31N")),
             one("TWOTHREE-TEXT", decimal("txtHgtEnroch")),
             {"TWOFOUR-RAD", {yesNo("Opt32Y", "Opt32N"), yesNo("Opt33Y", "Opt33N")}},

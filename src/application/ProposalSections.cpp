@@ -87,11 +87,14 @@ int positionOf(const ComboBox& list, const std::function<bool(const QString& cap
     return -1;
 }
 
+// A list's code as the file holds it, read as the code alone: blanks,
+// tabs and line breaks around it (a cell pasted from a sheet, Enter before
+// the closing tag) are no part of it.
 void setListByCode(const QString& window, const Slot& s, const QString& value, const QString& kind,
                    const std::function<bool(const QString& caption)>& matches)
 {
     ComboBox& list = controlAs<ComboBox>(window, s.control);
-    if (convert::TrimBlanks(value).isEmpty()) {
+    if (convert::TrimValueBlanks(value).isEmpty()) {
         list.setListIndex(-1);
         return;
     }
@@ -114,6 +117,7 @@ QString partValue(const QString& window, const Slot& s, const QStringList& writt
     case C::Applicant:
     case C::ListText:
     case C::AreaAllowed:
+    case C::Carrier:
         return convert::TrimBlanks(boxText(window, s.control));
     case C::Date:
         return convert::FormatDate(controlAs<DatePicker>(window, s.control).value().date());
@@ -190,6 +194,9 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
     case C::ListText:
         setText(window, s.control, value, where);
         return;
+    case C::Carrier:
+        setText(window, s.control, convert::TrimValueBlanks(value), where);
+        return;
     case C::Date: {
         const std::optional<QDate> date = convert::ParseDate(convert::AsciiDigits(value));
         if (!date)
@@ -209,22 +216,26 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
         forms::SetValue(window, array, *digit == 0 ? 1 : 0, 0);
         return;
     }
-    case C::CaseType:
+    case C::CaseType: {
+        const QString code = convert::TrimValueBlanks(value);
         setListByCode(window, s, value, QStringLiteral("case type"),
-                      [&](const QString& caption) { return codetables::CaseTypeCode(caption) == value; });
+                      [&](const QString& caption) { return codetables::CaseTypeCode(caption) == code; });
         return;
-    case C::ProposedProject:
+    }
+    case C::ProposedProject: {
+        const QString code = convert::TrimValueBlanks(value);
         setListByCode(window, s, value, QStringLiteral("proposed project"),
-                      [&](const QString& caption) { return codetables::ProposedProjectCode(caption) == value; });
+                      [&](const QString& caption) { return codetables::ProposedProjectCode(caption) == code; });
         return;
+    }
     case C::Zone: {
-        const QString code = convert::TrimBlanks(value).toUpper();
+        const QString code = convert::TrimValueBlanks(value).toUpper();
         setListByCode(window, s, value, QStringLiteral("zone"),
                       [&](const QString& caption) { return codetables::ZoneCode(caption) == code; });
         return;
     }
     case C::ProposalType: {
-        const QString wanted = convert::TrimBlanks(value).toUpper();
+        const QString wanted = convert::TrimValueBlanks(value).toUpper();
         setListByCode(window, s, value, QStringLiteral("proposal type"),
                       [&](const QString& caption) { return convert::TrimBlanks(caption).toUpper() == wanted; });
         return;
@@ -249,7 +260,7 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
         return;
     }
     case C::Professional: {
-        const QString code = convert::TrimBlanks(value);
+        const QString code = convert::TrimValueBlanks(value);
         const char* button = code == QLatin1String("ARCH") ? "OptArch"
                              : code == QLatin1String("LE") ? "OptLE"
                              : code == QLatin1String("SE") ? "OptSE"
@@ -259,17 +270,19 @@ void readSlot(const QString& window, const Slot& s, const QString& value, const 
         choose(window, button, true);
         return;
     }
-    case C::PayMode:
-        if (value == QLatin1String("CASH")) {
+    case C::PayMode: {
+        const QString code = convert::TrimValueBlanks(value);
+        if (code == QLatin1String("CASH")) {
             choose(window, s.control, true);
             choose(window, s.control2, false);
-        } else if (value == QLatin1String("PAYORDER")) {
+        } else if (code == QLatin1String("PAYORDER")) {
             choose(window, s.control2, true);
             choose(window, s.control, false);
         } else {
             Bad(Quoted(value) + QStringLiteral(" is not CASH or PAYORDER"));
         }
         return;
+    }
     case C::Empty:
         return;
     }
@@ -287,7 +300,7 @@ bool partPresent(const QString& window, const Slot& s)
 bool isText(Coding coding)
 {
     return coding == C::Text || coding == C::Trimmed || coding == C::TotalFsi || coding == C::AreaAllowed
-           || coding == C::Applicant || coding == C::ListText;
+           || coding == C::Applicant || coding == C::ListText || coding == C::Carrier;
 }
 
 // A value whose box the window joins with others into a field string
@@ -357,8 +370,10 @@ std::optional<QString> NumberForBox(const QString& value, const QString& where, 
                                     const QString& control, int index, Number kind)
 {
     // Digits of another script are the digits they are: the box gets them
-    // as ASCII digits, whatever else the rule makes of the value.
-    const QString ascii = convert::AsciiDigits(value);
+    // as ASCII digits, whatever else the rule makes of the value. A tab or
+    // a line break around a number is no part of it: the box gets the
+    // number alone, which is what the next save writes.
+    const QString ascii = convert::TrimCellBlanks(convert::AsciiDigits(value));
     if (kind == Number::Decimal && typedWithNumberKeys(ascii))
         return ascii;
     // A line of the fault box is kept to about this length where the box's
@@ -378,8 +393,8 @@ std::optional<QString> NumberForBox(const QString& value, const QString& where, 
     if (!n.note.isEmpty())
         Fault(where, n.note, n.value ? Note::Plain : Note::Elsewhere);
     // A plain number goes into the box as the file holds it (its digits
-    // ASCII), so a file saved again keeps its bytes; one grouped in
-    // thousands as the number.
+    // ASCII, without a tab or line break around it), so a file saved again
+    // keeps its bytes; one grouped in thousands as the number.
     return n.value && n.note.isEmpty() ? std::optional<QString>(ascii) : n.value;
 }
 
@@ -498,9 +513,10 @@ FieldRead readField(const FieldSection& s, int pos, const QStringList& texts, co
                 if (!number)
                     return;
                 // A number grouped in thousands: its note names the
-                // number given. Digits of another script alone are noted
-                // with what the save writes once the section is read.
-                if (*number != convert::AsciiDigits(value))
+                // number given. Digits of another script, and tabs or
+                // line breaks around the number, alone are noted with what
+                // the save writes once the section is read.
+                if (*number != convert::TrimCellBlanks(convert::AsciiDigits(value)))
                     part.given = *number;
                 value = *number;
             } else if (isText(slot.coding)) {

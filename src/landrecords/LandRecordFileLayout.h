@@ -64,7 +64,7 @@ enum class PartCoding {
     Text,          // trimmed and escaped; read as it stands
     Signing,       // "Sign", "PAH" or nothing; read as "Signed", "PAH Given" or no value
     Encumbrance,   // the code 0 to 9; read as the code's name, a blank or missing code as 0
-    OwnerType,     // trimmed and escaped, the list's placeholder as nothing; read as it stands
+    OwnerType,     // trimmed and escaped, the list's placeholder as nothing; read as the item alone (no tab or line break around it)
     Signed,        // "1" or "0"; only those are read
 };
 

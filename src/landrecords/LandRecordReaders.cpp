@@ -264,6 +264,7 @@ struct RelationRead {
     bool totalNoted = false;
     qsizetype totalLine = -1;   // the line on a total not taken, to end with what the save writes
     qsizetype notRelation = -1; // the line saying the text is no relation
+    bool blanksAfter = false;   // blanks, tabs or line breaks after the last plot record, read as none
 };
 RelationRead relationRead712, relationReadPRC;
 
@@ -374,6 +375,8 @@ void noteRelationSaveWrites(const RelationRead& r, const QString& writtenText)
             log->amend(line, QStringLiteral("; ") + SaveWritesOtherwise(r.records[k], records[k]));
         }
     }
+    if (r.blanksAfter && r.parts.size() > 2)
+        Fault(r.where, QStringLiteral("the blanks after the plot records are no record: %1").arg(SaveWritesOtherwise(r.parts[2], w[2])));
     if (r.parts.size() > 3)
         Fault(r.where, QStringLiteral("%1 after the plot records was not read; the next save leaves it out")
                            .arg(Quoted(QStringList(r.parts.mid(3)).join(QLatin1String(kRelationParts)))));
@@ -431,9 +434,11 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     const QString text = ValueText(node, where);
     QStringList parts = text.split(QLatin1String(kRelationParts));
     RelationRead& facts = is712 ? relationRead712 : relationReadPRC;
-    facts = {!node.isNull(), where, text, parts, {}, false, -1, false, -1, -1};
-    if (text.isEmpty() || parts.size() < 2) {
-        if (!text.isEmpty()) {
+    facts = {!node.isNull(), where, text, parts, {}, false, -1, false, -1, -1, false};
+    // Blanks, tabs and line breaks alone are no relation, as an empty text.
+    const bool blank = convert::TrimValueBlanks(text).isEmpty();
+    if (blank || parts.size() < 2) {
+        if (!blank) {
             Fault(where, Quoted(text) + QStringLiteral(" is not plots ^#^ total ^#^ records; not read"));
             if (const FaultLog* log = FaultLog::current())
                 facts.notRelation = log->lines().size() - 1;
@@ -443,8 +448,13 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         parts = QStringList{QStringLiteral("0"), QStringLiteral("0")};
     }
     QStringList records = parts.size() > 2 ? parts[2].split(QLatin1String(kRelationRecordEnd)) : QStringList();
-    if (!records.isEmpty() && records.last().isEmpty())
+    // What follows the last record's end is no record when it is empty or
+    // blanks, tabs and line breaks alone (Enter pressed before the closing
+    // tag, a cell pasted with its line break).
+    if (!records.isEmpty() && convert::TrimValueBlanks(records.last()).isEmpty()) {
+        facts.blanksAfter = !records.last().isEmpty();
         records.removeLast();
+    }
     qint32 plotsRead = qint32(records.size());
     facts.records = records;
     const convert::CountRead plots = convert::ReadCount(parts[0]);
@@ -646,7 +656,9 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
     }
 
     PutText(window, QLatin1String(plotBox),
-            plots.value && *plots.value == plotsRead && !plots.grouped ? convert::AsciiDigits(parts[0]) : QString::number(plotsRead), where);
+            plots.value && *plots.value == plotsRead && !plots.grouped ? convert::TrimCellBlanks(convert::AsciiDigits(parts[0]))
+                                                                       : QString::number(plotsRead),
+            where);
     forms::ControlOf(window, QLatin1String(plotBox)).widget()->setEnabled(false);
     forms::ControlOf(window, QLatin1String(addButton)).widget()->setVisible(true);
 
@@ -687,10 +699,7 @@ void readRelation(const xml::XmlNode& node, ExtractKind kind, const char* elemen
         // or line breaks around it (a pasted cell's), which the box and the
         // 7/12 list's count it gives cannot hold, the number alone, noted
         // with what the save writes.
-        const QString asWritten = convert::AsciiDigits(parts[1]);
-        const QString number = convert::TrimValueBlanks(asWritten);
-        const QString written = number == convert::TrimBlanks(asWritten) ? asWritten : number;
-        PutText(window, QLatin1String(totalBox), written, where);
+        PutText(window, QLatin1String(totalBox), convert::TrimCellBlanks(convert::AsciiDigits(parts[1])), where);
     } else {
         facts.totalNoted = true;
         if (total.value && *total.value == recordCount)

@@ -267,7 +267,7 @@ StaticRead ReadStaticValue(RecordTable::FieldType type, const landrecordfile::St
         return {QVariant(*number), r.grouped ? grouping(*r.plain) : QString()};
     }
     case RecordTable::Boolean: {
-        const QString digit = convert::AsciiDigits(value);
+        const QString digit = convert::AsciiDigits(convert::TrimValueBlanks(value));
         if (digit == QLatin1String("1") || digit == QLatin1String("0"))
             return {QVariant(digit == QLatin1String("1")), QString()};
         return {std::nullopt, Quoted(value) + QStringLiteral(" is not 1 or 0"), false};
@@ -305,9 +305,15 @@ void ReadPart(RecordTable& table, const landrecordfile::RecordPart& part, const 
     const QLatin1String column(part.column);
     switch (part.coding) {
     case PartCoding::Text:
-    case PartCoding::OwnerType:
         if (value)
             table.setField(column, *value);
+        return;
+    case PartCoding::OwnerType:
+        // An item of the owner-type list, which its editor lets the user
+        // only pick: blanks, tabs and line breaks around it (a pasted
+        // cell's) are none of it.
+        if (value)
+            table.setField(column, convert::TrimValueBlanks(*value));
         return;
     case PartCoding::Signing:
         if (value) {

@@ -224,6 +224,12 @@ QString TrimValueBlanks(const QString& text)
     return trimmed(text, isValueBlank);
 }
 
+QString TrimCellBlanks(const QString& text)
+{
+    const QString alone = TrimValueBlanks(text);
+    return alone == TrimBlanks(text) ? text : alone;
+}
+
 double LeadingNumber(const QString& text)
 {
     qsizetype i = 0;
@@ -602,17 +608,27 @@ bool isAsciiLetter(QChar c)
 }
 
 // One part of a date that gives its month by name: digits (a day's may
-// carry "st", "nd", "rd" or "th", `ordinal`) or a word.
+// carry "st", "nd", "rd" or "th", `ordinal`; a year of two digits may
+// follow an apostrophe, `marked`, as in "'14") or a word.
 struct DatePart {
     QStringView text;   // the digits, or the word
     bool number = false;
     bool ordinal = false;
+    bool marked = false;
 };
 
+// The apostrophe before a year of two digits: typed ("'14") or as a word
+// processor turns it ("\u201914", "\u201814").
+bool isYearMark(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2018);
+}
+
 // The parts of a text, each two apart by blanks, by one "/", "-", "." or
-// "," with or without blanks around it; nothing where anything else stands
+// "," with or without blanks around it, or by a year's apostrophe alone;
+// nothing where anything else stands
 // between them or a part mixes digits and letters otherwise than a day's
-// "5th" does.
+// "5th" does, or an apostrophe stands before anything but two digits.
 std::optional<QList<DatePart>> datePartsOf(QStringView text)
 {
     QList<DatePart> parts;
@@ -627,18 +643,23 @@ std::optional<QList<DatePart>> datePartsOf(QStringView text)
                 while (i < n && text[i] == QLatin1Char(' '))
                     ++i;
             }
-            if (i == from || i == n)
+            // The apostrophe of a year parts it from what stands before
+            // ("21 Jul'14").
+            if ((i == from && !isYearMark(text[i])) || i == n)
                 return std::nullopt;
         }
+        const bool marked = isYearMark(text[i]);
+        if (marked)
+            ++i;
         const qsizetype start = i;
         while (i < n && isDigit(text[i]))
             ++i;
         const qsizetype digits = i - start;
         while (i < n && isAsciiLetter(text[i]))
             ++i;
-        if (i == start)
+        if (i == start || (marked && (digits != 2 || i > start + digits)))
             return std::nullopt;
-        DatePart part{text.sliced(start, digits > 0 ? digits : i - start), digits > 0, false};
+        DatePart part{text.sliced(start, digits > 0 ? digits : i - start), digits > 0, false, marked};
         if (digits > 0 && i > start + digits) {
             const QStringView suffix = text.sliced(start + digits, i - start - digits);
             for (const char* ordinal : {"st", "nd", "rd", "th"})
@@ -648,6 +669,13 @@ std::optional<QList<DatePart>> datePartsOf(QStringView text)
         }
         parts.append(part);
     }
+    // "of" between the day and the month's name: "21st of July 2014".
+    for (qsizetype k = 1; k + 1 < parts.size(); ++k)
+        if (!parts[k].number && parts[k].text.compare(QLatin1String("of"), Qt::CaseInsensitive) == 0 && parts[k - 1].number
+            && !parts[k + 1].number && monthByName(parts[k + 1].text) != 0) {
+            parts.removeAt(k);
+            break;
+        }
     return parts;
 }
 
@@ -688,20 +716,22 @@ std::optional<QDate> dateByName(QStringView text)
     const DatePart* year = &c;
     if (!b.number && a.number && c.number) {
         // The name between: the day first ("05-JUL-14"), unless four
-        // digits put the year first ("2014-Jul-05").
+        // digits or an apostrophe put the year first ("2014-Jul-05",
+        // "'14-Jul-05").
         month = monthByName(b.text);
-        if (a.text.size() == 4 && !a.ordinal)
+        if ((a.text.size() == 4 && !a.ordinal) || a.marked)
             std::swap(day, year);
     } else if (!a.number && b.number && c.number) {
         // The name first: the day, then the year ("July 5, 2014"). With
         // a year of two digits ("Jul 5 14") the day and the year could
-        // swap, unless "st", "nd", "rd" or "th" marks the day.
+        // swap, unless "st", "nd", "rd" or "th" marks the day or an
+        // apostrophe the year ("July 5th, '14", "Jul 5 '14").
         month = monthByName(a.text);
         day = &b;
-        if (c.text.size() == 2 && !b.ordinal)
+        if (c.text.size() == 2 && !b.ordinal && !c.marked)
             return std::nullopt;
     }
-    if (month == 0 || day->text.size() > 2 || year->ordinal || (year->text.size() != 2 && year->text.size() != 4))
+    if (month == 0 || day->text.size() > 2 || day->marked || year->ordinal || (year->text.size() != 2 && year->text.size() != 4))
         return std::nullopt;
     const QDate date(fullYear(year->text), month, day->text.toInt());
     // A weekday that is not the date's: either could be wrong.
@@ -722,19 +752,24 @@ std::optional<QDate> dateByName(QStringView text)
 // - The month by its English name: the whole name, its first three letters
 //   or "Sept", in any letter case; the day of one or two digits, with or
 //   without "st", "nd", "rd" or "th"; the year of two digits (read as
-//   above) or four. Each two parts separated by blanks or by one "/", "-",
-//   "." or "," with or without blanks around it ("21-Jul-2014", "5th Jul,
-//   2014", "21 - JUL - 2014"; the name tells the month, so the separators
-//   need not be the same). The parts stand in one of three orders:
+//   above), also after an apostrophe ("'14", or the word processors'
+//   "\u201914"), or four. Each two parts separated by blanks or by one "/",
+//   "-", "." or "," with or without blanks around it ("21-Jul-2014", "5th
+//   Jul, 2014", "21 - JUL - 2014", "21 Jul '14"; the name tells the month,
+//   so the separators need not be the same); "of" may stand between the
+//   day and the name ("21st of July 2014"). The parts stand in one of
+//   three orders:
 //     day, month, year      "05-JUL-14", "5 July, 2014" (two digits
 //                           before the name are the day: a year is put
 //                           first only in four digits, so "14 Jul 05" is
 //                           14 July 2005, as a spreadsheet's dd-mmm-yy);
 //     month, day, year      "July 5, 2014", "Sept 5 2014"; a year of two
-//                           digits only after a day marked "5th": in
-//                           "Jul 5 14" the day and the year could swap, so
-//                           it is not read;
-//     year, month, day      "2014-Jul-05", the year in four digits.
+//                           digits only after a day marked "5th" or with
+//                           its apostrophe ("July 21st, '14", "Jul 5
+//                           '14"): in "Jul 5 14" the day and the year
+//                           could swap, so it is not read;
+//     year, month, day      "2014-Jul-05", the year in four digits or
+//                           with its apostrophe ("'14-Jul-05").
 //   The weekday may stand before or after, by its whole name or its first
 //   three letters ("Saturday, 5 July 2014", "5-Jul-2014 (Sat)"); one that is
 //   not the date's makes it no date, as either may be the wrong one.
@@ -744,7 +779,9 @@ std::optional<QDate> dateByName(QStringView text)
 //
 // Not read: a date without a day ("July 2014", "Jul-14"), a month name
 // last, two month names, a part of three digits, words other than these,
-// parts written together ("21Jul2014").
+// parts written together ("21Jul2014"), an apostrophe before a day or
+// before other than two digits ("'2014"), "of" anywhere but between the
+// day and the name.
 std::optional<QDate> ParseDate(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral(
@@ -930,64 +967,76 @@ bool isValidUtf8(QByteArrayView bytes)
 }
 
 // What a character of two to four bytes of UTF-8 says of the text it stands
-// in, by what its bytes are in Windows-1252.
+// in, weighed by the script its UTF-8 reading writes.
 enum class Utf8Kind {
     // Three or four bytes ("’", "≤", Devanagari, an emoji): Windows-1252
     // text makes such bytes only as garbled UTF-8 ("â€™").
     Wide,
-    // U+00A0-U+00FF ("é", "£"): in Windows-1252 "Ã" or "Â" before a sign
-    // ("Ã©", "Â£").
-    Latin1,
-    // In Windows-1252 an accented capital or "ß" before one of the signs
-    // Windows-1252 adds to Latin-1 ("É…" of "CAFÉ…", "ß–" of
-    // "Hauptstraß–Nord"), as Windows-1252 text has them.
-    CapitalBeforeSign,
-    // Any other two bytes ("μ", "Ω", "Ж").
-    Other,
+    // Two bytes of a script UTF-8 text writes, which in Windows-1252 read as
+    // two characters no text puts side by side: a letter or sign of Latin-1
+    // ("é", "£": "Ã©", "Â£"), of Latin Extended-A ("ł", "œ": "Å‚", "Å“"),
+    // Greek ("Δ": "Î”"), Cyrillic, Armenian, Hebrew or Arabic, and a
+    // combining mark after a letter (text in decomposed form).
+    Text,
+    // Two bytes whose UTF-8 reading is of a script that Windows-1252 text
+    // gives and UTF-8 text seldom holds: Latin Extended-B, IPA, the spacing
+    // modifiers, Syriac, Thaana, NKo, the C1 controls, and a combining mark
+    // after no letter. The old program's accented capitals and "ß" before a
+    // sign read so: "É…" of "CAFÉ…" as "Ʌ", "É®" of "NESTLÉ®" as "ɮ", "ß–"
+    // of "Hauptstraß–Nord" as "ߖ".
+    Windows1252,
 };
 
-// Bit n set for each n listed.
-constexpr quint32 bitsOf(std::initializer_list<int> bits)
+// The scripts of the characters of two bytes (U+0080 to U+07FF), each up
+// to its last code point, and the kind its characters are of.
+struct TwoByteScript {
+    char32_t last;
+    Utf8Kind kind;   // Text or Windows1252; a combining mark's depends on what stands before it
+    const char* name;
+};
+constexpr TwoByteScript kTwoByteScripts[] = {
+    {0x009F, Utf8Kind::Windows1252, "the C1 controls"},
+    {0x00FF, Utf8Kind::Text, "Latin-1"},
+    {0x017F, Utf8Kind::Text, "Latin Extended-A"},
+    {0x024F, Utf8Kind::Windows1252, "Latin Extended-B"},
+    {0x02AF, Utf8Kind::Windows1252, "IPA"},
+    {0x02FF, Utf8Kind::Windows1252, "the spacing modifiers"},
+    {0x036F, Utf8Kind::Windows1252, "the combining marks"},
+    {0x03FF, Utf8Kind::Text, "Greek"},
+    {0x052F, Utf8Kind::Text, "Cyrillic"},
+    {0x058F, Utf8Kind::Text, "Armenian"},
+    {0x05FF, Utf8Kind::Text, "Hebrew"},
+    {0x06FF, Utf8Kind::Text, "Arabic"},
+    {0x074F, Utf8Kind::Windows1252, "Syriac"},
+    {0x077F, Utf8Kind::Text, "Arabic"},
+    {0x07BF, Utf8Kind::Windows1252, "Thaana"},
+    {0x07FF, Utf8Kind::Windows1252, "NKo"},
+};
+
+const TwoByteScript& scriptOf(char32_t cp)
 {
-    quint32 out = 0;
-    for (const int b : bits)
-        out |= quint32(1) << b;
-    return out;
+    return *std::lower_bound(std::begin(kTwoByteScripts), std::end(kTwoByteScripts) - 1, cp,
+                             [](const TwoByteScript& s, char32_t c) { return s.last < c; });
 }
 
-// The first bytes C0-DF that are an accented capital or "ß" in Windows-1252:
-// Â, Ä to Ö but Æ and Ð, Ø to Ý, ß (Ã makes Latin1; Æ, Ð, ×, Þ are none).
-constexpr quint32 kAccentedCapitals = bitsOf({0x02, 0x04, 0x05, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x11,
-                                              0x12, 0x13, 0x14, 0x15, 0x16, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1F});
-// The bytes 80-9F that are a sign in Windows-1252: € ‚ „ … † ‡ ‰ ‹ ‘ ’ “ ” •
-// – — ™ ›; not its letters (ƒ Š Œ Ž š œ ž Ÿ ˆ ˜) nor its undefined bytes.
-constexpr quint32 kSigns = bitsOf({0x00, 0x02, 0x04, 0x05, 0x06, 0x07, 0x09, 0x0B, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
-                                   0x19, 0x1B});
-
-Utf8Kind utf8Kind(const unsigned char* p, int length)
+bool isCombiningMark(char32_t cp)
 {
-    if (length > 2)
+    return cp >= 0x0300 && cp <= 0x036F;
+}
+
+Utf8Kind utf8Kind(Utf8Char c, bool afterLetter)
+{
+    if (c.length > 2)
         return Utf8Kind::Wide;
-    if (p[0] == 0xC3 || (p[0] == 0xC2 && p[1] >= 0xA0))
-        return Utf8Kind::Latin1;
-    if (((kAccentedCapitals >> (p[0] - 0xC0)) & 1) && p[1] <= 0x9F && ((kSigns >> (p[1] - 0x80)) & 1))
-        return Utf8Kind::CapitalBeforeSign;
-    return Utf8Kind::Other;
+    if (isCombiningMark(c.cp))
+        return afterLetter ? Utf8Kind::Text : Utf8Kind::Windows1252;
+    return scriptOf(c.cp).kind;
 }
 
-// What the bytes of a file that names no encoding say of how to read them,
-// found in one pass: where the first of each kind of character stands
-// (nullptr: none).
-struct ByteFacts {
-    const unsigned char* beyondAscii = nullptr;   // the first byte beyond ASCII
-    const unsigned char* notUtf8 = nullptr;       // the first byte that is not UTF-8 where it stands
-    const unsigned char* telling = nullptr;       // the first UTF-8 character of kind Wide or Latin1
-    const unsigned char* other = nullptr;         // the first of kind Other
-    bool ascii() const { return beyondAscii == nullptr; }
-    bool utf8() const { return notUtf8 == nullptr; }
-    // Some UTF-8 character that is no accented capital or "ß" before a sign.
-    bool utf8Text() const { return telling != nullptr || other != nullptr; }
-};
+bool isAsciiLetter(unsigned char b)
+{
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
 
 // The first byte beyond ASCII from p on (end when there is none), eight
 // bytes at a time: a file is mostly ASCII.
@@ -1004,48 +1053,91 @@ const unsigned char* skipAscii(const unsigned char* p, const unsigned char* end)
     return p;
 }
 
+// Walks what stands beyond ASCII in [p, end), in order:
+// `f(at, character, kind)` for each UTF-8 character of two bytes or more,
+// and with a character of length 0 for each byte that is no UTF-8 where it
+// stands, until f returns false. A combining mark is weighed by what stands
+// before it in [p, end): a letter, or a mark on one.
+template <typename F>
+void forEachBeyondAscii(const unsigned char* p, const unsigned char* end, F f)
+{
+    bool letter = false;   // what stands before the next character is a letter, or a mark on one
+    while (p < end) {
+        const unsigned char* at = skipAscii(p, end);
+        if (at > p)
+            letter = isAsciiLetter(at[-1]);
+        if (at == end)
+            return;
+        const Utf8Char c = utf8At(at, end);
+        if (c.length == 0) {
+            letter = false;
+            if (!f(at, c, Utf8Kind::Windows1252))
+                return;
+            p = at + 1;
+            continue;
+        }
+        const Utf8Kind kind = utf8Kind(c, letter);
+        letter = QChar::isLetter(c.cp) || (letter && QChar::isMark(c.cp));
+        if (!f(at, c, kind))
+            return;
+        p = at + c.length;
+    }
+}
+
+// What the bytes of a file that names no encoding say of how to read them,
+// found in one pass: where the first of each kind of character stands
+// (nullptr: none), and how many characters of two bytes there are of each
+// kind.
+struct ByteFacts {
+    const unsigned char* beyondAscii = nullptr;   // the first byte beyond ASCII
+    const unsigned char* notUtf8 = nullptr;       // the first byte that is not UTF-8 where it stands
+    const unsigned char* wide = nullptr;          // the first UTF-8 character of kind Wide
+    const unsigned char* text = nullptr;          // the first of kind Text
+    const unsigned char* windows1252 = nullptr;   // the first of kind Windows1252
+    qsizetype texts = 0;
+    qsizetype windows1252s = 0;
+    bool ascii() const { return beyondAscii == nullptr; }
+    bool utf8() const { return notUtf8 == nullptr; }
+    // Some UTF-8 character that counts for UTF-8.
+    bool utf8Text() const { return wide != nullptr || text != nullptr; }
+    // UTF-8 throughout, of characters of two bytes of both kinds alone.
+    bool weighed() const { return utf8() && wide == nullptr && text != nullptr && windows1252 != nullptr; }
+};
+
 ByteFacts factsOf(QByteArrayView bytes)
 {
     ByteFacts facts;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        p = skipAscii(p, end);
-        if (p == end)
-            break;
+    forEachBeyondAscii(p, p + bytes.size(), [&facts](const unsigned char* at, Utf8Char c, Utf8Kind kind) {
         if (!facts.beyondAscii)
-            facts.beyondAscii = p;
-        const int length = utf8At(p, end).length;
-        if (length == 0) {
+            facts.beyondAscii = at;
+        if (c.length == 0) {
             if (!facts.notUtf8)
-                facts.notUtf8 = p;
-            ++p;
-            continue;
+                facts.notUtf8 = at;
+        } else if (kind == Utf8Kind::Wide) {
+            if (!facts.wide)
+                facts.wide = at;
+        } else if (kind == Utf8Kind::Text) {
+            if (!facts.text)
+                facts.text = at;
+            ++facts.texts;
+        } else {
+            if (!facts.windows1252)
+                facts.windows1252 = at;
+            ++facts.windows1252s;
         }
-        switch (utf8Kind(p, length)) {
-        case Utf8Kind::Wide:
-        case Utf8Kind::Latin1:
-            if (!facts.telling)
-                facts.telling = p;
-            break;
-        case Utf8Kind::Other:
-            if (!facts.other)
-                facts.other = p;
-            break;
-        case Utf8Kind::CapitalBeforeSign:
-            break;
-        }
-        p += length;
-    }
+        return true;
+    });
     return facts;
 }
 
 // Are bytes that name no encoding read as UTF-8? Where they are UTF-8
-// throughout and hold a character other than an accented capital or "ß"
-// before a sign.
+// throughout and hold a character of three or four bytes, or characters of
+// two of which those that count for UTF-8 are no fewer than those that count
+// for Windows-1252 (and some).
 bool readAsUtf8(const ByteFacts& facts)
 {
-    return facts.utf8() && facts.utf8Text();
+    return facts.utf8() && (facts.wide != nullptr || (facts.text != nullptr && facts.texts >= facts.windows1252s));
 }
 
 // A character reference, "&#x" and the code point in capital hexadecimal
@@ -1119,11 +1211,13 @@ void forEachPart(const unsigned char* p, const unsigned char* end, Part part)
 }
 
 // Windows-1252 bytes of a document with each UTF-8 character in a text or
-// an attribute value (a tag's name holds no reference) that is no accented
-// capital or "ß" before a sign written with its first byte as a reference:
-// the value's bytes are then no such UTF-8. With `first`, only the first
-// UTF-8 character in a value, whatever it is, after which the bytes are not
-// UTF-8.
+// an attribute value (a tag's name holds no reference) that counts for
+// UTF-8 (of three or four bytes, or of two of a script UTF-8 text writes)
+// written with its first byte as a reference: the value's bytes then hold
+// no such UTF-8, and what stays UTF-8 counts for Windows-1252 (a reference
+// before a combining mark leaves no letter before it). With `first`, only
+// the first UTF-8 character in a value, whatever it is, after which the
+// bytes are not UTF-8.
 QByteArray withoutUtf8Text(const QByteArray& bytes, bool first)
 {
     QByteArray out;
@@ -1132,19 +1226,17 @@ QByteArray withoutUtf8Text(const QByteArray& bytes, bool first)
     bool referred = false;   // some character was written with a reference
     forEachPart(begin, begin + bytes.size(), [&](const unsigned char* p, const unsigned char* end, bool value) {
         const unsigned char* copied = p;   // the bytes before it are written
-        while (value && !(first && referred) && (p = skipAscii(p, end)) < end) {
-            const int length = utf8At(p, end).length;
-            if (length == 0 || (!first && utf8Kind(p, length) == Utf8Kind::CapitalBeforeSign)) {
-                p += qMax(length, 1);
-                continue;
-            }
-            // Its first byte is C2 or above: its own code point.
-            out.append(reinterpret_cast<const char*>(copied), p - copied);
-            appendReference(out, char32_t(*p));
-            copied = p + 1;
-            p += length;
-            referred = true;
-        }
+        if (value && !(first && referred))
+            forEachBeyondAscii(p, end, [&](const unsigned char* at, Utf8Char c, Utf8Kind kind) {
+                if (c.length == 0 || (!first && kind == Utf8Kind::Windows1252))
+                    return true;
+                // Its first byte is C2 or above: its own code point.
+                out.append(reinterpret_cast<const char*>(copied), at - copied);
+                appendReference(out, char32_t(*at));
+                copied = at + 1;
+                referred = true;
+                return !first;
+            });
         out.append(reinterpret_cast<const char*>(copied), end - copied);
     });
     return out;
@@ -1192,44 +1284,105 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The bytes of the character of two bytes or more at c, as a note quotes
+// it: a combining mark after a letter with the letter (or the mark) before
+// it, which the bytes before c hold.
+QByteArrayView quotedBytes(const unsigned char* c, Utf8Kind kind)
+{
+    const Utf8Char ch = utf8At(c, c + 4);
+    const unsigned char* from = c;
+    if (kind == Utf8Kind::Text && isCombiningMark(ch.cp)) {
+        from = c - 1;
+        while (*from >= 0x80 && *from < 0xC0)
+            --from;
+    }
+    return QByteArrayView(from, c + ch.length - from);
+}
+
+// The character at c read as UTF-8, quoted, with the script of one of two
+// bytes ("\"\u0394\" (Greek)", "\"\u0245\" (Latin Extended-B)", "\"e\u0301\" (a
+// combining mark after a letter)").
+QString asUtf8(const unsigned char* c, Utf8Kind kind)
+{
+    const QByteArrayView bytes = quotedBytes(c, kind);
+    const Utf8Char ch = utf8At(c, c + 4);
+    if (ch.length > 2)
+        return quoted(QString::fromUtf8(bytes));
+    const QString script = !isCombiningMark(ch.cp)            ? QLatin1String(scriptOf(ch.cp).name)
+                           : kind == Utf8Kind::Text ? QStringLiteral("a combining mark after a letter")
+                                                    : QStringLiteral("a combining mark after no letter");
+    return QStringLiteral("%1 (%2)").arg(quoted(QString::fromUtf8(bytes)), script);
+}
+
+// The same bytes read as Windows-1252, quoted.
+QString asWindows1252(const unsigned char* c, Utf8Kind kind)
+{
+    return quoted(decode1252(quotedBytes(c, kind)));
+}
+
+// How the characters of two bytes weigh, where both kinds stand (`utf8`:
+// the file was read as UTF-8).
+QString weighing(const ByteFacts& facts, bool utf8)
+{
+    if (facts.texts == facts.windows1252s)
+        return QStringLiteral("its characters of two bytes weigh as much for UTF-8 as for Windows-1252, %1 each, and then "
+                              "UTF-8 is taken")
+            .arg(facts.texts);
+    return utf8 ? QStringLiteral("its characters of two bytes weigh %1 for UTF-8 against %2 for Windows-1252")
+                      .arg(facts.texts)
+                      .arg(facts.windows1252s)
+                : QStringLiteral("its characters of two bytes weigh %1 for Windows-1252 against %2 for UTF-8")
+                      .arg(facts.windows1252s)
+                      .arg(facts.texts);
+}
+
 // What decided a reading by the bytes, as the note on the whole file names
-// it: the first character that is UTF-8 text (`utf8`), else the first byte
-// that is not UTF-8, else the first accented capital or "ß" before a sign.
+// it. Read as UTF-8 (`utf8`): the first character of three or four bytes,
+// else the first of two that counts for UTF-8, with the weighing and the
+// first that counts for Windows-1252 where both kinds stand. Read as
+// Windows-1252: the first byte that is not UTF-8; else the first character
+// of two that counts for Windows-1252, with the weighing and the first that
+// counts for UTF-8 where both stand.
 QString decidedBy(const ByteFacts& facts, bool utf8)
 {
     if (utf8) {
-        const unsigned char* c = facts.telling ? facts.telling : facts.other;
-        const QByteArrayView bytes(c, *c < 0xE0 ? 2 : *c < 0xF0 ? 3 : 4);
-        return QStringLiteral("%1 decided it, which as Windows-1252 would read %2")
-            .arg(quoted(QString::fromUtf8(bytes)), quoted(decode1252(bytes)));
+        const unsigned char* c = facts.wide ? facts.wide : facts.text;
+        const QString decided = QStringLiteral("%1 decided it, which as Windows-1252 would read %2")
+                                    .arg(asUtf8(c, facts.wide ? Utf8Kind::Wide : Utf8Kind::Text), asWindows1252(c, Utf8Kind::Text));
+        if (!facts.weighed())
+            return decided;
+        const unsigned char* against = facts.windows1252;
+        return QStringLiteral("%1: %2; %3 would read %4 as Windows-1252")
+            .arg(weighing(facts, true), decided, asUtf8(against, Utf8Kind::Windows1252),
+                 asWindows1252(against, Utf8Kind::Windows1252));
     }
     if (facts.notUtf8)
         return QStringLiteral("%1 decided it, byte %2, which is not UTF-8 where it stands")
             .arg(quoted(decode1252(QByteArrayView(facts.notUtf8, 1))), QString::number(*facts.notUtf8, 16).toUpper());
-    if (facts.beyondAscii)
-        return QStringLiteral("%1 decided it, an accented capital or \"\u00DF\" before a sign, as Windows-1252 text has them")
-            .arg(quoted(decode1252(QByteArrayView(facts.beyondAscii, 2))));
-    return QString();
+    if (!facts.windows1252)
+        return QString();
+    const QString decided = QStringLiteral("%1 decided it, which as UTF-8 would read %2")
+                                .arg(asWindows1252(facts.windows1252, Utf8Kind::Windows1252),
+                                     asUtf8(facts.windows1252, Utf8Kind::Windows1252));
+    if (!facts.weighed())
+        return decided;
+    return QStringLiteral("%1: %2; %3 would read %4 as UTF-8")
+        .arg(weighing(facts, false), decided, asWindows1252(facts.text, Utf8Kind::Text), asUtf8(facts.text, Utf8Kind::Text));
 }
 
 // The other reading of a value's bytes, where the file was read as
-// Windows-1252: UTF-8 of the whole value where it holds a character of
-// UTF-8 text (not only accented capitals or "ß" before a sign), nothing
-// where such a value is not UTF-8 throughout; else the value as read.
+// Windows-1252 and is not UTF-8 throughout: UTF-8 of the whole value where
+// it holds a character that counts for UTF-8, nothing where such a value is
+// not UTF-8 throughout; else the value as read.
 void appendOtherOfValue(QString& out, const unsigned char* p, const unsigned char* end)
 {
     bool utf8 = true;
     bool text = false;
-    for (const unsigned char* at = skipAscii(p, end); at < end; at = skipAscii(at, end)) {
-        const int length = utf8At(at, end).length;
-        if (length == 0) {
-            utf8 = false;
-            ++at;
-            continue;
-        }
-        text = text || utf8Kind(at, length) != Utf8Kind::CapitalBeforeSign;
-        at += length;
-    }
+    forEachBeyondAscii(p, end, [&](const unsigned char*, Utf8Char c, Utf8Kind kind) {
+        utf8 = utf8 && c.length > 0;
+        text = text || (c.length > 0 && kind != Utf8Kind::Windows1252);
+        return true;
+    });
     const QByteArrayView value(p, end - p);
     if (!text)
         out += decode1252(value);
@@ -1238,24 +1391,30 @@ void appendOtherOfValue(QString& out, const unsigned char* p, const unsigned cha
 }
 
 // Bytes read as Windows-1252 where they decided it themselves (`facts`),
-// with their other reading where some value holds a character of UTF-8
-// text: each such value as UTF-8 (appendOtherOfValue), the rest as read.
-// `twoWaysNote` is the note on the whole file for when some value reads
-// otherwise so.
+// with their other reading where some character counts for UTF-8: bytes
+// UTF-8 throughout (their characters weighed more for Windows-1252) read
+// as UTF-8 whole, so that every value that reads otherwise is quoted both
+// ways; else each value that holds such a character as UTF-8
+// (appendOtherOfValue), the rest as read. `twoWaysNote` is the note on the
+// whole file for when some value reads otherwise so.
 FileText windows1252ByTheBytes(QByteArrayView bytes, const ByteFacts& facts, QString note, const QString& twoWaysNote)
 {
     FileText out{decode1252(bytes), std::move(note)};
     if (!facts.utf8Text())
         return out;
     QString other;
-    other.reserve(bytes.size());
-    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
-    forEachPart(begin, begin + bytes.size(), [&other](const unsigned char* p, const unsigned char* end, bool value) {
-        if (value)
-            appendOtherOfValue(other, p, end);
-        else
-            other += decode1252(QByteArrayView(p, end - p));
-    });
+    if (facts.utf8()) {
+        other = QString::fromUtf8(bytes);
+    } else {
+        other.reserve(bytes.size());
+        const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
+        forEachPart(begin, begin + bytes.size(), [&other](const unsigned char* p, const unsigned char* end, bool value) {
+            if (value)
+                appendOtherOfValue(other, p, end);
+            else
+                other += decode1252(QByteArrayView(p, end - p));
+        });
+    }
     if (other == out.text)
         return out;
     out.other = std::move(other);
@@ -1360,6 +1519,24 @@ Declaration xmlDeclaration(QByteArrayView bytes)
     return out;
 }
 
+// Does the encoding of that name read every byte as one character of its
+// own, whatever stands beside it: a code page of single bytes
+// (Windows-1252, ISO-8859-1, KOI8-R), not one of two bytes or more
+// (Shift_JIS, GBK, UTF-16)?
+bool singleByteCodePage(const char* encoding)
+{
+    QByteArray beforeLetter;
+    QByteArray doubled;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        beforeLetter.append(char(b)).append('a');
+        doubled.append(char(b)).append(char(b));
+    }
+    QStringDecoder first(encoding, QStringDecoder::Flag::Stateless);
+    QStringDecoder second(encoding, QStringDecoder::Flag::Stateless);
+    return QString(first.decode(beforeLetter)).size() == beforeLetter.size()
+           && QString(second.decode(doubled)).size() == doubled.size();
+}
+
 } // namespace
 
 FileText DecodeWindows1252File(const QByteArray& bytes)
@@ -1383,6 +1560,7 @@ FileText DecodeXmlFile(const QByteArray& bytes)
 
     const Declaration declaration = xmlDeclaration(bytes);
     QString unused;   // why the encoding the declaration names was not used
+    std::optional<ByteFacts> facts;
     if (!declaration.encoding.isEmpty()) {
         // An encoding name is ASCII letters, digits, ".", "_" and "-": the
         // note shows it as it stands.
@@ -1390,60 +1568,83 @@ FileText DecodeXmlFile(const QByteArray& bytes)
         const QString readAsNamed = QStringLiteral("read as %1, the encoding its XML declaration names").arg(named);
         QStringDecoder decoder(declaration.encoding.constData(), QStringDecoder::Flag::Stateless);
         const QLatin1String name(decoder.isValid() ? decoder.name() : "");
-        // ISO-8859-1 is read as Windows-1252, which holds all of it but the
-        // controls 80 to 9F, as the web reads it: an editor that names it
-        // for this program's files keeps their bytes, "€" and "’" among them.
-        if (name == QLatin1String("windows-1252") || name == QLatin1String("ISO-8859-1"))
-            return FileText{DecodeWindows1252(bytes), QString()};
-        if (name == QLatin1String("UTF-8")) {
+        // A code page of single bytes named over bytes that are UTF-8
+        // throughout and hold a character of three or four bytes: an editor
+        // re-saved the file in UTF-8 and kept its declaration, as text in a
+        // code page holds such bytes only as garbled UTF-8 ("â‚¬"). The
+        // bytes decide, as where they are not in the encoding named.
+        const auto contradicted = [&] {
+            if (!singleByteCodePage(declaration.encoding.constData()))
+                return false;
+            facts = factsOf(bytes);
+            if (!facts->utf8() || !facts->wide)
+                return false;
+            unused = QStringLiteral("its XML declaration names the encoding %1, which its bytes contradict: they are UTF-8 "
+                                    "throughout and hold characters of three or four bytes, which text in %1 holds only as "
+                                    "garbled UTF-8")
+                         .arg(named);
+            return true;
+        };
+        if (name == QLatin1String("windows-1252") || name == QLatin1String("ISO-8859-1")) {
+            // ISO-8859-1 is read as Windows-1252, which holds all of it but
+            // the controls 80 to 9F, as the web reads it: an editor that
+            // names it for this program's files keeps their bytes, "€" and
+            // "’" among them.
+            if (!contradicted())
+                return FileText{DecodeWindows1252(bytes), QString()};
+        } else if (name == QLatin1String("UTF-8")) {
             // Windows-1252 bytes under a UTF-8 declaration are read as
             // Windows-1252, the encoding the save writes.
-            const ByteFacts facts = factsOf(bytes);
-            if (!facts.utf8())
+            facts = factsOf(bytes);
+            if (!facts->utf8())
                 return windows1252ByTheBytes(
-                    bytes, facts, QString(),
-                    facts.utf8Text() ? QStringLiteral("read as Windows-1252, the encoding the next save writes, although its XML "
-                                                      "declaration names %1, as its bytes are not UTF-8 (%2)")
-                                           .arg(named, decidedBy(facts, false))
-                                     : QString());
-            return FileText{QString::fromUtf8(bytes), facts.ascii() ? QString() : readAsNamed + nextSave()};
-        }
-        // "Locale" is the encoding of the machine the program runs on, not
-        // of a file.
-        if (name.isEmpty() || name == QLatin1String("Locale")) {
+                    bytes, *facts, QString(),
+                    facts->utf8Text() ? QStringLiteral("read as Windows-1252, the encoding the next save writes, although its XML "
+                                                       "declaration names %1, as its bytes are not UTF-8 (%2)")
+                                            .arg(named, decidedBy(*facts, false))
+                                      : QString());
+            return FileText{QString::fromUtf8(bytes), facts->ascii() ? QString() : readAsNamed + nextSave()};
+        } else if (name.isEmpty() || name == QLatin1String("Locale")) {
+            // "Locale" is the encoding of the machine the program runs on,
+            // not of a file.
             unused = QStringLiteral("its XML declaration names the encoding %1, which is not known").arg(named);
         } else {
             QString text = decoder.decode(bytes);
             // The declaration read in the encoding it names is itself, or the
-            // bytes are not in that encoding (UTF-16 without a mark, EBCDIC).
+            // bytes are not in that encoding (UTF-16 without a mark, EBCDIC,
+            // ASCII).
             if (!decoder.hasError() && text.startsWith(QLatin1String(declaration.text))) {
-                const bool same = isAscii(bytes) && text == QLatin1String(bytes);
-                return FileText{std::move(text), same ? QString() : readAsNamed + nextSave()};
+                if (!contradicted()) {
+                    const bool same = isAscii(bytes) && text == QLatin1String(bytes);
+                    return FileText{std::move(text), same ? QString() : readAsNamed + nextSave()};
+                }
+            } else {
+                unused = QStringLiteral("its XML declaration names the encoding %1, in which its bytes are not written").arg(named);
             }
-            unused = QStringLiteral("its XML declaration names the encoding %1, in which its bytes are not written").arg(named);
         }
     }
 
-    // By the bytes: UTF-8 where they are UTF-8 throughout and hold UTF-8
-    // text, else Windows-1252.
-    const ByteFacts facts = factsOf(bytes);
-    if (readAsUtf8(facts)) {
-        const QString decided = decidedBy(facts, true);
+    // By the bytes: UTF-8 where they are UTF-8 throughout and their
+    // characters weigh for UTF-8, else Windows-1252.
+    if (!facts)
+        facts = factsOf(bytes);
+    if (readAsUtf8(*facts)) {
+        const QString decided = decidedBy(*facts, true);
         return utf8ByTheBytes(bytes, (unused.isEmpty() ? QStringLiteral("read as UTF-8 (its bytes are UTF-8 and it names no encoding; %1)").arg(decided)
                                                        : unused + QStringLiteral(", so it was read as UTF-8, as its bytes are (%1)").arg(decided))
                                          + nextSave());
     }
     QString note;
     if (!unused.isEmpty()) {
-        const QString decided = decidedBy(facts, false);
+        const QString decided = decidedBy(*facts, false);
         note = unused + QStringLiteral(", so it was read as Windows-1252, the encoding the next save writes")
                + (decided.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(decided));
     }
-    return windows1252ByTheBytes(bytes, facts, std::move(note),
-                                 facts.utf8Text() ? QStringLiteral("read as Windows-1252, the encoding the next save writes (its "
-                                                                   "bytes are not UTF-8 and it names no encoding; %1)")
-                                                        .arg(decidedBy(facts, false))
-                                                  : QString());
+    return windows1252ByTheBytes(bytes, *facts, std::move(note),
+                                 facts->utf8Text() ? QStringLiteral("read as Windows-1252, the encoding the next save writes (its "
+                                                                    "bytes are %1UTF-8 and it names no encoding; %2)")
+                                                         .arg(facts->utf8() ? QString() : QStringLiteral("not "), decidedBy(*facts, false))
+                                                   : QString());
 }
 
 QString DecodeFileText(const QByteArray& bytes)

@@ -20,6 +20,13 @@ QString TrimBlanks(const QString& text);
 // (TrimBlanks). Tabs and line breaks inside a value stay.
 QString TrimValueBlanks(const QString& text);
 
+// The value a box keeps of a number, count, code or date a file gives:
+// with a tab or line break among the blanks at its ends (a cell pasted from
+// a sheet, Enter pressed before a closing tag), the value alone
+// (TrimValueBlanks); with blanks alone there, or none, the text as it is,
+// which the box holds and a save writes again (" 4259").
+QString TrimCellBlanks(const QString& text);
+
 // The number at the start of a text: leading blanks, tabs and line breaks
 // skipped, an optional sign, digits with at most one "."; 0 when there is
 // none. Never fails.
@@ -116,9 +123,10 @@ std::optional<QString> FormatRegional(const QString& numberText);
 // Dates: written as "dd/MM/yyyy"; read leniently (dd/MM/yyyy, d/M/yyyy,
 // dd-MM-yyyy, two-digit years, yyyy-MM-dd; the month by its English name
 // before or after the day or after a year first, as in 05-JUL-14,
-// 5th Jul, 2014, July 5, 2014 or 2014-Jul-05, with or without the weekday;
-// an optional time after the date). The rules and what is not read are
-// told above ParseDate in Convert.cpp.
+// 5th Jul, 2014, 21st of July 2014, July 5, 2014, 21 Jul '14 or
+// 2014-Jul-05, with or without the weekday; an optional time after the
+// date). The rules and what is not read are told above ParseDate in
+// Convert.cpp.
 QString FormatDate(const QDate& date);
 std::optional<QDate> ParseDate(const QString& text);
 
@@ -134,15 +142,17 @@ QString DecodeWindows1252(const QByteArray& bytes);
 // replacement character. The bytes read back as the same text by
 // DecodeXmlFile, as Windows-1252 and with no value read otherwise as
 // UTF-8: where a text or an attribute value would hold bytes that are a
-// UTF-8 character other than an accented capital or "\u00DF" before a sign
-// ("\u00C3\u00A9", C3 A9, is UTF-8 "\u00E9"; "\u00E2\u20AC\u2122" is "\u2019"),
-// the character whose byte is the first of them is written as a reference
+// UTF-8 character that counts for UTF-8, of three or four bytes or of two
+// of a script UTF-8 text writes ("\u00C3\u00A9", C3 A9, is UTF-8 "\u00E9";
+// "\u00CE\u201D" is "\u0394"; "\u00E2\u20AC\u2122" is "\u2019"), the character
+// whose byte is the first of them is written as a reference
 // ("&#xC3;\u00A9"), and, where the bytes would still be read as UTF-8 as a
 // whole (a tag's name holds such a character), the first UTF-8 character
-// in a value too. Every other character keeps its byte: "\u00C9\u2019" and
-// "\u00DF\u2013", C9 92 and DF 96, are such a capital and sign, as the
-// program's own files have them. Only for document text: markup is passed
-// through, so the text must already be escaped.
+// in a value too. Every other character keeps its byte: "\u00C9\u2019",
+// "\u00C9\u00AE" and "\u00DF\u2013", C9 92, C9 AE and DF 96, are UTF-8 of a
+// script Windows-1252 text gives (IPA, NKo), as the program's own files
+// have them. Only for document text: markup is passed through, so the text
+// must already be escaped.
 QByteArray EncodeXmlWindows1252(const QString& documentText);
 
 // The text of a file and what reading it met that the text does not show.
@@ -153,12 +163,13 @@ struct FileText {
     // encoding, or one that was not used; bytes under a UTF-8 mark or
     // declaration that are not UTF-8): the same bytes read the other way
     // (`otherAs`), when that gives some value otherwise; empty otherwise.
-    // Read as UTF-8, the other way is Windows-1252, every byte; read as
-    // Windows-1252, it is UTF-8 of each text and attribute value whose bytes
-    // hold a UTF-8 character other than an accented capital or "\u00DF"
-    // before a sign, and nothing for such a value that is not UTF-8
-    // throughout; every other byte as read. Both share every ASCII byte, so
-    // the markup is the same.
+    // Read as UTF-8, the other way is Windows-1252, every byte. Read as
+    // Windows-1252 bytes that are UTF-8 throughout (their characters of two
+    // bytes weighed more for Windows-1252), it is UTF-8, every byte; bytes
+    // that are not, UTF-8 of each text and attribute value whose bytes hold a
+    // UTF-8 character that counts for UTF-8, and nothing for such a value
+    // that is not UTF-8 throughout; every other byte as read. Both share
+    // every ASCII byte, so the markup is the same.
     QString other{};
     QLatin1String readAs{};    // "Windows-1252" or "UTF-8" where `other` is given
     QLatin1String otherAs{};
@@ -187,16 +198,28 @@ FileText DecodeWindows1252File(const QByteArray& bytes);
 // read as DecodeWindows1252 reads. Bytes under a UTF-8 declaration that
 // are not UTF-8 are read as Windows-1252. Without an encoding named, or with
 // one that is not known or in which the bytes are not written (a UTF-16
-// declaration in single bytes, bytes the encoding does not have), the
-// bytes decide: UTF-8 where they are UTF-8 throughout and hold a character
-// that is not, in Windows-1252, an accented capital or "\u00DF" before a
-// sign (a character of three or four bytes, "\u2019" or "\u2264", which
-// Windows-1252 text holds only as garbled UTF-8, "\u00E2\u20AC\u2122"; one
-// of Latin-1, "\u00E9", in Windows-1252 "\u00C3\u00A9"; any other, "\u03BC");
-// else Windows-1252. So the program's own files (Windows-1252, no encoding
-// named) read as they always did, also where their bytes are UTF-8 of an
-// accented capital before a sign (C9 85, "\u00C9\u2026", is not read as
-// U+0245). The note tells how a file was read when that was not as
+// declaration in single bytes, bytes the encoding does not have), or with
+// a code page of single bytes (Windows-1252, ISO-8859-1, KOI8-R) over bytes
+// that are UTF-8 throughout and hold a character of three or four bytes,
+// which text in a code page holds only as garbled UTF-8 (an editor saved the
+// file again in UTF-8 and kept its declaration), the bytes decide, each
+// UTF-8 character weighed by the script its UTF-8 reading writes:
+// - a character of three or four bytes ("\u2019", "\u2264", Devanagari),
+//   which Windows-1252 text holds only as garbled UTF-8
+//   ("\u00E2\u20AC\u2122"): UTF-8;
+// - characters of two bytes that all count for UTF-8, of Latin-1 ("\u00E9",
+//   in Windows-1252 "\u00C3\u00A9"), Latin Extended-A, Greek ("\u0394",
+//   "\u00CE\u201D"), Cyrillic, Armenian, Hebrew or Arabic, or a combining
+//   mark after a letter: UTF-8;
+// - characters of two bytes that all count for Windows-1252, of Latin
+//   Extended-B, IPA, the spacing modifiers, Syriac, Thaana or NKo, a C1
+//   control, a combining mark after no letter, as the old program's
+//   accented capitals and "\u00DF" before a sign read ("\u00C9\u2026" of
+//   "CAF\u00C9\u2026", C9 85, would be U+0245): Windows-1252, with no note;
+// - both kinds: the kind more of them count for, UTF-8 where as many do;
+// - bytes that are not UTF-8: Windows-1252.
+// So the program's own files (Windows-1252, no encoding named) read as they
+// always did. The note tells how a file was read when that was not as
 // Windows-1252, the encoding the save writes, and that the next save
 // writes Windows-1252 ("read as UTF-8 (its bytes are UTF-8 and it names no
 // encoding; \"\u2264\" decided it, which as Windows-1252 would read
@@ -206,7 +229,9 @@ FileText DecodeWindows1252File(const QByteArray& bytes);
 // the same text. When the encoding named was not used it says why and how
 // the file was read; bytes that are not what their mark says are noted as
 // above. Where the bytes decided the reading, the note names the character
-// that decided it, and `other` gives the other reading.
+// that decided it (one of two bytes with its script, and, where both kinds
+// stand, how they weigh and the first of the other kind), and `other`
+// gives the other reading.
 FileText DecodeXmlFile(const QByteArray& bytes);
 
 // The text of a small text file an editor may have saved (lists and notes

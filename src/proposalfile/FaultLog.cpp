@@ -96,16 +96,32 @@ void FaultLog::amend(qsizetype line, const QString& more)
         m_lines[line] += more;
 }
 
-void FaultLog::show(const QString& file) const
+QString FaultLog::headOf(const QString& file, const Readings& readings) const
 {
-    if (m_lines.isEmpty())
-        return;
     // The file's name as the box that refuses a file shows it: a character
     // of it the box would not show (an override that turns the line around)
     // is marked.
-    const QString head = ShortLine(file.isEmpty()
-        ? QStringLiteral("These values could not be read as the file holds them:")
-        : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(QDir::toNativeSeparators(file)));
+    const QString name = QDir::toNativeSeparators(file);
+    const bool onBytes = m_notes.contains(Note::WholeFile);
+    const bool onValues = std::any_of(m_notes.cbegin(), m_notes.cend(), [](Note n) { return n != Note::WholeFile; });
+    if (!onBytes)
+        return file.isEmpty() ? QStringLiteral("These values could not be read as the file holds them:")
+                              : QStringLiteral("These values of \"%1\" could not be read as the file holds them:").arg(name);
+    const QString theFile = file.isEmpty() ? QStringLiteral("The file") : QStringLiteral("The file \"%1\"").arg(name);
+    if (!readings.readAs.isEmpty())
+        return QStringLiteral("%1 was read as %2, and these values of it read otherwise as %3%4:")
+            .arg(theFile, readings.readAs, readings.otherAs,
+                 onValues ? QStringLiteral(" or could not be read as the file holds them") : QString());
+    const QString how = file.isEmpty() ? QStringLiteral("How the characters of the file were read")
+                                       : QStringLiteral("How the characters of \"%1\" were read").arg(name);
+    return how + (onValues ? QStringLiteral(", and the values of it that could not be read as the file holds them:") : QStringLiteral(":"));
+}
+
+void FaultLog::show(const QString& file, const Readings& readings) const
+{
+    if (m_lines.isEmpty())
+        return;
+    const QString head = ShortLine(headOf(file, readings));
     // The first lines stand for the rest: a box of thousands of lines is of
     // no use to anyone. Each is whole (the box wraps it) but for a run of
     // thousands of characters without a blank, and the box takes as many as

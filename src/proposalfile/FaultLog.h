@@ -63,8 +63,15 @@ public:
     // them as the box shows whole on the screen (one at least), then "...
     // and N more" for the rest. Every line goes with the box, whole, behind
     // its Show Details button, where it can be scrolled, selected and
-    // copied.
-    void show(const QString& file) const;
+    // copied. The head of the box says what the lines tell: how the file's
+    // characters were read (`readings`: the encoding taken and the other,
+    // where some value reads otherwise the other way), and that the values
+    // of the other lines could not be read as the file holds them.
+    struct Readings {
+        QLatin1String readAs;
+        QLatin1String otherAs;
+    };
+    void show(const QString& file, const Readings& readings = {}) const;
 
 private:
     FaultLog* m_outer = nullptr;
@@ -73,6 +80,7 @@ private:
     QList<Note> m_notes;                  // what each line tells
     QHash<QString, qsizetype> m_lastAt;   // the last line of each place
     void append(const QString& where, const QString& line, Note note);
+    QString headOf(const QString& file, const Readings& readings) const;
     friend void Fault(const QString& where, const QString& what, Note note);
 };
 // Notes a fault in the open log; without one it is shown at once.

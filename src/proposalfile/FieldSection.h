@@ -26,6 +26,8 @@ enum class Coding {
     AreaAllowed,      // written (trimmed) only while Opt2Y is chosen; read only when the file says Yes
     PayMode,          // OptCash / OptCheque: "CASH", "PAYORDER"
     ListText,         // an editable list's text (typed or picked)
+    Carrier,          // a hidden box that carries an answer's digit (19 b): written trimmed; read as the digit
+                      // alone, blanks, tabs and line breaks at its ends aside
     Empty,            // always written empty, never read (TIKANO)
 };
 

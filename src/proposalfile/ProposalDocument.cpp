@@ -487,7 +487,7 @@ void ReadProposal(Reading reading, const QString& file)
     }
     noteReadTwoWays(log);
     quiet.reset();
-    log.show(file);
+    log.show(file, xmlDoc.readTwoWays().isEmpty() ? FaultLog::Readings{} : FaultLog::Readings{xmlDoc.readAs(), xmlDoc.otherAs()});
 }
 
 void OpenStep(const std::function<void()>& step)

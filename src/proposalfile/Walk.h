@@ -410,17 +410,36 @@ private:
             for (const Fact& f : facts)
                 add(f, sign);
         }
-        int score() const { return m_score; }
+        int score();
 
     private:
+        // Texts and something of each, in a list while they are few (most
+        // records and blocks say a few keys, each of a few values), found
+        // through a hash once they are many.
+        template <typename T>
+        class Few {
+        public:
+            T* find(const QString& name);
+            T& operator[](const QString& name);
+            void erase(const QString& name);
+            qsizetype size() const { return qsizetype(m_items.size()); }
+
+        private:
+            static constexpr size_t kMany = 24;
+            std::vector<std::pair<QString, T>> m_items;
+            QHash<QString, size_t> m_at;   // made once they are many
+        };
         struct Key {
-            QHash<QString, int> wholes;   // each value said whole, as compared: how many say it
-            int said = 0;                 // how many say it whole
+            Few<int> wholes;        // each value said whole, as compared: how many say it
+            int said = 0;           // how many say it whole
             int shares = 0;
             double sum = 0;
+            int score = 0;          // as last weighed
+            bool changed = false;   // since
         };
-        static int scoreOf(const Key& k);
-        QHash<QString, Key> m_keys;
+        static int scoreOf(Key& k);
+        Few<Key> m_keys;
+        QStringList m_changed;      // the keys said or unsaid since the score was last asked
         int m_score = 0;
     };
     QList<Fact> partnerFacts(int container);

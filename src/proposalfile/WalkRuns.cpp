@@ -21,10 +21,63 @@ std::pair<int, qint64> Walk::orderKey(int i) const
     return {n.rank, n.numbered ? el(i).id.number : 0};
 }
 
+template <typename T>
+T* Walk::Tally::Few<T>::find(const QString& name)
+{
+    if (!m_at.isEmpty()) {
+        const auto at = m_at.constFind(name);
+        return at == m_at.cend() ? nullptr : &m_items[*at].second;
+    }
+    for (auto& [text, value] : m_items)
+        if (text == name)
+            return &value;
+    return nullptr;
+}
+
+template <typename T>
+T& Walk::Tally::Few<T>::operator[](const QString& name)
+{
+    if (T* found = find(name))
+        return *found;
+    m_items.push_back({name, T()});
+    if (!m_at.isEmpty())
+        m_at.insert(name, m_items.size() - 1);
+    else if (m_items.size() > kMany)
+        for (size_t i = 0; i < m_items.size(); ++i)
+            m_at.insert(m_items[i].first, i);
+    return m_items.back().second;
+}
+
+template <typename T>
+void Walk::Tally::Few<T>::erase(const QString& name)
+{
+    size_t i = 0;
+    if (!m_at.isEmpty())
+        i = m_at.value(name, m_items.size());
+    else
+        while (i < m_items.size() && m_items[i].first != name)
+            ++i;
+    if (i >= m_items.size())
+        return;
+    if (!m_at.isEmpty()) {
+        m_at.remove(name);
+        if (i + 1 < m_items.size())
+            m_at.insert(m_items.back().first, i);
+    }
+    if (i + 1 < m_items.size())
+        m_items[i] = std::move(m_items.back());
+    m_items.pop_back();
+}
+
+// A key is weighed again when the score is asked, once however many of
+// its facts came and went since.
 void Walk::Tally::add(const Fact& f, int sign)
 {
     Key& k = m_keys[f.key];
-    m_score -= scoreOf(k);
+    if (!k.changed) {
+        k.changed = true;
+        m_changed.append(f.key);
+    }
     if (f.share) {
         k.shares += sign;
         k.sum = k.shares == 0 ? 0 : k.sum + sign * f.number.value_or(0);
@@ -33,18 +86,34 @@ void Walk::Tally::add(const Fact& f, int sign)
         int& times = k.wholes[f.compared];
         times += sign;
         if (times == 0)
-            k.wholes.remove(f.compared);
+            k.wholes.erase(f.compared);
     }
-    m_score += scoreOf(k);
-    if (k.said == 0 && k.shares == 0)
-        m_keys.remove(f.key);
 }
 
-int Walk::Tally::scoreOf(const Key& k)
+int Walk::Tally::score()
+{
+    for (const QString& key : std::as_const(m_changed)) {
+        Key* k = m_keys.find(key);
+        if (!k)
+            continue;
+        const int now = scoreOf(*k);
+        m_score += now - k->score;
+        k->score = now;
+        k->changed = false;
+        if (k->said == 0 && k->shares == 0)
+            m_keys.erase(key);
+    }
+    m_changed.clear();
+    return m_score;
+}
+
+int Walk::Tally::scoreOf(Key& k)
 {
     int score = 0;
-    if (k.shares > 0)
-        score += 2 * k.wholes.value(numberText(k.sum)) - k.said;
+    if (k.shares > 0 && k.said > 0) {
+        const int* same = k.wholes.find(numberText(k.sum));
+        score += 2 * (same ? *same : 0) - k.said;
+    }
     if (k.said >= 2)
         score += k.wholes.size() == 1 ? 1 : -int(k.wholes.size() - 1);
     return score;
@@ -311,7 +380,7 @@ void Walk::decideRun(int c)
         std::vector<int> run;
         QString which, why;
         std::vector<int> others;   // of each part, the one of its name that stood beside it among those looked at (-1: none)
-        size_t moves = 0;          // its parts' moves, from this one on
+        std::vector<qsizetype> moves;   // of each part, its move (-1: none was made)
     };
     std::vector<Taken> taken;
     // Of the options, the best goes: the run standing first, to the
@@ -340,7 +409,7 @@ void Walk::decideRun(int c)
         }
         const qsizetype s = pick->s, e = pick->e;
         const int to = pick->to;
-        Taken t{{}, {}, {}, {}, m_moves.size()};
+        Taken t{{}, {}, {}, {}, {}};
         for (qsizetype p = s; p < e; ++p)
             t.run.push_back(parts[size_t(look[size_t(p)])]);
         const QString name = el(c).node.nodeName(), dest = el(to).node.nodeName();
@@ -395,7 +464,9 @@ void Walk::decideRun(int c)
         for (qsizetype p = s; p < e; ++p) {
             const int part = parts[size_t(look[size_t(p)])];
             goes += factsOf(part, dHome);
+            const size_t made = m_moves.size();
             moveTo(part, to, t.which);
+            t.moves.push_back(m_moves.size() > made ? qsizetype(made) : -1);
             std::set<qsizetype>& left = named[keyOf(look[size_t(p)])];
             if (left.size() == 1)
                 here.add(factsOf(part, home), -1);
@@ -470,8 +541,8 @@ void Walk::decideRun(int c)
     // stood beside it, where it stayed; where it went too, in its turn.
     for (const Taken& t : taken)
         for (size_t p = 0; p < t.run.size(); ++p)
-            if (const int other = t.others[p]; other >= 0)
-                m_moves[t.moves + p].besides = QStringLiteral("%1 held another %2 beside it, %3, which %4: %5")
+            if (const int other = t.others[p]; other >= 0 && t.moves[p] >= 0)
+                m_moves[size_t(t.moves[p])].besides = QStringLiteral("%1 held another %2 beside it, %3, which %4: %5")
                                                    .arg(el(c).node.nodeName(), el(t.run[p]).node.nodeName(), Quoted(el(other).node.text()),
                                                         m_moving[size_t(other)] ? QStringLiteral("went in its turn")
                                                                                 : QStringLiteral("stayed there as its own"),

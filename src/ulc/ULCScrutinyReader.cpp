@@ -591,7 +591,9 @@ private:
     {
         const proposalfile::NumberNote n = proposalfile::ReadNumberValue(value, box, whole);
         if (n.note.isEmpty()) {
-            if (const QString ascii = convert::AsciiDigits(value); ascii != value) {
+            // A tab or line break around the number (a pasted cell's) is
+            // none of it.
+            if (const QString ascii = convert::TrimCellBlanks(convert::AsciiDigits(value)); ascii != value) {
                 fault(where, proposalfile::SaveWritesOtherwise(value, ascii));
                 value = ascii;
             }
@@ -603,6 +605,21 @@ private:
         else
             fault(where, n.note + QStringLiteral("; ") + proposalfile::NextSaveWrites(QString()), Note::Elsewhere);
         value = n.value.value_or(QString());
+    }
+
+    // A code of a list (the document status, the order chosen, the kind of
+    // scheme), an answer or a date of an order, which the program reads as
+    // no free text: a tab or line break around it (a pasted cell's, Enter
+    // pressed before the closing tag) is none of it; it is read as the
+    // value alone, noted with what the save writes. Blanks alone around it
+    // the save leaves off, noted with the other values (noteTrimmed).
+    void valueAlone(QString& value, const QString& where) const
+    {
+        const QString alone = convert::TrimCellBlanks(value);
+        if (alone == value)
+            return;
+        fault(where, proposalfile::SaveWritesOtherwise(value, alone));
+        value = alone;
     }
 
     // The parts of a block in the order the writer writes them; the plot
@@ -910,6 +927,9 @@ private:
                                       m_extracts ? std::nullopt : std::optional<QString>(emptyPart(kOrderColumns.size()))),
                                 at(kOrder)),
                         int(kOrderColumns.size()), at(kOrder), {kOrder});
+        // The document status and the order chosen: positions in their lists.
+        valueAlone(b.area[2], value(at(kArea), 2));
+        valueAlone(b.order[1], value(at(kOrder), 1));
 
         // Written empty when the extract has no 8(4) header (its plot rows
         // need none): read as no header, as a new proposal has it, so that
@@ -919,6 +939,7 @@ private:
         const QString us84Text = valueOf(us84, at(kUS84));
         b.us84Row = us84.isNull() || !us84Text.isEmpty();
         b.us84 = parts(us84Text, int(kUS84Columns.size()), at(kUS84), {kUS84});
+        valueAlone(b.us84[1], value(at(kUS84), 1));   // the result date
         {
             const struct {
                 int k;
@@ -1001,7 +1022,7 @@ private:
         const xml::XmlNode us20a1 = child(kids, layout, US20a1Part, where, emptyScheme);
         const QString scheme = valueOf(us20a1, at(kUS20a1));
         const int header = int(kUS20a1Columns.size());
-        if (convert::TrimBlanks(scheme).isEmpty()) {
+        if (convert::TrimValueBlanks(scheme).isEmpty()) {
             b.us20a1 = emptyValues(kUS20a1Columns.size());
             if (us20a1.isNull()) {
                 b.fld2 = emptyValues(kSchemeColumns.size());
@@ -1024,6 +1045,10 @@ private:
                 endWithSaved({kUS20a1}, v, k);
                 v = kept;
             }
+            // The kind of scheme, the two answers and the date of
+            // application.
+            for (const int k : {0, 1, 4, 15})
+                valueAlone(b.us20a1[k], value(at(kUS20a1), k));
             const QStringList figures = all.mid(header);
             if (std::any_of(figures.cbegin(), figures.cend(), [](const QString& f) { return f.contains(QLatin1Char('^')); })) {
                 // The writer writes the scheme rows all or none.
@@ -1659,7 +1684,7 @@ void applySection(const Section& s, const QList<Placed>& rows)
     // The count shown is that of the extracts read.
     if (s.noOfExtract || !s.blocks.isEmpty())
         window.txtNoOfExtranct->setText(s.noOfExtract && convert::WholeNumber(convert::AsciiDigits(*s.noOfExtract)) == rows.size()
-                                            ? convert::AsciiDigits(*s.noOfExtract)
+                                            ? convert::TrimCellBlanks(convert::AsciiDigits(*s.noOfExtract))
                                             : QString::number(rows.size()));
     // The window's load step may have filled the tables; the section replaces
     // them, the section-22 figures included.

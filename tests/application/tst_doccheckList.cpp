@@ -90,7 +90,8 @@ private slots:
     }
 
     // The reader takes apart what the save joins: an item written reads back
-    // whole, with its tick and its pages as typed (a page of 0 fills no box).
+    // whole, with its tick and its pages as typed (a page of 0 fills no box);
+    // a page pasted with a tab or line break around it, as the page alone.
     void itemReadsBackAsWritten_data()
     {
         QTest::addColumn<bool>("ticked");
@@ -99,6 +100,9 @@ private slots:
         QTest::addColumn<QStringList>("pages");   // the page boxes' texts read back
         QTest::newRow("ticked") << true << "3" << "12" << QStringList{"3", "12"};
         QTest::newRow("pages with blanks") << true << " 3" << "4 " << QStringList{" 3", "4 "};
+        // A tab or a line break around a page (a pasted cell's) is none of
+        // its digits: the page alone.
+        QTest::newRow("pages with a tab and a line break") << true << "\t3" << "4\r\n" << QStringList{"3", "4"};
         QTest::newRow("not ticked") << false << "5" << "6" << QStringList{"", ""};
     }
     void itemReadsBackAsWritten()

@@ -31,7 +31,8 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("box");
-        const QByteArray w1252Accents("CAF\xC9\x85 ANDR\xC9\x84 FRAN\xC7\x96 JOS\xC9\x92S DR\xC4\x94 Hauptstra\xDF\x96Nord");
+        const QByteArray w1252Accents("CAF\xC9\x85 ANDR\xC9\x84 FRAN\xC7\x96 JOS\xC9\x92S NESTL\xC9\xAE ZO\xCB\x92S D\xDC\x92S CH\xC2\x85 "
+                                      "Hauptstra\xDF\x96Nord");
         QTest::newRow("ASCII alone") << QByteArray("Row Houses 2") << 0 << false;
         QTest::newRow("\u2264 15 m retyped in UTF-8") << utf8(u"\u2264 15 m") << 1 << true;
         QTest::newRow("Docs \u2713") << utf8(u"Docs \u2713") << 1 << true;
@@ -39,19 +40,33 @@ private slots:
         QTest::newRow("a Devanagari name") << utf8(u"\u0928\u093F\u0924\u093F\u0928") << 1 << true;
         QTest::newRow("an emoji") << utf8(u"Plot \U0001F3E0") << 1 << true;
         QTest::newRow("Rue de l\u2019\u00C9glise") << utf8(u"Rue de l\u2019\u00C9glise") << 1 << true;
+        QTest::newRow("the old program's text beside \u2264 in UTF-8") << QByteArray("KAL\xC9\x85 ") + utf8(u"\u2264") << 1 << true;
+        // Characters of two bytes that all count for UTF-8.
         QTest::newRow("Caf\u00E9 in UTF-8, \u00C3\u00A9") << utf8(u"Caf\u00E9") << 2 << true;
         QTest::newRow("\u00A3 500 in UTF-8, \u00C2\u00A3") << utf8(u"\u00A3 500") << 2 << true;
         QTest::newRow("Jos\u00E9 M\u00FCller in UTF-8") << utf8(u"Jos\u00E9 M\u00FCller") << 2 << true;
+        QTest::newRow("a lone \u03BC") << utf8(u"25 \u03BCm") << 2 << true;
+        QTest::newRow("Soil \u0394 5 sq m, \u00CE\u201D") << utf8(u"Soil \u0394 5 sq m") << 2 << true;
+        QTest::newRow("2 \u03A9") << utf8(u"2 \u03A9") << 2 << true;
+        QTest::newRow("Wroc\u0142aw, \u015Aw., Latin Extended-A") << utf8(u"Wroc\u0142aw, \u015Aw.") << 2 << true;
+        QTest::newRow("C\u0153ur, \u00C5\u201C") << utf8(u"C\u0153ur") << 2 << true;
+        QTest::newRow("\u0416\u0438\u043B\u043E\u0439, \u0440") << utf8(u"\u0416\u0438\u043B\u043E\u0439 \u0440") << 2 << true;
+        QTest::newRow("Armenian, Hebrew and Arabic") << utf8(u"\u0531 \u05D0 \u0634 \u0750") << 2 << true;
+        QTest::newRow("a letter in decomposed form") << utf8(u"Cafe\u0301") << 2 << true;
+        QTest::newRow("marks on a letter in decomposed form") << utf8(u"e\u0323\u0302") << 2 << true;
+        // The old program's DR\u00C4\u201D is C4 94, U+0114, of Latin Extended-A.
+        QTest::newRow("DR\u00C4\u201D") << QByteArray("DR\xC4\x94") << 2 << true;
+        // Characters of two bytes that all count for Windows-1252.
         QTest::newRow("the old program's accented capitals") << w1252Accents << 3 << false;
-        QTest::newRow("the old program's text beside Caf\u00E9 in UTF-8")
-            << QByteArray("CAF\xC9\x85 ") + utf8(u"Caf\u00E9") << 2 << true;
-        QTest::newRow("the old program's text beside \u2264 in UTF-8") << QByteArray("KAL\xC9\x85 ") + utf8(u"\u2264") << 1 << true;
-        QTest::newRow("a lone \u03BC") << utf8(u"25 \u03BCm") << 4 << true;
-        // CE A9 reads "\u00CE\u00A9", an accented capital before a symbol
-        // of Latin-1, and D0 96 "\u00D0\u2013": not the old program's.
-        QTest::newRow("2 \u03A9") << utf8(u"2 \u03A9") << 4 << true;
-        QTest::newRow("a lone \u0416") << utf8(u"\u0416 1") << 4 << true;
-        QTest::newRow("\u0416\u0438\u043B\u043E\u0439") << utf8(u"\u0416\u0438\u043B\u043E\u0439") << 4 << true;
+        QTest::newRow("NESTL\u00C9\u00AE, IPA") << QByteArray("NESTL\xC9\xAE Store") << 3 << false;
+        QTest::newRow("a combining mark after no letter") << QByteArray("5 \xCC\x81") << 3 << false;
+        QTest::newRow("Thaana") << utf8(u"\u0780") << 3 << false;
+        // Both kinds.
+        QTest::newRow("the old program's text beside Caf\u00E9 in UTF-8") << QByteArray("CAF\xC9\x85 ") + utf8(u"Caf\u00E9") << 4 << true;
+        QTest::newRow("the old program's text beside \u0394 in UTF-8")
+            << QByteArray("CAF\xC9\x85 JOS\xC9\x92S ") + utf8(u"\u0394") << 4 << true;
+        QTest::newRow("a combining mark after no letter beside one after a letter") << utf8(u"5 \u0301 e\u0301") << 4 << true;
+        // Not UTF-8.
         QTest::newRow("Caf\u00E9 25 \u03BCm retyped in part") << QByteArray("Caf\xE9 25 \xCE\xBCm") << 5 << true;
         QTest::newRow("a Windows-1252 file with one value in UTF-8")
             << QByteArray("Caf\xE9 ") + utf8(u"\u2264 15 m") << 5 << true;
@@ -70,12 +85,13 @@ private slots:
         QCOMPARE(got.box, box);
         const Reading reading = row == 1 || row == 2 ? Reading::Utf8 : row == 3 || row == 5 ? Reading::Windows1252 : Reading::Either;
         QCOMPARE(got.reading, reading);
-        // Rows 1 and 2 name the characters that decide them.
-        QCOMPARE(got.deciding.isEmpty(), row != 1 && row != 2);
+        // Rows 1, 2 and 4 name the characters that decide them.
+        QCOMPARE(got.deciding.isEmpty(), row != 1 && row != 2 && row != 4);
     }
 
     // A value's two readings, as a note quotes them: Windows-1252, and its
-    // bytes read strictly as UTF-8, or none.
+    // bytes read strictly as UTF-8, or none; whether a character of it is
+    // UTF-8, and whether none of them counts for UTF-8.
     void valueReadings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -93,6 +109,15 @@ private slots:
                                                  << false;
         QTest::newRow("the old program's KAL\u00C9\u2026") << QByteArray("KAL\xC9\x85") << QString::fromUtf16(u"KAL\u00C9\u2026")
                                                         << QString::fromUtf16(u"KAL\u0245") << true << true;
+        QTest::newRow("the old program's NESTL\u00C9\u00AE beside M\u00FCller") << QByteArray("NESTL\xC9\xAE M\xFCller")
+                                                                          << QString::fromUtf16(u"NESTL\u00C9\u00AE M\u00FCller")
+                                                                          << QStringLiteral("-") << true << true;
+        QTest::newRow("the old program's DR\u00C4\u201D, of Latin Extended-A") << QByteArray("DR\xC4\x94") << QString::fromUtf16(u"DR\u00C4\u201D")
+                                                                         << QString::fromUtf16(u"DR\u0114") << true << false;
+        QTest::newRow("Jos\u00E9 in decomposed form") << utf8(u"Jose\u0301") << QString::fromUtf16(u"Jose\u00CC\u0081")
+                                                   << QString::fromUtf16(u"Jose\u0301") << true << false;
+        QTest::newRow("a combining mark after no letter") << QByteArray("5 \xCC\x81") << QString::fromUtf16(u"5 \u00CC\u0081")
+                                                          << QString::fromUtf16(u"5 \u0301") << true << true;
         QTest::newRow("ASCII") << QByteArray("Plot 12") << QStringLiteral("Plot 12") << QStringLiteral("Plot 12") << false << false;
     }
     void valueReadings()
@@ -154,15 +179,65 @@ private slots:
         QCOMPARE(WrongDate(form, saved), wrong);
     }
 
-    // Each cell form is the value with tabs and line breaks around it.
+    // Each cell form is the value with blanks, tabs and line breaks around
+    // it; one has a blank alone after it, as "PAYORDER " has.
     void cellForms()
     {
-        for (const QString& x : {QStringLiteral("4259"), QStringLiteral("21/07/2014"), QStringLiteral("1")})
+        for (const QString& x : {QStringLiteral("4259"), QStringLiteral("21/07/2014"), QStringLiteral("1"), QStringLiteral("PAYORDER")}) {
+            bool blankAfter = false;
             for (const auto& [kind, text] : CellForms(x)) {
-                QVERIFY2(text != x && text.contains(x), qPrintable(kind));
-                QVERIFY2(QString(text).remove(x).remove(QLatin1Char('\t')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).isEmpty(),
-                         qPrintable(kind));
+                QVERIFY2(text != x, qPrintable(kind));
+                QCOMPARE(convert::TrimValueBlanks(text), x);
+                blankAfter = blankAfter || text == x + QLatin1Char(' ');
             }
+            QVERIFY(blankAfter);
+        }
+    }
+
+    // The free texts keep the tabs and line breaks around them; every value
+    // the program reads otherwise takes them for blanks.
+    void freeText_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("free");
+        const QString section = "INWARDINFO/SECTION-";
+        QTest::newRow("a plot number") << section + "I/FPNO" << "" << "4" << true;
+        QTest::newRow("the village number") << section + "I/SECTOR" << "" << "103" << false;
+        QTest::newRow("the professional's code") << section + "I/ARCHINFO" << "0" << "LE#Joshi#Anil##CA/1234" << false;
+        QTest::newRow("the professional's registration") << section + "I/ARCHINFO" << "4" << "LE#Joshi#Anil##CA/1234" << true;
+        QTest::newRow("the plot area") << section + "I/THREE-TEXT" << "0" << "500#450#450" << false;
+        QTest::newRow("19 b's carried answer") << section + "V/TWOONE-TEXT" << "1" << "14#2#2#5" << false;
+        QTest::newRow("the development rights") << section + "III/ELEVEN-TEXT" << "2" << "396#1548#40#38" << true;
+        QTest::newRow("a payment's area") << "INWARDINFO/PAYMENTDETAIL/AREADEVRESI" << "" << "0" << false;
+        QTest::newRow("a cheque's number") << "INWARDINFO/PAYMENTDETAIL/DRAFTCHQNO" << "" << "843190" << true;
+        QTest::newRow("the trees of 9 a") << "INWARDINFO/ANNEXUREB/Section9a3536" << "3" << "2###3#1" << true;
+        QTest::newRow("a 7/12 survey number") << "INWARDINFO/NTS/a712Extract/Extract1/Static" << "0" << "45#2/B#12/03/2009" << true;
+        QTest::newRow("a 7/12 ferfar number") << "INWARDINFO/NTS/a712Extract/Extract1/Static" << "3" << "45#2/B#12/03/2009#F-100" << true;
+        QTest::newRow("a property card's count of owners") << "INWARDINFO/NTS/PRC/PRC1/Static" << "3" << "2274#60#27/02/2008#2" << false;
+        QTest::newRow("an owner's status") << "INWARDINFO/NTS/PRC/PRC1/OWNER2" << "1" << "Yogesh#PAH#3#H - Holder" << false;
+        QTest::newRow("a ULC order's kind") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULCORDER" << "1" << "A#1#ULC/1#R" << false;
+        QTest::newRow("a ULC order's number") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULCORDER" << "2" << "A#1#ULC/1#R" << true;
+        QTest::newRow("an 8(4) plot's area") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/US-84-PLOT-2" << "3" << "V#T#7#120" << false;
+        QTest::newRow("an 8(4) plot's green belt") << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/US-84-PLOT-2" << "6" << "V#T#7#120" << true;
+        QTest::newRow("the plots of a plotting scheme")
+            << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULC-US-20a1" << "16" << "1#1##IN1#05/03/2009" << false;
+        QTest::newRow("the figure of another scheme")
+            << "INWARDINFO/NTS/ULCORDER-SCRUTINY/EXTRACT-1/ULC-US-20a1" << "16" << "2#1##IN1#05/03/2009" << true;
+        QTest::newRow("a relation's plot name") << "INWARDINFO/PLOT-REL" << "2.0.1" << "2^#^2^#^1$-$North$-$1@->" << true;
+        QTest::newRow("a relation's plot count") << "INWARDINFO/PLOT-REL" << "2.0.2" << "2^#^2^#^1$-$North$-$1@->" << false;
+        QTest::newRow("the whole relation") << "INWARDINFO/PLOT-REL" << "" << "2^#^2^#^1$-$North$-$1@->" << false;
+        QTest::newRow("a revised rule's figure") << "INWARDINFO/DISC-REV/RULE-3" << "1" << "1212.00#1117.00#x" << false;
+        QTest::newRow("a revised rule's text") << "INWARDINFO/DISC-REV/RULE-3" << "2" << "1212.00#1117.00#x" << true;
+    }
+    void freeText()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, part);
+        QFETCH(QString, value);
+        QFETCH(bool, free);
+        QCOMPARE(FreeText(path, part, value), free);
     }
 
     void differInFacts_data()

@@ -284,6 +284,31 @@ private slots:
         QCOMPARE(log.lines(), note.isEmpty() ? QStringList() : QStringList{note});
     }
 
+    // An owner's type, an item of a list the user only picks from: read as
+    // the file holds it, blanks, tabs and line breaks around it aside.
+    void ownerTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("an item") << "H - Holder" << "H - Holder";
+        QTest::newRow("a tab before, a line break after") << "\tL - Lease\r\n" << "L - Lease";
+        QTest::newRow("blanks around") << " E - Easement " << "E - Easement";
+        QTest::newRow("blank") << "\t" << "";
+    }
+    void ownerTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, read);
+        mdlProject::StartCleanProposal();
+        RecordTable& owners = *mdlProject::rsPRCOwner;
+        owners.addNew();
+        proposalfile::FaultLog log;
+        mdlLandRecords::ReadPart(owners, landrecordfile::kOwnerRecord[3], &type, "here");
+        owners.update();
+        QCOMPARE(owners.field("OwnerType").toString(), read);
+        QVERIFY(log.lines().isEmpty());
+    }
+
     // An owner's signing status: "Sign" or "PAH" in any case, or nothing;
     // any other text is left out and noted, the owner left without one.
     void signingStatuses_data()
@@ -377,6 +402,21 @@ private slots:
                            "PLOT-REL plot 1: \"1$-$A$-$२\" was read; the next save writes \"1$-$A$-$2\"",
                            "PLOT-REL plot 2: \"2$-$B$-$१\" was read; the next save writes \"2$-$B$-$1\"",
                            "a712Extract/NoOfExtract: \"३\" was read; the next save writes \"3\""};
+        // Blanks, tabs and line breaks after the last plot record (Enter
+        // pressed before the closing tag) are no record; around a count
+        // they are blanks.
+        for (const auto& [name, after, shown] : {std::tuple{"a line break", "\n", "\u21B5"}, std::tuple{"a blank", " ", "\u00B7"},
+                                                 std::tuple{"a tab", "\t", "\u2192"}})
+            QTest::addRow("%s after the plot records", name)
+                << QStringLiteral("2^#^3^#^1$-$A$-$2@->2$-$B$-$1@->") + QString::fromUtf8(after) << 3 << "3"
+                << QStringList{"2", "3", "2", "1"}
+                << QStringList{QStringLiteral("PLOT-REL: the blanks after the plot records are no record: \"1$-$A$-$2@->2$-$B$-$1@->%1\" "
+                                              "was read; the next save writes \"1$-$A$-$2@->2$-$B$-$1@->\"")
+                                   .arg(QString::fromUtf8(shown))};
+        QTest::newRow("a tab after the plot count and before a plot's count")
+            << "2\t^#^3^#^1$-$A$-$\t2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the plot count \"2\u2192\" was read; the next save writes \"2\""),
+                           QString::fromUtf8("PLOT-REL plot 1: \"1$-$A$-$\u21922\" was read; the next save writes \"1$-$A$-$2\"")};
         QTest::newRow("a blank inside")
             << "2^#^1 0^#^1$-$A$-$2@->2$-$B$-$1@->" << 3 << "3" << QStringList{"2", "3", "2", "1"}
             << QStringList{"PLOT-REL: \"1 0\" is not a total of the 3 extract records of the file; the plots' sum, 3, was taken; "

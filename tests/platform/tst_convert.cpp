@@ -47,24 +47,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("value");
-        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c";
-        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x";
-        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x";
-        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2";
-        QTest::newRow("only blanks") << "   " << "" << "";
-        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "";
-        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::addColumn<QString>("cell");   // what a box keeps
+        QTest::newRow("both ends") << "  ab c  " << "ab c" << "ab c" << "  ab c  ";
+        QTest::newRow("tab kept") << "\tx\t" << "\tx\t" << "x" << "x";
+        QTest::newRow("line breaks kept") << " \r\nx\n " << "\r\nx\n" << "x" << "x";
+        QTest::newRow("inside, both keep them") << "\t1\t2\r\n" << "\t1\t2\r\n" << "1\t2" << "1\t2";
+        QTest::newRow("a blank and a tab") << " 4259\t" << "4259\t" << "4259" << "4259";
+        QTest::newRow("only blanks") << "   " << "" << "" << "   ";
+        QTest::newRow("only a tab and a line break") << "\t\n" << "\t\n" << "" << "";
+        QTest::newRow("a no-break space is no blank here") << "\u00A05 " << "\u00A05" << "\u00A05" << "\u00A05 ";
+        QTest::newRow("empty") << "" << "" << "" << "";
     }
     // A text keeps its tabs and line breaks; the blanks around a value
-    // (number, count, date, answer, tick) include them.
+    // (number, count, date, answer, tick) include them; a box keeps a
+    // value as written unless a tab or line break stands around it.
     void trimBlanks()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QFETCH(QString, value);
+        QFETCH(QString, cell);
         QCOMPARE(TrimBlanks(text), expected);
         QCOMPARE(TrimValueBlanks(text), value);
+        QCOMPARE(TrimCellBlanks(text), cell);
     }
 
     void leadingNumber_data()
@@ -600,6 +605,31 @@ private slots:
         QTest::newRow("the name first, a two-digit year after a comma: could swap") << "July 5, 14" << QDate();
         QTest::newRow("the name first, the day marked") << "Jul 5th 14" << QDate(2014, 7, 5);
         QTest::newRow("two digits first, four last: the day first") << "14-Jul-2005" << QDate(2005, 7, 14);
+        // A year of two digits after an apostrophe is the year wherever
+        // it stands, so the day and the year cannot swap; "of" may stand
+        // between the day and the name.
+        QTest::newRow("21 Jul '14") << "21 Jul '14" << QDate(2014, 7, 21);
+        QTest::newRow("21-Jul-'14") << "21-Jul-'14" << QDate(2014, 7, 21);
+        QTest::newRow("the apostrophe right after the name") << "21 Jul'14" << QDate(2014, 7, 21);
+        QTest::newRow("a word processor's apostrophe") << QString::fromUtf16(u"21 Jul \u201914") << QDate(2014, 7, 21);
+        QTest::newRow("its opening quote") << QString::fromUtf16(u"21 Jul \u201814") << QDate(2014, 7, 21);
+        QTest::newRow("July 21st, '14") << "July 21st, '14" << QDate(2014, 7, 21);
+        QTest::newRow("the name first, the year marked") << "Jul 5 '14" << QDate(2014, 7, 5);
+        QTest::newRow("the year marked first") << "'14-Jul-05" << QDate(2014, 7, 5);
+        QTest::newRow("'99: the 1900s") << "5 Jul '99" << QDate(1999, 7, 5);
+        QTest::newRow("21st of July 2014") << "21st of July 2014" << QDate(2014, 7, 21);
+        QTest::newRow("21st of Jul, 2014") << "21st of Jul, 2014" << QDate(2014, 7, 21);
+        QTest::newRow("21 OF JULY 2014") << "21 OF JULY 2014" << QDate(2014, 7, 21);
+        QTest::newRow("of and the year marked") << "21st of July '14" << QDate(2014, 7, 21);
+        QTest::newRow("weekday, of") << "Monday, 21st of July 2014" << QDate(2014, 7, 21);
+        QTest::newRow("of, blanks and a tab around") << "\t21st of July 2014 \r\n" << QDate(2014, 7, 21);
+        QTest::newRow("an apostrophe before four digits") << "21 Jul '2014" << QDate();
+        QTest::newRow("an apostrophe before the day") << "Jul '21 2014" << QDate();
+        QTest::newRow("two years marked") << "'14 Jul '05" << QDate();
+        QTest::newRow("an apostrophe alone") << "21 Jul ' 14" << QDate();
+        QTest::newRow("of after the name") << "July of 21st 2014" << QDate();
+        QTest::newRow("of and no day") << "of July 2014" << QDate();
+        QTest::newRow("of and no year") << "21st of July" << QDate();
         // A weekday that is not the date's: either may be wrong.
         QTest::newRow("the wrong weekday before") << "Friday, 5 July 2014" << QDate();
         QTest::newRow("the wrong weekday in brackets") << "5-Jul-2014 (Sun)" << QDate();
@@ -731,10 +761,11 @@ private slots:
     }
 
     // A proposal file in each form it may come in: a byte-order mark decides,
-    // else the encoding the XML declaration names, else UTF-8 when the bytes
-    // are UTF-8 throughout and hold UTF-8 text, else Windows-1252. The note
-    // says how a file was read that the save does not write as it came, and
-    // what decided a reading by the bytes.
+    // else the encoding the XML declaration names (but a code page of single
+    // bytes over UTF-8 of three or four bytes), else UTF-8 when the bytes are
+    // UTF-8 throughout and their characters weigh for UTF-8, else
+    // Windows-1252. The note says how a file was read that the save does not
+    // write as it came, and what decided a reading by the bytes.
     void decodeXmlFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -756,8 +787,9 @@ private slots:
             }
             return out;
         };
-        const QString cafe = QString::fromUtf16(u"\"\u00E9\" decided it, which as Windows-1252 would read \"\u00C3\u00A9\"");
-        const QString utf8NoName = "read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + cafe + ")" + saves;
+        // A character of three or four bytes decides before any of two.
+        const QString euro = QString::fromUtf16(u"\"\u20AC\" decided it, which as Windows-1252 would read \"\u00E2\u201A\u00AC\"");
+        const QString utf8NoName = "read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + euro + ")" + saves;
         const QString notUtf8 = QString::fromUtf16(u"\"\u00E9\" decided it, byte E9, which is not UTF-8 where it stands");
 
         QTest::newRow("UTF-8, declared") << declared + utf8 << QString::fromLatin1(declared) + body
@@ -803,7 +835,7 @@ private slots:
         QTest::newRow("an unknown encoding, UTF-8 bytes")
             << "<?xml version='1.0' encoding='x-none'?>" + utf8 << "<?xml version='1.0' encoding='x-none'?>" + body
             << "its XML declaration names the encoding \"x-none\", which is not known, so it was read as UTF-8, as its bytes are ("
-                   + cafe + ")" + saves;
+                   + euro + ")" + saves;
         QTest::newRow("the machine's encoding is not a file's")
             << QByteArray("<?xml version='1.0' encoding='Locale'?><T/>") << "<?xml version='1.0' encoding='Locale'?><T/>"
             << "its XML declaration names the encoding \"Locale\", which is not known, so it was read as Windows-1252, the "
@@ -815,13 +847,14 @@ private slots:
         QTest::newRow("US-ASCII declared over UTF-8")
             << "<?xml version='1.0' encoding='US-ASCII'?>" + utf8 << "<?xml version='1.0' encoding='US-ASCII'?>" + body
             << "its XML declaration names the encoding \"US-ASCII\", in which its bytes are not written, so it was read as "
-               "UTF-8, as its bytes are (" + cafe + ")" + saves;
+               "UTF-8, as its bytes are (" + euro + ")" + saves;
         QTest::newRow("ASCII alone, no encoding named") << programs + "<T>Caf&#xE9;</T>" << "<?xml version = '1.0' ?><T>Caf&#xE9;</T>"
                                                         << QString();
         QTest::newRow("the program's own bytes") << programs + own << QString::fromLatin1(programs) + ownText << QString();
-        // Bytes UTF-8 throughout whose only characters beyond ASCII are, in
-        // Windows-1252, an accented capital or "\u00DF" before a sign are the
-        // program's own Windows-1252, quietly.
+        // Bytes UTF-8 throughout whose characters of two bytes all count for
+        // Windows-1252 (Latin Extended-B, IPA, the spacing modifiers, Syriac,
+        // Thaana, NKo, the C1 controls): the old program's accented capitals
+        // and "\u00DF" before a sign, read quietly as written.
         QTest::newRow("bytes DF 96 under no encoding are Windows-1252")
             << QByteArray("<T>Hauptstra\xDF\x96Nord</T>") << QString::fromUtf16(u"<T>Hauptstra\u00DF\u2013Nord</T>") << QString();
         QTest::newRow("bytes C9 92 under no encoding are Windows-1252")
@@ -829,25 +862,56 @@ private slots:
             << QString::fromUtf16(u"<?xml version = '1.0' ?><T>CAF\u00C9\u2019S CORNER</T>") << QString();
         QTest::newRow("\u00C2 before a sign is Windows-1252") << QByteArray("<T>CH\xC2\x85</T>") << QString::fromUtf16(u"<T>CH\u00C2\u2026</T>")
                                                          << QString();
-        // Beside UTF-8 text they are UTF-8 too.
-        QTest::newRow("beside UTF-8 of Latin-1, UTF-8")
+        QTest::newRow("NESTL\u00C9\u00AE, C9 AE, is Windows-1252")
+            << QByteArray("<T>NESTL\xC9\xAE Store</T>") << QString::fromUtf16(u"<T>NESTL\u00C9\u00AE Store</T>") << QString();
+        QTest::newRow("a control of UTF-8 beside a capital before a sign is Windows-1252")
+            << QByteArray("<T>\xDF\x96 \xC2\x81</T>") << QString::fromUtf16(u"<T>\u00DF\u2013 \u00C2\u0081</T>") << QString();
+        QTest::newRow("a combining mark after no letter is Windows-1252")
+            << QByteArray("<T>5 \xCC\x81</T>") << QString::fromUtf16(u"<T>5 \u00CC\u0081</T>") << QString();
+        // Both kinds: the kind more of them count for, UTF-8 where as many do.
+        QTest::newRow("as many of each kind: UTF-8")
             << QByteArray("<T>Stra\xDF\x96" "e Caf\xC3\xA9</T>") << QString::fromUtf16(u"<T>Stra\u07D6e Caf\u00E9</T>")
-            << "read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + cafe + ")" + saves;
+            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; its characters of two bytes weigh as "
+                                  u"much for UTF-8 as for Windows-1252, 1 each, and then UTF-8 is taken: \"\u00E9\" (Latin-1) decided "
+                                  u"it, which as Windows-1252 would read \"\u00C3\u00A9\"; \"\u07D6\" (NKo) would read \"\u00DF\u2013\" "
+                                  u"as Windows-1252)")
+                   + saves;
+        QTest::newRow("more for UTF-8: UTF-8")
+            << QByteArray("<T>CAF\xC9\x85 \xCE\x94 \xCF\x80</T>") << QString::fromUtf16(u"<T>CAF\u0245 \u0394 \u03C0</T>")
+            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; its characters of two bytes weigh 2 "
+                                  u"for UTF-8 against 1 for Windows-1252: \"\u0394\" (Greek) decided it, which as Windows-1252 would "
+                                  u"read \"\u00CE\u201D\"; \"\u0245\" (Latin Extended-B) would read \"\u00C9\u2026\" as Windows-1252)")
+                   + saves;
+        // Read as Windows-1252, the note on the whole file goes with the
+        // values read otherwise (FileText::twoWaysNote, otherReading).
+        QTest::newRow("more for Windows-1252: Windows-1252")
+            << QByteArray("<T>CAF\xC9\x85 JOS\xC9\x92S \xCE\x94</T>")
+            << QString::fromUtf16(u"<T>CAF\u00C9\u2026 JOS\u00C9\u2019S \u00CE\u201D</T>") << QString();
+        QTest::newRow("an emoji decides before a character of two bytes")
+            << QByteArray("<T>\xC3\xA9 \xF0\x9F\x98\x80</T>") << QString::fromUtf16(u"<T>\u00E9 \U0001F600</T>")
+            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\U0001F600\" "
+                                  u"decided it, which as Windows-1252 would read \"\u00F0\u0178\u02DC\u20AC\")")
+                   + saves;
         QTest::newRow("an emoji is UTF-8") << QByteArray("<T>\xF0\x9F\x98\x80</T>") << QString::fromUtf16(u"<T>\U0001F600</T>")
                                            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\U0001F600\" "
                                                                  u"decided it, which as Windows-1252 would read \"\u00F0\u0178\u02DC\u20AC\")")
                                                   + saves;
-        // Any other character of two bytes: UTF-8; the first that is no
-        // capital before a sign decided it.
-        QTest::newRow("UTF-8 of a control beside a capital before a sign")
-            << QByteArray("<T>\xDF\x96 \xC2\x81</T>") << QString::fromUtf16(u"<T>\u07D6 \u0081</T>")
-            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u0081\" decided it, which as "
-                                  u"Windows-1252 would read \"\u00C2\u0081\")")
-                   + saves;
+        // Characters of two bytes that all count for UTF-8: UTF-8; the first
+        // decided it.
         QTest::newRow("a lone \u03BC") << QByteArray("<T>25 \xCE\xBCm</T>") << QString::fromUtf16(u"<T>25 \u03BCm</T>")
-                                  << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u03BC\" decided "
-                                                        u"it, which as Windows-1252 would read \"\u00CE\u00BC\")")
+                                  << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u03BC\" (Greek) "
+                                                        u"decided it, which as Windows-1252 would read \"\u00CE\u00BC\")")
                                          + saves;
+        QTest::newRow("Soil \u0394 5 sq m") << QString::fromUtf16(u"<T>Soil \u0394 5 sq m</T>").toUtf8()
+                                        << QString::fromUtf16(u"<T>Soil \u0394 5 sq m</T>")
+                                        << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"\u0394\" "
+                                                              u"(Greek) decided it, which as Windows-1252 would read \"\u00CE\u201D\")")
+                                               + saves;
+        QTest::newRow("a letter in decomposed form")
+            << QByteArray("<T>Cafe\xCC\x81</T>") << QString::fromUtf16(u"<T>Cafe\u0301</T>")
+            << QString::fromUtf16(u"read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"e\u0301\" (a combining mark after a "
+                                  u"letter) decided it, which as Windows-1252 would read \"e\u00CC\u0081\")")
+                   + saves;
         QTest::newRow("UTF-8 of Devanagari and punctuation, no encoding named")
             << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>").toUtf8()
             << QString::fromUtf16(u"<T>\u0928\u093F\u0924\u093F\u0928 \u2013 \u00A3 500</T>")
@@ -858,8 +922,29 @@ private slots:
             << QByteArray("<?xml version='1.0' encoding='x-none'?><T>\xDF\x96</T>")
             << QString::fromUtf16(u"<?xml version='1.0' encoding='x-none'?><T>\u00DF\u2013</T>")
             << QString::fromUtf16(u"its XML declaration names the encoding \"x-none\", which is not known, so it was read as Windows-1252, "
-                                  u"the encoding the next save writes (\"\u00DF\u2013\" decided it, an accented capital or \"\u00DF\" "
-                                  u"before a sign, as Windows-1252 text has them)");
+                                  u"the encoding the next save writes (\"\u00DF\u2013\" decided it, which as UTF-8 would read "
+                                  u"\"\u07D6\" (NKo))");
+        // A code page of single bytes named over UTF-8 of three or four
+        // bytes: set aside, as the bytes contradict it.
+        const auto contradicted = [&](const char* name) {
+            return QStringLiteral("its XML declaration names the encoding \"%1\", which its bytes contradict: they are UTF-8 "
+                                  "throughout and hold characters of three or four bytes, which text in \"%1\" holds only as "
+                                  "garbled UTF-8, so it was read as UTF-8, as its bytes are (")
+                       .arg(QLatin1String(name))
+                   + euro + ")" + saves;
+        };
+        for (const char* name : {"windows-1252", "cp1252", "ISO-8859-1", "latin1", "ISO-8859-15", "KOI8-R"})
+            QTest::addRow("%s declared over UTF-8 of three bytes", name)
+                << "<?xml version='1.0' encoding='" + QByteArray(name) + "'?>" + utf8
+                << "<?xml version='1.0' encoding='" + QString::fromLatin1(name) + "'?>" + body << contradicted(name);
+        QTest::newRow("windows-1252 declared over UTF-8 of two bytes alone")
+            << QByteArray("<?xml version='1.0' encoding='windows-1252'?><T>Caf\xC3\xA9</T>")
+            << QString::fromUtf16(u"<?xml version='1.0' encoding='windows-1252'?><T>Caf\u00C3\u00A9</T>") << QString();
+        // A code page of two bytes reads such bytes as its own.
+        QTest::newRow("Shift_JIS declared over UTF-8 of three bytes")
+            << QByteArray("<?xml version='1.0' encoding='Shift_JIS'?><T>\xE2\x82\xAC</T>")
+            << QString::fromUtf16(u"<?xml version='1.0' encoding='Shift_JIS'?><T>\u7AC4\uFF6C</T>")
+            << "read as \"Shift_JIS\", the encoding its XML declaration names" + saves;
         QTest::newRow("an encoding named after the declaration is none")
             << QByteArray("<?xml version='1.0'?><T encoding='UTF-8'>Caf\xE9</T>")
             << QString::fromUtf16(u"<?xml version='1.0'?><T encoding='UTF-8'>Caf\u00E9</T>") << QString();
@@ -901,10 +986,22 @@ private slots:
         QTest::newRow("a capital before a sign is as read")
             << QByteArray("<T>KAL\xC9\x85</T><U>\xE2\x89\xA4 M\xFCller</U>") << "Windows-1252"
             << QString::fromUtf16(u"<T>KAL\u00C9\u2026</T><U></U>");
+        QTest::newRow("\u0394 retyped in UTF-8 beside the old program's NESTL\u00C9\u00AE")
+            << QByteArray("<T>Caf\xE9</T><U>NESTL\xC9\xAE</U><V>Soil \xCE\x94</V>") << "Windows-1252"
+            << QString::fromUtf16(u"<T>Caf\u00E9</T><U>NESTL\u00C9\u00AE</U><V>Soil \u0394</V>");
+        QTest::newRow("a letter in decomposed form retyped in UTF-8")
+            << QByteArray("<T>Caf\xE9</T><U>Cafe\xCC\x81</U>") << "Windows-1252" << QString::fromUtf16(u"<T>Caf\u00E9</T><U>Cafe\u0301</U>");
+        // UTF-8 throughout, its characters weighed more for Windows-1252:
+        // every value read otherwise, the old program's too.
+        QTest::newRow("both kinds, more for Windows-1252")
+            << QByteArray("<T>CAF\xC9\x85</T><U a='JOS\xC9\x92S'>\xCE\x94</U>") << "Windows-1252"
+            << QString::fromUtf16(u"<T>CAF\u0245</T><U a='JOS\u0252S'>\u0394</U>");
         QTest::newRow("only capitals before signs and Windows-1252 letters: none")
             << QByteArray("<T>CAF\xC9\x92S \xE9</T>") << "" << "";
         QTest::newRow("UTF-8 read, Windows-1252 the other") << QByteArray("<T>\xC2\xA3 500</T>") << "UTF-8"
                                                           << QString::fromUtf16(u"<T>\u00C2\u00A3 500</T>");
+        QTest::newRow("characters of two bytes that all count for Windows-1252: none")
+            << QByteArray("<T>NESTL\xC9\xAE</T><U>\xDF\x96</U>") << "" << "";
         QTest::newRow("UTF-8 read, a capital before a sign beside Latin-1")
             << QByteArray("<T>CAF\xC9\x92S \xC3\xA9</T>") << "UTF-8" << QString::fromUtf16(u"<T>CAF\u00C9\u2019S \u00C3\u00A9</T>");
         QTest::newRow("Windows-1252 under a UTF-8 declaration")
@@ -961,9 +1058,30 @@ private slots:
         QTest::newRow("\u00CE\u00BC") << QString::fromUtf16(u"25 \u00CE\u00BCm") << QByteArray("25 &#xCE;\xBCm");
         QTest::newRow("\u00D8\u00B1") << QString::fromUtf16(u"\u00D8\u00B15 mm") << QByteArray("&#xD8;\xB1" "5 mm");
         QTest::newRow("\u03BC") << QString::fromUtf16(u"25 \u03BCm") << QByteArray("25 &#x3BC;m");
+        // What counts for Windows-1252 keeps its bytes: a control of UTF-8
+        // ("\u00C2\u0081"), the old program's "\u00C9\u00AE" of "NESTL\u00C9\u00AE"
+        // (IPA), "\u00CB\u2019" of "ZO\u00CB\u2019S" (a spacing modifier), "\u00DC\u2019"
+        // (Syriac), a combining mark after no letter.
         QTest::newRow("a control beside a capital before a sign")
-            << QString::fromUtf16(u"\u00C9\u2019 \u00C2\u0081") << QByteArray("\xC9\x92 &#xC2;\x81");
-        QTest::newRow("a control in UTF-8 of a control") << QString::fromUtf16(u"\u00C2\u0081") << QByteArray("&#xC2;\x81");
+            << QString::fromUtf16(u"\u00C9\u2019 \u00C2\u0081") << QByteArray("\xC9\x92 \xC2\x81");
+        QTest::newRow("a control in UTF-8 of a control") << QString::fromUtf16(u"\u00C2\u0081") << QByteArray("\xC2\x81");
+        QTest::newRow("NESTL\u00C9\u00AE Store") << QString::fromUtf16(u"NESTL\u00C9\u00AE Store") << QByteArray("NESTL\xC9\xAE Store");
+        QTest::newRow("ZO\u00CB\u2019S, D\u00DC\u2019S") << QString::fromUtf16(u"ZO\u00CB\u2019S D\u00DC\u2019S")
+                                                   << QByteArray("ZO\xCB\x92S D\xDC\x92S");
+        QTest::newRow("a combining mark after no letter") << QString::fromUtf16(u"5 \u00CC\u0081") << QByteArray("5 \xCC\x81");
+        // What counts for UTF-8 gets a reference: Greek, Latin Extended-A,
+        // Cyrillic, a combining mark after a letter, and a letter before one.
+        QTest::newRow("\u00CE\u201D, \u0394 as Windows-1252") << QString::fromUtf16(u"Soil \u00CE\u201D 5 sq m")
+                                                          << QByteArray("Soil &#xCE;\x94 5 sq m");
+        QTest::newRow("\u00C5\u201A \u00C5\u201C \u00D1\u20AC") << QString::fromUtf16(u"\u00C5\u201A \u00C5\u201C \u00D1\u20AC")
+                                                           << QByteArray("&#xC5;\x82 &#xC5;\x93 &#xD1;\x80");
+        QTest::newRow("a combining mark after a letter") << QString::fromUtf16(u"e\u00CC\u0081") << QByteArray("e&#xCC;\x81");
+        QTest::newRow("a combining mark after a letter of UTF-8")
+            << QString::fromUtf16(u"\u00C3\u00A9\u00CC\u0081") << QByteArray("&#xC3;\xA9&#xCC;\x81");
+        QTest::newRow("a combining mark after a letter that counts for Windows-1252")
+            << QString::fromUtf16(u"\u00C9\u2026\u00CC\u0081") << QByteArray("\xC9\x85&#xCC;\x81");
+        QTest::newRow("CAF\u00C9\u2026 beside \u00CE\u201D") << QString::fromUtf16(u"CAF\u00C9\u2026 \u00CE\u201D")
+                                                        << QByteArray("CAF\xC9\x85 &#xCE;\x94");
         QTest::newRow("a control that is no UTF-8 keeps the other bytes")
             << QString::fromUtf16(u"\u00C9\u2019 \u0081") << QByteArray("\xC9\x92 \x81");
         QTest::newRow("a long run") << QString::fromUtf16(u"\u00C3\u00A9").repeated(20000) << QByteArray("&#xC3;\xA9").repeated(20000);
@@ -993,6 +1111,35 @@ private slots:
             QCOMPARE(EncodeXmlWindows1252(text), written);
         }
     }
+    // Every character Windows-1252 gives of two bytes that are UTF-8 of two
+    // (C2 to DF before 80 to BF), alone, after a letter, after itself, after
+    // UTF-8 of a letter and before a combining mark: the save reads back as
+    // the same text, quietly, and writes again as the same bytes.
+    void everyTwoByteCharacterSavesToAFixedPoint()
+    {
+        static const QRegularExpression reference("&#x([0-9A-F]+);");
+        const QString mark = QString::fromUtf16(u"\u00CC\u0081");   // CC 81, U+0301
+        for (int lead = 0xC2; lead <= 0xDF; ++lead)
+            for (int next = 0x80; next <= 0xBF; ++next) {
+                const QString x = DecodeWindows1252(QByteArray(1, char(lead)) + char(next));
+                for (const QString& value : {x, " " + x, "A" + x, x + x, QString::fromUtf16(u"\u00C3\u00A9") + x, x + mark}) {
+                    const QString document = "<?xml version = '1.0' ?><T a='" + value + "'>" + value + "</T>";
+                    const QByteArray written = EncodeXmlWindows1252(document);
+                    const FileText read = DecodeXmlFile(written);
+                    QString text = read.text;
+                    QRegularExpressionMatch m;
+                    while ((m = reference.match(text)).hasMatch()) {
+                        const char32_t c = m.captured(1).toUInt(nullptr, 16);
+                        text.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(&c, 1));
+                    }
+                    const QByteArray label = QByteArray::number(lead, 16) + ' ' + QByteArray::number(next, 16) + ": " + written;
+                    QVERIFY2(read.note.isEmpty() && read.other.isEmpty(), label.constData());
+                    QVERIFY2(text == document, label.constData());
+                    QVERIFY2(EncodeXmlWindows1252(read.text) == written, label.constData());
+                }
+            }
+    }
+
     // A tag's name holds no reference: where its bytes alone would have the
     // file read as UTF-8, the first UTF-8 character of a value gets one.
     void aTagOfUtf8TextLeavesTheBytesNoUtf8()

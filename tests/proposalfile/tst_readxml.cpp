@@ -503,8 +503,9 @@ private slots:
         };
         const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
                               "character reference";
-        const QString eAcute = QString::fromUtf8("\"é\" decided it, which as Windows-1252 would read \"Ã©\"");
-        const QString utf8NoName = "the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + eAcute + ")" + saves;
+        // The title's first character of three bytes decides.
+        const QString euro = QString::fromUtf8("\"€\" decided it, which as Windows-1252 would read \"â‚¬\"");
+        const QString utf8NoName = "the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; " + euro + ")" + saves;
         const QString w1252NoName = QString::fromUtf8("the whole file: read as Windows-1252, the encoding the next save writes (its "
                                                       "bytes are not UTF-8 and it names no encoding; \"ü\" decided it, byte FC, which "
                                                       "is not UTF-8 where it stands)");
@@ -540,8 +541,8 @@ private slots:
                                                           "the next save writes \"à¤¸à¤⟨U+0081⟩ Müller\"")};
         QTest::newRow("the only bytes beyond ASCII a value retyped in UTF-8")
             << retyped("\xC2\xA3 500") << QString::fromUtf8("£ 500")
-            << QStringList{QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"£\" decided "
-                                             "it, which as Windows-1252 would read \"Â£\")")
+            << QStringList{QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"£\" "
+                                             "(Latin-1) decided it, which as Windows-1252 would read \"Â£\")")
                                + saves,
                            QString::fromUtf8("SECTION-I/TITLE: \"£ 500\" was read, its bytes taken as UTF-8; as "
                                                          "Windows-1252 they read \"Â£ 500\"; the next save writes \"£ 500\"")};
@@ -570,7 +571,18 @@ private slots:
         QTest::newRow("UTF-16 named in single bytes")
             << docWith(title, "<?xml version='1.0' encoding='UTF-16'?>").toUtf8() << title
             << QStringList{"the whole file: its XML declaration names the encoding \"UTF-16\", in which its bytes are not "
-                           "written, so it was read as UTF-8, as its bytes are (" + eAcute + ")" + saves, titleBothWays};
+                           "written, so it was read as UTF-8, as its bytes are (" + euro + ")" + saves, titleBothWays};
+        // A code page of single bytes named over UTF-8 of three bytes: an
+        // editor saved the file again in UTF-8 and kept the declaration.
+        for (const char* name : {"windows-1252", "ISO-8859-1", "ISO-8859-15"})
+            QTest::addRow("%s named over UTF-8", name)
+                << docWith(title, QStringLiteral("<?xml version='1.0' encoding='%1'?>").arg(QLatin1String(name))).toUtf8() << title
+                << QStringList{QStringLiteral("the whole file: its XML declaration names the encoding \"%1\", which its bytes "
+                                              "contradict: they are UTF-8 throughout and hold characters of three or four bytes, which "
+                                              "text in \"%1\" holds only as garbled UTF-8, so it was read as UTF-8, as its bytes are (")
+                                       .arg(QLatin1String(name))
+                                   + euro + ")" + saves,
+                               titleBothWays};
         QByteArray le("\xFF\xFE"), be("\xFE\xFF");
         for (const QChar c : docWith(title, "<?xml version='1.0' encoding='UTF-16'?>")) {
             const char16_t u = c.unicode();
@@ -638,10 +650,12 @@ private slots:
         };
         const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
                               "character reference";
-        const auto utf8 = [&saves](const char* read, const char* other) {
-            return QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"%1\" decided it, "
+        // A character of two bytes is named with its script.
+        const auto utf8 = [&saves](const char* read, const char* other, const char* script = nullptr) {
+            return QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"%1\"%3 decided it, "
                                      "which as Windows-1252 would read \"%2\")")
-                       .arg(QString::fromUtf8(read), QString::fromUtf8(other))
+                       .arg(QString::fromUtf8(read), QString::fromUtf8(other),
+                            script ? QStringLiteral(" (%1)").arg(QLatin1String(script)) : QString())
                    + saves;
         };
         const QString w1252 = QString::fromUtf8("the whole file: read as Windows-1252, the encoding the next save writes (its bytes are "
@@ -667,35 +681,75 @@ private slots:
                            bothWays("APPLICANTNM", "José Müller", "UTF-8", "JosÃ© MÃ¼ller"),
                            bothWays("APPLICANTADDR", "Rue de l’Église", "UTF-8", "Rue de lâ€™Ã‰glise"),
                            bothWays("REMARK1", "Soil 25 μm", "UTF-8", "Soil 25 Î¼m")};
-        // UTF-8 of Latin-1: "Ã" or "Â" before a sign in Windows-1252.
+        // Characters of two bytes that all count for UTF-8 (Latin-1, Latin
+        // Extended-A, Greek, Cyrillic, a combining mark after a letter):
+        // UTF-8, the first named.
         QTest::newRow("Caf\u00E9 25 \u03BCm in an ASCII file")
             << with({{"REMARK1", "Caf\xC3\xA9 25 \xCE\xBCm"}}) << QStringList{QString::fromUtf8("txtRmk1=Café 25 μm")}
-            << QStringList{utf8("é", "Ã©"), bothWays("REMARK1", "Café 25 μm", "UTF-8", "CafÃ© 25 Î¼m")};
-        QTest::newRow("a capital before a sign beside UTF-8 of Latin-1")
-            << with({{"TITLE", "CAF\xC9\x85"}, {"APPLICANTNM", "Jos\xC3\xA9"}})
-            << QStringList{QString::fromUtf8("txtTitle=CAFɅ"), QString::fromUtf8("txtApplicantNm=José")}
-            << QStringList{utf8("é", "Ã©"), bothWays("TITLE", "CAFɅ", "UTF-8", "CAFÉ…"), bothWays("APPLICANTNM", "José", "UTF-8", "JosÃ©")};
-        // Windows-1252: accented capitals or "ß" before signs alone.
+            << QStringList{utf8("é", "Ã©", "Latin-1"), bothWays("REMARK1", "Café 25 μm", "UTF-8", "CafÃ© 25 Î¼m")};
+        QTest::newRow("25 \u03BCm in an ASCII file") << with({{"REMARK1", "25 \xCE\xBCm"}}) << QStringList{QString::fromUtf8("txtRmk1=25 μm")}
+                                                 << QStringList{utf8("μ", "Î¼", "Greek"), bothWays("REMARK1", "25 μm", "UTF-8", "25 Î¼m")};
+        QTest::newRow("Soil \u0394 5 sq m in an ASCII file")
+            << with({{"REMARK1", "Soil \xCE\x94 5 sq m"}}) << QStringList{QString::fromUtf8("txtRmk1=Soil Δ 5 sq m")}
+            << QStringList{utf8("Δ", "Î”", "Greek"), bothWays("REMARK1", "Soil Δ 5 sq m", "UTF-8", "Soil Î” 5 sq m")};
+        QTest::newRow("Polish, French and Cyrillic letters in an ASCII file")
+            << with({{"TITLE", "Wroc\xC5\x82" "aw, \xC5\x9Aw. C\xC5\x93ur"}, {"APPLICANTADDR", "\xD0\x9F\xD1\x80. 2 \xCF\x80r"}})
+            << QStringList{QString::fromUtf8("txtTitle=Wrocław, Św. Cœur"), QString::fromUtf8("txtApplicantAddr=Пр. 2 πr")}
+            << QStringList{utf8("ł", "Å‚", "Latin Extended-A"), bothWays("TITLE", "Wrocław, Św. Cœur", "UTF-8", "WrocÅ‚aw, Åšw. CÅ“ur"),
+                           bothWays("APPLICANTADDR", "Пр. 2 πr", "UTF-8", "ÐŸÑ€. 2 Ï€r")};
+        QTest::newRow("a letter in decomposed form in an ASCII file")
+            << with({{"APPLICANTNM", "Jose\xCC\x81"}}) << QStringList{QString::fromUtf8("txtApplicantNm=Jose\u0301")}
+            << QStringList{utf8("e\u0301", "e\u00CC\u27E8U+0081\u27E9", "a combining mark after a letter"),
+                           bothWays("APPLICANTNM", "Jose\u0301", "UTF-8", "Jose\u00CC\u27E8U+0081\u27E9")};
+        // Characters of two bytes that all count for Windows-1252 (Latin
+        // Extended-B, IPA, the spacing modifiers, Syriac, NKo, the C1
+        // controls): the old program's accented capitals and "ß" before a
+        // sign, read quietly as written.
         QTest::newRow("the old program's capitals before signs")
-            << with({{"TITLE", "CAF\xC9\x85 ANDR\xC9\x84"}, {"APPLICANTNM", "FRAN\xC7\x96 DR\xC4\x94"},
+            << with({{"TITLE", "CAF\xC9\x85 ANDR\xC9\x84 NESTL\xC9\xAE"}, {"APPLICANTNM", "FRAN\xC7\x96 ZO\xCB\x92S D\xDC\x92S"},
                      {"APPLICANTADDR", "Hauptstra\xDF\x96Nord"}, {"REMARK1", "JOS\xC9\x92S CH\xC2\x85"}})
-            << QStringList{QString::fromUtf8("txtTitle=CAFÉ… ANDRÉ„"), QString::fromUtf8("txtApplicantNm=FRANÇ– DRÄ”"),
+            << QStringList{QString::fromUtf8("txtTitle=CAFÉ… ANDRÉ„ NESTLÉ®"), QString::fromUtf8("txtApplicantNm=FRANÇ– ZOË’S DÜ’S"),
                            QString::fromUtf8("txtApplicantAddr=Hauptstraß–Nord"), QString::fromUtf8("txtRmk1=JOSÉ’S CHÂ…")}
             << QStringList();
-        // Any other UTF-8: read so, the first such character named.
-        QTest::newRow("25 \u03BCm in an ASCII file") << with({{"REMARK1", "25 \xCE\xBCm"}}) << QStringList{QString::fromUtf8("txtRmk1=25 μm")}
-                                                 << QStringList{utf8("μ", "Î¼"), bothWays("REMARK1", "25 μm", "UTF-8", "25 Î¼m")};
-        QTest::newRow("\u0416\u0438\u043B\u043E\u0439 after a capital before a sign")
+        // Both kinds: the kind more of them count for, UTF-8 where as many
+        // do; every value that reads otherwise is quoted both ways.
+        QTest::newRow("a capital before a sign beside UTF-8 of Latin-1, as many of each")
+            << with({{"TITLE", "CAF\xC9\x85"}, {"APPLICANTNM", "Jos\xC3\xA9"}})
+            << QStringList{QString::fromUtf8("txtTitle=CAFɅ"), QString::fromUtf8("txtApplicantNm=José")}
+            << QStringList{QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; its characters "
+                                             "of two bytes weigh as much for UTF-8 as for Windows-1252, 1 each, and then UTF-8 is taken: "
+                                             "\"é\" (Latin-1) decided it, which as Windows-1252 would read \"Ã©\"; \"Ʌ\" (Latin "
+                                             "Extended-B) would read \"É…\" as Windows-1252)")
+                               + saves,
+                           bothWays("TITLE", "CAFɅ", "UTF-8", "CAFÉ…"), bothWays("APPLICANTNM", "José", "UTF-8", "JosÃ©")};
+        QTest::newRow("\u0416\u0438\u043B\u043E\u0439 after a capital before a sign, more for UTF-8")
             << with({{"TITLE", "KAL\xC9\x85"}, {"APPLICANTADDR", "\xD0\x96\xD0\xB8\xD0\xBB\xD0\xBE\xD0\xB9"}})
             << QStringList{QString::fromUtf8("txtTitle=KALɅ"), QString::fromUtf8("txtApplicantAddr=Жилой")}
-            << QStringList{utf8("Ж", "Ð–"), bothWays("TITLE", "KALɅ", "UTF-8", "KALÉ…"),
-                           bothWays("APPLICANTADDR", "Жилой", "UTF-8", "Ð–Ð¸Ð»Ð¾Ð¹")};
+            << QStringList{QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; its characters "
+                                             "of two bytes weigh 5 for UTF-8 against 1 for Windows-1252: \"Ж\" (Cyrillic) decided it, "
+                                             "which as Windows-1252 would read \"Ð–\"; \"Ʌ\" (Latin Extended-B) would read \"É…\" as "
+                                             "Windows-1252)")
+                               + saves,
+                           bothWays("TITLE", "KALɅ", "UTF-8", "KALÉ…"), bothWays("APPLICANTADDR", "Жилой", "UTF-8", "Ð–Ð¸Ð»Ð¾Ð¹")};
+        QTest::newRow("the old program's DR\u00C4\u201D, of Latin Extended-A, among its other capitals, more for Windows-1252")
+            << with({{"TITLE", "CAF\xC9\x85 DR\xC4\x94"}, {"APPLICANTNM", "FRAN\xC7\x96"}})
+            << QStringList{QString::fromUtf8("txtTitle=CAFÉ… DRÄ”"), QString::fromUtf8("txtApplicantNm=FRANÇ–")}
+            << QStringList{QString::fromUtf8("the whole file: read as Windows-1252, the encoding the next save writes (its bytes are UTF-8 "
+                                             "and it names no encoding; its characters of two bytes weigh 2 for Windows-1252 against 1 "
+                                             "for UTF-8: \"É…\" decided it, which as UTF-8 would read \"Ʌ\" (Latin Extended-B); "
+                                             "\"Ä”\" would read \"Ĕ\" (Latin Extended-A) as UTF-8)"),
+                           bothWays("TITLE", "CAFÉ… DRÄ”", "Windows-1252", "CAFɅ DRĔ"),
+                           bothWays("APPLICANTNM", "FRANÇ–", "Windows-1252", "FRANǖ")};
         // Not UTF-8: Windows-1252, each value retyped in UTF-8 quoted with
         // its own UTF-8 reading.
         QTest::newRow("\u2264 15 m retyped in UTF-8 in a Windows-1252 file")
             << with({{"APPLICANTNM", "M\xFCller"}, {"REMARK1", "\xE2\x89\xA4 15 m"}})
             << QStringList{QString::fromUtf8("txtApplicantNm=Müller"), QString::fromUtf8("txtRmk1=â‰¤ 15 m")}
             << QStringList{w1252, bothWays("REMARK1", "â‰¤ 15 m", "Windows-1252", "≤ 15 m")};
+        QTest::newRow("Soil \u0394 5 sq m retyped in UTF-8 in a Windows-1252 file")
+            << with({{"TITLE", "NESTL\xC9\xAE"}, {"APPLICANTNM", "M\xFCller"}, {"REMARK1", "Soil \xCE\x94 5 sq m"}})
+            << QStringList{QString::fromUtf8("txtTitle=NESTLÉ®"), QString::fromUtf8("txtRmk1=Soil Î” 5 sq m")}
+            << QStringList{w1252, bothWays("REMARK1", "Soil Î” 5 sq m", "Windows-1252", "Soil Δ 5 sq m")};
         QTest::newRow("Caf\u00E9 25 \u03BCm retyped in UTF-8 in a Windows-1252 file")
             << with({{"TITLE", "CAF\xC9\x85"}, {"APPLICANTNM", "M\xFCller"}, {"REMARK1", "Caf\xC3\xA9 25 \xCE\xBCm"}})
             << QStringList{QString::fromUtf8("txtTitle=CAFÉ…"), QString::fromUtf8("txtRmk1=CafÃ© 25 Î¼m")}
@@ -730,19 +784,70 @@ private slots:
         readsAsExpected();
     }
 
+    // The head of the box says what its lines tell: how the file's
+    // characters were read, with the values that read otherwise the other
+    // way, and the values that could not be read as the file holds them.
+    void theBoxHeadSaysWhatHappened_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("head");   // "%1": the file's name
+        const auto with = [](const QByteArray& title, const QByteArray& caseType) {
+            QString sectionI = FieldSectionWith("SECTION-I", {{"TITLE", "@TITLE@"}});
+            sectionI.replace("<CASETYPE>NEW</CASETYPE>", "<CASETYPE>" + QString::fromLatin1(caseType) + "</CASETYPE>");
+            return bytesOf(ReplaceSection(MinimalSections(), "SECTION-I", sectionI)).replace("@TITLE@", title);
+        };
+        const QByteArray delta = "Soil \xCE\x94 5 sq m";
+        QTest::newRow("UTF-8 read as UTF-8") << with(delta, "NEW")
+                                             << "The file \"%1\" was read as UTF-8, and these values of it read otherwise as Windows-1252:";
+        QTest::newRow("UTF-8 read as UTF-8, a value not read")
+            << with(delta, "RES")
+            << "The file \"%1\" was read as UTF-8, and these values of it read otherwise as Windows-1252 or could not be read as the "
+               "file holds them:";
+        QTest::newRow("a value retyped in UTF-8 in a Windows-1252 file")
+            << with(delta + " M\xFCller", "NEW")
+            << "The file \"%1\" was read as Windows-1252, and these values of it read otherwise as UTF-8:";
+        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + with(delta, "NEW") << "How the characters of \"%1\" were read:";
+        QTest::newRow("a byte-order mark, a value not read")
+            << "\xEF\xBB\xBF" + with(delta, "RES")
+            << "How the characters of \"%1\" were read, and the values of it that could not be read as the file holds them:";
+        QTest::newRow("Windows-1252, a value not read") << with("M\xFCller", "RES")
+                                                        << "These values of \"%1\" could not be read as the file holds them:";
+    }
+    void theBoxHeadSaysWhatHappened()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, head);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        const QString path = writeFile("head.xml", bytes);
+        dialogs.choose(path);
+        TRIGGER_MENU(annexuretest::MainWindow(), "mnuOpen");
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last().title, proposalfile::kReadTitle);
+        QCOMPARE(messages.last().prompt.section('\n', 0, 0), head.arg(QDir::toNativeSeparators(path)));
+    }
+
     // The old program's file with an owner's name of an accented capital
-    // before a sign, "KALÉ…", in a 7/12 record and in its ULC block's owner
-    // lists, and nothing else beyond ASCII: it opens quietly as written and
-    // saves as it came.
+    // before a sign ("KALÉ…", "NESTLÉ®"), in a 7/12 record and in its ULC
+    // block's owner lists, and nothing else beyond ASCII: it opens quietly as
+    // written and saves as it came.
+    void anOwnerOfACapitalBeforeASignReadsAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("owner");
+        for (const char* owner : {"KAL\xC9\x85", "CAF\xC9\x85", "ANDR\xC9\x84", "JOS\xC9\x92S", "FRAN\xC7\x96", "NESTL\xC9\xAE",
+                                  "Hauptstra\xDF\x96Nord", "ZO\xCB\x92S"})
+            QTest::newRow(qPrintable(convert::DecodeWindows1252(owner))) << QByteArray(owner);
+    }
     void anOwnerOfACapitalBeforeASignReadsAsWritten()
     {
+        QFETCH(QByteArray, owner);
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
         QByteArray bytes = FileBytes(fixturePath("proposals/full.xml"))
                                .replace("caf\xE9 \x91\x80\x92", "cafe")
                                .replace("State Bank \xE9", "State Bank");
         QCOMPARE(bytes.count("Owner A &amp; Sons"), 3);
-        bytes.replace("Owner A &amp; Sons", "KAL\xC9\x85 &amp; Sons");
+        bytes.replace("Owner A &amp; Sons", owner + " &amp; Sons");
         const QByteArray saved = OpenAndSaveAs(annexuretest::MainWindow(), m_dir.path(), "kale", bytes, dialogs);
         QVERIFY2(UnexpectedPrompts(messages).isEmpty(), qPrintable(UnexpectedPrompts(messages).join('|')));
         QVERIFY2(saved == bytes, qPrintable(FirstDifference(bytes, saved)));
@@ -762,7 +867,7 @@ private slots:
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last().prompt.split('\n').mid(1),
                  QStringList({QString::fromUtf8("the whole file: read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"é\" "
-                                                "decided it, which as Windows-1252 would read \"Ã©\"); the next save writes it in "
+                                                "(Latin-1) decided it, which as Windows-1252 would read \"Ã©\"); the next save writes it in "
                                                 "Windows-1252, each character Windows-1252 cannot hold as a character reference"),
                               QString::fromUtf8("SECTION-I/TITLE: \"Café\" was read, its bytes taken as UTF-8; as Windows-1252 they read "
                                                 "\"CafÃ©\"; the next save writes \"Café\""),
@@ -1356,8 +1461,8 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(!unmarked(shown), qPrintable(shown[0].prompt));
         const QStringList lines = shown[0].prompt.split('\n');
-        QCOMPARE(lines.value(0),
-                 "These values of \"" + QString(path).replace(character, mark) + "\" could not be read as the file holds them:");
+        QCOMPARE(lines.value(0), "How the characters of \"" + QString(path).replace(character, mark)
+                                     + "\" were read, and the values of it that could not be read as the file holds them:");
         QVERIFY2(lines.contains("SECTION-I/CASETYPE: \"N" + mark + "EW\" is not a case type of the list; the next save writes \"NEW\""),
                  qPrintable(shown[0].prompt));
         // A name, in the file and in the file's name: read (the Hangul
@@ -1370,7 +1475,8 @@ private slots:
         const QStringList nameLines = nameShown[0].prompt.split('\n');
         const QString marked = QString(namePath).replace(character, mark);
         if (nameShown[0].title == proposalfile::kReadTitle) {
-            QCOMPARE(nameLines.value(0), "These values of \"" + marked + "\" could not be read as the file holds them:");
+            QCOMPARE(nameLines.value(0), "How the characters of \"" + marked
+                                             + "\" were read, and the values of it that could not be read as the file holds them:");
             QCOMPARE(nameLines.value(1), "the whole file: read as UTF-8, as its byte-order mark says; the next save writes it in "
                                          "Windows-1252, each character Windows-1252 cannot hold as a character reference");
             QCOMPARE(nameLines.value(2), "SECTION-I/EX" + mark + "TRA: stands after the 22 elements of SECTION-I; EX" + mark
@@ -3193,10 +3299,60 @@ private slots:
             << QStringList{QString::fromUtf8("SECTION-I/THREE-RAD value 1: \"1\u21B5\" was read; the next save writes \"1\"")}
             << QStringList{"THREE-RAD=1#1"};
         // A number the box takes as the file holds it keeps its blanks, so
-        // the save writes what was read.
+        // the save writes what was read; a tab or a line break around it is
+        // none of it: the box takes the number alone.
+        QTest::newRow("cell: blanks around a payment's area")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI= 4259 "} << QStringList{}
+            << QStringList{"AREADEVRESI= 4259 "};
         QTest::newRow("cell: a tab before a payment's area")
-            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"} << QStringList{}
-            << QStringList{"AREADEVRESI=\t4259"};
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:AREADEVRESI=\t4259"}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/AREADEVRESI: \"\u21924259\" was read; the next save writes \"4259\"")}
+            << QStringList{"AREADEVRESI=4259"};
+        QTest::newRow("cell: a line break after a height, a tab before a count of lifts")
+            << QStringList{"file:full.xml", "SECTION-V:TWOTHREE-TEXT=12.5\n", "SECTION-IV:ONESEVEN-TEXT=Passenger##\t3##"}
+            << QStringList{QString::fromUtf8("SECTION-IV/ONESEVEN-TEXT value 3: \"\u21923\" was read; the next save writes \"3\""),
+                           QString::fromUtf8("SECTION-V/TWOTHREE-TEXT: \"12.5\u21B5\" was read; the next save writes \"12.5\"")}
+            << QStringList{"TWOTHREE-TEXT=12.5", "ONESEVEN-TEXT=Passenger##3##"};
+        // A rule's copy of such a value copies the value alone: the ULC
+        // clearance's area allowed, the smaller area; Annexure B's Average
+        // into section II's box.
+        QTest::newRow("cell: a tab before the plot area the area allowed copies")
+            << QStringList{"file:full.xml", "SECTION-I:THREE-TEXT=\t400#450#450"}
+            << QStringList{QString::fromUtf8("SECTION-I/THREE-TEXT value 1: \"\u2192400\" was read; the next save writes \"400\""),
+                           "SECTION-I/THREE-TEXT value 3: \"450\" was read; the next save writes \"400\": SECTION-I/THREE-RAD value 2, "
+                           "read after it as \"1\", changes it"}
+            << QStringList{"THREE-TEXT=400#450#400"};
+        QTest::newRow("cell: a line break after Annexure B's Average, which section II's box holds")
+            << QStringList{"file:full.xml", "ANNEXUREB:Average=12.5\n"}
+            << QStringList{QString::fromUtf8("ANNEXUREB/Average: \"12.5\u21B5\" was read; the next save writes \"12.5\"")}
+            << QStringList{"Average=12.5", "NINE-TEXT=12.5###"};
+        // A code of a list, an answer a hidden box carries: the code alone.
+        QTest::newRow("cell: a blank after the mode of payment")
+            << QStringList{"file:full.xml", "PAYMENTDETAIL:PAYMODE=PAYORDER "}
+            << QStringList{QString::fromUtf8("PAYMENTDETAIL/PAYMODE: \"PAYORDER\u00B7\" was read; the next save writes \"PAYORDER\"")}
+            << QStringList{"PAYMODE=PAYORDER"};
+        QTest::newRow("cell: tabs and line breaks around the codes of section I")
+            << QStringList{"file:full.xml", "SECTION-I:CASETYPE=\tREV\r\n", "SECTION-I:PROPOSALTYPE=\tEducational ",
+                           "SECTION-I:PROPOSEDPROJECT=AMLG + Development \n", "SECTION-I:ARCHINFO=\tSE#Joshi#Anil##CA/1234"}
+            << QStringList{QString::fromUtf8("SECTION-I/CASETYPE: \"\u2192REV\u21B5\" was read; the next save writes \"REV\""),
+                           QString::fromUtf8("SECTION-I/PROPOSALTYPE: \"\u2192Educational\u00B7\" was read; the next save writes "
+                                             "\"Educational\u00B7\""),
+                           QString::fromUtf8("SECTION-I/PROPOSEDPROJECT: \"AMLG + Development \u21B5\" was read; the next save "
+                                             "writes \"AMLG + Development\""),
+                           QString::fromUtf8("SECTION-I/ARCHINFO value 1: \"\u2192SE\" was read; the next save writes \"SE\"")}
+            << QStringList{"CASETYPE=REV", "PROPOSALTYPE=Educational ", "PROPOSEDPROJECT=AMLG + Development", "ARCHINFO=SE#Joshi#Anil##CA/1234"};
+        QTest::newRow("cell: a tab before the zone")
+            << QStringList{"file:full.xml", "SECTION-II:SIX-A=\tG1"}
+            << QStringList{QString::fromUtf8("SECTION-II/SIX-A: \"\u2192G1\" was read; the next save writes \"G1\"")}
+            << QStringList{"SIX-A=G1"};
+        QTest::newRow("cell: tabs and line breaks around the answers 19 b's boxes carry")
+            << QStringList{"file:full.xml", "SECTION-V:TWOONE-TEXT=#\t1#0\r\n#"}
+            << QStringList{QString::fromUtf8("SECTION-V/TWOONE-TEXT value 2: \"\u21921\" was read; the next save writes \"1\""),
+                           QString::fromUtf8("SECTION-V/TWOONE-TEXT value 3: \"0\u21B5\" was read; the next save writes \"0\"")}
+            << QStringList{"TWOONE-TEXT=#1#0#"};
+        // Free text keeps them: a plot number is any text.
+        QTest::newRow("cell: a tab before a plot number, which is text")
+            << QStringList{"file:full.xml", "SECTION-I:FPNO=\t4"} << QStringList{} << QStringList{"FPNO=\t4"};
         QTest::newRow("cell: a tab before an amount the total sums, CR LF after the total")
             << QStringList{"file:full.xml", "PAYMENTDETAIL:AMTSCRUTINYRESI=\t1875.00", "PAYMENTDETAIL:TOTALAMOUNT=1955.00\r\n"}
             << QStringList{QString::fromUtf8("PAYMENTDETAIL/AMTSCRUTINYRESI: \"\u21921875.00\" was read; the next save writes "
@@ -3261,6 +3417,19 @@ private slots:
             << QStringList{QString::fromUtf8("PLOT-REL: the total \"2\u2192\" was read; the next save writes \"2\""),
                            QString::fromUtf8("PLOT-PRCDETAILS: the total \"0\u21B5\" was read; the next save writes \"0\"")}
             << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
+        QTest::newRow("cell: a line break after the relation, a tab after the cards' relation of no plot")
+            << QStringList{"file:full.xml", "PLOT-REL:PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->\r\n",
+                           "PLOT-PRCDETAILS:PLOT-PRCDETAILS=0^#^0^#^\t"}
+            << QStringList{QString::fromUtf8("PLOT-REL: the blanks after the plot records are no record: \"1$-$North <A>$-$1@->2$-$South"
+                                             "$-$1@->\u21B5\" was read; the next save writes \"1$-$North <A>$-$1@->2$-$South$-$1@->\""),
+                           QString::fromUtf8("PLOT-PRCDETAILS: the blanks after the plot records are no record: \"\u2192\" was read; "
+                                             "the next save writes it empty")}
+            << QStringList{"PLOT-REL=2^#^2^#^1$-$North <A>$-$1@->2$-$South$-$1@->", "NoOfExtract=2", "PLOT-PRCDETAILS=0^#^0^#^"};
+        QTest::newRow("cell: a tab and a line break around a property card owner's type")
+            << QStringList{"file:realistic.xml", "PRC1:OWNER1=Meena Kulkarni x > y#Sign#8#\tE - Easement\r\n"}
+            << QStringList{QString::fromUtf8("PRC/PRC1/OWNER1 value 4: \"\u2192E - Easement\u21B5\" was read; the next save writes "
+                                             "\"E - Easement\"")}
+            << QStringList{};
         QTest::newRow("cell: tabs and line breaks around checklist ticks")
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=\t1-1-4#0-0-0#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0\r\n"}
@@ -3271,14 +3440,44 @@ private slots:
             << QStringList{"file:full.xml", "DOCCHKLIST:DOCCHKLIST=1-1-4#0-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11"
                                             "#0-0-0#0-0-0#0-0-0"}
             << QStringList{QString::fromUtf8("DOCCHKLIST item 2: \"0-\u21922-\u21923\": the flag 0 leaves the document unticked, but it "
-                                             "has pages; the document is ticked by its pages; the next save writes \"1-\u21922-\u21923\"")}
-            << QStringList{"DOCCHKLIST=1-1-4#1-\t2-\t3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
+                                             "has pages; the document is ticked by its pages; the next save writes \"1-2-3\"")}
+            << QStringList{"DOCCHKLIST=1-1-4#1-2-3#1-5-9#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#0-0-0#1-10-11#0-0-0#0-0-0#0-0-0"};
         QTest::newRow("cell: a line break after a ULC plot count and around a plot row's numbers")
             << QStringList{"file:full.xml", "raw:<NO-OF-PLOT>0</NO-OF-PLOT>=><NO-OF-PLOT>1&#xA;</NO-OF-PLOT>"
                                             "<US-84-PLOT-1>V#T#7#\t120.5&#xD;&#xA;###########</US-84-PLOT-1>"}
             << QStringList{QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
-                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2)}
-            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#\t120.5\r\n###########"};
+                           QString::fromUtf8("%1US-84-PLOT-1 value 4: \"\u2192120.5\u21B5\" was read; the next save writes \"120.5\"")
+                               .arg(block1),
+                           QString::fromUtf8("%1NO-OF-PLOT: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1US-84-PLOT-1 value 4: \"\u2192120.5\u21B5\" was read; the next save writes \"120.5\"")
+                               .arg(block2)}
+            << QStringList{"NO-OF-PLOT=1", "US-84-PLOT-1=V#T#7#120.5###########"};
+        // A code, an answer and a date of the ULC orders, and the figures of
+        // a scheme: the value alone; the plot row's other figures are stored
+        // as typed, text.
+        QTest::newRow("cell: a tab before a ULC order's kind and its document status")
+            << QStringList{"file:full.xml", "raw:<ULCORDER>Owner A &amp; Sons,Owner B###</ULCORDER>=><ULCORDER>Owner A &amp; Sons,"
+                                            "Owner B#\t3##</ULCORDER>",
+                           "raw:Owner B#1250.5#0</AREADIVISION>=>Owner B#1250.5#0&#xA;</AREADIVISION>"}
+            << QStringList{QString::fromUtf8("%1AREADIVISION value 3: \"0\u21B5\" was read; the next save writes \"0\"").arg(block1),
+                           QString::fromUtf8("%1ULCORDER value 2: \"\u21923\" was read; the next save writes \"3\"").arg(block1)}
+            << QStringList{"AREADIVISION=Owner A & Sons,Owner B#1250.5#0", "ULCORDER=Owner A & Sons,Owner B#3##"};
+        QTest::newRow("cell: tabs and line breaks around a scheme's kind, answers, date and figures")
+            << QStringList{"file:full.xml", "raw:<ULC-US-20a1>#################^#^#^#^#^#^#^</ULC-US-20a1>=><ULC-US-20a1>\t2#1&#xA;##"
+                                            "IN1#05/03/2009&#xD;&#xA;#V1#12#270#vi#vii#viii#ix#x#xi#xii#\t1#500#\t11^5#20^6#30^#^#^#^#^</ULC-US-20a1>"}
+            << QStringList{QString::fromUtf8("%1ULC-US-20a1 value 1: \"\u21922\" was read; the next save writes \"2\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 2: \"1\u21B5\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 5: \"05/03/2009\u21B5\" was read; the next save writes \"05/03/2009\"")
+                               .arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 16: \"\u21921\" was read; the next save writes \"1\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 scheme row 1: \"\u219211\" was read; the next save writes \"11\"").arg(block1),
+                           QString::fromUtf8("%1ULC-US-20a1 value 1: \"\u21922\" was read; the next save writes \"2\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 2: \"1\u21B5\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 5: \"05/03/2009\u21B5\" was read; the next save writes \"05/03/2009\"")
+                               .arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 value 16: \"\u21921\" was read; the next save writes \"1\"").arg(block2),
+                           QString::fromUtf8("%1ULC-US-20a1 scheme row 1: \"\u219211\" was read; the next save writes \"11\"").arg(block2)}
+            << QStringList{"ULC-US-20a1=2#1##IN1#05/03/2009#V1#12#270#vi#vii#viii#ix#x#xi#xii#1#500#11^5#20^6#30^#^#^#^#^"};
         // Inside a value a tab or a line break stays what it is.
         QTest::newRow("cell: a tab inside a date")
             << QStringList{"SECTION-I:PROPOSALDATE=21/07\t/2014"}
@@ -3327,13 +3526,17 @@ private slots:
             {"05-JUL-14", "05/07/2014"}, {"5-July-14", "05/07/2014"}, {"5th July 2014", "05/07/2014"},
             {"5th Jul, 2014", "05/07/2014"}, {"July 5, 2014", "05/07/2014"}, {"Jul 5 2014", "05/07/2014"},
             {"Sept 5, 2014", "05/09/2014"}, {"5 Sept 2014", "05/09/2014"}, {"5 July, 2014", "05/07/2014"},
-            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"}};
+            {"Saturday, 5 July 2014", "05/07/2014"}, {"5-Jul-2014 (Sat)", "05/07/2014"}, {"2014-Jul-05", "05/07/2014"},
+            // A year with its apostrophe, "of" before the month.
+            {"21 Jul '14", "21/07/2014"}, {"21st of July 2014", "21/07/2014"}, {"21st of Jul, 2014", "21/07/2014"},
+            {"July 21st, '14", "21/07/2014"}, {"Jul 21 '14", "21/07/2014"}};
         for (const Dated& d : dated) {
             const QString element = QString::fromLatin1(d.element).section(':', 1);
             for (const auto& [written, date] : byName) {
                 // Every form at the proposal's date, four at each other place.
                 if (QLatin1String(d.element) != QLatin1String("SECTION-I:PROPOSALDATE") && written != byName[0].first
-                    && written != byName[2].first && written != byName[8].first && written != byName[12].first)
+                    && written != byName[2].first && written != byName[8].first && written != byName[12].first
+                    && written != byName[20].first && written != byName[21].first)
                     continue;
                 QTest::addRow("%s by month name: %s", qPrintable(element), written)
                     << QStringList{QStringLiteral("file:") + d.file, QString::fromLatin1(d.element) + "=" + d.before + written}
@@ -3346,9 +3549,19 @@ private slots:
             << QStringList{"file:full.xml", "Extract1:Static=45#2/B#05-JUL-14#F-100#2#1250.5#1"}
             << QStringList{"a712Extract/Extract1/Static value 3: \"05-JUL-14\" was read; the next save writes \"05/07/2014\""}
             << QStringList{"Static=45#2/B#05/07/2014#F-100#2#1250.5#1"};
+        // Where a date the file does not give is today's (a 7/12 record's),
+        // the new forms are the dates they name.
+        QTest::newRow("a 7/12 record's date with the year's apostrophe")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#21 Jul '14#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21 Jul '14\" was read; the next save writes \"21/07/2014\""}
+            << QStringList{"Static=45#2/B#21/07/2014#F-100#2#1250.5#1"};
+        QTest::newRow("a 7/12 record's date with of")
+            << QStringList{"file:full.xml", "Extract1:Static=45#2/B#21st of July 2014#F-100#2#1250.5#1"}
+            << QStringList{"a712Extract/Extract1/Static value 3: \"21st of July 2014\" was read; the next save writes \"21/07/2014\""}
+            << QStringList{"Static=45#2/B#21/07/2014#F-100#2#1250.5#1"};
         // A date that gives no day, or that could be read two ways, is no
         // date: the save writes the day of the Open, as for any other.
-        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014"})
+        for (const char* noDate : {"Jul 5 14", "July 2014", "Friday, 5 July 2014", "21 Jul '2014", "21st of July"})
             QTest::addRow("no date: %s", noDate)
                 << QStringList{QStringLiteral("SECTION-I:PROPOSALDATE=") + noDate}
                 << QStringList{"SECTION-I/PROPOSALDATE: " + proposalfile::Quoted(QLatin1String(noDate))

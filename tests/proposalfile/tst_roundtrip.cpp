@@ -586,8 +586,8 @@ private slots:
         const QString text = convert::DecodeWindows1252(kept);
         const QString saves = "; the next save writes it in Windows-1252, each character Windows-1252 cannot hold as a "
                               "character reference";
-        const QString utf8 = QString::fromUtf8("read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"é\" decided it, which "
-                                               "as Windows-1252 would read \"Ã©\")")
+        const QString utf8 = QString::fromUtf8("read as UTF-8 (its bytes are UTF-8 and it names no encoding; \"‘\" decided it, which "
+                                               "as Windows-1252 would read \"â€˜\")")
                              + saves;
         const QString declaration(proposalfile::kDeclaration);
         QVERIFY(text.startsWith(declaration));
@@ -599,6 +599,16 @@ private slots:
                               "\"State Bank Ã©\"; the next save writes \"State Bank é\"")};
         QTest::newRow("UTF-8, its own declaration kept") << text.toUtf8() << utf8 << bothWays;
         QTest::newRow("UTF-8, no declaration") << text.mid(declaration.size()).toUtf8() << utf8 << bothWays;
+        // Re-saved in UTF-8 under a declaration of a code page, which its
+        // characters of three bytes contradict.
+        QTest::newRow("UTF-8 under a declaration of Windows-1252")
+            << QString(text).replace(declaration, "<?xml version='1.0' encoding='windows-1252'?>").toUtf8()
+            << QString::fromUtf8("its XML declaration names the encoding \"windows-1252\", which its bytes contradict: they are UTF-8 "
+                                 "throughout and hold characters of three or four bytes, which text in \"windows-1252\" holds only as "
+                                 "garbled UTF-8, so it was read as UTF-8, as its bytes are (\"‘\" decided it, which as Windows-1252 "
+                                 "would read \"â€˜\")")
+                   + saves
+            << bothWays;
         QTest::newRow("UTF-8, declared")
             << QString(text).replace(declaration, "<?xml version='1.0' encoding='UTF-8'?>").toUtf8()
             << "read as \"UTF-8\", the encoding its XML declaration names" + saves << QStringList();
@@ -662,7 +672,8 @@ private slots:
                 if (f.parts.size() != 1)
                     continue;
                 const Slot& slot = f.parts.front();
-                if (slot.coding != Coding::Text && slot.coding != Coding::Trimmed && slot.coding != Coding::Applicant)
+                if (slot.coding != Coding::Text && slot.coding != Coding::Trimmed && slot.coding != Coding::Applicant
+                    && slot.coding != Coding::Carrier)
                     continue;
                 const QString window = QLatin1String(slot.window ? slot.window : s->window);
                 Control& c = forms::ControlOf(window, QLatin1String(slot.control));

@@ -82,6 +82,7 @@ void ProposalGenerator::fillSection(const FieldSection& section)
             case Coding::Trimmed:
             case Coding::Applicant:
             case Coding::TotalFsi:
+            case Coding::Carrier:
             {
                 // An amount the window works out holds a number, as its
                 // computation writes it, or nothing; the user types into
