@@ -186,6 +186,7 @@ private:
         int firstChild = -1;    // its first child element, and each child's next
         int lastChild = -1;
         int next = -1;
+        int prev = -1;          // the child element before it
         // Of a record or block: the parts met so far, the highest number of
         // each list met and its count (kUnseen: no count yet; kUnread: one
         // that is no whole number).

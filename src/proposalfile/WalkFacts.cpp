@@ -432,14 +432,13 @@ int Walk::firstStaying(int container, int k, qint64 number) const
     return i;
 }
 
-// Where the part standing right before this one in its record or block
-// was taken, when that record or block lacks this one too (its count
-// aside, which may come with the run): -1 when it was taken nowhere.
+// Where the part standing right before this one (in its record or
+// block, or in the list they both stand astray in) was taken, when that
+// record or block lacks this one too (its count aside, which may come
+// with the run): -1 when it was taken nowhere.
 int Walk::runTakenTo(int i) const
 {
-    int before = -1;
-    for (int j = el(el(i).parent).firstChild; j >= 0 && j != i; j = el(j).next)
-        before = j;
+    const int before = el(i).prev;
     if (before < 0)
         return -1;
     const auto taken = m_takenTo.constFind(before);

@@ -4,6 +4,8 @@
 #include "proposalfile/FaultLog.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 // The records and blocks the file's counts and lists say it holds, whose
 // element is gone (its content cut and pasted into another, the emptied
@@ -81,6 +83,22 @@ std::vector<Walk::Made> Walk::makeHomes()
                 continue;
             }
             records += holds == Holds::Record ? has + missing : 0;
+            // The list's records or blocks by number: of one number, the
+            // last in the file and the first; and the first of a name
+            // written after the list.
+            std::map<qint64, std::pair<int, int>> byNumber;
+            int later = -1;
+            for (int c = el(home).firstChild; c >= 0; c = el(c).next) {
+                const Identity& id = el(c).id;
+                if (id.entry == k) {
+                    const auto [at, added] = byNumber.try_emplace(id.number, c, c);
+                    if (!added)
+                        at->second.first = c;
+                } else if (later < 0 && id.known() && !entry(id.entry).part && entry(id.entry).home == list.home
+                           && entry(id.entry).rank > list.rank) {
+                    later = c;
+                }
+            }
             qint64 number = 0;
             for (qint64 left = missing; left > 0; --left) {
                 while (held.count(++number))
@@ -88,26 +106,16 @@ std::vector<Walk::Made> Walk::makeHomes()
                 // After the last of its list numbered lower, else before
                 // the first numbered higher, else before the first of a
                 // name written after it, else at the end.
-                int lower = -1, higher = -1, later = -1;
-                for (int c = el(home).firstChild; c >= 0; c = el(c).next) {
-                    const Identity& id = el(c).id;
-                    if (id.entry == k) {
-                        if (id.number < number && (lower < 0 || id.number >= el(lower).id.number))
-                            lower = c;
-                        if (id.number > number && (higher < 0 || id.number < el(higher).id.number))
-                            higher = c;
-                    } else if (later < 0 && id.known() && !entry(id.entry).part && entry(id.entry).home == list.home
-                               && entry(id.entry).rank > list.rank) {
-                        later = c;
-                    }
-                }
+                const auto higher = byNumber.upper_bound(number);
                 xml::XmlNode before;
-                if (lower >= 0)
+                if (higher != byNumber.begin()) {
+                    const int lower = std::prev(higher)->second.first;
                     before = el(lower).next >= 0 ? el(el(lower).next).node : xml::XmlNode();
-                else if (higher >= 0)
-                    before = el(higher).node;
-                else if (later >= 0)
+                } else if (higher != byNumber.end()) {
+                    before = el(higher->second.second).node;
+                } else if (later >= 0) {
                     before = el(later).node;
+                }
                 made.push_back({el(home).node.insertElement(list.name + QString::number(number), before),
                                 QStringLiteral("%1 holds %2, where %3 count more")
                                     .arg(entry(list.home).shown, Counted(has, kindName(kind), kindName(kind) + QLatin1Char('s')),

@@ -205,7 +205,11 @@ void Walk::decideParts()
                          .arg(el(e.parent).node.nodeName(), e.node.nodeName(), Quoted(el(stays).node.text()), countedWith(stays, goes), c.why);
     }
     // Standing elsewhere: the record or block around it that lacks it,
-    // else the one of the file that lacks it, else left out.
+    // else where the part standing right before it went, when that one
+    // lacks it too (a run of parts left standing together, their own
+    // tags gone), else the one of the file that lacks it, else of those
+    // lacking it the one the rest of the file names, else the nearest
+    // of them, else left out.
     for (const int i : astray) {
         if (gone(i))
             continue;
@@ -220,9 +224,21 @@ void Walk::decideParts()
             moveTo(i, around, QStringLiteral("the %1 it stood in, which lacks it").arg(kindName(kind)));
             continue;
         }
+        if (const int run = runTakenTo(i); run >= 0) {
+            moveTo(i, run, QStringLiteral("where the part before it went, which lacks it"));
+            continue;
+        }
         const Lacking l = lackingOf(k, number);
         if (l.how == 1) {
             moveTo(i, int(l.sum), QStringLiteral("the one %1 that lacks it").arg(kindName(kind)));
+            continue;
+        }
+        if (const int near = l.how > 1 ? nearestLacking(k, number, i, -1) : -1; near >= 0) {
+            // What it says is read as the nearest of them reads it.
+            if (const Place p = placeFor(i, near, {}, kind, true); p.to >= 0 && p.alike == 1)
+                moveTo(i, p.to, placedBy(p, kind));
+            else
+                moveTo(i, near, nearestLackingIt(kind, l.how));
             continue;
         }
         const QString tag = e.node.nodeName();

@@ -615,6 +615,7 @@ void Walk::visit(const xml::XmlNode& node, int parent, bool kept)
     m_els.push_back(std::move(e));
     int& last = parent == kTop ? m_lastTop : m_els[size_t(parent)].lastChild;
     (last < 0 ? (parent == kTop ? m_firstTop : m_els[size_t(parent)].firstChild) : m_els[size_t(last)].next) = i;
+    m_els[size_t(i)].prev = last;
     last = i;
     if (!kept) {
         const Identity id = identify(i);

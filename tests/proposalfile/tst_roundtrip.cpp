@@ -2052,6 +2052,23 @@ private slots:
                            made.arg("PRC1", "NTS/PRC holds 1 record, where NoOfPRC \"2\" and the plot relation's 2 count more")};
         QTest::newRow("card 2's own tags deleted")
             << QStringList{"unwrap:PRC2"} << QStringList{"stood in NTS/PRC, after PRC1; this one, Static"};
+        // Several gone in one list: each run goes to the one made where it
+        // stands, not left out because more than one lacks it.
+        QTest::newRow("two records' own tags deleted")
+            << QStringList{"unwrap:Extract2", "unwrap:Extract4"}
+            << QStringList{"Static \"S2#", "was taken to NTS/a712Extract/Extract2", "Static \"S4#", "was taken to NTS/a712Extract/Extract4"};
+        QTest::newRow("Extract4's content after Extract1, Extract4 deleted, and Extract2's own tags deleted")
+            << QStringList{"gone:Extract4>a712Extract/after Extract1", "unwrap:Extract2"}
+            << QStringList{"was taken to NTS/a712Extract/Extract4, the record it agrees with", "was taken to NTS/a712Extract/Extract2"};
+        QTest::newRow("both cards' own tags deleted")
+            << QStringList{"unwrap:PRC1", "unwrap:PRC2"}
+            << QStringList{"was taken to NTS/PRC/PRC1", "was taken to NTS/PRC/PRC2"};
+        QTest::newRow("two blocks' own tags deleted")
+            << QStringList{"unwrap:EXTRACT-2", "unwrap:EXTRACT-6"}
+            << QStringList{"was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-2", "was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-6"};
+        QTest::newRow("block 3's content into block 5, block 3 deleted, and block 6's own tags deleted")
+            << QStringList{"gone:EXTRACT-3>EXTRACT-5/end", "unwrap:EXTRACT-6"}
+            << (QStringList(parts3.mid(0, 2)) << "was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-6");
     }
     void aRecordOrBlockWhoseElementIsGoneTakesItsContentBack()
     {
