@@ -435,14 +435,16 @@ int Walk::firstStaying(int container, int k, qint64 number) const
 // Where the part standing right before this one (in its record or
 // block, or in the list they both stand astray in) was taken, when that
 // record or block lacks this one too (its count aside, which may come
-// with the run): -1 when it was taken nowhere.
+// with the run): -1 when it was taken nowhere, or is of the other kind
+// (a block's part before a record's).
 int Walk::runTakenTo(int i) const
 {
     const int before = el(i).prev;
     if (before < 0)
         return -1;
     const auto taken = m_takenTo.constFind(before);
-    if (taken == m_takenTo.cend() || !entry(el(before).id.entry).part)
+    if (taken == m_takenTo.cend() || !entry(el(before).id.entry).part
+        || entry(el(*taken).id.entry).holds != entry(el(i).id.entry).partOf)
         return -1;
     return lacks(*taken, el(i).id.entry, el(i).id.number, false) ? *taken : -1;
 }

@@ -2060,6 +2060,9 @@ private slots:
         QTest::newRow("Extract4's content after Extract1, Extract4 deleted, and Extract2's own tags deleted")
             << QStringList{"gone:Extract4>a712Extract/after Extract1", "unwrap:Extract2"}
             << QStringList{"was taken to NTS/a712Extract/Extract4, the record it agrees with", "was taken to NTS/a712Extract/Extract2"};
+        QTest::newRow("block 3's content after Extract1, block 3 deleted, and Extract2's own tags deleted")
+            << QStringList{"gone:EXTRACT-3>a712Extract/after Extract1", "unwrap:Extract2"}
+            << QStringList{"was taken to NTS/ULCORDER-SCRUTINY/EXTRACT-3", "was taken to NTS/a712Extract/Extract2"};
         QTest::newRow("both cards' own tags deleted")
             << QStringList{"unwrap:PRC1", "unwrap:PRC2"}
             << QStringList{"was taken to NTS/PRC/PRC1", "was taken to NTS/PRC/PRC2"};
